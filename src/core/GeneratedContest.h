@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/ContestMatrix.h"
+#include "core/PilotRecord.h"
+
+#include <QList>
+
+namespace rostrix {
+
+// The pilot records and the matrix of one generation, kept together so that
+// the matrix is never read against a roster it does not belong to.
+struct GeneratedContest {
+    QList<PilotRecord> pilots;
+    ContestMatrix matrix;
+
+    bool hasMatrix() const { return !matrix.isEmpty(); }
+    int pilotCount() const { return static_cast<int>(pilots.size()); }
+
+    // Pilot record of an index read from the matrix, or nullptr when the
+    // index is EmptySlot or outside the records.
+    const PilotRecord* pilot(qint16 index) const {
+        return index >= 0 && index < pilots.size() ? &pilots[index] : nullptr;
+    }
+};
+
+} // namespace rostrix

@@ -1,0 +1,64 @@
+#include "core/TextCodec.h"
+
+#include <QStringDecoder>
+#include <array>
+
+namespace rostrix {
+
+namespace {
+
+// Code points of the bytes 0x80 to 0x9F in Windows-1252; 0 marks the five
+// bytes that code page leaves undefined (they map to the C1 controls).
+constexpr std::array<char16_t, 32> HighControls = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+char16_t windows1252ToUnicode(unsigned char byte) {
+    if (byte >= 0x80 && byte <= 0x9F) {
+        const char16_t mapped = HighControls[byte - 0x80];
+        return mapped != 0 ? mapped : char16_t(byte);
+    }
+    return char16_t(byte);
+}
+
+} // namespace
+
+QString TextCodec::decode(const QByteArray& bytes) {
+    QByteArray body = bytes;
+    if (body.startsWith("\xEF\xBB\xBF"))
+        body.remove(0, 3);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(body);
+    if (!decoder.hasError())
+        return text;
+    return decodeWindows1252(bytes);
+}
+
+QString TextCodec::decodeWindows1252(const QByteArray& bytes) {
+    QString text;
+    text.reserve(bytes.size());
+    for (const char byte : bytes)
+        text.append(QChar(windows1252ToUnicode(static_cast<unsigned char>(byte))));
+    return text;
+}
+
+QByteArray TextCodec::encodeWindows1252(const QString& text) {
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const QChar ch : text) {
+        const char16_t code = ch.unicode();
+        if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) {
+            bytes.append(static_cast<char>(code));
+            continue;
+        }
+        char encoded = '?';
+        for (std::size_t i = 0; i < HighControls.size(); ++i)
+            if (HighControls[i] == code && code != 0)
+                encoded = static_cast<char>(0x80 + i);
+        bytes.append(encoded);
+    }
+    return bytes;
+}
+
+} // namespace rostrix

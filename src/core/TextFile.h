@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/FileError.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <variant>
+
+namespace rostrix {
+
+// Whole-file reads and writes with the error numbers of the status line.
+// Writes go to a temporary file beside the target and are renamed into
+// place, so a failure half-way never destroys the previous file.
+class TextFile {
+public:
+    using ReadResult = std::variant<QByteArray, FileError>;
+
+    static ReadResult readBytes(const QString& path);
+    // Reads and decodes (UTF-8, else Windows-1252).
+    static std::variant<QString, FileError> readText(const QString& path);
+
+    static std::optional<FileError> writeBytesAtomically(const QString& path,
+                                                         const QByteArray& bytes);
+    // Writes UTF-8 text as it stands (callers put in CR LF line ends).
+    static std::optional<FileError> writeTextAtomically(const QString& path, const QString& text);
+
+    // The error a failed open of path would report, judged from the disk.
+    static FileError openErrorFor(const QString& path, bool forWriting);
+};
+
+} // namespace rostrix
