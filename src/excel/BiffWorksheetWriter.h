@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/FileError.h"
+
+#include <QByteArray>
+#include <QSaveFile>
+#include <QString>
+#include <QtGlobal>
+#include <memory>
+#include <optional>
+
+namespace rostrix {
+
+// Writes a worksheet in BIFF2, the binary format of the earliest spreadsheet
+// files, cell by cell: a start record (worksheet) with the Windows-1252 code
+// page, any number of text, integer and number cells, and an end record.
+// Rows and columns are 1-based. The file is written to a temporary file and
+// only replaces the target at closeFile, so an old file never keeps a stale
+// tail and an unfinished worksheet never replaces a good one.
+class BiffWorksheetWriter {
+public:
+    // Texts longer than this are cut; a cell holds at most this many bytes.
+    static constexpr int MaxTextLength = 255;
+
+    BiffWorksheetWriter();
+    ~BiffWorksheetWriter(); // an unclosed file is discarded
+    BiffWorksheetWriter(const BiffWorksheetWriter&) = delete;
+    BiffWorksheetWriter& operator=(const BiffWorksheetWriter&) = delete;
+
+    bool isOpen() const { return m_file != nullptr; }
+
+    // Starts a new worksheet at fileName and writes the start records.
+    std::optional<FileError> openFile(const QString& fileName);
+    // Writes the end record and puts the file in place.
+    std::optional<FileError> closeFile();
+
+    std::optional<FileError> writeString(int row, int column, const QString& text);
+    std::optional<FileError> writeInteger(int row, int column, qint16 value);
+    std::optional<FileError> writeDouble(int row, int column, double value);
+
+    // The records as written, for 0-based row and column.
+    static QByteArray startRecords();
+    static QByteArray endRecord();
+    static QByteArray labelRecord(quint16 row, quint16 column, const QString& text);
+    static QByteArray integerRecord(quint16 row, quint16 column, qint16 value);
+    static QByteArray numberRecord(quint16 row, quint16 column, double value);
+
+private:
+    std::optional<FileError> writeCell(int row, int column, const QByteArray& record);
+    std::optional<FileError> writeRecord(const QByteArray& record);
+
+    std::unique_ptr<QSaveFile> m_file;
+    QString m_fileName;
+};
+
+} // namespace rostrix
