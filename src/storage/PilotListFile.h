@@ -1,0 +1,101 @@
+#pragma once
+
+#include "core/ContestInfo.h"
+#include "core/FileError.h"
+#include "core/MessageBoxService.h"
+#include "core/StatusSink.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace rostrix {
+
+// One pilot of an older-format ("txt") roster, in the parts the window's
+// AddPilot takes, so the zone is registered like a typed-in one.
+struct ImportedPilot {
+    QString frequency; // "C" followed by the channel field
+    QString firstName;
+    QString lastName;
+    QString zone; // always "None" for the older format
+
+    bool operator==(const ImportedPilot&) const = default;
+};
+
+// The contents of a pilot list file. A file read from disk may end early:
+// headerFieldsRead tells how many of the seven leading fields (four contest
+// boxes, then rounds, heats, contestants) it held, so the window fills only
+// those boxes. A document handed to the writer has all seven.
+struct PilotListDocument {
+    static constexpr int HeaderFieldCount = 7;
+
+    ContestInfo contest;
+    QString rounds;
+    QString heats;
+    QString contestants;
+    int headerFieldsRead = 0;
+
+    // Pilot list entries in file order ("[C01] - {None} - John Smith"). For an
+    // older-format file they are built from importedPilots.
+    QStringList entries;
+    // Older-format files only: the same pilots, taken apart.
+    QList<ImportedPilot> importedPilots;
+    bool isV1 = false;
+
+    // Header field i (0 .. 6, file order) and whether the file held it.
+    QString headerField(int index) const;
+    void setHeaderField(int index, const QString& value);
+    bool hasHeaderField(int index) const { return index >= 0 && index < headerFieldsRead; }
+
+    bool operator==(const PilotListDocument&) const = default;
+};
+
+struct PilotListLoadResult {
+    // True when the file was read, also when it ended early; false after a
+    // refused file name or a read failure (the document then holds what was
+    // read before the failure).
+    bool loaded = false;
+    PilotListDocument document;
+    // The failure behind loaded == false when it was a file error.
+    std::optional<FileError> error;
+};
+
+// Reads and writes pilot list files ("rx2") and reads the older roster format
+// ("txt"). Wrong names are refused with a "File type mismatch" message box;
+// file errors go to the status line as "LoadPilots() Error # ..." and
+// "SavePilots() Error # ...".
+class PilotListFile {
+public:
+    // LoadPilots: the type is chosen by the last three characters of the
+    // lower-cased name; the file itself is opened by the name as given.
+    static PilotListLoadResult load(const QString& fileName, MessageBoxService& messages,
+                                    StatusSink& status);
+
+    // SavePilots: the name must end in "rx2" (compared with case). Writes the
+    // seven header fields and every entry, one quoted value per line, CR LF,
+    // UTF-8, through a temporary file renamed into place. True when written.
+    static bool save(const QString& fileName, const PilotListDocument& document,
+                     MessageBoxService& messages, StatusSink& status);
+
+    // The reading rule applied to text: quoted fields (a doubled quote inside
+    // reads as one quote) or unquoted ones with leading blanks skipped,
+    // separated by commas or line ends. Trailing blank lines end the fields.
+    static QStringList readFields(const QString& text);
+
+    // The file text the writer produces for a document.
+    static QString formatDocument(const PilotListDocument& document);
+
+    // Parses decoded file text as the given format.
+    static PilotListDocument parseRx2(const QString& text);
+    static PilotListDocument parseV1(const QString& text);
+
+    // The name tests and message texts of the two procedures.
+    static bool isV1FileName(const QString& fileName);
+    static bool isRx2FileName(const QString& fileName);
+    static bool isSavableFileName(const QString& fileName);
+    static MessageRequest loadTypeMismatchMessage();
+    static MessageRequest saveTypeMismatchMessage();
+};
+
+} // namespace rostrix
