@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace rostrix {
+
+// A colour as red, green and blue, each 0 to 255.
+struct RgbColour {
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+
+    bool operator==(const RgbColour&) const = default;
+};
+
+inline constexpr RgbColour White{255, 255, 255};
+inline constexpr RgbColour LightYellow{255, 255, 192};
+
+// One cell of a round grid: its text and the formatting the grid gives it.
+struct GridCell {
+    QString text;
+    bool bold = false;
+    bool centred = false;
+    // Background colour; nothing means the grid's own colour for the cell.
+    std::optional<RgbColour> background;
+
+    bool operator==(const GridCell&) const = default;
+};
+
+// The table of one round: row 0 holds the heat headings, column 0 is the
+// narrow leading column, cell (k, h) holds slot k of heat h. Column widths are
+// in twips; a width of 0 hides the column.
+class RoundGrid {
+public:
+    RoundGrid() = default;
+    RoundGrid(int rows, int columns);
+
+    int rows() const { return m_rows; }
+    int columns() const { return m_columns; }
+    int fixedRows() const { return 1; }
+    int fixedColumns() const { return 1; }
+
+    // Reshapes the grid, keeping the cells that still fit.
+    void setRows(int rows);
+    void setColumns(int columns);
+
+    // Empties the text of every cell and keeps the shape and formatting.
+    void clearTexts();
+
+    bool contains(int row, int column) const;
+    // Cells outside the grid read as an empty cell; writes outside are ignored.
+    GridCell cell(int row, int column) const;
+    QString text(int row, int column) const { return cell(row, column).text; }
+    void setText(int row, int column, const QString& text);
+    void setBold(int row, int column, bool bold);
+    void setCentred(int row, int column, bool centred);
+    void setBackground(int row, int column, RgbColour colour);
+
+    int columnWidth(int column) const;
+    void setColumnWidth(int column, int twips);
+
+    bool operator==(const RoundGrid&) const = default;
+
+private:
+    void reshape(int rows, int columns);
+    std::size_t index(int row, int column) const;
+
+    int m_rows = 0;
+    int m_columns = 0;
+    std::vector<GridCell> m_cells;
+    std::vector<int> m_columnWidths;
+};
+
+// Default column width of a new grid, in twips.
+inline constexpr int DefaultColumnWidthTwips = 960;
+
+// The tab strip on the right of the main window: tab 0 "  Text Window  "
+// shows the info log, tab r shows the grid of round r (grids[r - 1]).
+// frameVisible[i] tells whether the frame of tab i is shown (and enabled).
+struct RoundTabsState {
+    QStringList captions;
+    int selected = 0;
+    std::vector<bool> frameVisible;
+    std::vector<RoundGrid> grids;
+
+    int roundCount() const { return static_cast<int>(grids.size()); }
+    RoundGrid* grid(int round) {
+        return round >= 1 && round <= roundCount() ? &grids[static_cast<std::size_t>(round - 1)]
+                                                   : nullptr;
+    }
+    const RoundGrid* grid(int round) const {
+        return round >= 1 && round <= roundCount() ? &grids[static_cast<std::size_t>(round - 1)]
+                                                   : nullptr;
+    }
+};
+
+} // namespace rostrix
