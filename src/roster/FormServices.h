@@ -2,7 +2,10 @@
 
 #include "core/MessageBoxService.h"
 #include "display/TextMeasurer.h"
+#include "roster/ClipboardService.h"
 #include "roster/Clock.h"
+#include "roster/DesktopService.h"
+#include "roster/FileDialogService.h"
 
 #include <QString>
 
@@ -17,6 +20,11 @@ struct FormServices {
     TextMeasurer& textMeasurer;
     // Folder holding the program and the files it ships with.
     QString programFolder;
+    // File choosers, the clipboard and the desktop's default applications;
+    // commands that need one and find none take their failure path.
+    FileDialogService* fileDialogs = nullptr;
+    ClipboardService* clipboard = nullptr;
+    DesktopService* desktop = nullptr;
 };
 
 } // namespace rostrix
