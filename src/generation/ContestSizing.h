@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/PilotRecord.h"
+
+#include <QList>
+
+namespace rostrix {
+
+// The numbers that size a contest from its roster.
+class ContestSizing {
+public:
+    // Contestants per heat that spread the pilots over the heats: pilots
+    // divided by heats, rounded up, and at least 1. A heats value of 0 or less
+    // cannot divide anything and gives 1.
+    static int contestantsPerHeat(int pilots, int heats);
+
+    // The fewest heats that keep every pilot of a shared frequency apart: the
+    // longest run of adjacent records with the same frequency text (exact
+    // comparison), or 0 when no two neighbours share one. The records come in
+    // visible-list order, where each conflict group is one run.
+    static int minimumHeats(const QList<PilotRecord>& pilots);
+};
+
+} // namespace rostrix

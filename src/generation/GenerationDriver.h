@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core/GeneratedContest.h"
+#include "core/MessageBoxService.h"
+#include "core/StatusSink.h"
+#include "generation/GenerationHost.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace rostrix {
+
+// What one generation run starts from.
+struct GenerationInput {
+    QStringList visibleEntries;                     // the visible list, in order
+    int conflictBoundary = 0;                       // visible position of the last conflict pilot
+    QString iterationLimitText = QStringLiteral("200"); // the configured limit, as text
+};
+
+enum class GenerationOutcome {
+    Completed, // every round placed; the contest holds the new matrix
+    Declined,  // too few heats and the user said No; the contest is untouched
+    OverLimit, // a round went over the iteration limit; the matrix is partly filled
+    Refused    // bad input (parameters, limit, roster); the contest is untouched
+};
+
+struct GenerationResult {
+    GenerationOutcome outcome = GenerationOutcome::Refused;
+    QList<int> roundIterations; // iteration count of every round attempted
+    int largestIterations = 0;  // largest of roundIterations (0 when none)
+    int minimumHeats = 0;       // fewest heats the roster's conflict groups need
+    int rounds = 0;             // matrix shape used (0 when none was made)
+    int heats = 0;
+    int contestants = 0;
+    int iterationLimit = 0;
+    QString message; // why the run was refused (empty otherwise)
+
+    bool madeMatrix() const {
+        return outcome == GenerationOutcome::Completed || outcome == GenerationOutcome::OverLimit;
+    }
+};
+
+// Turns the visible list and the contest parameter fields into the contest
+// matrix: builds the pilot records, asks to raise the heats when a frequency
+// group needs more of them, checks the parameters and the iteration limit,
+// then places every round (conflict pilots first) and reports progress on
+// the status line.
+//
+// The contest's pilots and matrix are replaced together, and only when a new
+// matrix is made, so a matrix is never read against a roster it was not made
+// from.
+class GenerationDriver {
+public:
+    // Writes the round cards of a finished contest into the info log.
+    using RoundCardWriter = std::function<void(const GeneratedContest&)>;
+
+    GenerationDriver(GenerationHost& host, MessageBoxService& messages, StatusSink& sink);
+
+    void setRoundCardWriter(RoundCardWriter writer) { m_roundCardWriter = std::move(writer); }
+
+    GenerationResult run(const GenerationInput& input, GeneratedContest& contest);
+
+    // The too-few-heats question, word for word.
+    static MessageRequest tooFewHeatsQuestion(int minimumHeats);
+
+    // Largest number of pilots, rounds, heats or contestants (16-bit counts).
+    static constexpr int LargestCount = 32767;
+    // Largest number of places a matrix may have, so a mistyped parameter
+    // cannot ask for more memory than the machine has.
+    static constexpr qint64 LargestMatrixCells = 16 * 1024 * 1024;
+
+private:
+    GenerationHost& m_host;
+    MessageBoxService& m_messages;
+    StatusSink& m_sink;
+    RoundCardWriter m_roundCardWriter;
+};
+
+} // namespace rostrix

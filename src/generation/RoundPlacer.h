@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/ContestMatrix.h"
+#include "core/PilotRecord.h"
+#include "core/StatusSink.h"
+#include "generation/MeetingHistory.h"
+
+#include <QList>
+#include <vector>
+
+namespace rostrix {
+
+// Fills one round of the contest matrix by the deterministic greedy search:
+// pilots are dealt round-robin over the heats, never two of one frequency in
+// a heat, steered away from earlier heat-mates by a repeat penalty that a
+// tolerance relaxes after every fruitless pass. Every pass counts one
+// iteration; a round fails when the count passes the limit.
+//
+// The placer keeps the meeting history of the rounds before the one it
+// places, so scoring a candidate does not rescan the matrix.
+class RoundPlacer {
+public:
+    enum class Result {
+        RangePlaced, // every available pilot up to the upper index is placed
+        OverLimit,   // the iteration count passed the limit
+        HeatsFull    // every heat of the round is full while pilots remain
+    };
+
+    // The placer reads the frequencies of the pilots and reads and writes the
+    // matrix; both must outlive it. The sink gets the over-limit message and
+    // one chance per call to process pending events.
+    RoundPlacer(const QList<PilotRecord>& pilots, ContestMatrix& matrix, StatusSink& sink);
+
+    // Places every available pilot with index 0 .. upperIndex into the given
+    // round (1-based). available[i] is true while pilot i is not yet placed in
+    // this round and is cleared on placement. iterations is increased by one
+    // per pass and shared by the calls of one round; it never wraps.
+    Result placeRound(std::vector<bool>& available, int round, int upperIndex, int& iterations,
+                      int iterationLimit);
+
+    // The repeat penalty of putting the candidate into the heat of the round:
+    // 0 without repeated meetings, otherwise 2 or more. Counts empty places
+    // too: each empty place of the heat scores (c's earlier empty places - 1).
+    int repeatScore(int round, int heat, int candidate);
+
+    // True when the heat already holds a pilot on the candidate's frequency.
+    bool hasFrequencyConflict(int round, int heat, int candidate) const;
+
+private:
+    class PassState;
+
+    void bringHistoryUpTo(int round);
+    int firstFreeSlot(int round, int heat) const;
+    int scoreAgainstHeat(int round, int heat, int candidate, int stopAt);
+
+    const QList<PilotRecord>& m_pilots;
+    ContestMatrix& m_matrix;
+    StatusSink& m_sink;
+    std::vector<int> m_frequencyIds; // equal ids for equal frequency texts
+    MeetingHistory m_history;
+};
+
+} // namespace rostrix
