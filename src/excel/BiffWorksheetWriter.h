@@ -46,7 +46,7 @@ public:
     static QByteArray numberRecord(quint16 row, quint16 column, double value);
 
 private:
-    std::optional<FileError> writeCell(int row, int column, const QByteArray& record);
+    std::optional<FileError> checkCell(int row, int column) const;
     std::optional<FileError> writeRecord(const QByteArray& record);
 
     std::unique_ptr<QSaveFile> m_file;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/FileError.h"
+#include "core/GeneratedContest.h"
+#include "core/PilotRecord.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace rostrix {
+
+// Pieces the card builders share. Widths count characters (code points), not
+// UTF-16 units or bytes, and a blank count below zero gives no blanks, so a
+// width too small for its text never fails the build.
+class CardText {
+public:
+    static QString lineEnd() { return QStringLiteral("\r\n"); }
+
+    static int length(const QString& text);
+    static QString blanks(qint64 count);
+    static QString repeated(QChar ch, qint64 count);
+    // The text followed by blanks up to width characters (no cut when longer).
+    static QString padRight(const QString& text, qint64 width);
+    // The text centred in width characters; an odd remainder puts the extra
+    // blank after it.
+    static QString centred(const QString& text, qint64 width);
+    // Length of the longest pilot name; 0 for no pilots.
+    static int longestNameLength(const QList<PilotRecord>& pilots);
+
+    // The failure of a card build before anything was generated (no pilot
+    // records or no matrix); nullopt when the contest can be printed.
+    static std::optional<FileError> missingMatrixError(const GeneratedContest& contest);
+};
+
+} // namespace rostrix
