@@ -1,0 +1,206 @@
+#include "storage/ConfigurationLoader.h"
+
+#include "storage/ConfigurationKeys.h"
+#include "storage/ConfigurationValue.h"
+
+#include <algorithm>
+#include <set>
+
+namespace rostrix {
+
+namespace {
+
+constexpr int MaxIterationLimit = 32767;
+
+QString problem(ConfigKey id, int position, const QString& value, const QString& reason,
+                const QString& consequence) {
+    return QStringLiteral("Configuration file: ") + ConfigurationKeys::displayName(id, position) +
+           QStringLiteral(" = \"") + value + QStringLiteral("\" ") + reason +
+           QStringLiteral("; ") + consequence;
+}
+
+QString defaultUsed(ConfigKey id) {
+    return QStringLiteral("\"") + ConfigurationKeys::readerDefault(id) + QStringLiteral("\" used.");
+}
+
+// A list count: a whole number from 0 to 32767, else the default with a problem.
+int readCount(const IniDocument& document, ConfigKey id, QStringList& problems) {
+    const QString text = ConfigurationKeys::read(document, id);
+    const std::optional<qint16> count = ConfigurationValue::toInt16(text);
+    if (count && *count >= 0)
+        return *count;
+    problems.append(problem(id, 0, text, QStringLiteral("is not a whole number from 0 to 32767"),
+                            defaultUsed(id)));
+    return ConfigurationValue::toInt16(ConfigurationKeys::readerDefault(id)).value_or(0);
+}
+
+// A number whose whole part decides a Boolean ("0" is false), as the layout
+// and first-run settings are read.
+std::optional<bool> readWholePartFlag(const IniDocument& document, ConfigKey id,
+                                      const QString& consequence, QStringList& problems) {
+    const QString text = ConfigurationKeys::read(document, id);
+    if (const std::optional<QString> whole = ConfigurationValue::wholePartText(text))
+        return *whole != QStringLiteral("0");
+    problems.append(problem(id, 0, text, QStringLiteral("is not a number"), consequence));
+    return std::nullopt;
+}
+
+bool readBoolean(const IniDocument& document, ConfigKey id, QStringList& problems) {
+    const QString text = ConfigurationKeys::read(document, id);
+    if (const std::optional<bool> value = ConfigurationValue::toBoolean(text))
+        return *value;
+    problems.append(
+        problem(id, 0, text, QStringLiteral("is not a number, True or False"), defaultUsed(id)));
+    return ConfigurationValue::toBoolean(ConfigurationKeys::readerDefault(id)).value_or(false);
+}
+
+QStringList readFrequencyList(const IniDocument& document, QStringList& problems) {
+    const int count = readCount(document, ConfigKey::FrequencyCount, problems);
+    QStringList list;
+    list.reserve(count);
+    for (int i = 1; i <= count; ++i)
+        list.append(ConfigurationKeys::read(document, ConfigKey::FrequencyItem, i));
+    ConfigurationLoader::sortFrequencies(list);
+    return list;
+}
+
+// Removes the no-fly positions from the sorted list. Every stored position
+// refers to the list as it stands before any removal, so the valid ones are
+// collected first and removed from the highest down; a position outside the
+// list (or not a number) removes nothing and is reported.
+void removeNoFly(const IniDocument& document, QStringList& list, QStringList& problems) {
+    const int count = readCount(document, ConfigKey::NoFlyCount, problems);
+    const qsizetype listSize = list.size();
+    std::set<int, std::greater<>> positions;
+    const QString range = QStringLiteral("is not a position in the frequency list (1 to ") +
+                          QString::number(listSize) + QStringLiteral(")");
+    const QString nothingRemoved = QStringLiteral("no frequency removed.");
+    for (int i = count; i >= 1; --i) {
+        const std::optional<QString> text =
+            ConfigurationKeys::stored(document, ConfigKey::NoFlyItem, i);
+        if (!text) {
+            problems.append(QStringLiteral("Configuration file: ") +
+                            ConfigurationKeys::displayName(ConfigKey::NoFlyItem, i) +
+                            QStringLiteral(" is missing; ") + nothingRemoved);
+            continue;
+        }
+        const std::optional<qint16> position = ConfigurationValue::toInt16(*text);
+        if (!position || *position < 1 || *position > listSize) {
+            problems.append(problem(ConfigKey::NoFlyItem, i, *text, range, nothingRemoved));
+            continue;
+        }
+        positions.insert(*position);
+    }
+    for (const int position : positions)
+        list.removeAt(position - 1);
+}
+
+ExportChoices readExportChoices(const IniDocument& document, QStringList& problems) {
+    ExportChoices choices;
+    choices.roundSheets = readBoolean(document, ConfigKey::RoundSheets, problems);
+    choices.allRoundsSheet = readBoolean(document, ConfigKey::AllRoundsSheet, problems);
+    choices.scoreSheet = readBoolean(document, ConfigKey::ScoreSheet, problems);
+    choices.heatSheet = readBoolean(document, ConfigKey::HeatSheet, problems);
+    choices.frequencyInNames = readBoolean(document, ConfigKey::FrequencyInNames, problems);
+    choices.showWorkbook = readBoolean(document, ConfigKey::ShowWorkbook, problems);
+    return choices;
+}
+
+} // namespace
+
+void ConfigurationLoader::sortFrequencies(QStringList& frequencies) {
+    std::stable_sort(frequencies.begin(), frequencies.end(),
+                     [](const QString& a, const QString& b) {
+                         const int caseless = a.compare(b, Qt::CaseInsensitive);
+                         return caseless != 0 ? caseless < 0 : a < b;
+                     });
+}
+
+QString ConfigurationLoader::folderWithSeparator(const QString& folder) {
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+int ConfigurationLoader::iterationLimit(const IniDocument& document, QStringList* problems) {
+    const ConfigKey id = ConfigKey::MaxIterations;
+    const QString text = ConfigurationKeys::read(document, id);
+    const std::optional<qint16> limit = ConfigurationValue::toInt16(text);
+    if (limit && *limit >= 1)
+        return *limit;
+    if (problems)
+        problems->append(problem(id, 0, text,
+                                 QStringLiteral("is not a whole number from 1 to ") +
+                                     QString::number(MaxIterationLimit),
+                                 defaultUsed(id)));
+    return ConfigurationValue::toInt16(ConfigurationKeys::readerDefault(id)).value_or(1);
+}
+
+Settings ConfigurationLoader::read(const IniDocument& document, bool loadContestInfo) {
+    Settings settings;
+    settings.frequencies = readFrequencyList(document, settings.problems);
+    removeNoFly(document, settings.frequencies, settings.problems);
+    if (loadContestInfo) {
+        ContestInfo contest;
+        contest.name = ConfigurationKeys::read(document, ConfigKey::ContestName);
+        contest.contestClass = ConfigurationKeys::read(document, ConfigKey::ContestClass);
+        contest.director = ConfigurationKeys::read(document, ConfigKey::DirectorName);
+        settings.contestDefaults = contest;
+    }
+    settings.matrixFolder = ConfigurationKeys::read(document, ConfigKey::MatrixFolder);
+    settings.pilotFolder = ConfigurationKeys::read(document, ConfigKey::PilotFolder);
+    settings.pilotFileName = ConfigurationKeys::read(document, ConfigKey::PilotFileName);
+    settings.wideLayout =
+        readWholePartFlag(document, ConfigKey::WideScreen, defaultUsed(ConfigKey::WideScreen),
+                          settings.problems).value_or(false);
+    settings.exportChoices = readExportChoices(document, settings.problems);
+    settings.iterationLimit = iterationLimit(document, &settings.problems);
+    // A marker that does not convert still shows the program ran here
+    // before: the folders already set are not overwritten by the first-run
+    // defaults.
+    const std::optional<bool> firstRunDone =
+        readWholePartFlag(document, ConfigKey::FirstRunDone,
+                          QStringLiteral("the folder settings are kept as they are."),
+                          settings.problems);
+    settings.firstRunDue = firstRunDone.has_value() && !*firstRunDone;
+    return settings;
+}
+
+Settings ConfigurationLoader::read(const IniFile& file, bool loadContestInfo) {
+    return read(file.snapshot(), loadContestInfo);
+}
+
+void ConfigurationLoader::writeFirstRunDefaults(const IniFile& file, const QString& programFolder,
+                                                Settings& settings) {
+    const QString folder = folderWithSeparator(programFolder);
+    settings.matrixFolder = folder;
+    settings.pilotFolder = folder;
+    settings.pilotFileName = firstRunPilotFileName();
+    const std::pair<ConfigKey, QString> writes[] = {
+        {ConfigKey::MatrixFolder, folder},
+        {ConfigKey::PilotFolder, folder},
+        {ConfigKey::PilotFileName, firstRunPilotFileName()},
+        {ConfigKey::FirstRunDone, QStringLiteral("1")},
+    };
+    for (const auto& [id, value] : writes) {
+        if (const std::optional<FileError> error = ConfigurationKeys::write(file, id, value)) {
+            settings.problems.append(error->textFor(QStringLiteral("WriteFirstRunDefaults")));
+            return;
+        }
+    }
+    settings.firstRunDefaultsWritten = true;
+}
+
+Settings ConfigurationLoader::load(const IniFile& file, bool loadContestInfo,
+                                   const QString& programFolder, StatusSink* status) {
+    Settings settings = read(file, loadContestInfo);
+    if (settings.firstRunDue)
+        writeFirstRunDefaults(file, programFolder, settings);
+    if (status && !settings.problems.isEmpty())
+        status->setStatus(problemsText(settings));
+    return settings;
+}
+
+QString ConfigurationLoader::problemsText(const Settings& settings) {
+    return settings.problems.join(QStringLiteral(" | "));
+}
+
+} // namespace rostrix

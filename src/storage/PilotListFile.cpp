@@ -1,0 +1,241 @@
+#include "storage/PilotListFile.h"
+
+#include "core/PilotEntry.h"
+#include "core/TextFile.h"
+
+#include <variant>
+
+namespace rostrix {
+
+namespace {
+
+const QString LoadProcedure = QStringLiteral("LoadPilots");
+const QString SaveProcedure = QStringLiteral("SavePilots");
+const QString V1Zone = QStringLiteral("None");
+const QString CrLf = QStringLiteral("\r\n");
+
+bool isLineEnd(QChar ch) { return ch == QLatin1Char('\r') || ch == QLatin1Char('\n'); }
+bool isBlank(QChar ch) { return ch == QLatin1Char(' ') || ch == QLatin1Char('\t'); }
+
+// Walks the text field by field. A field is either quoted (up to the closing
+// quote, a doubled quote standing for one quote) or runs to the next comma or
+// line end; one comma or one line end (CR LF, LF or CR) follows it.
+class FieldReader {
+public:
+    explicit FieldReader(const QString& text) : m_text(text) {}
+
+    // True when nothing but blanks and line ends is left: reading on would
+    // go past the end of the file.
+    bool atEnd() const {
+        for (qsizetype i = m_pos; i < m_text.size(); ++i)
+            if (!isBlank(m_text[i]) && !isLineEnd(m_text[i]))
+                return false;
+        return true;
+    }
+
+    std::optional<QString> next() {
+        if (atEnd())
+            return std::nullopt;
+        while (m_pos < m_text.size() && isBlank(m_text[m_pos]))
+            ++m_pos;
+        QString value = m_pos < m_text.size() && m_text[m_pos] == QLatin1Char('"') ? quoted()
+                                                                                   : unquoted();
+        skipSeparator();
+        return value;
+    }
+
+private:
+    QString quoted() {
+        QString value;
+        ++m_pos; // opening quote
+        while (m_pos < m_text.size()) {
+            const QChar ch = m_text[m_pos++];
+            if (ch != QLatin1Char('"')) {
+                value.append(ch);
+                continue;
+            }
+            if (m_pos < m_text.size() && m_text[m_pos] == QLatin1Char('"')) {
+                value.append(ch);
+                ++m_pos;
+                continue;
+            }
+            break; // closing quote
+        }
+        // Anything between the closing quote and the separator is dropped.
+        while (m_pos < m_text.size() && m_text[m_pos] != QLatin1Char(',') &&
+               !isLineEnd(m_text[m_pos]))
+            ++m_pos;
+        return value;
+    }
+
+    QString unquoted() {
+        const qsizetype start = m_pos;
+        while (m_pos < m_text.size() && m_text[m_pos] != QLatin1Char(',') &&
+               !isLineEnd(m_text[m_pos]))
+            ++m_pos;
+        return m_text.mid(start, m_pos - start);
+    }
+
+    void skipSeparator() {
+        if (m_pos >= m_text.size())
+            return;
+        if (m_text[m_pos] == QLatin1Char(',')) {
+            ++m_pos;
+            return;
+        }
+        if (m_text[m_pos] == QLatin1Char('\r'))
+            ++m_pos;
+        if (m_pos < m_text.size() && m_text[m_pos] == QLatin1Char('\n'))
+            ++m_pos;
+    }
+
+    const QString& m_text;
+    qsizetype m_pos = 0;
+};
+
+QString quote(const QString& value) {
+    QString doubled = value;
+    doubled.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + doubled + QLatin1Char('"');
+}
+
+} // namespace
+
+QString PilotListDocument::headerField(int index) const {
+    switch (index) {
+    case 0: return contest.name;
+    case 1: return contest.contestClass;
+    case 2: return contest.director;
+    case 3: return contest.date;
+    case 4: return rounds;
+    case 5: return heats;
+    case 6: return contestants;
+    default: return {};
+    }
+}
+
+void PilotListDocument::setHeaderField(int index, const QString& value) {
+    switch (index) {
+    case 0: contest.name = value; break;
+    case 1: contest.contestClass = value; break;
+    case 2: contest.director = value; break;
+    case 3: contest.date = value; break;
+    case 4: rounds = value; break;
+    case 5: heats = value; break;
+    case 6: contestants = value; break;
+    default: break;
+    }
+}
+
+QStringList PilotListFile::readFields(const QString& text) {
+    QStringList fields;
+    FieldReader reader(text);
+    while (const std::optional<QString> field = reader.next())
+        fields.append(*field);
+    return fields;
+}
+
+PilotListDocument PilotListFile::parseRx2(const QString& text) {
+    PilotListDocument document;
+    FieldReader reader(text);
+    while (document.headerFieldsRead < PilotListDocument::HeaderFieldCount) {
+        const std::optional<QString> field = reader.next();
+        if (!field)
+            return document; // ended early: what was read stays
+        document.setHeaderField(document.headerFieldsRead++, *field);
+    }
+    while (const std::optional<QString> entry = reader.next())
+        document.entries.append(*entry);
+    return document;
+}
+
+PilotListDocument PilotListFile::parseV1(const QString& text) {
+    PilotListDocument document;
+    document.isV1 = true;
+    FieldReader reader(text);
+    for (;;) {
+        const std::optional<QString> lastName = reader.next();
+        const std::optional<QString> firstName = lastName ? reader.next() : std::nullopt;
+        const std::optional<QString> channel = firstName ? reader.next() : std::nullopt;
+        if (!channel)
+            return document; // a record cut short is not added
+        const ImportedPilot pilot{QLatin1Char('C') + *channel, *firstName, *lastName, V1Zone};
+        document.importedPilots.append(pilot);
+        document.entries.append(
+            PilotEntry::build(pilot.frequency, pilot.zone, pilot.firstName, pilot.lastName));
+    }
+}
+
+QString PilotListFile::formatDocument(const PilotListDocument& document) {
+    QString text;
+    for (int i = 0; i < PilotListDocument::HeaderFieldCount; ++i)
+        text += quote(document.headerField(i)) + CrLf;
+    for (const QString& entry : document.entries)
+        text += quote(entry) + CrLf;
+    return text;
+}
+
+bool PilotListFile::isV1FileName(const QString& fileName) {
+    return fileName.toLower().right(3) == QStringLiteral("txt");
+}
+
+bool PilotListFile::isRx2FileName(const QString& fileName) {
+    return fileName.toLower().right(3) == QStringLiteral("rx2");
+}
+
+bool PilotListFile::isSavableFileName(const QString& fileName) {
+    return fileName.right(3) == QStringLiteral("rx2");
+}
+
+MessageRequest PilotListFile::loadTypeMismatchMessage() {
+    MessageRequest request;
+    request.text = QStringLiteral(
+        "Only Rostrix V1 files (*.txt) and Rostrix V2 file (*.rx2) are allowed.");
+    request.title = QStringLiteral("File type mismatch");
+    request.icon = MessageIcon::Stop;
+    request.buttons = MessageButtons::Ok;
+    return request;
+}
+
+MessageRequest PilotListFile::saveTypeMismatchMessage() {
+    MessageRequest request = loadTypeMismatchMessage();
+    request.text = QStringLiteral("Rostrix V2 file (*.rx2) are allowed.");
+    return request;
+}
+
+PilotListLoadResult PilotListFile::load(const QString& fileName, MessageBoxService& messages,
+                                        StatusSink& status) {
+    PilotListLoadResult result;
+    const bool v1 = isV1FileName(fileName);
+    if (!v1 && !isRx2FileName(fileName)) {
+        messages.show(loadTypeMismatchMessage());
+        return result;
+    }
+    std::variant<QString, FileError> read = TextFile::readText(fileName);
+    if (const FileError* error = std::get_if<FileError>(&read)) {
+        result.error = *error;
+        result.document.isV1 = v1;
+        status.setStatus(error->textFor(LoadProcedure));
+        return result;
+    }
+    const QString& text = std::get<QString>(read);
+    result.document = v1 ? parseV1(text) : parseRx2(text);
+    result.loaded = true;
+    return result;
+}
+
+bool PilotListFile::save(const QString& fileName, const PilotListDocument& document,
+                         MessageBoxService& messages, StatusSink& status) {
+    if (!isSavableFileName(fileName)) {
+        messages.show(saveTypeMismatchMessage());
+        return false;
+    }
+    if (const std::optional<FileError> error =
+            TextFile::writeTextAtomically(fileName, formatDocument(document))) {
+        status.setStatus(error->textFor(SaveProcedure));
+        return false;
+    }
+    return true;
+}
+
+} // namespace rostrix
