@@ -32,6 +32,12 @@ MainFormState::MainFormState() {
     cmdZoneOk = button(QStringLiteral("Ok"));
     cmdZoneCancel = button(QStringLiteral("Cancel"));
 
+    // The parameter fields start from a value the window load then changes,
+    // so that its "2" runs each field's change handling.
+    txtRounds.text = QStringLiteral("1");
+    txtHeats.text = QStringLiteral("1");
+    txtContestants.text = QStringLiteral("1");
+
     Frame2 = {PanelState{QStringLiteral("ADDEDIT"), QStringLiteral(" Add / Edit Pilot "), true},
               PanelState{QStringLiteral("ZONE"), QStringLiteral(" Add a new ZONE "), false}};
 

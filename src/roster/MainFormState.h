@@ -59,6 +59,8 @@ struct ComboState {
 struct PanelState {
     QString tag;
     QString caption;
+    // True once the window's load has shown it.
+    bool windowShown = false;
     bool visible = true;
 
     bool operator==(const PanelState&) const = default;
@@ -75,11 +77,18 @@ struct MenuItemState {
 
 // The settings the main window keeps from the configuration file.
 struct FormSettings {
-    // Largest number of placement passes one round may take.
-    qint16 iterationLimit = 200;
+    // Largest number of placement passes one round may take, as the
+    // configuration file holds it (the generation checks and converts it).
+    QString iterationLimitText = QStringLiteral("200");
     ExportChoices exportChoices;
     QString configurationFileName = QStringLiteral("rostrixv2.ini");
 };
+
+// The name of element `position` of a control array, e.g. "txtContestInfo(3)";
+// the window's widgets carry these as their object names.
+inline QString controlArrayName(const QString& arrayName, int position) {
+    return arrayName + QLatin1Char('(') + QString::number(position) + QLatin1Char(')');
+}
 
 // The state of every control of the main window and the contest state the
 // window owns, as plain data. The concern classes change it; the Qt window
@@ -94,6 +103,8 @@ struct MainFormState : public StatusSink {
     void showInfoEnd() override;
 
     QString caption;
+    // True once the window's load has shown it.
+    bool windowShown = false;
 
     // Status line (first panel of sbStatusBar) and every text it was given.
     QString statusLine;

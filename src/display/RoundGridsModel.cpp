@@ -1,0 +1,127 @@
+#include "display/RoundGridsModel.h"
+
+#include <algorithm>
+
+namespace rostrix {
+
+RoundGridsModel::RoundGridsModel(RoundTabsState& tabs, const TextMeasurer& measurer)
+    : m_tabs(tabs), m_measurer(measurer) {
+    if (m_tabs.captions.isEmpty()) {
+        m_tabs.captions = {textWindowCaption()};
+        m_tabs.frameVisible = {true};
+        m_tabs.selected = 0;
+    }
+}
+
+QString RoundGridsModel::roundCaption(int round) {
+    return QStringLiteral("Round No. ") + QString::number(round);
+}
+
+void RoundGridsModel::addRoundTabs(int rounds, int rows, int columns) {
+    rounds = std::min(rounds, LargestRoundCount);
+    for (int round = m_tabs.roundCount() + 1; round <= rounds; ++round) {
+        m_tabs.captions.append(roundCaption(round));
+        m_tabs.frameVisible.push_back(false);
+        m_tabs.grids.emplace_back(std::max(rows, 1), std::max(columns, 1));
+    }
+}
+
+void RoundGridsModel::removeRoundTabs() {
+    while (!m_tabs.grids.empty()) {
+        m_tabs.grids.pop_back();
+        m_tabs.frameVisible.pop_back();
+        m_tabs.captions.removeLast();
+    }
+    selectTab(0);
+}
+
+void RoundGridsModel::clearGrids() {
+    for (RoundGrid& grid : m_tabs.grids)
+        grid.clearTexts();
+}
+
+void RoundGridsModel::resetRows(int rows) {
+    for (RoundGrid& grid : m_tabs.grids) {
+        grid.clearTexts();
+        grid.setRows(std::max(rows, 1));
+    }
+}
+
+void RoundGridsModel::resetColumns(int columns) {
+    for (RoundGrid& grid : m_tabs.grids) {
+        grid.clearTexts();
+        grid.setColumns(std::max(columns, 1));
+    }
+}
+
+void RoundGridsModel::selectTab(int position) {
+    if (position < 0 || position >= m_tabs.captions.size())
+        return;
+    m_tabs.selected = position;
+    for (std::size_t i = 0; i < m_tabs.frameVisible.size(); ++i)
+        m_tabs.frameVisible[i] = static_cast<int>(i) == position;
+}
+
+void RoundGridsModel::fillRoundGrids(const GeneratedContest& contest) {
+    const ContestMatrix& matrix = contest.matrix;
+    for (int round = 1; round <= matrix.rounds(); ++round) {
+        RoundGrid* grid = m_tabs.grid(round);
+        if (grid == nullptr)
+            break;
+        fillRound(*grid, round, contest);
+    }
+}
+
+void RoundGridsModel::fillRound(RoundGrid& grid, int round, const GeneratedContest& contest) {
+    const ContestMatrix& matrix = contest.matrix;
+    // The grid takes the shape of the matrix it shows, which may differ from
+    // the parameter fields edited since the generation.
+    grid.setRows(matrix.slotsPerHeat() + 1);
+    grid.setColumns(matrix.heats() + 1);
+    for (int heat = 1; heat <= matrix.heats(); ++heat) {
+        for (int slot = 1; slot <= matrix.slotsPerHeat(); ++slot) {
+            // An empty place is blanked, so a name left from an earlier fill
+            // never shows in it.
+            const PilotRecord* pilot = contest.pilot(matrix.at(round, heat, slot));
+            grid.setText(slot, heat,
+                         pilot == nullptr ? QString()
+                                          : QLatin1Char('[') + pilot->frequency +
+                                                QStringLiteral("] ") + pilot->name);
+        }
+        grid.setBold(0, heat, true);
+        grid.setCentred(0, heat, true);
+        grid.setText(0, heat, QStringLiteral("Heat No. ") + QString::number(heat));
+        autoSizeColumns(grid, heat, heat);
+        grid.setColumnWidth(heat, grid.columnWidth(heat) * m_measurer.twipsPerPixelX() +
+                                      ColumnMarginTwips);
+    }
+    grid.setColumnWidth(0, LeadingColumnTwips);
+    band(grid, LightYellow, White);
+}
+
+void RoundGridsModel::autoSizeColumns(RoundGrid& grid, int firstColumn, int lastColumn) const {
+    if (firstColumn == -1)
+        firstColumn = 0;
+    if (lastColumn == -1)
+        lastColumn = grid.columns() - 1;
+    const int letterWidth = m_measurer.textWidth(QStringLiteral("W"), MeasureFont{});
+    for (int column = std::max(firstColumn, 0); column <= lastColumn && column < grid.columns();
+         ++column) {
+        int widest = 0;
+        for (int row = 0; row < grid.rows(); ++row) {
+            const GridCell cell = grid.cell(row, column);
+            widest = std::max(widest, m_measurer.textWidth(cell.text, MeasureFont{cell.bold}));
+        }
+        grid.setColumnWidth(column, widest + letterWidth);
+    }
+}
+
+void RoundGridsModel::band(RoundGrid& grid, RgbColour even, RgbColour odd) {
+    for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
+        const RgbColour colour = row % 2 == 1 ? odd : even;
+        for (int column = grid.fixedColumns(); column < grid.columns(); ++column)
+            grid.setBackground(row, column, colour);
+    }
+}
+
+} // namespace rostrix
