@@ -29,7 +29,10 @@ public:
     // The placer reads the frequencies of the pilots and reads and writes the
     // matrix; both must outlive it. The sink gets the over-limit message and
     // one chance per call to process pending events.
-    RoundPlacer(const QList<PilotRecord>& pilots, ContestMatrix& matrix, StatusSink& sink);
+    // Rosters larger than meetingTableLimit count meetings on demand instead
+    // of keeping a table (see MeetingHistory); the result is the same.
+    RoundPlacer(const QList<PilotRecord>& pilots, ContestMatrix& matrix, StatusSink& sink,
+                int meetingTableLimit = MeetingHistory::DefaultTableLimit);
 
     // Places every available pilot with index 0 .. upperIndex into the given
     // round (1-based). available[i] is true while pilot i is not yet placed in
@@ -47,11 +50,15 @@ public:
     bool hasFrequencyConflict(int round, int heat, int candidate) const;
 
 private:
-    class PassState;
-
+    // Brings the meeting history to the rounds before the given one.
     void bringHistoryUpTo(int round);
+    // The lowest empty slot of the heat, or -1 when it is full.
     int firstFreeSlot(int round, int heat) const;
-    int scoreAgainstHeat(int round, int heat, int candidate, int stopAt);
+    // The raw penalty sum (before the final + 1) of the candidate against the
+    // first filledSlots pilots of the heat and its empty places; stops adding
+    // once the sum reaches stopAt, as the placement only compares it.
+    qint64 rawScore(int round, int heat, int filledSlots, int candidate, qint64 stopAt) const;
+    bool frequencyTaken(int round, int heat, int filledSlots, int candidate) const;
 
     const QList<PilotRecord>& m_pilots;
     ContestMatrix& m_matrix;

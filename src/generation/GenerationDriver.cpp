@@ -1,0 +1,181 @@
+#include "generation/GenerationDriver.h"
+
+#include "core/NumericText.h"
+#include "core/PilotEntry.h"
+#include "generation/ContestSizing.h"
+#include "generation/RoundPlacer.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace rostrix {
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+
+QList<PilotRecord> pilotRecordsOf(const QStringList& entries) {
+    QList<PilotRecord> pilots;
+    pilots.reserve(entries.size());
+    for (const QString& entry : entries)
+        pilots.append({PilotEntry::firstName(entry) + QLatin1Char(' ') + PilotEntry::lastName(entry),
+                       PilotEntry::frequency(entry), PilotEntry::zone(entry)});
+    return pilots;
+}
+
+// A count typed into a field: its leading number rounded half to even, and
+// accepted only from 1 to the largest 16-bit count.
+std::optional<int> readCount(const QString& text) {
+    if (!NumericText::startsWithNumber(text))
+        return std::nullopt;
+    const double rounded = NumericText::roundHalfEven(NumericText::leadingNumber(text));
+    if (rounded < 1.0 || rounded > GenerationDriver::LargestCount)
+        return std::nullopt;
+    return static_cast<int>(rounded);
+}
+
+QString countProblem(const QString& what, const QString& text) {
+    return QStringLiteral("The %1 must be a whole number from 1 to %2, not \"%3\".")
+        .arg(what)
+        .arg(GenerationDriver::LargestCount)
+        .arg(text);
+}
+
+} // namespace
+
+GenerationDriver::GenerationDriver(GenerationHost& host, MessageBoxService& messages,
+                                   StatusSink& sink)
+    : m_host(host), m_messages(messages), m_sink(sink) {}
+
+MessageRequest GenerationDriver::tooFewHeatsQuestion(int minimumHeats) {
+    MessageRequest request;
+    request.text = QStringLiteral("You haven't entered enough heats for the number of Frequency ") +
+                   QStringLiteral("Conflicts.") + CrLf +
+                   QStringLiteral("Would you like me to adjust ") +
+                   QStringLiteral("the Number of heats to the minimum number ") + CrLf +
+                   QStringLiteral("required for you?") + CrLf + CrLf + CrLf +
+                   QString(32, QLatin1Char(' ')) + QStringLiteral("Minimum Heats = ") +
+                   QLatin1Char(' ') + QString::number(minimumHeats);
+    request.title = QStringLiteral("CONSISTANCY ERROR");
+    request.icon = MessageIcon::Information;
+    request.buttons = MessageButtons::YesNo;
+    request.defaultButton = MessageAnswer::Yes;
+    request.systemModal = true;
+    return request;
+}
+
+GenerationResult GenerationDriver::run(const GenerationInput& input, GeneratedContest& contest) {
+    GenerationResult result;
+    const auto refuse = [&](const QString& message) {
+        result.outcome = GenerationOutcome::Refused;
+        result.message = message;
+        m_sink.setStatus(message);
+        MessageRequest request;
+        request.text = message;
+        request.icon = MessageIcon::Exclamation;
+        m_messages.show(request);
+        return result;
+    };
+
+    const QList<PilotRecord> pilots = pilotRecordsOf(input.visibleEntries);
+    const int pilotCount = static_cast<int>(pilots.size());
+    if (pilotCount == 0)
+        return refuse(QStringLiteral("There are no pilots in the roster to place."));
+    if (pilotCount > LargestCount)
+        return refuse(QStringLiteral("A contest holds at most %1 pilots; the roster has %2.")
+                          .arg(LargestCount)
+                          .arg(pilotCount));
+
+    const QString checking = QStringLiteral("Running Consistency Checks ...");
+    m_sink.setStatus(checking);
+    m_sink.setInfoText(checking + CrLf);
+    m_sink.showInfoEnd();
+
+    result.minimumHeats = ContestSizing::minimumHeats(pilots);
+    if (result.minimumHeats > NumericText::leadingNumber(m_host.heatsText())) {
+        m_sink.setStatus(QStringLiteral("Consistancy errors detected"));
+        if (m_messages.show(tooFewHeatsQuestion(result.minimumHeats)) != MessageAnswer::Yes) {
+            result.outcome = GenerationOutcome::Declined;
+            return result;
+        }
+        m_host.setHeatsText(QString::number(result.minimumHeats));
+    }
+
+    const std::optional<int> rounds = readCount(m_host.roundsText());
+    if (!rounds)
+        return refuse(countProblem(QStringLiteral("number of rounds"), m_host.roundsText()));
+    const std::optional<int> heats = readCount(m_host.heatsText());
+    if (!heats)
+        return refuse(countProblem(QStringLiteral("number of heats"), m_host.heatsText()));
+    const std::optional<int> contestants = readCount(m_host.contestantsText());
+    if (!contestants)
+        return refuse(
+            countProblem(QStringLiteral("number of contestants per heat"), m_host.contestantsText()));
+    const std::optional<int> limit = readCount(input.iterationLimitText);
+    if (!limit)
+        return refuse(countProblem(QStringLiteral("iteration limit"), input.iterationLimitText));
+
+    const qint64 places = static_cast<qint64>(*heats) * *contestants;
+    if (places < pilotCount)
+        return refuse(QStringLiteral("%1 heats of %2 contestants hold %3 pilots, but the roster "
+                                     "has %4. Raise the heats or the contestants per heat.")
+                          .arg(*heats)
+                          .arg(*contestants)
+                          .arg(places)
+                          .arg(pilotCount));
+    if (places * *rounds > LargestMatrixCells)
+        return refuse(QStringLiteral("%1 rounds of %2 heats of %3 contestants is too large a "
+                                     "matrix; at most %4 places are possible.")
+                          .arg(*rounds)
+                          .arg(*heats)
+                          .arg(*contestants)
+                          .arg(LargestMatrixCells));
+
+    result.rounds = *rounds;
+    result.heats = *heats;
+    result.contestants = *contestants;
+    result.iterationLimit = *limit;
+    contest.pilots = pilots;
+    contest.matrix = ContestMatrix(*rounds, *heats, *contestants);
+    m_host.clearAddEdit();
+
+    const int conflictBoundary = std::clamp(input.conflictBoundary, 0, pilotCount - 1);
+    RoundPlacer placer(contest.pilots, contest.matrix, m_sink);
+    std::vector<bool> available(static_cast<std::size_t>(pilotCount));
+    for (int round = 1; round <= *rounds; ++round) {
+        std::fill(available.begin(), available.end(), true);
+        m_sink.setStatus(QStringLiteral("Calculating Round No. :: ") + QString::number(round));
+        int iterations = 0;
+        RoundPlacer::Result placed = RoundPlacer::Result::RangePlaced;
+        if (conflictBoundary > 0)
+            placed = placer.placeRound(available, round, conflictBoundary, iterations, *limit);
+        // The second call runs even after the first went over the limit.
+        const RoundPlacer::Result rest =
+            placer.placeRound(available, round, pilotCount - 1, iterations, *limit);
+        if (placed != RoundPlacer::Result::HeatsFull)
+            placed = rest;
+        result.roundIterations.append(iterations);
+        result.largestIterations = std::max(result.largestIterations, iterations);
+        if (placed == RoundPlacer::Result::HeatsFull) {
+            // Cannot happen after the capacity check; reported rather than looped on.
+            m_sink.setStatus(QStringLiteral("ERROR: Every heat of round %1 is full.").arg(round));
+            result.outcome = GenerationOutcome::OverLimit;
+            return result;
+        }
+        if (iterations > *limit) {
+            m_sink.setStatus(QStringLiteral("ERROR: Max Iterations :: ") + QString::number(iterations));
+            result.outcome = GenerationOutcome::OverLimit;
+            return result;
+        }
+    }
+
+    m_sink.setStatus(QStringLiteral("Matrix generated sucessfully.   Largest No. of Iterations:: ") +
+                     QString::number(result.largestIterations));
+    result.outcome = GenerationOutcome::Completed;
+    if (m_roundCardWriter)
+        m_roundCardWriter(contest);
+    return result;
+}
+
+} // namespace rostrix
