@@ -58,9 +58,15 @@ QString withoutSurrogatePairs(const QString& text) {
     return plain;
 }
 
-FileError notOpenError() { return FileError::badFileName(); }
-FileError alreadyOpenError() { return {55, QStringLiteral("File already open")}; }
-FileError cellOutOfRangeError() { return {5, QStringLiteral("Invalid procedure call or argument")}; }
+FileError notOpenError() {
+    return FileError::badFileName();
+}
+FileError alreadyOpenError() {
+    return {55, QStringLiteral("File already open")};
+}
+FileError cellOutOfRangeError() {
+    return {5, QStringLiteral("Invalid procedure call or argument")};
+}
 
 } // namespace
 
@@ -80,7 +86,9 @@ QByteArray BiffWorksheetWriter::startRecords() {
     return bytes;
 }
 
-QByteArray BiffWorksheetWriter::endRecord() { return recordHeader(EofRecord, 0); }
+QByteArray BiffWorksheetWriter::endRecord() {
+    return recordHeader(EofRecord, 0);
+}
 
 QByteArray BiffWorksheetWriter::labelRecord(quint16 row, quint16 column, const QString& text) {
     const QByteArray encoded =
@@ -141,25 +149,25 @@ std::optional<FileError> BiffWorksheetWriter::checkCell(int row, int column) con
 }
 
 std::optional<FileError> BiffWorksheetWriter::writeString(int row, int column,
-                                                         const QString& text) {
+                                                          const QString& text) {
     if (auto error = checkCell(row, column))
         return error;
-    return writeRecord(labelRecord(static_cast<quint16>(row - 1),
-                                   static_cast<quint16>(column - 1), text));
+    return writeRecord(
+        labelRecord(static_cast<quint16>(row - 1), static_cast<quint16>(column - 1), text));
 }
 
 std::optional<FileError> BiffWorksheetWriter::writeInteger(int row, int column, qint16 value) {
     if (auto error = checkCell(row, column))
         return error;
-    return writeRecord(integerRecord(static_cast<quint16>(row - 1),
-                                     static_cast<quint16>(column - 1), value));
+    return writeRecord(
+        integerRecord(static_cast<quint16>(row - 1), static_cast<quint16>(column - 1), value));
 }
 
 std::optional<FileError> BiffWorksheetWriter::writeDouble(int row, int column, double value) {
     if (auto error = checkCell(row, column))
         return error;
-    return writeRecord(numberRecord(static_cast<quint16>(row - 1),
-                                    static_cast<quint16>(column - 1), value));
+    return writeRecord(
+        numberRecord(static_cast<quint16>(row - 1), static_cast<quint16>(column - 1), value));
 }
 
 std::optional<FileError> BiffWorksheetWriter::writeRecord(const QByteArray& record) {

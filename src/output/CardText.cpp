@@ -12,7 +12,9 @@ int CardText::length(const QString& text) {
     return count;
 }
 
-QString CardText::blanks(qint64 count) { return repeated(QLatin1Char(' '), count); }
+QString CardText::blanks(qint64 count) {
+    return repeated(QLatin1Char(' '), count);
+}
 
 QString CardText::repeated(QChar ch, qint64 count) {
     return count > 0 ? QString(static_cast<qsizetype>(count), ch) : QString();

@@ -14,7 +14,9 @@ namespace {
 const QString MatrixSuffix = QStringLiteral("-Matrix.txt");
 const QString HeatCardSuffix = QStringLiteral("-Heat Card.txt");
 
-bool isSeparator(QChar ch) { return ch == QLatin1Char('/') || ch == QDir::separator(); }
+bool isSeparator(QChar ch) {
+    return ch == QLatin1Char('/') || ch == QDir::separator();
+}
 
 // Position where the extension of the file-name part starts, or -1 when it
 // has none. A leading dot (".cards") names the file, it is no extension.

@@ -13,9 +13,9 @@ namespace rostrix {
 struct MatrixSaveResult {
     bool matrixFileWritten = false;
     bool heatCardFileWritten = false;
-    QString roundCardText;   // written to the matrix file (empty when the build failed)
-    QString heatCardText;    // written to the heat-card file; the info log shows it
-    QString heatCardPath;    // where the heat cards went (or were meant to go)
+    QString roundCardText;            // written to the matrix file (empty when the build failed)
+    QString heatCardText;             // written to the heat-card file; the info log shows it
+    QString heatCardPath;             // where the heat cards went (or were meant to go)
     std::optional<QString> errorText; // the status-line text of a failure
 
     bool succeeded() const { return matrixFileWritten && heatCardFileWritten; }

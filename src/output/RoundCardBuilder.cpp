@@ -22,7 +22,8 @@ struct Layout {
 };
 
 QString titleLines(const Layout& layout, int round) {
-    const qint64 width = qint64(layout.gap + layout.headingWidth()) * layout.heats - UnderlineLength;
+    const qint64 width =
+        qint64(layout.gap + layout.headingWidth()) * layout.heats - UnderlineLength;
     // Halves round down; a negative indent (narrow single heat) gives none.
     const qint64 indent = width >= 0 ? width / 2 : 0;
     const QString lead = CardText::blanks(indent);
@@ -38,8 +39,8 @@ QString headingLine(const Layout& layout) {
 }
 
 QString ruleLine(const Layout& layout) {
-    const QString rule = CardText::repeated(QLatin1Char('-'), layout.headingWidth()) +
-                         CardText::blanks(layout.gap);
+    const QString rule =
+        CardText::repeated(QLatin1Char('-'), layout.headingWidth()) + CardText::blanks(layout.gap);
     return rule.repeated(layout.heats);
 }
 
@@ -60,8 +61,8 @@ QString slotRow(const GeneratedContest& contest, const Layout& layout, int round
 QString roundCard(const GeneratedContest& contest, const ContestInfo& info, const Layout& layout,
                   int round) {
     const QString lineEnd = CardText::lineEnd();
-    QString text = info.date + QLatin1Char(' ') + info.name + QLatin1Char(' ') +
-                   info.contestClass + lineEnd + lineEnd;
+    QString text = info.date + QLatin1Char(' ') + info.name + QLatin1Char(' ') + info.contestClass +
+                   lineEnd + lineEnd;
     text += titleLines(layout, round);
     text += headingLine(layout) + lineEnd;
     text += ruleLine(layout) + lineEnd;

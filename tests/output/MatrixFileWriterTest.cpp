@@ -1,0 +1,173 @@
+#include "output/MatrixFileWriter.h"
+
+#include "core/MessageLog.h"
+#include "core/TextFile.h"
+#include "output/CardFixtures.h"
+#include "output/HeatCardBuilder.h"
+#include "output/RoundCardBuilder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace rostrix;
+using namespace rostrix::testing;
+
+namespace {
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+QString cardText(const std::variant<QString, FileError>& result) {
+    const auto* text = std::get_if<QString>(&result);
+    return text != nullptr ? *text : QString();
+}
+
+// What the info log shows after a failed save.
+enum class InfoLog { Unchanged, RoundCards, HeatCards };
+
+} // namespace
+
+TEST(MatrixFileWriterTest, ProposedNameIsContestClassAndMatrixSuffix) {
+    struct Case {
+        QString name;
+        QString contestClass;
+        QString expected;
+    };
+    const QList<Case> cases = {
+        {QStringLiteral("Spring Cup"), QStringLiteral("Open"),
+         QStringLiteral("Spring Cup-Open-Matrix.txt")},
+        {QString(), QString(), QStringLiteral("--Matrix.txt")},
+        // A separator in a contest text must not lead the name into another folder.
+        {QStringLiteral("../Cup"), QStringLiteral("F3/J"),
+         QStringLiteral(".._Cup-F3_J-Matrix.txt")},
+    };
+    for (const Case& c : cases) {
+        ContestInfo info;
+        info.name = c.name;
+        info.contestClass = c.contestClass;
+        EXPECT_EQ(MatrixFileWriter::proposedFileName(info), c.expected);
+    }
+}
+
+TEST(MatrixFileWriterTest, HeatCardFileStaysInTheMatrixFilesFolder) {
+    struct Case {
+        QString matrixFile;
+        QString heatCardFile;
+    };
+    const QList<Case> cases = {
+        {QStringLiteral("/cups/Spring Cup-Open-Matrix.txt"),
+         QStringLiteral("/cups/Spring Cup-Open-Heat Card.txt")},
+        {QStringLiteral("Spring Cup-Open-Matrix.txt"),
+         QStringLiteral("Spring Cup-Open-Heat Card.txt")},
+        {QStringLiteral("/cups/cup-matrix.TXT"), QStringLiteral("/cups/cup-Heat Card.txt")},
+        {QStringLiteral("/cups/final.txt"), QStringLiteral("/cups/final-Heat Card.txt")},
+        {QStringLiteral("/cups/final"), QStringLiteral("/cups/final-Heat Card.txt")},
+        {QStringLiteral("/cups.2026/final"), QStringLiteral("/cups.2026/final-Heat Card.txt")},
+        {QStringLiteral("/cups/archive.tar.gz"), QStringLiteral("/cups/archive.tar-Heat Card.txt")},
+        {QStringLiteral("/cups/.cards"), QStringLiteral("/cups/.cards-Heat Card.txt")},
+        {QStringLiteral("a.txt"), QStringLiteral("a-Heat Card.txt")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MatrixFileWriter::heatCardFileName(c.matrixFile), c.heatCardFile)
+            << c.matrixFile.toStdString();
+}
+
+TEST(MatrixFileWriterTest, WritesBothFilesInUtf8WithCrLf) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    GeneratedContest contest = springCup();
+    contest.pilots[1].name = QString::fromUtf8("Zo\xc3\xab Ray"); // not ASCII
+    const QString matrixPath = dir.filePath(QStringLiteral("Spring Cup-Open-Matrix.txt"));
+    const QString heatPath = dir.filePath(QStringLiteral("Spring Cup-Open-Heat Card.txt"));
+    // An older, longer file is replaced whole.
+    ASSERT_FALSE(TextFile::writeBytesAtomically(matrixPath, QByteArray(5000, 'x')));
+
+    MessageLog log;
+    const MatrixSaveResult result =
+        MatrixFileWriter::save(contest, springCupInfo(), matrixPath, log);
+
+    EXPECT_TRUE(result.succeeded());
+    EXPECT_FALSE(result.errorText.has_value());
+    EXPECT_TRUE(log.status().isEmpty());
+    EXPECT_EQ(result.heatCardPath, heatPath);
+
+    const QString roundCards = cardText(RoundCardBuilder::build(contest, springCupInfo(), 2));
+    const QString heatCards = cardText(HeatCardBuilder::build(contest, springCupInfo(), 0));
+    ASSERT_FALSE(roundCards.isEmpty());
+    EXPECT_EQ(result.roundCardText, roundCards);
+    EXPECT_EQ(result.heatCardText, heatCards);
+    EXPECT_EQ(log.infoText(), heatCards) << "the info log ends up showing the heat cards";
+
+    const QByteArray matrixBytes = fileBytes(matrixPath);
+    EXPECT_EQ(matrixBytes, (roundCards + QStringLiteral("\r\n")).toUtf8());
+    EXPECT_TRUE(matrixBytes.contains("[C01] Zo\xc3\xab Ray    [C01] Ann Lee    "));
+    // The last row's line end, three more and the file's own: five, not six.
+    EXPECT_TRUE(matrixBytes.endsWith(QByteArray("\r\n").repeated(5)));
+    EXPECT_FALSE(matrixBytes.endsWith(QByteArray("\r\n").repeated(6)));
+    EXPECT_EQ(matrixBytes.count("\n"), matrixBytes.count("\r\n"));
+
+    const QByteArray heatBytes = fileBytes(heatPath);
+    EXPECT_EQ(heatBytes, (heatCards + QStringLiteral("\r\n")).toUtf8());
+    EXPECT_TRUE(heatBytes.endsWith(QByteArray(79, '-') + "\r\n\r\n"));
+}
+
+TEST(MatrixFileWriterTest, FailuresAreReportedUnderTheFailingStep) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    struct Case {
+        const char* what;
+        GeneratedContest contest;
+        QString matrixFile;
+        QString status;
+        bool matrixWritten;
+        InfoLog infoAfter;
+    };
+    const QString blockedName = dir.filePath(QStringLiteral("Blocked-Matrix.txt"));
+    // A folder where the heat-card file should go makes that write fail.
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("Blocked-Heat Card.txt"))));
+    const QList<Case> cases = {
+        {"nothing generated", GeneratedContest{}, dir.filePath(QStringLiteral("None-Matrix.txt")),
+         QStringLiteral(
+             "Matrix2FormatedText() Error #  1 No contest matrix has been generated yet."),
+         false, InfoLog::Unchanged},
+        {"missing folder", springCup(), dir.filePath(QStringLiteral("gone/Cup-Matrix.txt")),
+         QStringLiteral("Matrix2FormatedText() Error #  76 Path not found"), false,
+         InfoLog::RoundCards},
+        {"heat-card file blocked", springCup(), blockedName,
+         QStringLiteral("Heats2FormatedText() Error #  75 Path/File access error"), true,
+         InfoLog::HeatCards},
+        {"no file name", springCup(), QString(),
+         QStringLiteral("SaveMatrix() Error #  52 Bad file name or number"), false,
+         InfoLog::Unchanged},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MessageLog log;
+        log.setInfoText(QStringLiteral("earlier text"));
+        const MatrixSaveResult result =
+            MatrixFileWriter::save(c.contest, springCupInfo(), c.matrixFile, log);
+        EXPECT_FALSE(result.succeeded());
+        EXPECT_EQ(log.status(), c.status);
+        EXPECT_EQ(result.errorText.value_or(QString()), c.status);
+        EXPECT_EQ(result.matrixFileWritten, c.matrixWritten);
+        EXPECT_EQ(QFile::exists(c.matrixFile), c.matrixWritten);
+        EXPECT_FALSE(result.heatCardFileWritten);
+        const QString expectedInfo =
+            c.infoAfter == InfoLog::HeatCards
+                ? cardText(HeatCardBuilder::build(c.contest, springCupInfo()))
+            : c.infoAfter == InfoLog::RoundCards
+                ? cardText(RoundCardBuilder::build(c.contest, springCupInfo(), 2))
+                : QStringLiteral("earlier text");
+        EXPECT_EQ(log.infoText(), expectedInfo);
+    }
+    // Only the blocking folder and the one matrix file that could be written remain.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+              QStringList(
+                  {QStringLiteral("Blocked-Heat Card.txt"), QStringLiteral("Blocked-Matrix.txt")}));
+}
