@@ -93,7 +93,10 @@ GenerationResult GenerationDriver::run(const GenerationInput& input, GeneratedCo
     m_sink.showInfoEnd();
 
     result.minimumHeats = ContestSizing::minimumHeats(pilots);
-    if (result.minimumHeats > NumericText::leadingNumber(m_host.heatsText())) {
+    // Without shared frequencies there is no minimum to raise the heats to; a
+    // negative heats field is left to the parameter check below.
+    if (result.minimumHeats > 0 &&
+        result.minimumHeats > NumericText::leadingNumber(m_host.heatsText())) {
         m_sink.setStatus(QStringLiteral("Consistancy errors detected"));
         if (m_messages.show(tooFewHeatsQuestion(result.minimumHeats)) != MessageAnswer::Yes) {
             result.outcome = GenerationOutcome::Declined;
