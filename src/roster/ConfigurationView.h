@@ -1,0 +1,45 @@
+#pragma once
+
+#include "roster/FormServices.h"
+#include "roster/MainFormState.h"
+#include "roster/ViewCommands.h"
+
+#include <QSize>
+
+namespace rostrix {
+
+struct Settings;
+
+// LoadConfiguration into the main window: the frequency picker, the contest
+// boxes (at start-up only), the file boxes, the layout and the settings
+// record. Also the Options command, which points the user at the
+// configuration file and reads it again afterwards.
+class ConfigurationView {
+public:
+    ConfigurationView(MainFormState& state, ViewCommands& view, const FormServices& services,
+                      QString configurationPath);
+
+    const QString& configurationPath() const { return m_path; }
+
+    // Reads the configuration file (writing the first-run defaults when they
+    // are due) and fills the window. Values that do not convert take their
+    // defaults and are named in the status line.
+    void loadConfiguration(bool loadContestInfo, QSize screen);
+
+    // Fills the window from settings already read.
+    void apply(const Settings& settings, bool loadContestInfo, QSize screen);
+
+    // "&Options..." (F3): says where the settings are edited, then reloads
+    // them without touching the contest information boxes.
+    void optionsClicked(QSize screen);
+
+    static QString optionsMessage(const QString& configurationPath);
+
+private:
+    MainFormState& m_state;
+    ViewCommands& m_view;
+    const FormServices& m_services;
+    QString m_path;
+};
+
+} // namespace rostrix

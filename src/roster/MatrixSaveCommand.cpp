@@ -1,0 +1,54 @@
+#include "roster/MatrixSaveCommand.h"
+
+#include "core/FileError.h"
+#include "output/MatrixFileWriter.h"
+
+namespace rostrix {
+
+namespace {
+
+ContestInfo contestInfoOf(const MainFormState& state) {
+    return {state.txtContestInfo[0].text, state.txtContestInfo[1].text,
+            state.txtContestInfo[2].text, state.txtContestInfo[3].text};
+}
+
+const QString commandName = QStringLiteral("mnuMatrixSave_Click");
+
+} // namespace
+
+MatrixSaveCommand::MatrixSaveCommand(MainFormState& state, FileDialogService* dialogs)
+    : m_state(state), m_dialogs(dialogs) {}
+
+FileDialogRequest MatrixSaveCommand::saveRequest(const MainFormState& state) {
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Mode::Save;
+    request.title = QStringLiteral("Save the Matrix");
+    request.filter = QStringLiteral("Matrix files (*.txt)|*.txt");
+    request.defaultExtension = QStringLiteral("*.txt");
+    request.proposedName = MatrixFileWriter::proposedFileName(contestInfoOf(state));
+    request.initialFolder = state.txtFileIO[0].text;
+    request.overwritePrompt = true;
+    return request;
+}
+
+QString MatrixSaveCommand::noMatrixStatus() {
+    return QStringLiteral("There is no matrix to save yet: press Generate! first.");
+}
+
+bool MatrixSaveCommand::saveClicked() {
+    if (!m_state.contest.hasMatrix()) {
+        m_state.setStatus(noMatrixStatus());
+        return false;
+    }
+    const std::optional<QString> fileName =
+        m_dialogs != nullptr ? m_dialogs->choose(saveRequest(m_state)) : std::nullopt;
+    if (!fileName) {
+        m_state.setStatus(FileError::cancelSelected().textFor(commandName));
+        return false;
+    }
+    const MatrixSaveResult result =
+        MatrixFileWriter::save(m_state.contest, contestInfoOf(m_state), *fileName, m_state);
+    return result.succeeded();
+}
+
+} // namespace rostrix

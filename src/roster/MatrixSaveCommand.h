@@ -1,0 +1,27 @@
+#pragma once
+
+#include "roster/FileDialogService.h"
+#include "roster/MainFormState.h"
+
+namespace rostrix {
+
+// "Save Matrix": asks for the matrix text file's name and writes it with the
+// heat-card file beside it. Before any generation nothing is asked and the
+// status line says there is no matrix yet; the matrix is always read within
+// its own bounds, whatever the parameter fields say now.
+class MatrixSaveCommand {
+public:
+    MatrixSaveCommand(MainFormState& state, FileDialogService* dialogs);
+
+    // mnuMatrixSave_Click. True when both files were written.
+    bool saveClicked();
+
+    static FileDialogRequest saveRequest(const MainFormState& state);
+    static QString noMatrixStatus();
+
+private:
+    MainFormState& m_state;
+    FileDialogService* m_dialogs;
+};
+
+} // namespace rostrix
