@@ -99,9 +99,9 @@ QByteArray BiffWorksheetWriter::labelRecord(quint16 row, quint16 column, const Q
     return bytes + encoded;
 }
 
-QByteArray BiffWorksheetWriter::integerRecord(quint16 row, quint16 column, qint16 value) {
+QByteArray BiffWorksheetWriter::integerRecord(quint16 row, quint16 column, quint16 value) {
     QByteArray bytes = cellHeader(IntegerRecord, 2, row, column);
-    appendUInt16(bytes, static_cast<quint16>(value));
+    appendUInt16(bytes, value);
     return bytes;
 }
 
@@ -159,8 +159,11 @@ std::optional<FileError> BiffWorksheetWriter::writeString(int row, int column,
 std::optional<FileError> BiffWorksheetWriter::writeInteger(int row, int column, qint16 value) {
     if (auto error = checkCell(row, column))
         return error;
-    return writeRecord(
-        integerRecord(static_cast<quint16>(row - 1), static_cast<quint16>(column - 1), value));
+    const auto cellRow = static_cast<quint16>(row - 1);
+    const auto cellColumn = static_cast<quint16>(column - 1);
+    if (value < 0)
+        return writeRecord(numberRecord(cellRow, cellColumn, value));
+    return writeRecord(integerRecord(cellRow, cellColumn, static_cast<quint16>(value)));
 }
 
 std::optional<FileError> BiffWorksheetWriter::writeDouble(int row, int column, double value) {

@@ -35,6 +35,8 @@ public:
     std::optional<FileError> closeFile();
 
     std::optional<FileError> writeString(int row, int column, const QString& text);
+    // The format's integer cell holds 0 to 65535 only, so a negative value
+    // goes into a number cell instead; readers show both as the same number.
     std::optional<FileError> writeInteger(int row, int column, qint16 value);
     std::optional<FileError> writeDouble(int row, int column, double value);
 
@@ -42,7 +44,7 @@ public:
     static QByteArray startRecords();
     static QByteArray endRecord();
     static QByteArray labelRecord(quint16 row, quint16 column, const QString& text);
-    static QByteArray integerRecord(quint16 row, quint16 column, qint16 value);
+    static QByteArray integerRecord(quint16 row, quint16 column, quint16 value);
     static QByteArray numberRecord(quint16 row, quint16 column, double value);
 
 private:
