@@ -1,6 +1,7 @@
 #include "output/CardText.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace rostrix {
 
@@ -28,6 +29,10 @@ QString CardText::centred(const QString& text, qint64 width) {
     const qint64 spare = std::max<qint64>(0, width - length(text));
     const qint64 before = spare / 2;
     return blanks(before) + text + blanks(spare - before);
+}
+
+int CardText::clampGap(int gap) {
+    return std::clamp(gap, 0, int(std::numeric_limits<qint16>::max()));
 }
 
 int CardText::longestNameLength(const QList<PilotRecord>& pilots) {

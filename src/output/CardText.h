@@ -25,6 +25,8 @@ public:
     // The text centred in width characters; an odd remainder puts the extra
     // blank after it.
     static QString centred(const QString& text, qint64 width);
+    // A column gap as the builders use it: within 0 and the 16-bit maximum.
+    static int clampGap(int gap);
     // Length of the longest pilot name; 0 for no pilots.
     static int longestNameLength(const QList<PilotRecord>& pilots);
 

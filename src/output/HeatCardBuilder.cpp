@@ -53,7 +53,7 @@ HeatCardBuilder::Result HeatCardBuilder::build(const GeneratedContest& contest,
     QString text = separatorLine();
     for (qsizetype i = 0; i < contest.pilots.size(); ++i) {
         text += header + lineEnd + lineEnd;
-        text += pilotRow(contest, i, maxLen + std::max(0, gap)) + lineEnd;
+        text += pilotRow(contest, i, maxLen + CardText::clampGap(gap)) + lineEnd;
         text += separatorLine();
     }
     return text;

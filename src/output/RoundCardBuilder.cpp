@@ -77,7 +77,7 @@ RoundCardBuilder::Result RoundCardBuilder::build(const GeneratedContest& contest
                                                  const ContestInfo& info, int gap) {
     if (auto error = CardText::missingMatrixError(contest))
         return *error;
-    const Layout layout{CardText::longestNameLength(contest.pilots), std::max(0, gap),
+    const Layout layout{CardText::longestNameLength(contest.pilots), CardText::clampGap(gap),
                         contest.matrix.heats()};
     QString text;
     for (int round = 1; round <= contest.matrix.rounds(); ++round)

@@ -224,3 +224,12 @@ TEST(RoundCardBuilderTest, ShowInReplacesTheInfoLogWithTheScreenCards) {
     EXPECT_EQ(log.infoText(), buildText(springCup(), springCupInfo(), 1));
     EXPECT_TRUE(log.status().isEmpty());
 }
+
+TEST(RoundCardBuilderTest, NegativeGapIsTakenAsNoGap) {
+    EXPECT_EQ(buildText(springCup(), springCupInfo(), -5),
+              buildText(springCup(), springCupInfo(), 0));
+    const QStringList lines = linesOf(buildText(springCup(), springCupInfo(), -5));
+    ASSERT_GT(lines.size(), 6);
+    EXPECT_EQ(lines[5], QStringLiteral("------------------------------"));
+    EXPECT_EQ(lines[6], QStringLiteral("[C01] Ann Lee  [C03] Cy Young "));
+}
