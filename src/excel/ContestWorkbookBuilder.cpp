@@ -1,0 +1,247 @@
+#include "excel/ContestWorkbookBuilder.h"
+
+#include "excel/ExportFailure.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace rostrix {
+
+namespace {
+
+const QString RoundTemplate = QStringLiteral("MASTER_ROUND");
+const QString ScoreTemplate = QStringLiteral("MASTER_SCORE");
+const QString HeatTemplate = QStringLiteral("MASTER_HEAT");
+
+// The sheet sizes of the spreadsheet the workbook is written for.
+constexpr qint64 SheetRows = 1048576;
+constexpr qint64 SheetColumns = 16384;
+
+// Rows of one heat-card block, of the template rows above the first block,
+// and of one printed page.
+constexpr int BlockRows = 9;
+constexpr int CardRows = 7;
+constexpr int TemplateRows = 16;
+constexpr int PageRows = 45;
+
+int clampedProduct(qint64 a, qint64 b, qint64 c) {
+    return static_cast<int>(std::min<qint64>(a * b * c, std::numeric_limits<int>::max()));
+}
+
+QString num(qint64 value) { return QString::number(value); }
+
+} // namespace
+
+ContestWorkbookBuilder::ContestWorkbookBuilder(const GeneratedContest& contest,
+                                               const ContestInfo& info,
+                                               const ExportChoices& choices)
+    : m_contest(contest), m_info(info), m_choices(choices), m_rounds(contest.matrix.rounds()),
+      m_heats(contest.matrix.heats()), m_slots(contest.matrix.slotsPerHeat()),
+      m_pilots(contest.pilotCount()) {}
+
+QString ContestWorkbookBuilder::slotText(qint16 pilotIndex) const {
+    const PilotRecord* pilot = m_contest.pilot(pilotIndex);
+    if (!pilot)
+        return QString();
+    if (!m_choices.frequencyInNames)
+        return pilot->name;
+    return QLatin1Char('[') + pilot->frequency + QStringLiteral("] ") + pilot->name;
+}
+
+QString ContestWorkbookBuilder::pilotName(int pilot) const {
+    return m_contest.pilots[pilot].name;
+}
+
+void ContestWorkbookBuilder::startBar(int maximum) {
+    m_progress.currentMinimum = 0;
+    m_progress.currentValue = 0;
+    m_progress.currentMaximum = maximum;
+    if (m_callback)
+        m_callback(m_progress);
+}
+
+void ContestWorkbookBuilder::advanceBar() {
+    if (m_progress.currentValue < m_progress.currentMaximum)
+        ++m_progress.currentValue;
+    if (m_callback)
+        m_callback(m_progress);
+}
+
+void ContestWorkbookBuilder::setOverall(int percent) {
+    m_progress.overallPercent = percent;
+    if (m_callback)
+        m_callback(m_progress);
+}
+
+void ContestWorkbookBuilder::setContestCells(Worksheet& sheet) const {
+    sheet.setText(1, 2, m_info.name);
+    sheet.setText(2, 2, m_info.contestClass);
+    // Typed into a cell, the number of rounds becomes a number, which the
+    // average formulas divide by.
+    sheet.setNumber(3, 2, m_rounds);
+}
+
+void ContestWorkbookBuilder::build(Workbook& workbook) {
+    // Refuse a contest that cannot fit on a worksheet before touching it.
+    const qint64 allRoundsRows = static_cast<qint64>(m_rounds) * (m_slots + 3) + 6;
+    const qint64 heatRows = (static_cast<qint64>(m_pilots) / 2 + 3) * BlockRows;
+    if (m_heats + 2 > SheetColumns || m_rounds + 3 > SheetColumns ||
+        (m_choices.allRoundsSheet && allRoundsRows > SheetRows) || m_slots + 5 > SheetRows ||
+        m_pilots + 6 > SheetRows || heatRows > SheetRows)
+        throw ExportFailure(ExportFailure::FailedOperation,
+                            QStringLiteral("The contest is too large for a worksheet."));
+    if (m_choices.roundSheets)
+        addRoundSheets(workbook);
+    if (m_choices.allRoundsSheet)
+        addAllRoundsSheet(workbook);
+    if (m_choices.scoreSheet)
+        addScoreSheet(workbook);
+    if (m_choices.heatSheet)
+        addHeatSheet(workbook);
+    for (const QString& name : {QStringLiteral("master_SCORE"), QStringLiteral("master_HEAT"),
+                                QStringLiteral("master_ROUND")})
+        workbook.hideSheet(name);
+}
+
+void ContestWorkbookBuilder::addRoundSheets(Workbook& workbook) {
+    startBar(clampedProduct(m_rounds, m_heats, m_slots));
+    setOverall(0);
+    const ContestMatrix& matrix = m_contest.matrix;
+    for (int round = 1; round <= m_rounds; ++round) {
+        Worksheet& sheet = workbook.insertCopyInFront(RoundTemplate, QStringLiteral("ROUND ") + num(round));
+        for (int heat = 1; heat <= m_heats; ++heat) {
+            sheet.setText(5, heat + 1, QStringLiteral("Heat No. ") + num(heat));
+            sheet.duplicateColumn(heat + 1);
+            for (int slot = 1; slot <= m_slots; ++slot) {
+                sheet.setText(slot + 5, heat + 1, slotText(matrix.at(round, heat, slot)));
+                advanceBar();
+            }
+        }
+        sheet.deleteColumn(m_heats + 2);
+        sheet.fitAllColumns();
+        sheet.fitAllRows();
+        setContestCells(sheet);
+    }
+    setOverall(10);
+}
+
+void ContestWorkbookBuilder::addAllRoundsSheet(Workbook& workbook) {
+    startBar(clampedProduct(m_rounds, m_heats, m_slots));
+    setOverall(0);
+    const ContestMatrix& matrix = m_contest.matrix;
+    Worksheet& sheet = workbook.insertCopyInFront(RoundTemplate, QStringLiteral("ROUND_CARD"));
+    int base = 0;
+    sheet.clearCell(4, 1);
+    for (int round = 1; round <= m_rounds; ++round) {
+        sheet.setText(base + 5, 1, QStringLiteral("Round No. ") + num(round));
+        for (int heat = 1; heat <= m_heats; ++heat) {
+            if (round == 1)
+                sheet.duplicateColumn(heat + 1);
+            sheet.setText(base + 5, heat + 1, QStringLiteral("Heat No. ") + num(heat));
+            for (int slot = 1; slot <= m_slots; ++slot) {
+                sheet.setText(base + slot + 5, heat + 1, slotText(matrix.at(round, heat, slot)));
+                advanceBar();
+            }
+        }
+        base += m_slots + 3;
+        sheet.duplicateRow(5, base + 5);
+    }
+    sheet.deleteColumn(m_heats + 2);
+    sheet.deleteRow(base + 5);
+    sheet.fitAllColumns();
+    sheet.fitAllRows();
+    setContestCells(sheet);
+    setOverall(25);
+}
+
+void ContestWorkbookBuilder::addScoreSheet(Workbook& workbook) {
+    Worksheet& sheet = workbook.insertCopyInFront(ScoreTemplate, QStringLiteral("SCORES"));
+    startBar(m_rounds);
+    for (int round = 1; round <= m_rounds - 1; ++round) {
+        advanceBar();
+        sheet.duplicateColumn(round + 1);
+        sheet.setNumber(4, round + 1, round);
+    }
+    sheet.setNumber(4, m_rounds + 1, m_rounds);
+
+    const int total = m_rounds + 2;
+    setOverall(35);
+    startBar(m_pilots);
+    for (int pilot = 0; pilot < m_pilots; ++pilot) {
+        advanceBar();
+        const int row = pilot + 5;
+        sheet.duplicateRow(5, row);
+        sheet.setText(row, 1, pilotName(pilot));
+        sheet.setFormula(row, total, QStringLiteral("=Sum(R") + num(row) + QStringLiteral("C2:R") +
+                                         num(row) + QLatin1Char('C') + num(total - 1) +
+                                         QLatin1Char(')'));
+        sheet.setFormula(row, total + 1, QStringLiteral("=(R") + num(row) + QLatin1Char('C') +
+                                             num(total) + QStringLiteral("/R3C2)"));
+    }
+    const int totalsRow = m_pilots + 5;
+    sheet.deleteRow(totalsRow);
+    sheet.setFormula(totalsRow, total, QStringLiteral("=Sum(R5C") + num(total) +
+                                           QStringLiteral(":R") + num(m_pilots + 4) +
+                                           QLatin1Char('C') + num(total) + QLatin1Char(')'));
+    sheet.setFormula(totalsRow, total + 1,
+                     QStringLiteral("=R") + num(totalsRow) + QLatin1Char('C') + num(total) +
+                         QStringLiteral("/COUNTIF(R5C") + num(total + 1) + QStringLiteral(":R") +
+                         num(m_pilots + 4) + QLatin1Char('C') + num(total + 1) +
+                         QStringLiteral(",\">0\")"));
+    setOverall(55);
+    setContestCells(sheet);
+    sheet.fitColumns(1, 1);
+    sheet.fitAllRows();
+    setOverall(65);
+}
+
+void ContestWorkbookBuilder::fillHeatCard(Worksheet& sheet, int pilot, int top, int column) const {
+    sheet.setText(top + 1, column, pilotName(pilot));
+    sheet.setText(top + 2, column, m_info.name);
+    sheet.setText(top + 3, column + 2, m_info.contestClass);
+    sheet.setText(top + 3, column, m_info.date);
+    QString rounds = sheet.cell(top + 4, column).displayText();
+    QString heats = sheet.cell(top + 5, column).displayText();
+    const ContestMatrix& matrix = m_contest.matrix;
+    for (int round = 1; round <= m_rounds; ++round) {
+        for (int heat = 1; heat <= m_heats; ++heat) {
+            for (int slot = 1; slot <= m_slots; ++slot) {
+                if (matrix.at(round, heat, slot) == pilot) {
+                    rounds += QStringLiteral("R:") + num(round) + QStringLiteral(" | ");
+                    heats += QStringLiteral("H:") + num(heat) + QStringLiteral(" | ");
+                    break;
+                }
+            }
+        }
+    }
+    sheet.setText(top + 4, column, rounds);
+    sheet.setText(top + 5, column, heats);
+}
+
+void ContestWorkbookBuilder::addHeatSheet(Workbook& workbook) {
+    Worksheet& sheet = workbook.insertCopyInFront(HeatTemplate, QStringLiteral("HEAT_SHEET"));
+    startBar(m_pilots);
+    int pair = 0;
+    for (int pilot = 0; pilot < m_pilots; ++pilot) {
+        advanceBar();
+        int column = 2;
+        if (pilot % 2 == 0)
+            sheet.duplicateRows(1, CardRows, (pair + 2) * BlockRows);
+        else
+            column = 8;
+        fillHeatCard(sheet, pilot, (pair + 2) * BlockRows, column);
+        if (pilot % 2 == 1)
+            ++pair;
+    }
+    setOverall(85);
+    sheet.deleteRows(1, TemplateRows);
+    startBar((pair + 1) * BlockRows);
+    for (int row = 1; row <= (pair + 1) * BlockRows; ++row) {
+        advanceBar();
+        if (row % PageRows == 0)
+            sheet.setPageBreakAbove(row);
+    }
+    setOverall(95);
+}
+
+} // namespace rostrix

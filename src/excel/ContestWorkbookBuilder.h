@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/ContestInfo.h"
+#include "core/ExportChoices.h"
+#include "core/GeneratedContest.h"
+#include "excel/ExportProgress.h"
+#include "excel/Workbook.h"
+
+namespace rostrix {
+
+// Fills a copy of the template workbook with the sheets of a generated
+// contest: one sheet per round, all rounds on one sheet, the score sheet and
+// the heat cards, each made from its template sheet, in front of the sheets
+// already there; then hides the template sheets. The matrix is read within
+// its own bounds, and a slot's frequency comes from the pilot records of the
+// same generation. Failures throw ExportFailure.
+class ContestWorkbookBuilder {
+public:
+    ContestWorkbookBuilder(const GeneratedContest& contest, const ContestInfo& info,
+                           const ExportChoices& choices);
+
+    void setProgressCallback(ExportProgressCallback callback) { m_callback = std::move(callback); }
+
+    // Builds the sheets into the workbook, which starts as the template.
+    void build(Workbook& workbook);
+
+    // The text of a slot on the round sheets: "[A05] John Smith" with the
+    // frequency choice on, the bare name otherwise, empty for an empty slot.
+    QString slotText(qint16 pilotIndex) const;
+
+private:
+    void addRoundSheets(Workbook& workbook);
+    void addAllRoundsSheet(Workbook& workbook);
+    void addScoreSheet(Workbook& workbook);
+    void addHeatSheet(Workbook& workbook);
+    void fillHeatCard(Worksheet& sheet, int pilot, int top, int column) const;
+    void setContestCells(Worksheet& sheet) const;
+    QString pilotName(int pilot) const;
+
+    void startBar(int maximum);
+    void advanceBar();
+    void setOverall(int percent);
+
+    const GeneratedContest& m_contest;
+    const ContestInfo& m_info;
+    const ExportChoices& m_choices;
+    int m_rounds;
+    int m_heats;
+    int m_slots;
+    int m_pilots;
+    ExportProgress m_progress;
+    ExportProgressCallback m_callback;
+};
+
+} // namespace rostrix

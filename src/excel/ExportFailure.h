@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/FileError.h"
+
+#include <QString>
+#include <stdexcept>
+
+namespace rostrix {
+
+// Ends a workbook export at the failing step; the exporter turns it into the
+// error text of the status line and the message box.
+class ExportFailure : public std::runtime_error {
+public:
+    explicit ExportFailure(FileError error)
+        : std::runtime_error("workbook export failed"), m_error(std::move(error)) {}
+    ExportFailure(int number, const QString& description)
+        : ExportFailure(FileError{number, description}) {}
+
+    const FileError& error() const { return m_error; }
+
+    // The number the spreadsheet reports for a failed operation.
+    static constexpr int FailedOperation = 1004;
+
+private:
+    FileError m_error;
+};
+
+} // namespace rostrix

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "excel/Cell.h"
+
+#include <QString>
+#include <vector>
+
+namespace rostrix {
+
+// One sheet of the in-memory workbook. Rows and columns are numbered from 1.
+// Cells are stored row by row, each row holding its cells left to right, so
+// inserting or deleting a row moves row handles only and inserting a column
+// touches each row once; nothing copies the whole sheet.
+class Worksheet {
+public:
+    explicit Worksheet(const QString& name = QString()) : m_name(name) {}
+
+    const QString& name() const { return m_name; }
+    void setName(const QString& name) { m_name = name; }
+    bool isHidden() const { return m_hidden; }
+    void setHidden(bool hidden) { m_hidden = hidden; }
+    bool isLandscape() const { return m_landscape; }
+    void setLandscape(bool landscape) { m_landscape = landscape; }
+
+    // Highest row and column that hold a cell (content or format), 0 when none.
+    int rowCount() const { return static_cast<int>(m_rows.size()); }
+    int columnCount() const;
+
+    // The cell at (row, column); an empty cell outside the stored area.
+    const Cell& cell(int row, int column) const;
+
+    // Content setters keep the cell's format. Setting the empty text leaves
+    // the cell blank, as a spreadsheet does.
+    void setText(int row, int column, const QString& text);
+    void setNumber(int row, int column, double value);
+    void setFormula(int row, int column, const QString& r1c1Formula);
+    void setFormat(int row, int column, const CellFormat& format);
+    void setCell(int row, int column, const Cell& cell);
+    // Removes contents and format.
+    void clearCell(int row, int column);
+
+    // Inserts a copy of column k at k: columns k and k+1 then both hold the
+    // former column k (contents, formats, formulas, width).
+    void duplicateColumn(int column);
+    void deleteColumn(int column);
+
+    // Copies count rows starting at first and inserts the copies at row
+    // target, moving target and everything below down by count.
+    void duplicateRows(int first, int count, int target);
+    void duplicateRow(int source, int target) { duplicateRows(source, 1, target); }
+    void deleteRows(int first, int count);
+    void deleteRow(int row) { deleteRows(row, 1); }
+
+    // Widths in characters and heights in points; 0 means the default.
+    double columnWidth(int column) const;
+    void setColumnWidth(int column, double width);
+    double rowHeight(int row) const;
+    void setRowHeight(int row, double height);
+
+    // Sets the widths of columns first..last from the text they hold;
+    // columns without text keep their width.
+    void fitColumns(int first, int last);
+    void fitAllColumns() { fitColumns(1, columnCount()); }
+    // Sets every row's height from the text it holds (default when empty).
+    void fitAllRows();
+
+    // Manual page break above the given row; kept ascending.
+    void setPageBreakAbove(int row);
+    const std::vector<int>& pageBreaks() const { return m_breaks; }
+
+private:
+    struct Row {
+        std::vector<Cell> cells;
+        double height = 0;
+    };
+
+    Cell& cellForWriting(int row, int column);
+    void shiftBreaks(int from, int by);
+
+    QString m_name;
+    bool m_hidden = false;
+    bool m_landscape = false;
+    std::vector<Row> m_rows;
+    std::vector<double> m_widths;
+    std::vector<int> m_breaks;
+};
+
+} // namespace rostrix

@@ -1,0 +1,243 @@
+#include "excel/XlsxWorkbookWriter.h"
+
+#include "core/TextFile.h"
+#include "excel/ExportFailure.h"
+#include "excel/FormulaEvaluator.h"
+#include "excel/R1C1Formula.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QTemporaryFile>
+#include <cstdio>
+#include <memory>
+#include <xlsxwriter.h>
+
+namespace rostrix {
+
+namespace {
+
+// The most manual row breaks a sheet may hold.
+constexpr std::size_t MaxPageBreaks = 1023;
+
+[[noreturn]] void failSave(const QString& path, const QString& reason) {
+    throw ExportFailure(ExportFailure::FailedOperation,
+                        QStringLiteral("Cannot save %1: %2")
+                            .arg(QDir::toNativeSeparators(path), reason));
+}
+
+QString formatKey(const CellFormat& format) {
+    return QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8")
+        .arg(format.bold)
+        .arg(format.italic)
+        .arg(format.wrap)
+        .arg(format.fontSize)
+        .arg(static_cast<int>(format.align))
+        .arg(static_cast<int>(format.border))
+        .arg(format.fillColor)
+        .arg(format.numberFormat);
+}
+
+uint8_t alignmentOf(CellFormat::Align align) {
+    switch (align) {
+    case CellFormat::Align::Left:
+        return LXW_ALIGN_LEFT;
+    case CellFormat::Align::Center:
+        return LXW_ALIGN_CENTER;
+    case CellFormat::Align::Right:
+        return LXW_ALIGN_RIGHT;
+    case CellFormat::Align::General:
+        break;
+    }
+    return LXW_ALIGN_NONE;
+}
+
+// One libxlsxwriter workbook being written, with its formats.
+class XlsxFile {
+public:
+    XlsxFile(const QString& path, const QString& target) : m_target(target) {
+        const QByteArray name = QFile::encodeName(path);
+        m_book = workbook_new(name.constData());
+        if (!m_book)
+            failSave(target, QStringLiteral("the file cannot be created"));
+    }
+    ~XlsxFile() {
+        // A workbook abandoned on a failure is freed without being written.
+        if (m_book)
+            lxw_workbook_free(m_book);
+    }
+    XlsxFile(const XlsxFile&) = delete;
+    XlsxFile& operator=(const XlsxFile&) = delete;
+
+    void addSheet(const Worksheet& sheet, bool active) {
+        const QByteArray name = sheet.name().toUtf8();
+        lxw_worksheet* target = workbook_add_worksheet(m_book, name.constData());
+        if (!target)
+            failSave(m_target, QStringLiteral("the sheet name \"%1\" is not allowed").arg(sheet.name()));
+        if (active)
+            worksheet_activate(target);
+        if (sheet.isHidden())
+            worksheet_hide(target);
+        if (sheet.isLandscape())
+            worksheet_set_landscape(target);
+        writeSizes(sheet, target);
+        writeCells(sheet, target);
+        writeBreaks(sheet, target);
+    }
+
+    void close() {
+        const lxw_error result = workbook_close(m_book);
+        m_book = nullptr;
+        if (result != LXW_NO_ERROR)
+            failSave(m_target, QString::fromUtf8(lxw_strerror(result)));
+    }
+
+private:
+    void check(lxw_error result) {
+        if (result != LXW_NO_ERROR)
+            failSave(m_target, QString::fromUtf8(lxw_strerror(result)));
+    }
+
+    lxw_format* formatFor(const CellFormat& format) {
+        if (format.isPlain())
+            return nullptr;
+        const QString key = formatKey(format);
+        if (const auto found = m_formats.constFind(key); found != m_formats.constEnd())
+            return *found;
+        lxw_format* made = workbook_add_format(m_book);
+        if (format.bold)
+            format_set_bold(made);
+        if (format.italic)
+            format_set_italic(made);
+        if (format.wrap)
+            format_set_text_wrap(made);
+        if (format.fontSize > 0)
+            format_set_font_size(made, format.fontSize);
+        if (format.align != CellFormat::Align::General)
+            format_set_align(made, alignmentOf(format.align));
+        if (format.border != CellFormat::Border::None)
+            format_set_border(made, format.border == CellFormat::Border::Thin
+                                        ? LXW_BORDER_THIN
+                                        : LXW_BORDER_MEDIUM);
+        if (format.fillColor >= 0)
+            format_set_bg_color(made, static_cast<lxw_color_t>(format.fillColor));
+        if (!format.numberFormat.isEmpty())
+            format_set_num_format(made, format.numberFormat.toUtf8().constData());
+        m_formats.insert(key, made);
+        return made;
+    }
+
+    void writeSizes(const Worksheet& sheet, lxw_worksheet* target) {
+        const int columns = sheet.columnCount();
+        for (int column = 1; column <= columns; ++column)
+            if (const double width = sheet.columnWidth(column); width > 0)
+                check(worksheet_set_column(target, static_cast<lxw_col_t>(column - 1),
+                                           static_cast<lxw_col_t>(column - 1), width, nullptr));
+        for (int row = 1; row <= sheet.rowCount(); ++row)
+            if (const double height = sheet.rowHeight(row); height > 0)
+                check(worksheet_set_row(target, static_cast<lxw_row_t>(row - 1), height, nullptr));
+    }
+
+    void writeCells(const Worksheet& sheet, lxw_worksheet* target) {
+        FormulaEvaluator evaluator(sheet);
+        const int columns = sheet.columnCount();
+        for (int row = 1; row <= sheet.rowCount(); ++row) {
+            for (int column = 1; column <= columns; ++column) {
+                const Cell& cell = sheet.cell(row, column);
+                if (!cell.isBlank())
+                    writeCell(cell, row, column, evaluator, target);
+            }
+        }
+    }
+
+    void writeCell(const Cell& cell, int row, int column, FormulaEvaluator& evaluator,
+                   lxw_worksheet* target) {
+        const auto r = static_cast<lxw_row_t>(row - 1);
+        const auto c = static_cast<lxw_col_t>(column - 1);
+        lxw_format* format = formatFor(cell.format);
+        switch (cell.kind) {
+        case Cell::Kind::Empty:
+            check(worksheet_write_blank(target, r, c, format));
+            break;
+        case Cell::Kind::Text:
+            check(worksheet_write_string(target, r, c, cell.text.toUtf8().constData(), format));
+            break;
+        case Cell::Kind::Number:
+            check(worksheet_write_number(target, r, c, cell.number, format));
+            break;
+        case Cell::Kind::Formula: {
+            const std::optional<QString> a1 = R1C1Formula::toA1(cell.text);
+            if (!a1)
+                failSave(m_target, QStringLiteral("the formula %1 cannot be written").arg(cell.text));
+            const QByteArray formula = a1->toUtf8();
+            const FormulaResult result = evaluator.valueAt(row, column);
+            if (result.isError())
+                check(worksheet_write_formula_str(target, r, c, formula.constData(), format,
+                                                  result.error.toUtf8().constData()));
+            else
+                check(worksheet_write_formula_num(target, r, c, formula.constData(), format,
+                                                  result.value));
+            break;
+        }
+        }
+    }
+
+    void writeBreaks(const Worksheet& sheet, lxw_worksheet* target) {
+        if (sheet.pageBreaks().empty())
+            return;
+        // Zero-based row numbers of the rows below each break, ended by 0.
+        std::vector<lxw_row_t> breaks;
+        for (int row : sheet.pageBreaks())
+            if (breaks.size() < MaxPageBreaks)
+                breaks.push_back(static_cast<lxw_row_t>(row - 1));
+        breaks.push_back(0);
+        check(worksheet_set_h_pagebreaks(target, breaks.data()));
+    }
+
+    lxw_workbook* m_book = nullptr;
+    QString m_target;
+    QHash<QString, lxw_format*> m_formats;
+};
+
+int firstShownSheet(const Workbook& workbook) {
+    for (int i = 0; i < workbook.sheetCount(); ++i)
+        if (!workbook.sheet(i).isHidden())
+            return i;
+    return -1;
+}
+
+} // namespace
+
+void XlsxWorkbookWriter::write(const Workbook& workbook, const QString& path) {
+    if (path.isEmpty() || QFileInfo(path).isDir())
+        failSave(path, TextFile::openErrorFor(path, true).description);
+    if (firstShownSheet(workbook) < 0)
+        failSave(path, QStringLiteral("a workbook needs at least one visible sheet"));
+
+    const QFileInfo target(path);
+    QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
+                             QStringLiteral(".XXXXXX"));
+    if (!temporary.open())
+        failSave(path, TextFile::openErrorFor(path, true).description);
+    temporary.close();
+
+    {
+        XlsxFile file(temporary.fileName(), path);
+        const int active = firstShownSheet(workbook);
+        for (int i = 0; i < workbook.sheetCount(); ++i)
+            file.addSheet(workbook.sheet(i), i == active);
+        file.close();
+    }
+
+    QFile::setPermissions(temporary.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                    QFileDevice::ReadGroup |
+                                                    QFileDevice::ReadOther);
+    // rename() replaces an existing file in one step.
+    if (std::rename(QFile::encodeName(temporary.fileName()).constData(),
+                    QFile::encodeName(path).constData()) != 0)
+        failSave(path, TextFile::openErrorFor(path, true).description);
+    temporary.setAutoRemove(false);
+}
+
+} // namespace rostrix

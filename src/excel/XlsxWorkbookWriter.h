@@ -1,0 +1,21 @@
+#pragma once
+
+#include "excel/Workbook.h"
+
+#include <QString>
+
+namespace rostrix {
+
+// Writes the in-memory workbook as an .xlsx file with libxlsxwriter: sheets
+// in the model's order, hidden sheets hidden, formats, column widths, row
+// heights and manual page breaks. Formulas are translated from R1C1 to A1
+// with absolute references and stored with their calculated results.
+// The file is written beside the target under a temporary name and renamed
+// into place, so a failure leaves neither half a file nor a damaged older
+// one. Failures throw ExportFailure.
+class XlsxWorkbookWriter {
+public:
+    static void write(const Workbook& workbook, const QString& path);
+};
+
+} // namespace rostrix
