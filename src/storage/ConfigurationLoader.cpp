@@ -15,8 +15,8 @@ constexpr int MaxIterationLimit = 32767;
 QString problem(ConfigKey id, int position, const QString& value, const QString& reason,
                 const QString& consequence) {
     return QStringLiteral("Configuration file: ") + ConfigurationKeys::displayName(id, position) +
-           QStringLiteral(" = \"") + value + QStringLiteral("\" ") + reason +
-           QStringLiteral("; ") + consequence;
+           QStringLiteral(" = \"") + value + QStringLiteral("\" ") + reason + QStringLiteral("; ") +
+           consequence;
 }
 
 QString defaultUsed(ConfigKey id) {
@@ -148,18 +148,17 @@ Settings ConfigurationLoader::read(const IniDocument& document, bool loadContest
     settings.matrixFolder = ConfigurationKeys::read(document, ConfigKey::MatrixFolder);
     settings.pilotFolder = ConfigurationKeys::read(document, ConfigKey::PilotFolder);
     settings.pilotFileName = ConfigurationKeys::read(document, ConfigKey::PilotFileName);
-    settings.wideLayout =
-        readWholePartFlag(document, ConfigKey::WideScreen, defaultUsed(ConfigKey::WideScreen),
-                          settings.problems).value_or(false);
+    settings.wideLayout = readWholePartFlag(document, ConfigKey::WideScreen,
+                                            defaultUsed(ConfigKey::WideScreen), settings.problems)
+                              .value_or(false);
     settings.exportChoices = readExportChoices(document, settings.problems);
     settings.iterationLimit = iterationLimit(document, &settings.problems);
     // A marker that does not convert still shows the program ran here
     // before: the folders already set are not overwritten by the first-run
     // defaults.
-    const std::optional<bool> firstRunDone =
-        readWholePartFlag(document, ConfigKey::FirstRunDone,
-                          QStringLiteral("the folder settings are kept as they are."),
-                          settings.problems);
+    const std::optional<bool> firstRunDone = readWholePartFlag(
+        document, ConfigKey::FirstRunDone,
+        QStringLiteral("the folder settings are kept as they are."), settings.problems);
     settings.firstRunDue = firstRunDone.has_value() && !*firstRunDone;
     return settings;
 }

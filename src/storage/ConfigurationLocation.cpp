@@ -13,6 +13,8 @@ QString ConfigurationLocation::folder() {
     return QDir::cleanPath(QDir::homePath() + QStringLiteral("/.config"));
 }
 
-QString ConfigurationLocation::filePath() { return folder() + QLatin1Char('/') + fileName(); }
+QString ConfigurationLocation::filePath() {
+    return folder() + QLatin1Char('/') + fileName();
+}
 
 } // namespace rostrix

@@ -14,8 +14,12 @@ const QString SaveProcedure = QStringLiteral("SavePilots");
 const QString V1Zone = QStringLiteral("None");
 const QString CrLf = QStringLiteral("\r\n");
 
-bool isLineEnd(QChar ch) { return ch == QLatin1Char('\r') || ch == QLatin1Char('\n'); }
-bool isBlank(QChar ch) { return ch == QLatin1Char(' ') || ch == QLatin1Char('\t'); }
+bool isLineEnd(QChar ch) {
+    return ch == QLatin1Char('\r') || ch == QLatin1Char('\n');
+}
+bool isBlank(QChar ch) {
+    return ch == QLatin1Char(' ') || ch == QLatin1Char('\t');
+}
 
 // Walks the text field by field. A field is either quoted (up to the closing
 // quote, a doubled quote standing for one quote) or runs to the next comma or
@@ -38,8 +42,8 @@ public:
             return std::nullopt;
         while (m_pos < m_text.size() && isBlank(m_text[m_pos]))
             ++m_pos;
-        QString value = m_pos < m_text.size() && m_text[m_pos] == QLatin1Char('"') ? quoted()
-                                                                                   : unquoted();
+        QString value =
+            m_pos < m_text.size() && m_text[m_pos] == QLatin1Char('"') ? quoted() : unquoted();
         skipSeparator();
         return value;
     }
@@ -103,27 +107,50 @@ QString quote(const QString& value) {
 
 QString PilotListDocument::headerField(int index) const {
     switch (index) {
-    case 0: return contest.name;
-    case 1: return contest.contestClass;
-    case 2: return contest.director;
-    case 3: return contest.date;
-    case 4: return rounds;
-    case 5: return heats;
-    case 6: return contestants;
-    default: return {};
+    case 0:
+        return contest.name;
+    case 1:
+        return contest.contestClass;
+    case 2:
+        return contest.director;
+    case 3:
+        return contest.date;
+    case 4:
+        return rounds;
+    case 5:
+        return heats;
+    case 6:
+        return contestants;
+    default:
+        return {};
     }
 }
 
 void PilotListDocument::setHeaderField(int index, const QString& value) {
     switch (index) {
-    case 0: contest.name = value; break;
-    case 1: contest.contestClass = value; break;
-    case 2: contest.director = value; break;
-    case 3: contest.date = value; break;
-    case 4: rounds = value; break;
-    case 5: heats = value; break;
-    case 6: contestants = value; break;
-    default: break;
+    case 0:
+        contest.name = value;
+        break;
+    case 1:
+        contest.contestClass = value;
+        break;
+    case 2:
+        contest.director = value;
+        break;
+    case 3:
+        contest.date = value;
+        break;
+    case 4:
+        rounds = value;
+        break;
+    case 5:
+        heats = value;
+        break;
+    case 6:
+        contestants = value;
+        break;
+    default:
+        break;
     }
 }
 
@@ -189,8 +216,8 @@ bool PilotListFile::isSavableFileName(const QString& fileName) {
 
 MessageRequest PilotListFile::loadTypeMismatchMessage() {
     MessageRequest request;
-    request.text = QStringLiteral(
-        "Only Rostrix V1 files (*.txt) and Rostrix V2 file (*.rx2) are allowed.");
+    request.text =
+        QStringLiteral("Only Rostrix V1 files (*.txt) and Rostrix V2 file (*.rx2) are allowed.");
     request.title = QStringLiteral("File type mismatch");
     request.icon = MessageIcon::Stop;
     request.buttons = MessageButtons::Ok;

@@ -14,7 +14,8 @@ QString ReadMeReader::toInfoText(const QString& fileText) {
     const qsizetype size = fileText.size();
     while (start < size) {
         qsizetype end = start;
-        while (end < size && fileText[end] != QLatin1Char('\r') && fileText[end] != QLatin1Char('\n'))
+        while (end < size && fileText[end] != QLatin1Char('\r') &&
+               fileText[end] != QLatin1Char('\n'))
             ++end;
         text += fileText.mid(start, end - start) + QStringLiteral("\r\n");
         if (end < size && fileText[end] == QLatin1Char('\r'))

@@ -1,8 +1,8 @@
-#include "StorageTestSupport.h"
+#include "storage/ConfigurationLoader.h"
 
+#include "StorageTestSupport.h"
 #include "core/MessageLog.h"
 #include "storage/ConfigurationKeys.h"
-#include "storage/ConfigurationLoader.h"
 #include "storage/ConfigurationValue.h"
 
 using namespace rostrix;
@@ -18,7 +18,8 @@ Settings readText(const char* text, bool loadContestInfo = true) {
 
 bool mentions(const QStringList& problems, const QString& setting, const QString& value) {
     for (const QString& problem : problems)
-        if (problem.contains(setting) && problem.contains(QLatin1Char('"') + value + QLatin1Char('"')))
+        if (problem.contains(setting) &&
+            problem.contains(QLatin1Char('"') + value + QLatin1Char('"')))
             return true;
     return false;
 }
@@ -66,7 +67,8 @@ TEST(ConfigurationLoaderTest, FirstRunWithoutAFileWritesTheDefaults) {
 
     // The next start finds the marker and writes nothing.
     const QByteArray written = folder.read(QStringLiteral("rostrixv2.ini"));
-    const Settings again = ConfigurationLoader::load(file, true, QStringLiteral("/elsewhere"), &log);
+    const Settings again =
+        ConfigurationLoader::load(file, true, QStringLiteral("/elsewhere"), &log);
     EXPECT_FALSE(again.firstRunDue);
     EXPECT_FALSE(again.firstRunDefaultsWritten);
     EXPECT_EQ(again.matrixFolder, QStringLiteral("/opt/rostrix/"));
@@ -78,8 +80,10 @@ TEST(ConfigurationLoaderTest, FoldersGetExactlyOneTrailingSeparator) {
         const char* folder;
         const char* expected;
     };
-    const QList<Case> cases = {
-        {"/opt/rostrix", "/opt/rostrix/"}, {"/opt/rostrix/", "/opt/rostrix/"}, {"/", "/"}, {"", "/"}};
+    const QList<Case> cases = {{"/opt/rostrix", "/opt/rostrix/"},
+                               {"/opt/rostrix/", "/opt/rostrix/"},
+                               {"/", "/"},
+                               {"", "/"}};
     for (const Case& c : cases) {
         TempFolder folder;
         const IniFile file(folder.path(QStringLiteral("r.ini")));
@@ -116,13 +120,11 @@ TEST(ConfigurationLoaderTest, MissingNumberedKeyGivesZeroInAscendingOrder) {
 }
 
 TEST(ConfigurationLoaderTest, PickerOrderIgnoresCaseAndIsFixed) {
-    const Settings settings =
-        readText("[freq_list]\nentries=5\n1=b02\n2=A01\n3=a01\n4=C03\n5=B01\n"
-                 "[NOFLY_FREQ]\nentries=1\n1=2\n");
+    const Settings settings = readText("[freq_list]\nentries=5\n1=b02\n2=A01\n3=a01\n4=C03\n5=B01\n"
+                                       "[NOFLY_FREQ]\nentries=1\n1=2\n");
     // Sorted: A01 a01 B01 b02 C03; position 2 (a01) is no-fly.
-    EXPECT_EQ(settings.frequencies,
-              QStringList({QStringLiteral("A01"), QStringLiteral("B01"), QStringLiteral("b02"),
-                           QStringLiteral("C03")}));
+    EXPECT_EQ(settings.frequencies, QStringList({QStringLiteral("A01"), QStringLiteral("B01"),
+                                                 QStringLiteral("b02"), QStringLiteral("C03")}));
 }
 
 TEST(ConfigurationLoaderTest, ShrunkListKeepsItsOldKeysButReadsOnlyTheCount) {
@@ -152,9 +154,10 @@ TEST(ConfigurationLoaderTest, WideScreenTakesTheWholePartOfTheNumber) {
         bool problem;
     };
     const QList<Case> cases = {
-        {"0", false, false},  {"0.5", false, false}, {"2", true, false},  {"1", true, false},
-        {"-0.5", true, false}, {" 0.99 ", false, false}, {"1e0", true, false},
-        {"wide", false, true}, {"", false, true},      {"1,5", false, true},
+        {"0", false, false},  {"0.5", false, false}, {"2", true, false},
+        {"1", true, false},   {"-0.5", true, false}, {" 0.99 ", false, false},
+        {"1e0", true, false}, {"wide", false, true}, {"", false, true},
+        {"1,5", false, true},
     };
     for (const Case& c : cases) {
         const Settings settings =
@@ -174,14 +177,14 @@ TEST(ConfigurationLoaderTest, ExportChoicesAreReadAsBooleans) {
         bool problem;
     };
     const QList<Case> cases = {
-        {"1", true, false},     {"0", false, false},    {"-1", true, false},
-        {"0.0", false, false},  {"True", true, false},  {"FALSE", false, false},
+        {"1", true, false},      {"0", false, false},   {"-1", true, false},
+        {"0.0", false, false},   {"True", true, false}, {"FALSE", false, false},
         {"false", false, false}, {"tRuE", true, false}, {"yes", true, true},
         {"", true, true},
     };
     for (const Case& c : cases) {
-        const Settings settings =
-            readText((QByteArray("[PROGRAM]\nCONFIG=1\n[MS_EXCEL]\nSORE_SHEET=") + c.value).constData());
+        const Settings settings = readText(
+            (QByteArray("[PROGRAM]\nCONFIG=1\n[MS_EXCEL]\nSORE_SHEET=") + c.value).constData());
         ExportChoices expected;
         expected.scoreSheet = c.on;
         EXPECT_EQ(settings.exportChoices, expected) << c.value;
@@ -206,9 +209,9 @@ TEST(ConfigurationLoaderTest, IterationLimitMustBeAWholeNumberFrom1To32767) {
         bool problem;
     };
     const QList<Case> cases = {
-        {"200", 200, false},   {"32767", 32767, false}, {"1", 1, false},   {"2.5", 2, false},
-        {"500", 500, false},   {"0", 200, true},        {"-3", 200, true}, {"32768", 200, true},
-        {"many", 200, true},   {"", 200, true},
+        {"200", 200, false}, {"32767", 32767, false}, {"1", 1, false},   {"2.5", 2, false},
+        {"500", 500, false}, {"0", 200, true},        {"-3", 200, true}, {"32768", 200, true},
+        {"many", 200, true}, {"", 200, true},
     };
     for (const Case& c : cases) {
         const Settings settings =
@@ -226,9 +229,9 @@ TEST(ConfigurationLoaderTest, ContestDefaultsOnlyWhenAskedFor) {
                        "[FILE_IO]\nM_PATH=/m/\nP_PATH=/p/\nFILENAME=cup.rx2\n[PROGRAM]\nCONFIG=1\n";
     const Settings withInfo = readText(text, true);
     ASSERT_TRUE(withInfo.contestDefaults.has_value());
-    EXPECT_EQ(*withInfo.contestDefaults, (ContestInfo{QStringLiteral("Spring Cup"),
-                                                      QStringLiteral("Open"),
-                                                      QStringLiteral("J. Doe"), QString()}));
+    EXPECT_EQ(*withInfo.contestDefaults,
+              (ContestInfo{QStringLiteral("Spring Cup"), QStringLiteral("Open"),
+                           QStringLiteral("J. Doe"), QString()}));
     const Settings without = readText(text, false);
     EXPECT_FALSE(without.contestDefaults.has_value());
     EXPECT_EQ(without.matrixFolder, QStringLiteral("/m/"));
@@ -242,9 +245,10 @@ TEST(ConfigurationLoaderTest, BadCountsGiveAnEmptyListAndAMessage) {
     };
     const QList<Case> cases = {{"abc"}, {"70000"}, {"-2"}, {""}, {"3 pilots"}};
     for (const Case& c : cases) {
-        const Settings settings = readText(
-            (QByteArray("[freq_list]\n1=A01\n2=B02\n3=C03\nentries=") + c.count + "\n[PROGRAM]\nCONFIG=1\n")
-                .constData());
+        const Settings settings =
+            readText((QByteArray("[freq_list]\n1=A01\n2=B02\n3=C03\nentries=") + c.count +
+                      "\n[PROGRAM]\nCONFIG=1\n")
+                         .constData());
         EXPECT_TRUE(settings.frequencies.isEmpty()) << c.count;
         EXPECT_TRUE(mentions(settings.problems, QStringLiteral("freq_list/entries"),
                              QString::fromLatin1(c.count)))
@@ -254,12 +258,13 @@ TEST(ConfigurationLoaderTest, BadCountsGiveAnEmptyListAndAMessage) {
 
 TEST(ConfigurationLoaderTest, HandEditedFileLoadsWithDefaultsForTheBadValues) {
     TempFolder folder;
-    const IniFile file(folder.write(QStringLiteral("rostrixv2.ini"),
-                                    "[freq_list]\r\nentries=4\r\n1=A01\r\n2=B02\r\n3=C03\r\n4=D04\r\n"
-                                    "[NOFLY_FREQ]\r\n1=2\r\n2=9\r\nentries=2\r\n"
-                                    "[MY_NOTES]\r\nwhatever=1\r\n"
-                                    "[PROGRAM]\r\nWIDESCREEN=yes\r\nMAXI=lots\r\nCONFIG=1\r\n"
-                                    "[MS_EXCEL]\r\nRC_ONE=0\r\nHEAT_SHEET=maybe\r\n"));
+    const IniFile file(
+        folder.write(QStringLiteral("rostrixv2.ini"),
+                     "[freq_list]\r\nentries=4\r\n1=A01\r\n2=B02\r\n3=C03\r\n4=D04\r\n"
+                     "[NOFLY_FREQ]\r\n1=2\r\n2=9\r\nentries=2\r\n"
+                     "[MY_NOTES]\r\nwhatever=1\r\n"
+                     "[PROGRAM]\r\nWIDESCREEN=yes\r\nMAXI=lots\r\nCONFIG=1\r\n"
+                     "[MS_EXCEL]\r\nRC_ONE=0\r\nHEAT_SHEET=maybe\r\n"));
     const QByteArray before = folder.read(QStringLiteral("rostrixv2.ini"));
     MessageLog log;
     const Settings settings = ConfigurationLoader::load(file, true, ProgramFolder, &log);
@@ -273,9 +278,12 @@ TEST(ConfigurationLoaderTest, HandEditedFileLoadsWithDefaultsForTheBadValues) {
     EXPECT_EQ(settings.exportChoices, expected); // HEAT_SHEET back to its default, on
     EXPECT_EQ(settings.problems.size(), 4);
     EXPECT_TRUE(mentions(settings.problems, QStringLiteral("NOFLY_FREQ/2"), QStringLiteral("9")));
-    EXPECT_TRUE(mentions(settings.problems, QStringLiteral("PROGRAM/WIDESCREEN"), QStringLiteral("yes")));
-    EXPECT_TRUE(mentions(settings.problems, QStringLiteral("PROGRAM/MAXI"), QStringLiteral("lots")));
-    EXPECT_TRUE(mentions(settings.problems, QStringLiteral("MS_EXCEL/HEAT_SHEET"), QStringLiteral("maybe")));
+    EXPECT_TRUE(
+        mentions(settings.problems, QStringLiteral("PROGRAM/WIDESCREEN"), QStringLiteral("yes")));
+    EXPECT_TRUE(
+        mentions(settings.problems, QStringLiteral("PROGRAM/MAXI"), QStringLiteral("lots")));
+    EXPECT_TRUE(mentions(settings.problems, QStringLiteral("MS_EXCEL/HEAT_SHEET"),
+                         QStringLiteral("maybe")));
     EXPECT_EQ(log.status(), ConfigurationLoader::problemsText(settings));
     EXPECT_EQ(log.statusHistory().size(), 1);
     for (const QString& problem : settings.problems)
@@ -291,19 +299,19 @@ TEST(ConfigurationLoaderTest, NoFlyPositionsReferToTheListBeforeAnyRemoval) {
     };
     const QList<Case> cases = {
         {"entries=2\n1=1\n2=4\n", {"B", "C"}, 0},
-        {"entries=2\n1=4\n2=2\n", {"A", "C"}, 0},  // out of order
+        {"entries=2\n1=4\n2=2\n", {"A", "C"}, 0},      // out of order
         {"entries=2\n1=2\n2=2\n", {"A", "C", "D"}, 0}, // twice the same
         {"entries=1\n1=0\n", {"A", "B", "C", "D"}, 1},
         {"entries=1\n1=5\n", {"A", "B", "C", "D"}, 1},
-        {"entries=2\n1=3\n", {"A", "B", "D"}, 1},      // key 2 missing
+        {"entries=2\n1=3\n", {"A", "B", "D"}, 1}, // key 2 missing
         {"entries=1\n1=x\n", {"A", "B", "C", "D"}, 1},
-        {"entries=1\n1=1.5\n", {"A", "C", "D"}, 0},    // rounds half to even: 2
+        {"entries=1\n1=1.5\n", {"A", "C", "D"}, 0}, // rounds half to even: 2
     };
     for (const Case& c : cases) {
-        const Settings settings = readText(
-            (QByteArray("[freq_list]\nentries=4\n1=A\n2=B\n3=C\n4=D\n[PROGRAM]\nCONFIG=1\n[NOFLY_FREQ]\n") +
-             c.noFly)
-                .constData());
+        const Settings settings = readText((QByteArray("[freq_list]\nentries=4\n1=A\n2=B\n3=C\n4="
+                                                       "D\n[PROGRAM]\nCONFIG=1\n[NOFLY_FREQ]\n") +
+                                            c.noFly)
+                                               .constData());
         EXPECT_EQ(settings.frequencies, c.left) << c.noFly;
         EXPECT_EQ(settings.problems.size(), c.problems) << c.noFly;
     }
@@ -311,34 +319,38 @@ TEST(ConfigurationLoaderTest, NoFlyPositionsReferToTheListBeforeAnyRemoval) {
 
 TEST(ConfigurationLoaderTest, BadFirstRunMarkerKeepsTheStoredFolders) {
     TempFolder folder;
-    const IniFile file(folder.write(QStringLiteral("r.ini"),
-                                    "[FILE_IO]\r\nM_PATH=/data/matrix/\r\n[PROGRAM]\r\nCONFIG=done\r\n"));
+    const IniFile file(
+        folder.write(QStringLiteral("r.ini"),
+                     "[FILE_IO]\r\nM_PATH=/data/matrix/\r\n[PROGRAM]\r\nCONFIG=done\r\n"));
     const QByteArray before = folder.read(QStringLiteral("r.ini"));
     const Settings settings = ConfigurationLoader::load(file, false, ProgramFolder);
     EXPECT_FALSE(settings.firstRunDefaultsWritten);
     EXPECT_EQ(settings.matrixFolder, QStringLiteral("/data/matrix/"));
-    EXPECT_TRUE(mentions(settings.problems, QStringLiteral("PROGRAM/CONFIG"), QStringLiteral("done")));
+    EXPECT_TRUE(
+        mentions(settings.problems, QStringLiteral("PROGRAM/CONFIG"), QStringLiteral("done")));
     EXPECT_EQ(folder.read(QStringLiteral("r.ini")), before);
 }
 
 TEST(ConfigurationLoaderTest, ZeroMarkerRunsTheFirstRunDefaultsAgain) {
     TempFolder folder;
-    const IniFile file(folder.write(QStringLiteral("r.ini"),
-                                    "[PROGRAM]\r\nCONFIG=0.7\r\nMAXI=300\r\n[FILE_IO]\r\nM_PATH=/old/\r\n"));
+    const IniFile file(
+        folder.write(QStringLiteral("r.ini"),
+                     "[PROGRAM]\r\nCONFIG=0.7\r\nMAXI=300\r\n[FILE_IO]\r\nM_PATH=/old/\r\n"));
     const Settings settings = ConfigurationLoader::load(file, false, ProgramFolder);
     EXPECT_TRUE(settings.firstRunDefaultsWritten);
     EXPECT_EQ(settings.iterationLimit, 300);
-    EXPECT_EQ(folder.read(QStringLiteral("r.ini")),
-              QByteArray("[PROGRAM]\r\nCONFIG=1\r\nMAXI=300\r\n[FILE_IO]\r\nM_PATH=/opt/rostrix/\r\n"
-                         "P_PATH=/opt/rostrix/\r\nFILENAME=pilots.rx2\r\n"));
+    EXPECT_EQ(
+        folder.read(QStringLiteral("r.ini")),
+        QByteArray("[PROGRAM]\r\nCONFIG=1\r\nMAXI=300\r\n[FILE_IO]\r\nM_PATH=/opt/rostrix/\r\n"
+                   "P_PATH=/opt/rostrix/\r\nFILENAME=pilots.rx2\r\n"));
 }
 
 TEST(ConfigurationLoaderTest, FailedFirstRunWriteIsReported) {
     TempFolder folder;
     QDir(folder.root()).mkdir(QStringLiteral("r.ini"));
     MessageLog log;
-    const Settings settings =
-        ConfigurationLoader::load(IniFile(folder.path(QStringLiteral("r.ini"))), false, ProgramFolder, &log);
+    const Settings settings = ConfigurationLoader::load(
+        IniFile(folder.path(QStringLiteral("r.ini"))), false, ProgramFolder, &log);
     EXPECT_FALSE(settings.firstRunDefaultsWritten);
     EXPECT_EQ(settings.pilotFileName, QStringLiteral("pilots.rx2"));
     EXPECT_TRUE(log.status().startsWith(QStringLiteral("WriteFirstRunDefaults() Error # ")))
@@ -353,10 +365,12 @@ TEST(ConfigurationValueTest, StrictNumbersAndBooleans) {
         std::optional<QString> whole;
     };
     const QList<Case> cases = {
-        {"3", 3, true, "3"},          {" 2.5 ", 2, true, "2"},     {"-0.5", 0, true, "-1"},
-        {"0", 0, false, "0"},         {"1e3", 1000, true, "1000"}, {"40000", {}, true, "40000"},
-        {"3x", {}, {}, {}},           {"", {}, {}, {}},            {"True", {}, true, {}},
-        {"nan", {}, {}, {}},          {"inf", {}, {}, {}},         {".5", 0, true, "0"},
+        {"3", 3, true, "3"},         {" 2.5 ", 2, true, "2"},
+        {"-0.5", 0, true, "-1"},     {"0", 0, false, "0"},
+        {"1e3", 1000, true, "1000"}, {"40000", {}, true, "40000"},
+        {"3x", {}, {}, {}},          {"", {}, {}, {}},
+        {"True", {}, true, {}},      {"nan", {}, {}, {}},
+        {"inf", {}, {}, {}},         {".5", 0, true, "0"},
     };
     for (const Case& c : cases) {
         const QString text = QString::fromLatin1(c.text);

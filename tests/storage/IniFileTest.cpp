@@ -1,6 +1,6 @@
-#include "StorageTestSupport.h"
-
 #include "storage/IniFile.h"
+
+#include "StorageTestSupport.h"
 
 using namespace rostrix;
 using namespace rostrix::testing;
@@ -36,7 +36,8 @@ TEST(IniFileTest, NamesMatchWithoutRegardToCase) {
     // A write under another spelling replaces the same key.
     ASSERT_FALSE(file.writeString(QStringLiteral("Default"), QStringLiteral("Contest"),
                                   QStringLiteral("Autumn Cup")));
-    EXPECT_EQ(folder.read(QStringLiteral("r.ini")), QByteArray("[DEFAULT]\r\nContest=Autumn Cup\r\n"));
+    EXPECT_EQ(folder.read(QStringLiteral("r.ini")),
+              QByteArray("[DEFAULT]\r\nContest=Autumn Cup\r\n"));
 }
 
 TEST(IniFileTest, ValuesAreCutToTheirFirst254Characters) {
@@ -69,8 +70,8 @@ TEST(IniFileTest, CreatesMissingFolderFileSectionAndKey) {
     const IniFile file(folder.path(QStringLiteral("config/deeper/r.ini")));
     ASSERT_FALSE(file.writeString(QStringLiteral("FILE_IO"), QStringLiteral("M_PATH"),
                                   QStringLiteral("/home/cd/")));
-    ASSERT_FALSE(file.writeString(QStringLiteral("PROGRAM"), QStringLiteral("CONFIG"),
-                                  QStringLiteral("1")));
+    ASSERT_FALSE(
+        file.writeString(QStringLiteral("PROGRAM"), QStringLiteral("CONFIG"), QStringLiteral("1")));
     ASSERT_FALSE(file.writeString(QStringLiteral("FILE_IO"), QStringLiteral("P_PATH"),
                                   QStringLiteral("/home/cd/")));
     EXPECT_EQ(folder.read(QStringLiteral("config/deeper/r.ini")),
@@ -91,23 +92,24 @@ TEST(IniFileTest, ReplacesInPlaceKeepingOtherLinesAndComments) {
                                 "MAXI = 200\r\n"
                                 "stray line without equals\r\n";
     const IniFile file(folder.write(QStringLiteral("r.ini"), original));
-    ASSERT_FALSE(file.writeString(QStringLiteral("PROGRAM"), QStringLiteral("MAXI"),
-                                  QStringLiteral("500")));
-    ASSERT_FALSE(file.writeString(QStringLiteral("freq_list"), QStringLiteral("1"),
-                                  QStringLiteral("C03")));
-    ASSERT_FALSE(file.writeString(QStringLiteral("freq_list"), QStringLiteral("3"),
-                                  QStringLiteral("D04")));
-    EXPECT_EQ(folder.read(QStringLiteral("r.ini")), QByteArray("; Rostrix settings, edited by hand\r\n"
-                                                               "[freq_list]\r\n"
-                                                               "entries=2\r\n"
-                                                               "# first two only\r\n"
-                                                               "1=C03\r\n"
-                                                               "2=B02\r\n"
-                                                               "3=D04\r\n"
-                                                               "\r\n"
-                                                               "[PROGRAM]\r\n"
-                                                               "MAXI=500\r\n"
-                                                               "stray line without equals\r\n"));
+    ASSERT_FALSE(
+        file.writeString(QStringLiteral("PROGRAM"), QStringLiteral("MAXI"), QStringLiteral("500")));
+    ASSERT_FALSE(
+        file.writeString(QStringLiteral("freq_list"), QStringLiteral("1"), QStringLiteral("C03")));
+    ASSERT_FALSE(
+        file.writeString(QStringLiteral("freq_list"), QStringLiteral("3"), QStringLiteral("D04")));
+    EXPECT_EQ(folder.read(QStringLiteral("r.ini")),
+              QByteArray("; Rostrix settings, edited by hand\r\n"
+                         "[freq_list]\r\n"
+                         "entries=2\r\n"
+                         "# first two only\r\n"
+                         "1=C03\r\n"
+                         "2=B02\r\n"
+                         "3=D04\r\n"
+                         "\r\n"
+                         "[PROGRAM]\r\n"
+                         "MAXI=500\r\n"
+                         "stray line without equals\r\n"));
 }
 
 TEST(IniFileTest, ReadingTakesTheFirstMatchAndTrimsBlanks) {
@@ -131,21 +133,24 @@ TEST(IniFileTest, ReadingTakesTheFirstMatchAndTrimsBlanks) {
     for (const Case& c : cases) {
         TempFolder folder;
         const IniFile file(folder.write(QStringLiteral("c.ini"), c.file));
-        EXPECT_EQ(file.readString(QString::fromLatin1(c.section), QString::fromLatin1(c.key),
-                                  Fallback),
-                  QString::fromLatin1(c.expected))
+        EXPECT_EQ(
+            file.readString(QString::fromLatin1(c.section), QString::fromLatin1(c.key), Fallback),
+            QString::fromLatin1(c.expected))
             << c.file;
     }
 }
 
 TEST(IniFileTest, ReadsWindows1252AndWritesUtf8) {
     TempFolder folder;
-    const IniFile file(folder.write(QStringLiteral("r.ini"), "[DEFAULT]\r\nCD_NAME=Ren\xE9 M\xFCller\r\n"));
+    const IniFile file(
+        folder.write(QStringLiteral("r.ini"), "[DEFAULT]\r\nCD_NAME=Ren\xE9 M\xFCller\r\n"));
     EXPECT_EQ(file.readString(Section, QStringLiteral("CD_NAME"), Fallback),
               QStringLiteral("René Müller"));
     ASSERT_FALSE(file.writeString(Section, Key, QStringLiteral("Été")));
-    EXPECT_EQ(folder.read(QStringLiteral("r.ini")),
-              QByteArray("[DEFAULT]\r\nCD_NAME=Ren\xC3\xA9 M\xC3\xBCller\r\nCONTEST=\xC3\x89t\xC3\xA9\r\n"));
+    EXPECT_EQ(
+        folder.read(QStringLiteral("r.ini")),
+        QByteArray(
+            "[DEFAULT]\r\nCD_NAME=Ren\xC3\xA9 M\xC3\xBCller\r\nCONTEST=\xC3\x89t\xC3\xA9\r\n"));
 }
 
 TEST(IniFileTest, UnreadableFileIsReportedAndLeftAlone) {

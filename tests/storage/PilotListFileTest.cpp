@@ -1,7 +1,7 @@
-#include "StorageTestSupport.h"
-
-#include "core/MessageLog.h"
 #include "storage/PilotListFile.h"
+
+#include "StorageTestSupport.h"
+#include "core/MessageLog.h"
 
 #include <csignal>
 #include <sys/resource.h>
@@ -72,9 +72,12 @@ TEST(PilotListFileTest, ReloadRestoresContestBoxesParametersAndEntries) {
 
 TEST(PilotListFileTest, ValuesWithCommasQuotesAndBlanksSurviveARoundTrip) {
     const QStringList awkward = {
-        QStringLiteral("Spring, Cup"),      QStringLiteral("The \"Big\" Cup"),
-        QStringLiteral("\""),               QStringLiteral("\"\""),
-        QStringLiteral("  leading blanks"), QStringLiteral("a,\"b\",c"),
+        QStringLiteral("Spring, Cup"),
+        QStringLiteral("The \"Big\" Cup"),
+        QStringLiteral("\""),
+        QStringLiteral("\"\""),
+        QStringLiteral("  leading blanks"),
+        QStringLiteral("a,\"b\",c"),
         QStringLiteral("Zoë Ørsted €"),
     };
     for (const QString& value : awkward) {
@@ -148,7 +151,8 @@ TEST(PilotListFileTest, EmptyFileLoadsWithNothingFilled) {
 
 TEST(PilotListFileTest, OlderFormatRecordsBecomeEntriesInFileOrder) {
     Harness h;
-    h.folder.write(QStringLiteral("old.txt"), "Smith, John, 77\r\nLee,Ann,05\r\n\"van Dam\",Mary,12\r\nCut,Short\r\n");
+    h.folder.write(QStringLiteral("old.txt"),
+                   "Smith, John, 77\r\nLee,Ann,05\r\n\"van Dam\",Mary,12\r\nCut,Short\r\n");
     const PilotListLoadResult result = h.load(QStringLiteral("old.txt"));
     ASSERT_TRUE(result.loaded);
     EXPECT_TRUE(result.document.isV1);
@@ -159,8 +163,8 @@ TEST(PilotListFileTest, OlderFormatRecordsBecomeEntriesInFileOrder) {
                            QStringLiteral("[C12] - {None} - Mary van Dam")}));
     ASSERT_EQ(result.document.importedPilots.size(), 3);
     EXPECT_EQ(result.document.importedPilots[0],
-              (ImportedPilot{QStringLiteral("C77"), QStringLiteral("John"),
-                             QStringLiteral("Smith"), QStringLiteral("None")}));
+              (ImportedPilot{QStringLiteral("C77"), QStringLiteral("John"), QStringLiteral("Smith"),
+                             QStringLiteral("None")}));
 }
 
 TEST(PilotListFileTest, OlderFormatFieldsMaySpanLines) {
@@ -172,15 +176,15 @@ TEST(PilotListFileTest, OlderFormatFieldsMaySpanLines) {
 
 TEST(PilotListFileTest, ReadsWindows1252AndUtf8Bytes) {
     Harness h;
-    h.folder.write(QStringLiteral("w.rx2"),
-                   "\"Coupe d'\xE9t\xE9\"\r\n\"Open\"\r\n\"\"\r\n\"\"\r\n\"2\"\r\n\"2\"\r\n\"1\"\r\n"
-                   "\"[C01] - {None} - Jos\xE9 M\xFCller\"\r\n");
+    h.folder.write(
+        QStringLiteral("w.rx2"),
+        "\"Coupe d'\xE9t\xE9\"\r\n\"Open\"\r\n\"\"\r\n\"\"\r\n\"2\"\r\n\"2\"\r\n\"1\"\r\n"
+        "\"[C01] - {None} - Jos\xE9 M\xFCller\"\r\n");
     h.folder.write(QStringLiteral("old.txt"), "M\xC3\xBCller, Jos\xC3\xA9, 7\r\n");
     const PilotListLoadResult cp1252 = h.load(QStringLiteral("w.rx2"));
     ASSERT_TRUE(cp1252.loaded);
     EXPECT_EQ(cp1252.document.contest.name, QStringLiteral("Coupe d'été"));
-    EXPECT_EQ(cp1252.document.entries,
-              QStringList{QStringLiteral("[C01] - {None} - José Müller")});
+    EXPECT_EQ(cp1252.document.entries, QStringList{QStringLiteral("[C01] - {None} - José Müller")});
     const PilotListLoadResult utf8 = h.load(QStringLiteral("old.txt"));
     ASSERT_TRUE(utf8.loaded);
     EXPECT_EQ(utf8.document.entries, QStringList{QStringLiteral("[C7] - {None} - José Müller")});
@@ -192,7 +196,8 @@ TEST(PilotListFileTest, WritesUtf8) {
     document.contest.name = QStringLiteral("Coupe d'été");
     document.entries.clear();
     ASSERT_TRUE(h.save(QStringLiteral("u.rx2"), document));
-    EXPECT_TRUE(h.folder.read(QStringLiteral("u.rx2")).startsWith("\"Coupe d'\xC3\xA9t\xC3\xA9\"\r\n"));
+    EXPECT_TRUE(
+        h.folder.read(QStringLiteral("u.rx2")).startsWith("\"Coupe d'\xC3\xA9t\xC3\xA9\"\r\n"));
 }
 
 TEST(PilotListFileTest, FileNameExtensionRules) {
@@ -203,11 +208,11 @@ TEST(PilotListFileTest, FileNameExtensionRules) {
         bool savable;
     };
     const QList<Case> cases = {
-        {"/a/cup.rx2", false, true, true},  {"/a/cup.RX2", false, true, false},
-        {"/a/cup.Rx2", false, true, false}, {"/a/old.txt", true, false, false},
-        {"/a/old.TXT", true, false, false}, {"/a/cup.dat", false, false, false},
-        {"/a/cuprx2", false, true, true},   {"rx2", false, true, true},
-        {"x2", false, false, false},        {"", false, false, false},
+        {"/a/cup.rx2", false, true, true},    {"/a/cup.RX2", false, true, false},
+        {"/a/cup.Rx2", false, true, false},   {"/a/old.txt", true, false, false},
+        {"/a/old.TXT", true, false, false},   {"/a/cup.dat", false, false, false},
+        {"/a/cuprx2", false, true, true},     {"rx2", false, true, true},
+        {"x2", false, false, false},          {"", false, false, false},
         {"/a/cup.rx2 ", false, false, false},
     };
     for (const Case& c : cases) {

@@ -1,8 +1,8 @@
-#include "StorageTestSupport.h"
+#include "storage/ReadMeReader.h"
 
+#include "StorageTestSupport.h"
 #include "core/MessageLog.h"
 #include "storage/ConfigurationLocation.h"
-#include "storage/ReadMeReader.h"
 
 using namespace rostrix;
 using namespace rostrix::testing;
@@ -20,7 +20,8 @@ TEST(ReadMeReaderTest, EveryLineIsFollowedByCrLf) {
         {"", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ReadMeReader::toInfoText(QString::fromLatin1(c.file)), QString::fromLatin1(c.info))
+        EXPECT_EQ(ReadMeReader::toInfoText(QString::fromLatin1(c.file)),
+                  QString::fromLatin1(c.info))
             << c.file;
 }
 
