@@ -59,8 +59,6 @@ struct ComboState {
 struct PanelState {
     QString tag;
     QString caption;
-    // True once the window's load has shown it.
-    bool windowShown = false;
     bool visible = true;
 
     bool operator==(const PanelState&) const = default;

@@ -1,0 +1,239 @@
+#include "FormFixture.h"
+
+namespace rostrix::testing {
+namespace {
+
+using RosterEditorTest = LoadedForm;
+
+TEST_F(RosterEditorTest, AddNewNormalisesNamesAndChoosesNoneWithoutAZone) {
+    addThroughPanel(QStringLiteral("  Mary Ann  "), QStringLiteral("  van Dam "),
+                    QStringLiteral("A01"));
+    EXPECT_EQ(state().pilots.master(),
+              QStringList{QStringLiteral("[A01] - {None!} - Mary_Ann van Dam")});
+    EXPECT_EQ(state().lstPilots.items, state().pilots.master());
+    EXPECT_EQ(state().comboZone.selectedText(), QStringLiteral("None!"));
+    EXPECT_TRUE(state().PilotListChanged);
+    // The panel keeps its texts, so a second click adds the same pilot again.
+    EXPECT_EQ(state().txtFirstName.text, QStringLiteral("  Mary Ann  "));
+}
+
+TEST_F(RosterEditorTest, AddNewWithoutAFrequencyAddsEmptyBrackets) {
+    state().txtFirstName.text = QStringLiteral("Ann");
+    state().txtLastName.text = QStringLiteral("Lee");
+    model.roster().addNewClicked();
+    EXPECT_EQ(state().pilots.master(), QStringList{QStringLiteral("[] - {None!} - Ann Lee")});
+    EXPECT_EQ(state().txtFreq.text, QString());
+}
+
+TEST_F(RosterEditorTest, AddPilotRegistersZonesIgnoringCaseButKeepsTheGivenText) {
+    model.roster().addPilot(QStringLiteral("A01"), QStringLiteral("Ann"), QStringLiteral("Lee"),
+                            QStringLiteral("North"));
+    model.roster().addPilot(QStringLiteral("A02"), QStringLiteral("Bob"), QStringLiteral("Ray"),
+                            QStringLiteral("north"));
+    EXPECT_EQ(state().comboZone.items,
+              (QStringList{QStringLiteral("New zone ..."), QStringLiteral("None!"),
+                           QStringLiteral("North")}));
+    EXPECT_TRUE(state().pilots.master().contains(QStringLiteral("[A02] - {north} - Bob Ray")));
+    // AddPilot leaves the visible list to its callers.
+    EXPECT_TRUE(state().lstPilots.items.isEmpty());
+}
+
+TEST_F(RosterEditorTest, SamePilotTwiceGivesTwoEntriesInAConflictGroup) {
+    addThroughPanel(QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("A01"));
+    model.roster().addNewClicked();
+    EXPECT_EQ(state().lstPilots.items,
+              (QStringList{QStringLiteral("[A01] - {None!} - Ann Lee"),
+                           QStringLiteral("[A01] - {None!} - Ann Lee")}));
+    EXPECT_EQ(state().lblMatrix.text, QStringLiteral("2 pilots with conflicts."));
+    EXPECT_EQ(state().lbllstPilots.text, QStringLiteral("\"2\" pilots loaded."));
+}
+
+TEST_F(RosterEditorTest, ContestantsPerHeatFollowThePilotCount) {
+    struct Case {
+        int pilots;
+        QString contestants;
+    };
+    for (const Case& c : {Case{7, QStringLiteral("4")}, Case{6, QStringLiteral("3")},
+                          Case{0, QStringLiteral("1")}}) {
+        SCOPED_TRACE(c.pilots);
+        state().pilots.clearMaster();
+        for (int i = 0; i < c.pilots; ++i)
+            state().pilots.addToMaster(QStringLiteral("[A0%1] - {None!} - P%1 Q").arg(i));
+        model.roster().updatePilotCount();
+        EXPECT_EQ(state().txtContestants.text, c.contestants);
+        EXPECT_EQ(state().UpDown4, c.contestants.toInt());
+        EXPECT_EQ(state().SlotsPerHeat, c.contestants.toInt());
+    }
+}
+
+TEST_F(RosterEditorTest, GenerateNeedsTwoPilotsAndThenBecomesTheDefaultButton) {
+    addThroughPanel(QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("A01"));
+    EXPECT_FALSE(state().cmdGenerate.enabled);
+    EXPECT_NE(state().defaultButton, QStringLiteral("cmdGenerate"));
+    addThroughPanel(QStringLiteral("Bob"), QStringLiteral("Ray"), QStringLiteral("A02"));
+    EXPECT_TRUE(state().cmdGenerate.enabled);
+    EXPECT_EQ(state().defaultButton, QStringLiteral("cmdGenerate"));
+}
+
+TEST_F(RosterEditorTest, ClickingAnEntryCopiesItIntoTheEditFields) {
+    model.roster().addPilot(QStringLiteral("B01"), QStringLiteral("Ann"), QStringLiteral("Lee"),
+                            QStringLiteral("North"));
+    model.roster().rebuildPilotList();
+    model.roster().listClicked(0);
+    EXPECT_TRUE(state().cmdReplace.enabled);
+    EXPECT_EQ(state().txtFirstName.text, QStringLiteral("Ann"));
+    EXPECT_EQ(state().txtLastName.text, QStringLiteral("Lee"));
+    EXPECT_EQ(state().txtFreq.text, QStringLiteral("B01"));
+    EXPECT_EQ(state().comboFreq.selectedText(), QStringLiteral("B01"));
+    EXPECT_EQ(state().comboZone.selectedText(), QStringLiteral("North"));
+    EXPECT_EQ(state().statusLine, QStringLiteral("EDITING Pilot [B01] - {North} - Ann Lee"));
+}
+
+TEST_F(RosterEditorTest, ClickingAnEntryWithAnUnusableFrequencyReportsIt) {
+    state().pilots.addToMaster(QStringLiteral("[Z99] - {None!} - Ann Lee"));
+    model.roster().rebuildPilotList();
+    model.roster().listClicked(0);
+    EXPECT_EQ(state().comboFreq.selected, 0);
+    EXPECT_EQ(state().txtFreq.text, QStringLiteral("A01"));
+    EXPECT_TRUE(state().statusHistory.contains(
+        QStringLiteral("MoveFromListToEdit() ERROR: Freq for Pilot: Ann Lee is invalid.")));
+    EXPECT_EQ(state().infoText(), QStringLiteral("ERROR: Freq for Pilot: Ann Lee is invalid."));
+}
+
+TEST_F(RosterEditorTest, ClickWithAnEmptyFrequencyPickerLeavesItUnselected) {
+    state().comboFreq.items.clear();
+    state().pilots.addToMaster(QStringLiteral("[A01] - {None!} - Ann Lee"));
+    model.roster().rebuildPilotList();
+    model.roster().listClicked(0);
+    EXPECT_EQ(state().comboFreq.selected, -1);
+    EXPECT_EQ(state().txtFreq.text, QStringLiteral("A01"));
+    EXPECT_EQ(state().infoText(), QStringLiteral("ERROR: Freq for Pilot: Ann Lee is invalid."));
+}
+
+TEST_F(RosterEditorTest, ZoneNotInThePickerKeepsTheSelectionAndReplaceStoresIt) {
+    addThroughPanel(QStringLiteral("Bob"), QStringLiteral("Ray"), QStringLiteral("A02"));
+    // A pilot from a file whose zone was never registered in the picker.
+    state().pilots.addToMaster(QStringLiteral("[A01] - {Far} - Ann Lee"));
+    model.roster().rebuildPilotList();
+    model.roster().listClicked(visiblePosition(QStringLiteral("[A01] - {Far} - Ann Lee")));
+    EXPECT_EQ(state().comboZone.selectedText(), QStringLiteral("None!"));
+    fakes.messageBoxes.answers = {MessageAnswer::Yes};
+    model.roster().replaceClicked();
+    EXPECT_TRUE(state().pilots.master().contains(QStringLiteral("[A01] - {None!} - Ann Lee")));
+    EXPECT_FALSE(state().pilots.master().contains(QStringLiteral("[A01] - {Far} - Ann Lee")));
+}
+
+TEST_F(RosterEditorTest, DoubleClickRemovesThePilotAndKeepsHisDataForEditing) {
+    addThroughPanel(QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("A01"));
+    addThroughPanel(QStringLiteral("Bob"), QStringLiteral("Ray"), QStringLiteral("B02"));
+    state().PilotListChanged = false;
+    const QString entry = QStringLiteral("[A01] - {None!} - Ann Lee");
+    model.roster().listClicked(visiblePosition(entry));
+    model.roster().listDoubleClicked(visiblePosition(entry));
+    EXPECT_EQ(state().lstPilots.items, QStringList{QStringLiteral("[B02] - {None!} - Bob Ray")});
+    EXPECT_EQ(state().txtFirstName.text, QStringLiteral("Ann"));
+    EXPECT_EQ(state().txtLastName.text, QStringLiteral("Lee"));
+    EXPECT_EQ(state().txtFreq.text, QStringLiteral("A01"));
+    EXPECT_FALSE(state().cmdReplace.enabled);
+    EXPECT_EQ(state().statusLine, QStringLiteral("Pilot ") + entry + QStringLiteral(" removed."));
+    EXPECT_EQ(state().lbllstPilots.text, QStringLiteral("\"1\" pilots loaded."));
+    EXPECT_TRUE(state().PilotListChanged);
+}
+
+TEST_F(RosterEditorTest, ReplaceAskedAndAnsweredYesSwapsThePilot) {
+    addThroughPanel(QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("A01"));
+    addThroughPanel(QStringLiteral("Bob"), QStringLiteral("Ray"), QStringLiteral("B02"));
+    state().PilotListChanged = false;
+    model.roster().listClicked(visiblePosition(QStringLiteral("[A01] - {None!} - Ann Lee")));
+    state().txtLastName.text = QStringLiteral(" Smith ");
+    fakes.messageBoxes.answers = {MessageAnswer::Yes};
+    model.roster().replaceClicked();
+
+    ASSERT_EQ(fakes.messageBoxes.requests.size(), 1);
+    const MessageRequest& question = fakes.messageBoxes.requests.front();
+    EXPECT_EQ(question.text, QStringLiteral("Replace Ann Lee with Ann Smith?"));
+    EXPECT_EQ(question.title, QStringLiteral("Rostrix V2"));
+    EXPECT_EQ(question.icon, MessageIcon::Information);
+    EXPECT_EQ(question.buttons, MessageButtons::YesNo);
+    EXPECT_EQ(question.defaultButton, MessageAnswer::No);
+    EXPECT_TRUE(question.systemModal);
+
+    EXPECT_EQ(state().pilots.master(),
+              (QStringList{QStringLiteral("[A01] - {None!} - Ann Smith"),
+                           QStringLiteral("[B02] - {None!} - Bob Ray")}));
+    EXPECT_EQ(state().lbllstPilots.text, QStringLiteral("\"2\" pilots loaded."));
+    EXPECT_FALSE(state().cmdReplace.enabled);
+    EXPECT_TRUE(state().PilotListChanged);
+}
+
+TEST_F(RosterEditorTest, ReplaceAnsweredNoChangesNothing) {
+    addThroughPanel(QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("A01"));
+    state().PilotListChanged = false;
+    model.roster().listClicked(0);
+    state().txtLastName.text = QStringLiteral("Smith");
+    fakes.messageBoxes.answers = {MessageAnswer::No};
+    model.roster().replaceClicked();
+    EXPECT_EQ(state().pilots.master(), QStringList{QStringLiteral("[A01] - {None!} - Ann Lee")});
+    EXPECT_TRUE(state().cmdReplace.enabled);
+    EXPECT_FALSE(state().PilotListChanged);
+}
+
+TEST_F(RosterEditorTest, ReplaceAfterTheSelectionWasLostAsksForAPilotInstead) {
+    addThroughPanel(QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("A01"));
+    model.roster().listClicked(0);
+    // Add New rebuilds the list: the selection goes, Replace stays enabled.
+    addThroughPanel(QStringLiteral("Bob"), QStringLiteral("Ray"), QStringLiteral("B02"));
+    ASSERT_TRUE(state().cmdReplace.enabled);
+    const QStringList before = state().pilots.master();
+    model.roster().replaceClicked();
+    EXPECT_TRUE(fakes.messageBoxes.requests.isEmpty());
+    EXPECT_EQ(state().pilots.master(), before);
+    EXPECT_EQ(state().statusLine, RosterEditor::selectPilotFirstMessage());
+}
+
+TEST_F(RosterEditorTest, ReplaceUsesTxtFreqWhileAddNewReadsThePicker) {
+    addThroughPanel(QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("A01"));
+    model.roster().listClicked(0);
+    state().txtFreq.text = QStringLiteral("C03");
+    state().comboFreq.selected = 1; // A02 picked without the change handler
+    fakes.messageBoxes.answers = {MessageAnswer::Yes};
+    model.roster().replaceClicked();
+    EXPECT_EQ(state().pilots.master(), QStringList{QStringLiteral("[C03] - {None!} - Ann Lee")});
+    model.roster().addNewClicked();
+    EXPECT_TRUE(state().pilots.master().contains(QStringLiteral("[A02] - {None!} - Ann Lee")));
+}
+
+TEST_F(RosterEditorTest, ClearEntryEmptiesOnlyTheNames) {
+    addThroughPanel(QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("A01"));
+    model.roster().listClicked(0);
+    model.roster().clearEntryClicked();
+    EXPECT_EQ(state().txtFirstName.text, QString());
+    EXPECT_EQ(state().txtLastName.text, QString());
+    EXPECT_EQ(state().txtFreq.text, QStringLiteral("A01"));
+    EXPECT_TRUE(state().cmdReplace.enabled);
+    EXPECT_EQ(state().lstPilots.selected, 0);
+}
+
+TEST_F(RosterEditorTest, ClearAddEditLeavesTheEditState) {
+    addThroughPanel(QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("A01"));
+    model.roster().listClicked(0);
+    model.roster().clearAddEdit();
+    EXPECT_EQ(state().txtFirstName.text, QString());
+    EXPECT_EQ(state().txtFreq.text, QStringLiteral("35"));
+    EXPECT_EQ(state().lstPilots.selected, -1);
+    EXPECT_EQ(state().comboZone.selected, 1);
+    EXPECT_FALSE(state().cmdReplace.enabled);
+}
+
+TEST_F(RosterEditorTest, ClickOutsideTheEntriesDoesNothing) {
+    addThroughPanel(QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("A01"));
+    const QString status = state().statusLine;
+    model.roster().listClicked(5);
+    model.roster().listDoubleClicked(-1);
+    EXPECT_FALSE(state().cmdReplace.enabled);
+    EXPECT_EQ(state().pilots.size(), 1);
+    EXPECT_EQ(state().statusLine, status);
+}
+
+} // namespace
+} // namespace rostrix::testing
