@@ -2,6 +2,7 @@
 
 #include "core/PilotEntry.h"
 #include "core/TextFile.h"
+#include "storage/FieldReader.h"
 
 #include <variant>
 
@@ -14,89 +15,6 @@ const QString SaveProcedure = QStringLiteral("SavePilots");
 const QString V1Zone = QStringLiteral("None");
 const QString CrLf = QStringLiteral("\r\n");
 
-bool isLineEnd(QChar ch) {
-    return ch == QLatin1Char('\r') || ch == QLatin1Char('\n');
-}
-bool isBlank(QChar ch) {
-    return ch == QLatin1Char(' ') || ch == QLatin1Char('\t');
-}
-
-// Walks the text field by field. A field is either quoted (up to the closing
-// quote, a doubled quote standing for one quote) or runs to the next comma or
-// line end; one comma or one line end (CR LF, LF or CR) follows it.
-class FieldReader {
-public:
-    explicit FieldReader(const QString& text) : m_text(text) {}
-
-    // True when nothing but blanks and line ends is left: reading on would
-    // go past the end of the file.
-    bool atEnd() const {
-        for (qsizetype i = m_pos; i < m_text.size(); ++i)
-            if (!isBlank(m_text[i]) && !isLineEnd(m_text[i]))
-                return false;
-        return true;
-    }
-
-    std::optional<QString> next() {
-        if (atEnd())
-            return std::nullopt;
-        while (m_pos < m_text.size() && isBlank(m_text[m_pos]))
-            ++m_pos;
-        QString value =
-            m_pos < m_text.size() && m_text[m_pos] == QLatin1Char('"') ? quoted() : unquoted();
-        skipSeparator();
-        return value;
-    }
-
-private:
-    QString quoted() {
-        QString value;
-        ++m_pos; // opening quote
-        while (m_pos < m_text.size()) {
-            const QChar ch = m_text[m_pos++];
-            if (ch != QLatin1Char('"')) {
-                value.append(ch);
-                continue;
-            }
-            if (m_pos < m_text.size() && m_text[m_pos] == QLatin1Char('"')) {
-                value.append(ch);
-                ++m_pos;
-                continue;
-            }
-            break; // closing quote
-        }
-        // Anything between the closing quote and the separator is dropped.
-        while (m_pos < m_text.size() && m_text[m_pos] != QLatin1Char(',') &&
-               !isLineEnd(m_text[m_pos]))
-            ++m_pos;
-        return value;
-    }
-
-    QString unquoted() {
-        const qsizetype start = m_pos;
-        while (m_pos < m_text.size() && m_text[m_pos] != QLatin1Char(',') &&
-               !isLineEnd(m_text[m_pos]))
-            ++m_pos;
-        return m_text.mid(start, m_pos - start);
-    }
-
-    void skipSeparator() {
-        if (m_pos >= m_text.size())
-            return;
-        if (m_text[m_pos] == QLatin1Char(',')) {
-            ++m_pos;
-            return;
-        }
-        if (m_text[m_pos] == QLatin1Char('\r'))
-            ++m_pos;
-        if (m_pos < m_text.size() && m_text[m_pos] == QLatin1Char('\n'))
-            ++m_pos;
-    }
-
-    const QString& m_text;
-    qsizetype m_pos = 0;
-};
-
 QString quote(const QString& value) {
     QString doubled = value;
     doubled.replace(QLatin1Char('"'), QStringLiteral("\"\""));
@@ -104,55 +22,6 @@ QString quote(const QString& value) {
 }
 
 } // namespace
-
-QString PilotListDocument::headerField(int index) const {
-    switch (index) {
-    case 0:
-        return contest.name;
-    case 1:
-        return contest.contestClass;
-    case 2:
-        return contest.director;
-    case 3:
-        return contest.date;
-    case 4:
-        return rounds;
-    case 5:
-        return heats;
-    case 6:
-        return contestants;
-    default:
-        return {};
-    }
-}
-
-void PilotListDocument::setHeaderField(int index, const QString& value) {
-    switch (index) {
-    case 0:
-        contest.name = value;
-        break;
-    case 1:
-        contest.contestClass = value;
-        break;
-    case 2:
-        contest.director = value;
-        break;
-    case 3:
-        contest.date = value;
-        break;
-    case 4:
-        rounds = value;
-        break;
-    case 5:
-        heats = value;
-        break;
-    case 6:
-        contestants = value;
-        break;
-    default:
-        break;
-    }
-}
 
 QStringList PilotListFile::readFields(const QString& text) {
     QStringList fields;

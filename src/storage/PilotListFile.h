@@ -1,55 +1,15 @@
 #pragma once
 
-#include "core/ContestInfo.h"
 #include "core/FileError.h"
 #include "core/MessageBoxService.h"
 #include "core/StatusSink.h"
+#include "storage/PilotListDocument.h"
 
-#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 namespace rostrix {
-
-// One pilot of an older-format ("txt") roster, in the parts the window's
-// AddPilot takes, so the zone is registered like a typed-in one.
-struct ImportedPilot {
-    QString frequency; // "C" followed by the channel field
-    QString firstName;
-    QString lastName;
-    QString zone; // always "None" for the older format
-
-    bool operator==(const ImportedPilot&) const = default;
-};
-
-// The contents of a pilot list file. A file read from disk may end early:
-// headerFieldsRead tells how many of the seven leading fields (four contest
-// boxes, then rounds, heats, contestants) it held, so the window fills only
-// those boxes. A document handed to the writer has all seven.
-struct PilotListDocument {
-    static constexpr int HeaderFieldCount = 7;
-
-    ContestInfo contest;
-    QString rounds;
-    QString heats;
-    QString contestants;
-    int headerFieldsRead = 0;
-
-    // Pilot list entries in file order ("[C01] - {None} - John Smith"). For an
-    // older-format file they are built from importedPilots.
-    QStringList entries;
-    // Older-format files only: the same pilots, taken apart.
-    QList<ImportedPilot> importedPilots;
-    bool isV1 = false;
-
-    // Header field i (0 .. 6, file order) and whether the file held it.
-    QString headerField(int index) const;
-    void setHeaderField(int index, const QString& value);
-    bool hasHeaderField(int index) const { return index >= 0 && index < headerFieldsRead; }
-
-    bool operator==(const PilotListDocument&) const = default;
-};
 
 struct PilotListLoadResult {
     // True when the file was read, also when it ended early; false after a
