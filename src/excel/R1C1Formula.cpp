@@ -19,13 +19,18 @@ std::optional<QString> R1C1Formula::toA1(const QString& formula) {
     if (!FormulaLexer::tokenize(formula, tokens))
         return std::nullopt;
     QString result = QStringLiteral("=");
-    for (const FormulaToken& token : tokens) {
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const FormulaToken& token = tokens[i];
         switch (token.kind) {
         case FormulaToken::Kind::Reference:
             result += QLatin1Char('$') + columnLetters(token.column) + QLatin1Char('$') +
                       QString::number(token.row);
             break;
         case FormulaToken::Kind::Name:
+            // Only function names: a bare name would be an A1 reference or a
+            // defined name, neither of which the export writes.
+            if (i + 1 >= tokens.size() || tokens[i + 1].kind != FormulaToken::Kind::Open)
+                return std::nullopt;
             result += token.text.toUpper();
             break;
         case FormulaToken::Kind::Text: {

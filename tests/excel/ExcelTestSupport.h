@@ -12,6 +12,11 @@
 #include <QString>
 #include <cstdlib>
 
+#include <ostream>
+
+// Readable QString values in failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
 namespace rostrix::testing {
 
 // The folder holding the template the program ships with.

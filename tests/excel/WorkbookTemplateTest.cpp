@@ -1,0 +1,143 @@
+#include "excel/ExportFailure.h"
+#include "excel/WorkbookTemplate.h"
+
+#include "excel/ExcelTestSupport.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace rostrix;
+using namespace rostrix::testing;
+
+namespace {
+
+const QString MinimalSheets = QStringLiteral("sheet MASTER_ROUND\nsheet MASTER_SCORE\nsheet MASTER_HEAT\n");
+
+FileError parseFailure(const QString& text) {
+    try {
+        WorkbookTemplate::parse(text, QStringLiteral("t.txt"));
+    } catch (const ExportFailure& failure) {
+        return failure.error();
+    }
+    return {};
+}
+
+} // namespace
+
+TEST(WorkbookTemplateTest, ShippedTemplateHoldsTheCellsTheExportReliesOn) {
+    const Workbook workbook = shippedTemplate();
+    EXPECT_EQ(workbook.sheetNames(), (QStringList{"MASTER_ROUND", "MASTER_SCORE", "MASTER_HEAT"}));
+    const Worksheet& round = *workbook.find(QStringLiteral("MASTER_ROUND"));
+    EXPECT_FALSE(round.cell(5, 2).displayText().isEmpty());
+    for (int row = 1; row <= 3; ++row)
+        EXPECT_TRUE(round.cell(row, 2).displayText().isEmpty()) << "B" << row << " is filled in";
+    const Worksheet& score = *workbook.find(QStringLiteral("MASTER_SCORE"));
+    EXPECT_EQ(score.cell(4, 3).displayText(), "Total");
+    EXPECT_EQ(score.cell(4, 4).displayText(), "Average");
+    EXPECT_EQ(score.cell(6, 1).displayText(), "Totals");
+    EXPECT_EQ(score.cell(5, 4).format.numberFormat, "0.00");
+    const Worksheet& heat = *workbook.find(QStringLiteral("MASTER_HEAT"));
+    EXPECT_EQ(heat.cell(1, 2).displayText(), heat.cell(1, 8).displayText());
+    EXPECT_EQ(heat.rowCount(), 7);
+}
+
+TEST(WorkbookTemplateTest, ReadsStylesValuesAndSheetSettings) {
+    const Workbook workbook = WorkbookTemplate::parse(
+        QStringLiteral("# comment\r\n"
+                       "style h bold italic wrap size=14 align=right border=medium fill=#FF0080 "
+                       "numformat=\"0.0\"\r\n"
+                       "sheet master_round landscape\r\n"
+                       "width C 12.5\n"
+                       "height 4 30\n"
+                       "cell A1 h \"Say \\\"hi\\\" \\\\ there\"\n"
+                       "cell B1:C2 - 42\n"
+                       "cell D1 - =Sum(R1C2:R1C3) / 2\n"
+                       "cell E1 h\n"
+                       "break 20\n"
+                       "sheet MASTER_SCORE hidden\n"
+                       "sheet MASTER_HEAT\n"),
+        QStringLiteral("t.txt"));
+    const Worksheet& sheet = workbook.sheet(0);
+    EXPECT_TRUE(sheet.isLandscape());
+    EXPECT_TRUE(workbook.sheet(1).isHidden());
+    EXPECT_EQ(sheet.columnWidth(3), 12.5);
+    EXPECT_EQ(sheet.rowHeight(4), 30);
+    EXPECT_EQ(sheet.cell(1, 1).text, "Say \"hi\" \\ there");
+    CellFormat expected;
+    expected.bold = expected.italic = expected.wrap = true;
+    expected.fontSize = 14;
+    expected.align = CellFormat::Align::Right;
+    expected.border = CellFormat::Border::Medium;
+    expected.fillColor = 0xFF0080;
+    expected.numberFormat = QStringLiteral("0.0");
+    EXPECT_EQ(sheet.cell(1, 1).format, expected);
+    for (int row = 1; row <= 2; ++row)
+        for (int column = 2; column <= 3; ++column)
+            EXPECT_EQ(sheet.cell(row, column), Cell::ofNumber(42));
+    EXPECT_EQ(sheet.cell(1, 4), Cell::ofFormula(QStringLiteral("=Sum(R1C2:R1C3) / 2")));
+    EXPECT_EQ(sheet.cell(1, 5).kind, Cell::Kind::Empty);
+    EXPECT_EQ(sheet.cell(1, 5).format, expected);
+    EXPECT_EQ(sheet.pageBreaks(), std::vector<int>{20});
+}
+
+TEST(WorkbookTemplateTest, MalformedLinesNameTheLineAndTheProblem) {
+    const struct {
+        QString text;
+        QString description;
+    } cases[] = {
+        {"cell A1 - \"x\"\n",
+         "The workbook template t.txt, line 1: a \"sheet\" line must come first."},
+        {"sheet MASTER_ROUND\n\nfrobnicate\n",
+         "The workbook template t.txt, line 3: unknown command \"frobnicate\"."},
+        {"sheet MASTER_ROUND\ncell 5A - 1\n",
+         "The workbook template t.txt, line 2: \"5A\" is not a cell such as B5."},
+        {"sheet MASTER_ROUND\ncell A1 nostyle\n",
+         "The workbook template t.txt, line 2: unknown style \"nostyle\"."},
+        {"sheet MASTER_ROUND\ncell A1 - \"open\n",
+         "The workbook template t.txt, line 2: a quoted text is not closed."},
+        {"sheet MASTER_ROUND\ncell A1 - =R[1]C1\n",
+         "The workbook template t.txt, line 2: the formula =R[1]C1 uses what the export cannot "
+         "write (use absolute references such as R5C2)."},
+        {"sheet MASTER_ROUND\nwidth B 300\n",
+         "The workbook template t.txt, line 2: width must be a number from 0 to 255, not "
+         "\"300\"."},
+        {"sheet MASTER_ROUND\nheight 70000x 12\n",
+         "The workbook template t.txt, line 2: row must be a whole number from 1 to 1048576, not "
+         "\"70000x\"."},
+        {"style s size=big\n",
+         "The workbook template t.txt, line 1: size must be a number from 1 to 409, not \"big\"."},
+        {"sheet MASTER_ROUND\nsheet master_round\n",
+         "The workbook template t.txt, line 2: the sheet \"master_round\" is described twice."},
+        {"sheet BAD:NAME\n", "The workbook template t.txt, line 1: \"BAD:NAME\" is not a usable "
+                             "sheet name."},
+        {"sheet MASTER_ROUND\ncell A1:C1:D1 -\n",
+         "The workbook template t.txt, line 2: \"A1:C1:D1\" is not a cell or range."},
+        {"sheet MASTER_ROUND\ncell C1:A1 -\n",
+         "The workbook template t.txt, line 2: the range C1:A1 is reversed or too large."},
+        {"sheet MASTER_ROUND\nsheet MASTER_SCORE\n",
+         "The workbook template t.txt has no sheet MASTER_HEAT."},
+    };
+    for (const auto& c : cases) {
+        const FileError error = parseFailure(c.text);
+        EXPECT_EQ(error.number, 1) << c.text.toStdString();
+        EXPECT_EQ(error.description, c.description) << c.text.toStdString();
+    }
+}
+
+TEST(WorkbookTemplateTest, MissingOrUnreadableFileGivesTheFileError) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString missing = WorkbookTemplate::pathIn(folder.path());
+    try {
+        WorkbookTemplate::load(missing);
+        FAIL() << "a missing template loaded";
+    } catch (const ExportFailure& failure) {
+        EXPECT_EQ(failure.error(), (FileError{53, QStringLiteral("File not found: ") + missing}));
+    }
+    // A folder where the file should be.
+    ASSERT_TRUE(QDir(folder.path()).mkdir(WorkbookTemplate::fileName()));
+    EXPECT_THROW(WorkbookTemplate::load(missing), ExportFailure);
+    EXPECT_EQ(WorkbookTemplate::pathIn(QStringLiteral("/opt/rostrix")),
+              "/opt/rostrix/rx2-template.txt");
+    EXPECT_NO_THROW(WorkbookTemplate::parse(MinimalSheets, QStringLiteral("t.txt")));
+}
