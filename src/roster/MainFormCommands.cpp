@@ -7,7 +7,18 @@
 
 namespace rostrix {
 
-MainFormCommands::MainFormCommands(MainFormModel& model, QString configurationPath)
+namespace {
+
+std::unique_ptr<SpreadsheetExport> builtInUnless(SpreadsheetExport* exporter, MainFormModel& model) {
+    if (exporter != nullptr)
+        return nullptr;
+    return std::make_unique<BuiltInSpreadsheetExport>(model.services().messageBoxes, model.state());
+}
+
+} // namespace
+
+MainFormCommands::MainFormCommands(MainFormModel& model, QString configurationPath,
+                                   SpreadsheetExport* exporter)
     : m_model(model),
       m_view(model.state(), model.services().messageBoxes),
       m_files(model.state(), model.roster(), model.fields(), model.services()),
@@ -26,11 +37,14 @@ MainFormCommands::MainFormCommands(MainFormModel& model, QString configurationPa
              }),
       m_matrixSave(model.state(), model.services().fileDialogs),
       m_configuration(model.state(), m_view, model.services(), std::move(configurationPath)),
-      m_print(model.state(), model.services().messageBoxes) {
+      m_print(model.state(), model.services().messageBoxes),
+      m_builtInExport(builtInUnless(exporter, model)),
+      m_excel(model.state(), model.services(), exporter != nullptr ? *exporter : *m_builtInExport) {
     model.addLoadStep([this] { loadConfigurationAndReadMe(); });
 }
 
 void MainFormCommands::loadConfigurationAndReadMe() {
+    m_excel.detectAvailability();
     m_configuration.loadConfiguration(true, m_screen);
     m_files.showReadMe();
 }
@@ -38,11 +52,6 @@ void MainFormCommands::loadConfigurationAndReadMe() {
 void MainFormCommands::setBarHeights(int toolbarHeight, int statusBarHeight) {
     m_toolbarHeight = toolbarHeight;
     m_statusBarHeight = statusBarHeight;
-}
-
-void MainFormCommands::excelClicked() {
-    if (m_excel)
-        m_excel();
 }
 
 bool MainFormCommands::runMenuItem(const QString& name) {

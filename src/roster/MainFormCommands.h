@@ -2,6 +2,7 @@
 
 #include "roster/ConfigurationView.h"
 #include "roster/EditCommands.h"
+#include "roster/ExcelCommand.h"
 #include "roster/ExitCommand.h"
 #include "roster/MatrixSaveCommand.h"
 #include "roster/PilotFileCommands.h"
@@ -10,6 +11,7 @@
 
 #include <QSize>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace rostrix {
@@ -21,14 +23,17 @@ class MainFormModel;
 // the routing of menu items and toolbar buttons to their commands.
 class MainFormCommands {
 public:
-    MainFormCommands(MainFormModel& model, QString configurationPath);
+    // Without an exporter the built-in workbook export is used.
+    MainFormCommands(MainFormModel& model, QString configurationPath,
+                     SpreadsheetExport* exporter = nullptr);
 
     MainFormCommands(const MainFormCommands&) = delete;
     MainFormCommands& operator=(const MainFormCommands&) = delete;
 
     // The screen the window is centred on by the layout commands.
     void setScreenSize(QSize screen) { m_screen = screen; }
-    // Runs the rest of the window's load: configuration, then read-me.
+    // Runs the rest of the window's load: whether the workbook export is
+    // available, the configuration, then the read-me.
     void loadConfigurationAndReadMe();
 
     // Runs the command of a menu item; false for an unknown name. Window
@@ -45,9 +50,9 @@ public:
     bool closeRequested() const { return m_closeRequested; }
     void clearCloseRequest() { m_closeRequested = false; }
 
-    // The spreadsheet export; the window sets it, since it shows a progress window.
-    void setExcelExport(std::function<void()> exportCommand) { m_excel = std::move(exportCommand); }
-    void excelClicked();
+    // The progress window the export shows (nullptr: none).
+    void setExcelProgressView(ExcelProgressView* view) { m_excelView = view; }
+    ExportResult excelClicked() { return m_excel.clicked(m_excelView); }
 
     ViewCommands& view() { return m_view; }
     PilotFileCommands& files() { return m_files; }
@@ -56,6 +61,7 @@ public:
     MatrixSaveCommand& matrixSave() { return m_matrixSave; }
     ConfigurationView& configuration() { return m_configuration; }
     PrintCommand& print() { return m_print; }
+    ExcelCommand& excel() { return m_excel; }
 
 private:
     MainFormModel& m_model;
@@ -66,7 +72,9 @@ private:
     MatrixSaveCommand m_matrixSave;
     ConfigurationView m_configuration;
     PrintCommand m_print;
-    std::function<void()> m_excel;
+    std::unique_ptr<SpreadsheetExport> m_builtInExport;
+    ExcelCommand m_excel;
+    ExcelProgressView* m_excelView = nullptr;
     std::optional<PrintJob> m_lastPrintJob;
     QSize m_screen{1280, 900};
     int m_toolbarHeight = 28;

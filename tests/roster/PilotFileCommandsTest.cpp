@@ -1,0 +1,289 @@
+#include "FakeFileServices.h"
+
+namespace rostrix::testing {
+namespace {
+
+const QString usableA01 = QStringLiteral("A01");
+const QString usableB02 = QStringLiteral("B02");
+
+class PilotFileCommandsTest : public CommandsForm {
+protected:
+    PilotFileCommandsTest() {
+        writeConfiguration({usableA01, usableB02, QStringLiteral("C77")});
+        load();
+    }
+
+    // The Spring Cup roster: two pilots, 3 rounds, 2 heats, 2 per heat.
+    void fillSpringCup(const QString& name = QStringLiteral("Spring Cup")) {
+        setContest(name, QStringLiteral("Open"), QStringLiteral("J. Doe"),
+                   QStringLiteral("5/12/2026"));
+        addPilot(usableA01, QStringLiteral("John"), QStringLiteral("Smith"));
+        addPilot(usableB02, QStringLiteral("Ann"), QStringLiteral("Lee"));
+        model->fields().setRoundsText(QStringLiteral("3"));
+        model->fields().setHeatsText(QStringLiteral("2"));
+        model->fields().setContestantsText(QStringLiteral("2"));
+    }
+
+    bool saveAs(const QString& name) {
+        dialogs.answers.push_back(path(name));
+        return commands->files().saveClicked();
+    }
+    bool loadFrom(const QString& name) {
+        dialogs.answers.push_back(path(name));
+        return commands->files().importClicked();
+    }
+
+    const QByteArray springCupFile =
+        "\"Spring Cup\"\r\n\"Open\"\r\n\"J. Doe\"\r\n\"5/12/2026\"\r\n\"3\"\r\n\"2\"\r\n\"2\"\r\n"
+        "\"[A01] - {None} - John Smith\"\r\n\"[B02] - {None} - Ann Lee\"\r\n";
+};
+
+TEST_F(PilotFileCommandsTest, SaveWritesTheNineLineFileAndClearsTheChangeMark) {
+    fillSpringCup();
+    state().PilotListChanged = true;
+    ASSERT_TRUE(saveAs(QStringLiteral("Spring Cup-Open.rx2")));
+    EXPECT_EQ(readFile(QStringLiteral("Spring Cup-Open.rx2")), springCupFile);
+    EXPECT_FALSE(state().PilotListChanged);
+
+    ASSERT_EQ(dialogs.requests.size(), 1);
+    const FileDialogRequest& request = dialogs.requests.first();
+    EXPECT_EQ(request.mode, FileDialogRequest::Mode::Save);
+    EXPECT_EQ(request.title, QStringLiteral("Save the Pilot List"));
+    EXPECT_EQ(request.filter, QStringLiteral("Rostrix V2 files (*.rx2)|*.rx2"));
+    EXPECT_EQ(request.proposedName, QStringLiteral("Spring Cup-Open.rx2"));
+    EXPECT_EQ(request.defaultExtension, QStringLiteral("*.rx2"));
+    EXPECT_EQ(request.initialFolder, state().txtFileIO[1].text);
+    EXPECT_TRUE(request.overwritePrompt);
+}
+
+TEST_F(PilotFileCommandsTest, LoadRestoresBoxesAndRecomputesContestantsPerHeat) {
+    writeFile(QStringLiteral("Spring Cup-Open.rx2"), springCupFile);
+    ASSERT_TRUE(loadFrom(QStringLiteral("Spring Cup-Open.rx2")));
+
+    EXPECT_EQ(state().txtContestInfo[0].text, QStringLiteral("Spring Cup"));
+    EXPECT_EQ(state().txtContestInfo[1].text, QStringLiteral("Open"));
+    EXPECT_EQ(state().txtContestInfo[2].text, QStringLiteral("J. Doe"));
+    EXPECT_EQ(state().txtContestInfo[3].text, QStringLiteral("5/12/2026"));
+    EXPECT_EQ(state().txtRounds.text, QStringLiteral("3"));
+    EXPECT_EQ(state().txtHeats.text, QStringLiteral("2"));
+    // Two pilots over two heats: the file's 2 per heat becomes 1.
+    EXPECT_EQ(state().txtContestants.text, QStringLiteral("1"));
+    EXPECT_EQ(state().lstPilots.items,
+              (QStringList{QStringLiteral("[A01] - {None} - John Smith"),
+                           QStringLiteral("[B02] - {None} - Ann Lee")}));
+    EXPECT_EQ(state().caption, QStringLiteral("Rostrix V2 - Spring Cup-Open.rx2"));
+    EXPECT_TRUE(state().statusHistory.contains(
+        QStringLiteral("File Spring Cup-Open.rx2 sucessfully loaded.")));
+    EXPECT_FALSE(state().PilotListChanged);
+
+    const FileDialogRequest& request = dialogs.requests.first();
+    EXPECT_EQ(request.mode, FileDialogRequest::Mode::Open);
+    EXPECT_EQ(request.title, QStringLiteral("Select the Pilot List"));
+    EXPECT_EQ(request.filter,
+              QStringLiteral("Rostrix V1 files (*.txt)|*.txt|Rostrix V2 files (*.rx2)|*.rx2"));
+    EXPECT_EQ(request.filterIndex, 2);
+    EXPECT_EQ(request.defaultExtension, QStringLiteral(".rx2"));
+    EXPECT_EQ(request.proposedName, state().txtFileIO[2].text);
+    EXPECT_EQ(request.initialFolder, state().txtFileIO[1].text);
+    EXPECT_FALSE(request.overwritePrompt);
+}
+
+TEST_F(PilotFileCommandsTest, ContestNameWithACommaSurvivesSaveAndLoad) {
+    fillSpringCup(QStringLiteral("Cup, Spring"));
+    ASSERT_TRUE(saveAs(QStringLiteral("comma.rx2")));
+    setContest(QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z"), QStringLiteral("d"));
+    fakes.messageBoxes.answers.push_back(MessageAnswer::Yes);
+    ASSERT_TRUE(loadFrom(QStringLiteral("comma.rx2")));
+    EXPECT_EQ(state().txtContestInfo[0].text, QStringLiteral("Cup, Spring"));
+    EXPECT_EQ(state().txtContestInfo[1].text, QStringLiteral("Open"));
+    EXPECT_EQ(state().lstPilots.items.size(), 2);
+}
+
+TEST_F(PilotFileCommandsTest, CapitalRx2LoadsButIsRefusedBySave) {
+    writeFile(QStringLiteral("CUP.RX2"), springCupFile);
+    ASSERT_TRUE(loadFrom(QStringLiteral("CUP.RX2")));
+    EXPECT_EQ(state().lstPilots.items.size(), 2);
+
+    state().PilotListChanged = true;
+    EXPECT_FALSE(saveAs(QStringLiteral("OUT.RX2")));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("OUT.RX2"))));
+    ASSERT_FALSE(fakes.messageBoxes.requests.isEmpty());
+    EXPECT_EQ(fakes.messageBoxes.requests.last().text,
+              QStringLiteral("Rostrix V2 file (*.rx2) are allowed."));
+    EXPECT_EQ(fakes.messageBoxes.requests.last().title, QStringLiteral("File type mismatch"));
+    // Nothing was written, so leaving the program must still offer to save.
+    EXPECT_TRUE(state().PilotListChanged);
+}
+
+TEST_F(PilotFileCommandsTest, FileCutShortLoadsTheBoxesItHolds) {
+    writeFile(QStringLiteral("short.rx2"),
+              "\"Spring Cup\"\r\n\"Open\"\r\n\"J. Doe\"\r\n\"5/12/2026\"\r\n\"4\"\r\n");
+    ASSERT_TRUE(loadFrom(QStringLiteral("short.rx2")));
+    EXPECT_EQ(state().txtContestInfo[0].text, QStringLiteral("Spring Cup"));
+    EXPECT_EQ(state().txtContestInfo[3].text, QStringLiteral("5/12/2026"));
+    EXPECT_EQ(state().txtRounds.text, QStringLiteral("4"));
+    EXPECT_EQ(state().txtHeats.text, QStringLiteral("2"));
+    EXPECT_TRUE(state().lstPilots.items.isEmpty());
+    EXPECT_EQ(state().caption, QStringLiteral("Rostrix V2 - short.rx2"));
+}
+
+TEST_F(PilotFileCommandsTest, FailedLoadLeavesTheFormerRosterExactlyAsItWas) {
+    fillSpringCup();
+    writeFile(QStringLiteral("roster.dat"), springCupFile);
+    const QStringList master = state().pilots.master();
+    const QStringList visible = state().lstPilots.items;
+    const QString rounds = state().txtRounds.text;
+    const QString contestName = state().txtContestInfo[0].text;
+
+    struct Case {
+        std::optional<QString> chosen;
+        QString statusStart;
+    };
+    const QList<Case> cases = {
+        // Wrong extension: the mismatch box, then the command's error number 1.
+        {path(QStringLiteral("roster.dat")), QStringLiteral("cmdImport_Click() Error #  1 ")},
+        // Unreadable file: the loader's own text comes first, then the command's.
+        {path(QStringLiteral("missing.rx2")), QStringLiteral("cmdImport_Click() Error #  1 ")},
+        // Cancelled chooser.
+        {std::nullopt, QStringLiteral("cmdImport_Click() Error #  32755 Cancel was selected.")},
+    };
+    for (const Case& c : cases) {
+        fakes.messageBoxes.answers.push_back(MessageAnswer::Yes);
+        dialogs.answers.push_back(c.chosen);
+        EXPECT_FALSE(commands->files().importClicked());
+        EXPECT_TRUE(state().statusLine.startsWith(c.statusStart)) << state().statusLine.toStdString();
+        EXPECT_EQ(state().pilots.master(), master);
+        EXPECT_EQ(state().pilots.visible(), visible);
+        EXPECT_EQ(state().lstPilots.items, visible);
+        EXPECT_EQ(state().txtRounds.text, rounds);
+        EXPECT_EQ(state().txtContestInfo[0].text, contestName);
+        EXPECT_EQ(state().caption, QStringLiteral("Rostrix V2"));
+    }
+    const MessageRequest& mismatch = fakes.messageBoxes.requests[1];
+    EXPECT_EQ(mismatch.text, QStringLiteral("Only Rostrix V1 files (*.txt) and Rostrix V2 file "
+                                            "(*.rx2) are allowed."));
+    EXPECT_EQ(mismatch.icon, MessageIcon::Stop);
+    EXPECT_TRUE(state().statusHistory.join(QLatin1Char('\n'))
+                    .contains(QStringLiteral("LoadPilots() Error #  53 ")));
+}
+
+TEST_F(PilotFileCommandsTest, LoadOverARosterAsksFirstAndNoChangesNothing) {
+    fillSpringCup();
+    const QStringList visible = state().lstPilots.items;
+    fakes.messageBoxes.answers.push_back(MessageAnswer::No);
+    EXPECT_FALSE(commands->files().importClicked());
+    EXPECT_TRUE(dialogs.requests.isEmpty());
+    EXPECT_EQ(state().lstPilots.items, visible);
+
+    const MessageRequest& question = fakes.messageBoxes.requests.last();
+    EXPECT_EQ(question, PilotFileCommands::clearPilotsQuestion());
+    EXPECT_EQ(question.text,
+              QStringLiteral("This will clear all of the Pilots in the list.\r\n\r\nAre you sure?"));
+    EXPECT_EQ(question.title, QStringLiteral("Loading new pilots ..."));
+    EXPECT_EQ(question.buttons, MessageButtons::YesNo);
+    EXPECT_EQ(question.defaultButton, MessageAnswer::No);
+    EXPECT_EQ(question.icon, MessageIcon::Exclamation);
+    EXPECT_TRUE(question.systemModal);
+}
+
+TEST_F(PilotFileCommandsTest, OlderFormatRecordsBecomeEntriesOnChannelFrequencies) {
+    writeFile(QStringLiteral("old.txt"), "Smith, John, 77\r\nLee,Ann,77\r\n");
+    ASSERT_TRUE(loadFrom(QStringLiteral("old.txt")));
+    EXPECT_EQ(state().lstPilots.items,
+              (QStringList{QStringLiteral("[C77] - {None} - Ann Lee"),
+                           QStringLiteral("[C77] - {None} - John Smith")}));
+    EXPECT_FALSE(state().PilotListChanged);
+}
+
+TEST_F(PilotFileCommandsTest, LoadedPilotsOnUnusableFrequenciesAreRemovedAndReported) {
+    writeFile(QStringLiteral("mixed.rx2"),
+              "\"C\"\r\n\"K\"\r\n\"D\"\r\n\"1/1/2026\"\r\n\"2\"\r\n\"2\"\r\n\"2\"\r\n"
+              "\"[a01] - {None} - Amy Low\"\r\n\"[C03] - {None} - Cy Moe\"\r\n"
+              "\"[D04] - {None} - Di Noe\"\r\n");
+    ASSERT_TRUE(loadFrom(QStringLiteral("mixed.rx2")));
+    // The case of a frequency does not matter; the other two are not usable.
+    EXPECT_EQ(state().lstPilots.items, QStringList{QStringLiteral("[a01] - {None} - Amy Low")});
+    const QString log = state().txtInfo.text;
+    const qsizetype d04 = log.indexOf(QStringLiteral("Pilot [D04] - {None} - Di Noe"));
+    const qsizetype c03 = log.indexOf(QStringLiteral("Pilot [C03] - {None} - Cy Moe"));
+    ASSERT_GE(d04, 0);
+    ASSERT_GE(c03, 0);
+    EXPECT_LT(d04, c03);
+    EXPECT_EQ(state().statusLine,
+              QStringLiteral("PilotCheck() ERROR: Pilot's frequency not in the Frequency List."));
+    EXPECT_EQ(state().lbllstPilots.text, QStringLiteral("\"1\" pilots loaded."));
+    EXPECT_FALSE(state().cmdGenerate.enabled);
+}
+
+TEST_F(PilotFileCommandsTest, NewOnAnEmptyRosterOrAnsweredNoChangesNothing) {
+    state().txtContestInfo[0].text = QStringLiteral("Kept");
+    const QString status = state().statusLine;
+    commands->files().newClicked();
+    EXPECT_TRUE(fakes.messageBoxes.requests.isEmpty());
+    EXPECT_EQ(state().statusLine, status);
+    EXPECT_EQ(state().txtContestInfo[0].text, QStringLiteral("Kept"));
+
+    fillSpringCup();
+    const QStringList visible = state().lstPilots.items;
+    fakes.messageBoxes.answers.push_back(MessageAnswer::No);
+    commands->files().newClicked();
+    EXPECT_EQ(fakes.messageBoxes.requests.size(), 1);
+    EXPECT_EQ(state().lstPilots.items, visible);
+    EXPECT_EQ(state().txtRounds.text, QStringLiteral("3"));
+    EXPECT_EQ(state().txtContestInfo[0].text, QStringLiteral("Spring Cup"));
+}
+
+TEST_F(PilotFileCommandsTest, NewAnsweredYesResetsTheContest) {
+    fillSpringCup();
+    state().menu(QStringLiteral("mnuViewHeatCard")).enabled = true;
+    state().menu(QStringLiteral("mnuViewRoundCard")).enabled = true;
+    state().cmdExportExcel.enabled = true;
+    state().caption = QStringLiteral("Rostrix V2 - x.rx2");
+    state().PilotListChanged = true;
+    fakes.messageBoxes.answers.push_back(MessageAnswer::Yes);
+    commands->files().newClicked();
+
+    EXPECT_TRUE(state().lstPilots.items.isEmpty());
+    EXPECT_TRUE(state().pilots.master().isEmpty());
+    EXPECT_EQ(state().txtRounds.text, QStringLiteral("2"));
+    EXPECT_EQ(state().txtHeats.text, QStringLiteral("2"));
+    // The pilot count runs after the fields are reset: no pilots, 1 per heat.
+    EXPECT_EQ(state().txtContestants.text, QStringLiteral("1"));
+    EXPECT_EQ(state().txtContestInfo[0].text, QStringLiteral("Constest Name"));
+    EXPECT_EQ(state().txtContestInfo[1].text, QStringLiteral("Contest Class"));
+    EXPECT_EQ(state().txtContestInfo[2].text, QStringLiteral("CD's Name"));
+    EXPECT_EQ(state().txtContestInfo[3].text, fakes.clock.today);
+    EXPECT_FALSE(state().cmdGenerate.enabled);
+    EXPECT_FALSE(state().cmdExportExcel.enabled);
+    EXPECT_FALSE(state().menuState(QStringLiteral("mnuViewHeatCard")).enabled);
+    EXPECT_FALSE(state().menuState(QStringLiteral("mnuViewRoundCard")).enabled);
+    EXPECT_EQ(state().focusedControl, QStringLiteral("cmdImport"));
+    EXPECT_EQ(state().defaultButton, QStringLiteral("cmdImport"));
+    EXPECT_EQ(state().txtInfo.text, QStringLiteral("Welcome\r\nto the program\r\n"));
+    EXPECT_EQ(state().statusLine, QStringLiteral("Matrix as been reset."));
+    EXPECT_EQ(state().caption, QStringLiteral("Rostrix V2"));
+    // A fresh start does not count as saving.
+    EXPECT_TRUE(state().PilotListChanged);
+}
+
+TEST_F(PilotFileCommandsTest, ReadMeFillsTheInfoLogAndAMissingOneIsReported) {
+    EXPECT_EQ(state().txtInfo.text, QStringLiteral("Welcome\r\nto the program\r\n"));
+    ASSERT_TRUE(QFile::remove(path(QStringLiteral("readmeV2.txt"))));
+    EXPECT_FALSE(commands->files().showReadMe());
+    EXPECT_TRUE(state().statusLine.startsWith(QStringLiteral("ShowReadMe() Error #  53 ")))
+        << state().statusLine.toStdString();
+    EXPECT_TRUE(state().txtInfo.text.isEmpty());
+}
+
+TEST_F(PilotFileCommandsTest, CancelledSaveKeepsTheChangeMarkAndSaysSo) {
+    fillSpringCup();
+    state().PilotListChanged = true;
+    dialogs.answers.push_back(std::nullopt);
+    EXPECT_FALSE(commands->files().saveClicked());
+    EXPECT_EQ(state().statusLine,
+              QStringLiteral(" cmdSave_Click() Error #  32755 Cancel was selected."));
+    EXPECT_TRUE(state().PilotListChanged);
+}
+
+} // namespace
+} // namespace rostrix::testing
