@@ -1,6 +1,17 @@
+#include "cli/BatchCommand.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
 #include <cstdio>
 
-int main() {
-    std::fputs("rostrix-cli: no commands yet\n", stderr);
-    return 2;
+int main(int argc, char* argv[]) {
+    QCoreApplication application(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const int status = rostrix::BatchCommand::run(QCoreApplication::arguments().mid(1), out, err,
+                                                  QCoreApplication::applicationDirPath());
+    out.flush();
+    err.flush();
+    return status;
 }

@@ -1,0 +1,63 @@
+#include "cli/BatchCommand.h"
+
+#include "cli/GenerateCommand.h"
+#include "cli/GenerateOptions.h"
+
+namespace rostrix {
+
+QString BatchCommand::usage() {
+    return QStringLiteral(
+        "Usage: rostrix-cli generate ROSTER [options]\n"
+        "\n"
+        "Generates the contest matrix of a roster (.rx2 or older-format .txt file).\n"
+        "\n"
+        "  --rounds N, --heats N     default: the roster file's values (2 for .txt)\n"
+        "  --contestants N           default: pilots over heats, rounded up\n"
+        "  --max-iterations N        default: the configuration's limit (200)\n"
+        "  --raise-heats             raise too few heats to the minimum instead of stopping\n"
+        "  --frequencies A01,B02,... usable frequencies; pilots on others are removed\n"
+        "                            (default: the configuration's frequency list)\n"
+        "  --config FILE             configuration file to read (never written)\n"
+        "  --json                    print the result as one JSON object\n"
+        "  --round-cards             print the round cards\n"
+        "  --heat-cards              print the heat cards\n"
+        "  --save-matrix FILE        write the matrix text file and the heat-card file\n"
+        "  --worksheet FILE          write the matrix as a BIFF2 worksheet\n"
+        "  --xlsx FILE               write the workbook\n"
+        "  --sheets rounds,all,scores,heats   workbook sheets (default: configuration)\n"
+        "  --freq-ch, --no-freq-ch   frequencies in the workbook's names or not\n"
+        "  --contest T, --class T, --date T   contest texts for the paperwork\n"
+        "\n"
+        "Exit status: 0 every round placed, 3 a round went over the iteration limit,\n"
+        "2 bad input or usage.\n");
+}
+
+int BatchCommand::run(const QStringList& arguments, QTextStream& out, QTextStream& err,
+                      const QString& programFolder) {
+    const QString command = arguments.value(0);
+    if (command == QStringLiteral("--help") || command == QStringLiteral("-h") ||
+        command == QStringLiteral("help")) {
+        out << usage();
+        return 0;
+    }
+    if (command != QStringLiteral("generate")) {
+        err << (command.isEmpty() ? QStringLiteral("rostrix-cli: no command given.\n")
+                                  : QStringLiteral("rostrix-cli: unknown command \"%1\".\n")
+                                        .arg(command))
+            << usage();
+        return GenerateCommand::BadInput;
+    }
+    const auto parsed = GenerateOptions::parse(arguments.mid(1));
+    if (const QString* problem = std::get_if<QString>(&parsed)) {
+        err << QStringLiteral("rostrix-cli: ") << *problem << QLatin1Char('\n') << usage();
+        return GenerateCommand::BadInput;
+    }
+    const GenerateOptions& options = std::get<GenerateOptions>(parsed);
+    if (options.helpWanted) {
+        out << usage();
+        return 0;
+    }
+    return GenerateCommand(out, err, programFolder).run(options);
+}
+
+} // namespace rostrix

@@ -1,0 +1,228 @@
+#include "cli/GenerateCommand.h"
+
+#include "cli/BatchFields.h"
+#include "cli/BatchMessages.h"
+#include "cli/MatrixReport.h"
+#include "cli/MatrixWorksheet.h"
+#include "core/MessageLog.h"
+#include "core/NumericText.h"
+#include "core/PilotLists.h"
+#include "excel/ExcelExporter.h"
+#include "generation/ContestSizing.h"
+#include "generation/RosterValidator.h"
+#include "output/HeatCardBuilder.h"
+#include "output/MatrixFileWriter.h"
+#include "output/RoundCardBuilder.h"
+#include "storage/ConfigurationLoader.h"
+#include "storage/ConfigurationLocation.h"
+#include "storage/IniFile.h"
+#include "storage/PilotListFile.h"
+
+#include <QFileInfo>
+#include <QJsonDocument>
+
+namespace rostrix {
+
+namespace {
+
+// Texts made for the window's CR LF lines, printed on a terminal.
+QString terminalText(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
+// Field values the window starts with, used for a roster format that has none.
+const QString DefaultFieldText = QStringLiteral("2");
+
+} // namespace
+
+GenerateCommand::GenerateCommand(QTextStream& out, QTextStream& err, QString programFolder)
+    : m_out(out), m_err(err), m_programFolder(std::move(programFolder)) {}
+
+int GenerateCommand::fail(const QString& message) {
+    m_err << QStringLiteral("rostrix-cli: ") << terminalText(message).trimmed() << Qt::endl;
+    return BadInput;
+}
+
+bool GenerateCommand::failed(const QString& message) {
+    fail(message);
+    return false;
+}
+
+void GenerateCommand::note(const GenerateOptions& options, const QString& message) {
+    // Notes stay off standard output when it carries the JSON object.
+    (options.json ? m_err : m_out) << message << Qt::endl;
+}
+
+bool GenerateCommand::readSettings(const GenerateOptions& options, Settings& settings) {
+    const QString path = options.configPath.value_or(ConfigurationLocation::filePath());
+    if (options.configPath && !QFileInfo(path).isFile()) {
+        return failed(QStringLiteral("configuration file \"%1\" not found.").arg(path));
+    }
+    settings = ConfigurationLoader::read(IniFile(path), false);
+    for (const QString& problem : settings.problems)
+        m_err << QStringLiteral("rostrix-cli: warning: ") << problem << Qt::endl;
+    return true;
+}
+
+bool GenerateCommand::readRoster(const GenerateOptions& options, PilotListDocument& document) {
+    BatchMessages messages;
+    MessageLog log;
+    PilotListLoadResult loaded = PilotListFile::load(options.rosterPath, messages, log);
+    if (!loaded.loaded) {
+        const QString why = !messages.shown().isEmpty() ? messages.takeTexts() : log.status();
+        return failed(QStringLiteral("cannot read \"%1\": %2").arg(options.rosterPath, why));
+    }
+    document = loaded.document;
+    if (!document.isV1 && document.headerFieldsRead < PilotListDocument::HeaderFieldCount) {
+        return failed(QStringLiteral("\"%1\" is cut short: it ends after %2 of its %3 header lines "
+                            "(contest name, class, director, date, rounds, heats, contestants).")
+                 .arg(options.rosterPath)
+                 .arg(document.headerFieldsRead)
+                 .arg(PilotListDocument::HeaderFieldCount));
+    }
+    return true;
+}
+
+ContestInfo GenerateCommand::contestInfo(const GenerateOptions& options,
+                                         const PilotListDocument& document) const {
+    ContestInfo info = document.contest;
+    info.name = options.contestName.value_or(info.name);
+    info.contestClass = options.contestClass.value_or(info.contestClass);
+    info.date = options.date.value_or(info.date);
+    return info;
+}
+
+int GenerateCommand::run(const GenerateOptions& options) {
+    Settings settings;
+    if (!readSettings(options, settings))
+        return BadInput;
+    PilotListDocument document;
+    if (!readRoster(options, document))
+        return BadInput;
+
+    PilotLists lists;
+    for (const QString& entry : document.entries)
+        lists.addToMaster(entry);
+    lists.rebuild();
+    const QStringList usable = options.frequencies.value_or(settings.frequencies);
+    if (!usable.isEmpty() && !lists.visible().isEmpty()) {
+        MessageLog validation;
+        if (!RosterValidator::check(lists, usable, validation).isEmpty())
+            m_err << terminalText(validation.infoText()).trimmed() << Qt::endl << Qt::endl;
+    }
+    const int pilotCount = static_cast<int>(lists.visible().size());
+    if (pilotCount == 0)
+        return fail(QStringLiteral("\"%1\" holds no pilots to place.").arg(options.rosterPath));
+
+    const QString heats = options.heats.value_or(document.isV1 ? DefaultFieldText : document.heats);
+    const std::optional<qint16> heatCount = NumericText::toInt16(heats);
+    BatchFields fields(
+        options.rounds.value_or(document.isV1 ? DefaultFieldText : document.rounds), heats,
+        options.contestants.value_or(QString::number(
+            ContestSizing::contestantsPerHeat(pilotCount, heatCount ? *heatCount : 0))),
+        pilotCount);
+    BatchMessages questions(options.raiseHeats);
+    MessageLog log;
+    const GenerationInput input{lists.visible(), lists.conflictBoundary(),
+                                options.maxIterations.value_or(
+                                    QString::number(settings.iterationLimit))};
+    GeneratedContest contest;
+    const GenerationResult result = GenerationDriver(fields, questions, log).run(input, contest);
+
+    switch (result.outcome) {
+    case GenerationOutcome::Refused:
+        return fail(result.message);
+    case GenerationOutcome::Declined:
+        return fail(log.status() + QLatin1Char('\n') +
+                    GenerationDriver::tooFewHeatsQuestion(result.minimumHeats).text +
+                    QStringLiteral("\n(--raise-heats answers Yes.)"));
+    case GenerationOutcome::Completed:
+    case GenerationOutcome::OverLimit:
+        break;
+    }
+
+    const ContestInfo info = contestInfo(options, document);
+    const bool complete = result.outcome == GenerationOutcome::Completed;
+    QJsonObject report = MatrixReport::json(contest, result, lists.conflictBoundary(), log.status());
+    QString cards;
+    const auto addCards = [&](const std::variant<QString, FileError>& built, const QString& key,
+                              const QString& procedure) {
+        if (const FileError* error = std::get_if<FileError>(&built))
+            return failed(error->textFor(procedure));
+        report.insert(key, terminalText(std::get<QString>(built)));
+        cards += terminalText(std::get<QString>(built));
+        return true;
+    };
+    if (complete && options.roundCards &&
+        !addCards(RoundCardBuilder::build(contest, info, RoundCardBuilder::ScreenGap),
+                  QStringLiteral("roundCards"), RoundCardBuilder::procedureName()))
+        return BadInput;
+    if (complete && options.heatCards &&
+        !addCards(HeatCardBuilder::build(contest, info, HeatCardBuilder::DefaultGap),
+                  QStringLiteral("heatCards"), HeatCardBuilder::procedureName()))
+        return BadInput;
+
+    if (options.json)
+        m_out << QString::fromUtf8(QJsonDocument(report).toJson(QJsonDocument::Compact));
+    else
+        m_out << MatrixReport::text(contest, log.status()) << cards;
+    m_out.flush();
+
+    if (!complete) {
+        m_err << QStringLiteral("rostrix-cli: ") << log.status() << Qt::endl;
+        if (options.roundCards || options.heatCards || options.saveMatrixPath ||
+            options.worksheetPath || options.xlsxPath)
+            m_err << QStringLiteral("rostrix-cli: the matrix is incomplete; no paperwork made.")
+                  << Qt::endl;
+        return OverLimit;
+    }
+    return writePaperwork(options, settings, contest, info) ? Success : BadInput;
+}
+
+bool GenerateCommand::writePaperwork(const GenerateOptions& options, const Settings& settings,
+                                     const GeneratedContest& contest, const ContestInfo& info) {
+    if (options.saveMatrixPath) {
+        MessageLog log;
+        const MatrixSaveResult saved =
+            MatrixFileWriter::save(contest, info, *options.saveMatrixPath, log);
+        if (!saved.succeeded())
+            return failed(saved.errorText.value_or(log.status()));
+        note(options, QStringLiteral("Matrix saved to %1, heat cards to %2.")
+                          .arg(*options.saveMatrixPath, saved.heatCardPath));
+    }
+    if (options.worksheetPath) {
+        if (const auto error = MatrixWorksheet::write(contest, *options.worksheetPath))
+            return failed(QStringLiteral("cannot write \"%1\": %2")
+                              .arg(*options.worksheetPath, error->description));
+        note(options, QStringLiteral("Worksheet saved to %1.").arg(*options.worksheetPath));
+    }
+    if (options.xlsxPath && !exportWorkbook(options, settings, contest, info))
+        return false;
+    return true;
+}
+
+bool GenerateCommand::exportWorkbook(const GenerateOptions& options, const Settings& settings,
+                                     const GeneratedContest& contest, const ContestInfo& info) {
+    ExportChoices choices = settings.exportChoices;
+    if (options.sheets) {
+        choices.roundSheets = options.sheets->contains(QStringLiteral("rounds"));
+        choices.allRoundsSheet = options.sheets->contains(QStringLiteral("all"));
+        choices.scoreSheet = options.sheets->contains(QStringLiteral("scores"));
+        choices.heatSheet = options.sheets->contains(QStringLiteral("heats"));
+    }
+    choices.frequencyInNames = options.frequencyInNames.value_or(choices.frequencyInNames);
+    choices.showWorkbook = false; // a batch run never opens a window
+    BatchMessages messages;
+    MessageLog log;
+    const ExportResult exported = ExcelExporter(messages, log).exportWorkbook(
+        contest, info, choices, m_programFolder, *options.xlsxPath);
+    if (exported.outcome != ExportResult::Outcome::Saved) {
+        const QString why = !messages.shown().isEmpty() ? messages.takeTexts() : log.status();
+        return failed(why);
+    }
+    note(options, QStringLiteral("Workbook saved to %1.").arg(exported.fileName));
+    return true;
+}
+
+} // namespace rostrix

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "cli/GenerateOptions.h"
+#include "core/ContestInfo.h"
+#include "core/GeneratedContest.h"
+#include "generation/GenerationDriver.h"
+#include "storage/Settings.h"
+
+#include <QTextStream>
+
+namespace rostrix {
+
+struct PilotListDocument;
+
+// "rostrix-cli generate": reads a roster, optionally checks it against the
+// usable frequencies, generates the matrix and prints it (readably or as
+// JSON), then writes the contest paperwork asked for. Messages go to the
+// error stream; the exit status says how it went.
+class GenerateCommand {
+public:
+    enum ExitStatus { Success = 0, BadInput = 2, OverLimit = 3 };
+
+    // programFolder is where the workbook template lies.
+    GenerateCommand(QTextStream& out, QTextStream& err, QString programFolder);
+
+    int run(const GenerateOptions& options);
+
+private:
+    bool readSettings(const GenerateOptions& options, Settings& settings);
+    bool readRoster(const GenerateOptions& options, PilotListDocument& document);
+    ContestInfo contestInfo(const GenerateOptions& options, const PilotListDocument& document) const;
+    bool writePaperwork(const GenerateOptions& options, const Settings& settings,
+                        const GeneratedContest& contest, const ContestInfo& info);
+    bool exportWorkbook(const GenerateOptions& options, const Settings& settings,
+                        const GeneratedContest& contest, const ContestInfo& info);
+    // Print the message; fail gives the exit status, failed false.
+    int fail(const QString& message);
+    bool failed(const QString& message);
+    void note(const GenerateOptions& options, const QString& message);
+
+    QTextStream& m_out;
+    QTextStream& m_err;
+    QString m_programFolder;
+};
+
+} // namespace rostrix

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <variant>
+
+namespace rostrix {
+
+// The command line of "rostrix-cli generate", as given. Values stay texts so
+// the generation reads them the way the window reads its fields.
+struct GenerateOptions {
+    QString rosterPath;
+    std::optional<QString> rounds;
+    std::optional<QString> heats;
+    std::optional<QString> contestants;
+    std::optional<QString> maxIterations;
+    bool raiseHeats = false;
+    std::optional<QStringList> frequencies;
+    bool json = false;
+
+    std::optional<QString> configPath;
+    bool roundCards = false;
+    bool heatCards = false;
+    std::optional<QString> saveMatrixPath;
+    std::optional<QString> worksheetPath;
+    std::optional<QString> contestName;
+    std::optional<QString> contestClass;
+    std::optional<QString> date;
+
+    std::optional<QString> xlsxPath;
+    std::optional<QStringList> sheets; // rounds, all, scores, heats
+    std::optional<bool> frequencyInNames;
+
+    bool helpWanted = false;
+
+    // Reads the arguments that follow "generate". Flags take their value as
+    // the next argument or after "=". The result is the options or a message
+    // saying what is wrong.
+    static std::variant<GenerateOptions, QString> parse(const QStringList& arguments);
+
+    // The sheet names --sheets knows.
+    static QStringList sheetNames();
+};
+
+} // namespace rostrix

@@ -1,0 +1,74 @@
+#include "cli/MatrixReport.h"
+
+#include <QJsonArray>
+
+namespace rostrix {
+
+namespace {
+
+QString slotText(const GeneratedContest& contest, qint16 index) {
+    const PilotRecord* pilot = contest.pilot(index);
+    if (!pilot)
+        return QStringLiteral("-");
+    return QLatin1Char('[') + pilot->frequency + QStringLiteral("] ") + pilot->name;
+}
+
+} // namespace
+
+QString MatrixReport::text(const GeneratedContest& contest, const QString& status) {
+    const ContestMatrix& matrix = contest.matrix;
+    QString out;
+    for (int round = 1; round <= matrix.rounds(); ++round) {
+        out += QStringLiteral("Round %1\n").arg(round);
+        for (int heat = 1; heat <= matrix.heats(); ++heat) {
+            QStringList pilots;
+            for (int slot = 1; slot <= matrix.slotsPerHeat(); ++slot)
+                pilots.append(slotText(contest, matrix.at(round, heat, slot)));
+            out += QStringLiteral("  Heat %1: ").arg(heat) + pilots.join(QStringLiteral(" | ")) +
+                   QLatin1Char('\n');
+        }
+        out += QLatin1Char('\n');
+    }
+    out += status + QLatin1Char('\n');
+    return out;
+}
+
+QJsonObject MatrixReport::json(const GeneratedContest& contest, const GenerationResult& result,
+                               int conflictBoundary, const QString& status) {
+    QJsonArray pilots;
+    for (const PilotRecord& pilot : contest.pilots)
+        pilots.append(QJsonObject{{QStringLiteral("name"), pilot.name},
+                                  {QStringLiteral("frequency"), pilot.frequency},
+                                  {QStringLiteral("zone"), pilot.zone}});
+    const ContestMatrix& matrix = contest.matrix;
+    QJsonArray rounds;
+    for (int round = 1; round <= matrix.rounds(); ++round) {
+        QJsonArray heats;
+        for (int heat = 1; heat <= matrix.heats(); ++heat) {
+            QJsonArray slots;
+            for (int slot = 1; slot <= matrix.slotsPerHeat(); ++slot)
+                slots.append(matrix.at(round, heat, slot));
+            heats.append(slots);
+        }
+        rounds.append(heats);
+    }
+    QJsonArray iterations;
+    for (const int count : result.roundIterations)
+        iterations.append(count);
+    return QJsonObject{
+        {QStringLiteral("pilots"), pilots},
+        {QStringLiteral("conflictBoundary"), conflictBoundary},
+        {QStringLiteral("minimumHeats"), result.minimumHeats},
+        {QStringLiteral("rounds"), result.rounds},
+        {QStringLiteral("heats"), result.heats},
+        {QStringLiteral("contestants"), result.contestants},
+        {QStringLiteral("maxIterations"), result.iterationLimit},
+        {QStringLiteral("matrix"), rounds},
+        {QStringLiteral("iterations"), iterations},
+        {QStringLiteral("largestIterations"), result.largestIterations},
+        {QStringLiteral("complete"), result.outcome == GenerationOutcome::Completed},
+        {QStringLiteral("status"), status},
+    };
+}
+
+} // namespace rostrix

@@ -1,0 +1,43 @@
+#include "cli/MatrixWorksheet.h"
+
+#include "excel/BiffWorksheetWriter.h"
+
+namespace rostrix {
+
+QString MatrixWorksheet::slotText(const GeneratedContest& contest, qint16 pilotIndex) {
+    const PilotRecord* pilot = contest.pilot(pilotIndex);
+    if (!pilot)
+        return {};
+    return QLatin1Char('[') + pilot->frequency + QStringLiteral("] ") + pilot->name;
+}
+
+std::optional<FileError> MatrixWorksheet::write(const GeneratedContest& contest,
+                                                const QString& fileName) {
+    const ContestMatrix& matrix = contest.matrix;
+    BiffWorksheetWriter writer;
+    if (auto error = writer.openFile(fileName))
+        return error;
+    int row = 1;
+    for (int round = 1; round <= matrix.rounds(); ++round) {
+        if (auto error = writer.writeString(row, 1, QStringLiteral("Round No. %1").arg(round)))
+            return error;
+        ++row;
+        for (int heat = 1; heat <= matrix.heats(); ++heat)
+            if (auto error = writer.writeString(row, heat, QStringLiteral("Heat No. %1").arg(heat)))
+                return error;
+        ++row;
+        for (int slot = 1; slot <= matrix.slotsPerHeat(); ++slot, ++row) {
+            for (int heat = 1; heat <= matrix.heats(); ++heat) {
+                const QString text = slotText(contest, matrix.at(round, heat, slot));
+                if (text.isEmpty())
+                    continue;
+                if (auto error = writer.writeString(row, heat, text))
+                    return error;
+            }
+        }
+        ++row; // a blank row between rounds
+    }
+    return writer.closeFile();
+}
+
+} // namespace rostrix

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace rostrix::testing {
+
+struct CliRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+
+    QJsonObject json() const { return QJsonDocument::fromJson(out.toUtf8()).object(); }
+};
+
+// A temporary folder for roster and configuration files, and the built
+// batch program run with its configuration folder pointed into it, so the
+// user's own configuration never takes part.
+class CliSandbox {
+public:
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+    QString write(const QString& name, const QByteArray& bytes) const {
+        QFile file(path(name));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+        return path(name);
+    }
+
+    // An rx2 file: the seven header lines, then the entries.
+    QString writeRoster(const QString& name, const QStringList& header,
+                        const QStringList& entries) const {
+        QByteArray bytes;
+        for (const QString& line : header + entries)
+            bytes += '"' + line.toUtf8() + "\"\r\n";
+        return write(name, bytes);
+    }
+
+    CliRun run(const QStringList& arguments) const {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
+        process.setProcessEnvironment(environment);
+        process.start(program(), arguments);
+        CliRun result;
+        if (!process.waitForFinished(60000))
+            return result;
+        result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        result.out = QString::fromUtf8(process.readAllStandardOutput());
+        result.err = QString::fromUtf8(process.readAllStandardError());
+        return result;
+    }
+
+    // CTest names the folder; run by hand, the program lies beside the test.
+    static QString program() {
+        QString folder = qEnvironmentVariable("ROSTRIX_BIN_DIR");
+        if (folder.isEmpty())
+            folder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+        return QDir(folder).filePath(QStringLiteral("rostrix-cli"));
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Entries "[F] - {Z} - First Last" for the given frequencies, names P0, P1, ...
+inline QStringList entriesOn(const QStringList& frequencies) {
+    QStringList entries;
+    for (qsizetype i = 0; i < frequencies.size(); ++i)
+        entries.append(QStringLiteral("[%1] - {Z} - P%2 Lee")
+                           .arg(frequencies[i])
+                           .arg(i, 3, 10, QLatin1Char('0')));
+    return entries;
+}
+
+inline QStringList header(const char* rounds, const char* heats, const char* contestants) {
+    return {QStringLiteral("Spring Cup"), QStringLiteral("Open"), QStringLiteral("J. Doe"),
+            QStringLiteral("5/12/2026"),  QString::fromLatin1(rounds), QString::fromLatin1(heats),
+            QString::fromLatin1(contestants)};
+}
+
+} // namespace rostrix::testing
