@@ -28,7 +28,9 @@ int clampedProduct(qint64 a, qint64 b, qint64 c) {
     return static_cast<int>(std::min<qint64>(a * b * c, std::numeric_limits<int>::max()));
 }
 
-QString num(qint64 value) { return QString::number(value); }
+QString num(qint64 value) {
+    return QString::number(value);
+}
 
 } // namespace
 
@@ -108,7 +110,8 @@ void ContestWorkbookBuilder::addRoundSheets(Workbook& workbook) {
     setOverall(0);
     const ContestMatrix& matrix = m_contest.matrix;
     for (int round = 1; round <= m_rounds; ++round) {
-        Worksheet& sheet = workbook.insertCopyInFront(RoundTemplate, QStringLiteral("ROUND ") + num(round));
+        Worksheet& sheet =
+            workbook.insertCopyInFront(RoundTemplate, QStringLiteral("ROUND ") + num(round));
         for (int heat = 1; heat <= m_heats; ++heat) {
             sheet.setText(5, heat + 1, QStringLiteral("Heat No. ") + num(heat));
             sheet.duplicateColumn(heat + 1);
@@ -172,17 +175,18 @@ void ContestWorkbookBuilder::addScoreSheet(Workbook& workbook) {
         const int row = pilot + 5;
         sheet.duplicateRow(5, row);
         sheet.setText(row, 1, pilotName(pilot));
-        sheet.setFormula(row, total, QStringLiteral("=Sum(R") + num(row) + QStringLiteral("C2:R") +
-                                         num(row) + QLatin1Char('C') + num(total - 1) +
-                                         QLatin1Char(')'));
-        sheet.setFormula(row, total + 1, QStringLiteral("=(R") + num(row) + QLatin1Char('C') +
-                                             num(total) + QStringLiteral("/R3C2)"));
+        sheet.setFormula(row, total,
+                         QStringLiteral("=Sum(R") + num(row) + QStringLiteral("C2:R") + num(row) +
+                             QLatin1Char('C') + num(total - 1) + QLatin1Char(')'));
+        sheet.setFormula(row, total + 1,
+                         QStringLiteral("=(R") + num(row) + QLatin1Char('C') + num(total) +
+                             QStringLiteral("/R3C2)"));
     }
     const int totalsRow = m_pilots + 5;
     sheet.deleteRow(totalsRow);
-    sheet.setFormula(totalsRow, total, QStringLiteral("=Sum(R5C") + num(total) +
-                                           QStringLiteral(":R") + num(m_pilots + 4) +
-                                           QLatin1Char('C') + num(total) + QLatin1Char(')'));
+    sheet.setFormula(totalsRow, total,
+                     QStringLiteral("=Sum(R5C") + num(total) + QStringLiteral(":R") +
+                         num(m_pilots + 4) + QLatin1Char('C') + num(total) + QLatin1Char(')'));
     sheet.setFormula(totalsRow, total + 1,
                      QStringLiteral("=R") + num(totalsRow) + QLatin1Char('C') + num(total) +
                          QStringLiteral("/COUNTIF(R5C") + num(total + 1) + QStringLiteral(":R") +

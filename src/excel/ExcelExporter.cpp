@@ -33,11 +33,9 @@ void ExcelExporter::setOverall(int percent) {
         m_callback(m_progress);
 }
 
-ExportResult ExcelExporter::exportWorkbook(const GeneratedContest& contest,
-                                           const ContestInfo& info,
+ExportResult ExcelExporter::exportWorkbook(const GeneratedContest& contest, const ContestInfo& info,
                                            const ExportChoices& choices,
-                                           const QString& programFolder,
-                                           const QString& fileName) {
+                                           const QString& programFolder, const QString& fileName) {
     ExportResult result;
     result.fileName = fileName;
     if (!choices.anySheet()) {
@@ -63,6 +61,11 @@ ExportResult ExcelExporter::exportWorkbook(const GeneratedContest& contest,
         return result;
     } catch (const std::bad_alloc&) {
         reportFailure({7, QStringLiteral("Out of memory")});
+        setOverall(100);
+        result.outcome = ExportResult::Outcome::Failed;
+        return result;
+    } catch (const std::exception&) {
+        reportFailure(FileError::applicationDefined());
         setOverall(100);
         result.outcome = ExportResult::Outcome::Failed;
         return result;

@@ -12,9 +12,13 @@ const QString ValueError = QStringLiteral("#VALUE!");
 const QString NameError = QStringLiteral("#NAME?");
 const QString DivisionError = QStringLiteral("#DIV/0!");
 
-qint64 keyOf(int row, int column) { return static_cast<qint64>(row) * 100000 + column; }
+qint64 keyOf(int row, int column) {
+    return static_cast<qint64>(row) * 100000 + column;
+}
 
-FormulaResult failure(const QString& error) { return {0, error}; }
+FormulaResult failure(const QString& error) {
+    return {0, error};
+}
 
 // Bounds that keep a hostile template from exhausting the stack.
 constexpr int MaxNesting = 100;
@@ -31,7 +35,7 @@ struct Criterion {
     explicit Criterion(const QString& source) {
         static const QStringList prefixes = {QStringLiteral(">="), QStringLiteral("<="),
                                              QStringLiteral("<>"), QStringLiteral(">"),
-                                             QStringLiteral("<"), QStringLiteral("=")};
+                                             QStringLiteral("<"),  QStringLiteral("=")};
         QString rest = source;
         for (const QString& prefix : prefixes) {
             if (source.startsWith(prefix)) {

@@ -4,7 +4,9 @@ namespace rostrix {
 
 namespace {
 
-bool isNameChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('.'); }
+bool isNameChar(QChar c) {
+    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('.');
+}
 
 // Reads the digits at position i into value; false when there are none or
 // the number is too large for a row or column.

@@ -118,8 +118,12 @@ QStringList wordsOf(const QString& line) {
     return words;
 }
 
-bool isQuoted(const QString& word) { return word.startsWith(QLatin1Char('\x02')); }
-bool isFormula(const QString& word) { return word.startsWith(QLatin1Char('\x01')); }
+bool isQuoted(const QString& word) {
+    return word.startsWith(QLatin1Char('\x02'));
+}
+bool isFormula(const QString& word) {
+    return word.startsWith(QLatin1Char('\x01'));
+}
 QString bare(const QString& word) {
     return isQuoted(word) || isFormula(word) ? word.mid(1) : word;
 }

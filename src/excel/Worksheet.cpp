@@ -39,8 +39,7 @@ double estimatedWidth(const Cell& cell) {
     const QString text = fittingText(cell);
     if (text.isEmpty())
         return 0;
-    const double scale =
-        cell.format.effectiveFontSize() / 11.0 * (cell.format.bold ? 1.1 : 1.0);
+    const double scale = cell.format.effectiveFontSize() / 11.0 * (cell.format.bold ? 1.1 : 1.0);
     return longestLineLength(text) * scale + 1.0;
 }
 

@@ -22,9 +22,9 @@ namespace {
 constexpr std::size_t MaxPageBreaks = 1023;
 
 [[noreturn]] void failSave(const QString& path, const QString& reason) {
-    throw ExportFailure(ExportFailure::FailedOperation,
-                        QStringLiteral("Cannot save %1: %2")
-                            .arg(QDir::toNativeSeparators(path), reason));
+    throw ExportFailure(
+        ExportFailure::FailedOperation,
+        QStringLiteral("Cannot save %1: %2").arg(QDir::toNativeSeparators(path), reason));
 }
 
 QString formatKey(const CellFormat& format) {
@@ -74,7 +74,8 @@ public:
         const QByteArray name = sheet.name().toUtf8();
         lxw_worksheet* target = workbook_add_worksheet(m_book, name.constData());
         if (!target)
-            failSave(m_target, QStringLiteral("the sheet name \"%1\" is not allowed").arg(sheet.name()));
+            failSave(m_target,
+                     QStringLiteral("the sheet name \"%1\" is not allowed").arg(sheet.name()));
         if (active)
             worksheet_activate(target);
         if (sheet.isHidden())
@@ -117,9 +118,8 @@ private:
         if (format.align != CellFormat::Align::General)
             format_set_align(made, alignmentOf(format.align));
         if (format.border != CellFormat::Border::None)
-            format_set_border(made, format.border == CellFormat::Border::Thin
-                                        ? LXW_BORDER_THIN
-                                        : LXW_BORDER_MEDIUM);
+            format_set_border(made, format.border == CellFormat::Border::Thin ? LXW_BORDER_THIN
+                                                                              : LXW_BORDER_MEDIUM);
         if (format.fillColor >= 0)
             format_set_bg_color(made, static_cast<lxw_color_t>(format.fillColor));
         if (!format.numberFormat.isEmpty())
@@ -169,7 +169,8 @@ private:
         case Cell::Kind::Formula: {
             const std::optional<QString> a1 = R1C1Formula::toA1(cell.text);
             if (!a1)
-                failSave(m_target, QStringLiteral("the formula %1 cannot be written").arg(cell.text));
+                failSave(m_target,
+                         QStringLiteral("the formula %1 cannot be written").arg(cell.text));
             const QByteArray formula = a1->toUtf8();
             const FormulaResult result = evaluator.valueAt(row, column);
             if (result.isError())

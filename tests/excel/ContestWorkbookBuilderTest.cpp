@@ -1,8 +1,8 @@
 #include "excel/ContestWorkbookBuilder.h"
-#include "excel/ExportFailure.h"
-#include "excel/FormulaEvaluator.h"
 
 #include "excel/ExcelTestSupport.h"
+#include "excel/ExportFailure.h"
+#include "excel/FormulaEvaluator.h"
 
 #include <gtest/gtest.h>
 
@@ -251,7 +251,7 @@ TEST(ContestWorkbookBuilderTest, HeatSheetBreaksEveryFortyFiveRows) {
     };
     const QList<Case> cases = {
         {5, {}},
-        {8, {45}},     // the loop runs to (pair + 1) * 9 = 45
+        {8, {45}},      // the loop runs to (pair + 1) * 9 = 45
         {21, {45, 90}}, // odd: last block half filled, loop to 99
         {20, {45, 90}},
     };
@@ -261,7 +261,8 @@ TEST(ContestWorkbookBuilderTest, HeatSheetBreaksEveryFortyFiveRows) {
         const Worksheet& sheet = *workbook.find(QStringLiteral("HEAT_SHEET"));
         EXPECT_EQ(sheet.pageBreaks(), c.breaks) << c.pilots << " pilots";
         const int lastTop = 2 + (c.pilots - 1) / 2 * 9;
-        EXPECT_EQ(text(sheet, lastTop + 1, 2), QStringLiteral("First%1 Last%1").arg((c.pilots - 1) / 2 * 2));
+        EXPECT_EQ(text(sheet, lastTop + 1, 2),
+                  QStringLiteral("First%1 Last%1").arg((c.pilots - 1) / 2 * 2));
         EXPECT_EQ(text(sheet, lastTop + 1, 8).isEmpty(), c.pilots % 2 == 1) << c.pilots;
     }
 }
@@ -277,8 +278,8 @@ TEST(ContestWorkbookBuilderTest, ProgressPassesTheCheckpointsAndFillsEachBar) {
         if (overall.isEmpty() || overall.last() != progress.overallPercent)
             overall.append(progress.overallPercent);
         // A bar starts again when its value drops to 0 or its maximum changes.
-        if (progress.currentValue == 0 && (last.currentValue != 0 ||
-                                           last.currentMaximum != progress.currentMaximum))
+        if (progress.currentValue == 0 &&
+            (last.currentValue != 0 || last.currentMaximum != progress.currentMaximum))
             maximums.append(progress.currentMaximum);
         EXPECT_LE(progress.currentValue, progress.currentMaximum);
         last = progress;
@@ -312,7 +313,8 @@ TEST(ContestWorkbookBuilderTest, ContestTooLargeForASheetFailsBeforeBuilding) {
     Workbook workbook = shippedTemplate();
     const QStringList before = workbook.sheetNames();
     try {
-        ContestWorkbookBuilder(contest, springCup(), only(true, false, false, false)).build(workbook);
+        ContestWorkbookBuilder(contest, springCup(), only(true, false, false, false))
+            .build(workbook);
         FAIL() << "expected a failure";
     } catch (const ExportFailure& failure) {
         EXPECT_EQ(failure.error().number, 1004);

@@ -1,9 +1,9 @@
-#include "core/MessageLog.h"
 #include "excel/ExcelExporter.h"
+
+#include "core/MessageLog.h"
+#include "excel/ExcelTestSupport.h"
 #include "excel/ExportFileName.h"
 #include "excel/WorkbookTemplate.h"
-
-#include "excel/ExcelTestSupport.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -76,7 +76,8 @@ TEST(ExcelExporterTest, NoSheetChosenShowsTheMessageOnly) {
     choices.roundSheets = choices.allRoundsSheet = choices.scoreSheet = choices.heatSheet = false;
     ExportRun run;
     const QString file = folder.filePath(QStringLiteral("out.xlsx"));
-    const ExportResult result = run.run(rotatingContest(4, 2, 2, 2), choices, sourceResources(), file);
+    const ExportResult result =
+        run.run(rotatingContest(4, 2, 2, 2), choices, sourceResources(), file);
 
     EXPECT_EQ(result.outcome, ExportResult::Outcome::NoSheetChosen);
     ASSERT_EQ(run.messages.requests.size(), 1);
@@ -104,7 +105,8 @@ TEST(ExcelExporterTest, SavedWorkbookIsLoggedAndReplacesAnOlderFile) {
         ExportChoices choices;
         choices.showWorkbook = show;
         ExportRun run;
-        const ExportResult result = run.run(rotatingContest(6, 2, 2, 3), choices, sourceResources(), file);
+        const ExportResult result =
+            run.run(rotatingContest(6, 2, 2, 3), choices, sourceResources(), file);
 
         EXPECT_EQ(result.outcome, ExportResult::Outcome::Saved);
         EXPECT_EQ(result.openSavedFile, show);
@@ -165,8 +167,8 @@ TEST(ExcelExporterTest, ReadOnlyFolderFailsAndStaysEmpty) {
     run.run(rotatingContest(4, 2, 2, 2), ExportChoices(), sourceResources(), file);
     run.expectFailureBox(
         QStringLiteral("Export2Excel() Error #  1004 Cannot save %1: Permission denied").arg(file));
-    QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                             QFileDevice::ExeOwner);
+    QFile::setPermissions(folder.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_TRUE(filesIn(folder.path()).isEmpty());
 }
 

@@ -11,11 +11,12 @@
 #include <QList>
 #include <QString>
 #include <cstdlib>
-
 #include <ostream>
 
 // Readable QString values in failure messages.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace rostrix::testing {
 

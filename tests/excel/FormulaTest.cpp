@@ -23,7 +23,7 @@ TEST(R1C1FormulaTest, TranslatesToAbsoluteA1References) {
 }
 
 TEST(R1C1FormulaTest, RejectsWhatItCannotTranslate) {
-    const QStringList formulas = {"=R[1]C2", "=R1C",   "=R0C1", "=R1C16385",
+    const QStringList formulas = {"=R[1]C2", "=R1C",    "=R0C1", "=R1C16385",
                                   "=A1&B1",  "=\"open", "=R1C2!"};
     for (const QString& formula : formulas)
         EXPECT_FALSE(R1C1Formula::toA1(formula)) << formula.toStdString();

@@ -1,7 +1,7 @@
-#include "excel/ExportFailure.h"
 #include "excel/WorkbookTemplate.h"
 
 #include "excel/ExcelTestSupport.h"
+#include "excel/ExportFailure.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -11,7 +11,8 @@ using namespace rostrix::testing;
 
 namespace {
 
-const QString MinimalSheets = QStringLiteral("sheet MASTER_ROUND\nsheet MASTER_SCORE\nsheet MASTER_HEAT\n");
+const QString MinimalSheets =
+    QStringLiteral("sheet MASTER_ROUND\nsheet MASTER_SCORE\nsheet MASTER_HEAT\n");
 
 FileError parseFailure(const QString& text) {
     try {

@@ -160,7 +160,8 @@ TEST(WorkbookTest, CopiesGoInFrontAndNamesMatchWithoutCase) {
     workbook.appendSheet(QStringLiteral("MASTER_A")).setText(1, 1, QStringLiteral("label"));
     workbook.appendSheet(QStringLiteral("MASTER_B"));
     workbook.hideSheet(QStringLiteral("master_a"));
-    Worksheet& first = workbook.insertCopyInFront(QStringLiteral("Master_A"), QStringLiteral("ONE"));
+    Worksheet& first =
+        workbook.insertCopyInFront(QStringLiteral("Master_A"), QStringLiteral("ONE"));
     first.setText(1, 1, QStringLiteral("changed"));
     workbook.insertCopyInFront(QStringLiteral("MASTER_B"), QStringLiteral("TWO"));
 

@@ -1,8 +1,7 @@
 #include "excel/ContestWorkbookBuilder.h"
+#include "excel/ExcelTestSupport.h"
 #include "excel/R1C1Formula.h"
 #include "excel/XlsxWorkbookWriter.h"
-
-#include "excel/ExcelTestSupport.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -56,7 +55,9 @@ QJsonArray readBack(const QString& path, const QString& folder) {
     return QJsonDocument::fromJson(python.readAllStandardOutput()).array();
 }
 
-QString a1(int row, int column) { return R1C1Formula::columnLetters(column) + QString::number(row); }
+QString a1(int row, int column) {
+    return R1C1Formula::columnLetters(column) + QString::number(row);
+}
 
 } // namespace
 
@@ -119,7 +120,10 @@ TEST(XlsxReadBackTest, OpenpyxlReadsTheSheetsCellsFormulasAndBreaks) {
 
     // A few cells as a reader shows them.
     const auto cellOf = [&](int sheet, const char* at) {
-        return sheets[sheet].toObject()[QStringLiteral("cells")].toObject()[QLatin1String(at)].toObject();
+        return sheets[sheet]
+            .toObject()[QStringLiteral("cells")]
+            .toObject()[QLatin1String(at)]
+            .toObject();
     };
     EXPECT_EQ(cellOf(1, "E5")["value"].toString(), "=SUM($B$5:$D$5)");
     EXPECT_EQ(cellOf(1, "F5")["value"].toString(), "=($E$5/$B$3)");
