@@ -22,7 +22,8 @@ public:
     bool isLandscape() const { return m_landscape; }
     void setLandscape(bool landscape) { m_landscape = landscape; }
 
-    // Highest row and column that hold a cell (content or format), 0 when none.
+    // Rows and columns in store, 0 when none; the last ones may be empty
+    // (rows inserted below the used area, cells cleared).
     int rowCount() const { return static_cast<int>(m_rows.size()); }
     int columnCount() const;
 
