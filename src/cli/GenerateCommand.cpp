@@ -187,7 +187,8 @@ bool GenerateCommand::writePaperwork(const GenerateOptions& options, const Setti
         const MatrixSaveResult saved =
             MatrixFileWriter::save(contest, info, *options.saveMatrixPath, log);
         if (!saved.succeeded())
-            return failed(saved.errorText.value_or(log.status()));
+            return failed(QStringLiteral("cannot save the matrix to \"%1\": %2")
+                              .arg(*options.saveMatrixPath, saved.errorText.value_or(log.status())));
         note(options, QStringLiteral("Matrix saved to %1, heat cards to %2.")
                           .arg(*options.saveMatrixPath, saved.heatCardPath));
     }
