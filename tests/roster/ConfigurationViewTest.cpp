@@ -1,0 +1,90 @@
+#include "FakeFileServices.h"
+
+#include "storage/ConfigurationLoader.h"
+#include "storage/IniFile.h"
+
+namespace rostrix::testing {
+namespace {
+
+using ConfigurationViewTest = CommandsForm;
+
+TEST_F(ConfigurationViewTest, FirstStartWithoutAFileFillsTheDefaultsAndWritesThem) {
+    load();
+    EXPECT_TRUE(state().comboFreq.items.isEmpty());
+    EXPECT_EQ(state().comboFreq.shownText(), QStringLiteral("Frequency"));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(state().txtContestInfo[static_cast<size_t>(i)].text.isEmpty()) << i;
+    EXPECT_EQ(state().txtContestInfo[3].text, fakes.clock.today);
+    const QString programFolder = ConfigurationLoader::folderWithSeparator(folder.path());
+    EXPECT_EQ(state().txtFileIO[0].text, programFolder);
+    EXPECT_EQ(state().txtFileIO[1].text, programFolder);
+    EXPECT_EQ(state().txtFileIO[2].text, QStringLiteral("pilots.rx2"));
+    EXPECT_FALSE(commands->view().layout().isWide());
+    EXPECT_EQ(state().settings.exportChoices, ExportChoices{});
+    EXPECT_EQ(state().settings.iterationLimitText, QStringLiteral("200"));
+
+    const IniFile file(configurationPath());
+    EXPECT_EQ(file.readString(QStringLiteral("PROGRAM"), QStringLiteral("CONFIG"), QString()),
+              QStringLiteral("1"));
+    EXPECT_EQ(file.readString(QStringLiteral("FILE_IO"), QStringLiteral("FILENAME"), QString()),
+              QStringLiteral("pilots.rx2"));
+    // The read-me follows the configuration.
+    EXPECT_EQ(state().txtInfo.text, QStringLiteral("Welcome\r\nto the program\r\n"));
+}
+
+TEST_F(ConfigurationViewTest, StoredSettingsReachPickerBoxesAndExportChoices) {
+    writeConfiguration({QStringLiteral("B02"), QStringLiteral("A01"), QStringLiteral("C03")},
+                       "[NOFLY_FREQ]\r\nentries=1\r\n1=3\r\n"
+                       "[DEFAULT]\r\nCONTEST=Spring Cup\r\nCLASS=F3A\r\nCD_NAME=Ann Lee\r\n"
+                       "[FILE_IO]\r\nM_PATH=/m/\r\nP_PATH=/p/\r\nFILENAME=cup.rx2\r\n"
+                       "[MS_EXCEL]\r\nSORE_SHEET=0\r\nSHOW_EXCEL=False\r\n");
+    load();
+    // Sorted, then the third position taken out as no-fly.
+    EXPECT_EQ(state().comboFreq.items, (QStringList{QStringLiteral("A01"), QStringLiteral("B02")}));
+    EXPECT_EQ(state().txtContestInfo[0].text, QStringLiteral("Spring Cup"));
+    EXPECT_EQ(state().txtContestInfo[1].text, QStringLiteral("F3A"));
+    EXPECT_EQ(state().txtContestInfo[2].text, QStringLiteral("Ann Lee"));
+    EXPECT_EQ(state().txtFileIO[0].text, QStringLiteral("/m/"));
+    EXPECT_EQ(state().txtFileIO[1].text, QStringLiteral("/p/"));
+    EXPECT_EQ(state().txtFileIO[2].text, QStringLiteral("cup.rx2"));
+    ExportChoices expected;
+    expected.scoreSheet = false;
+    expected.showWorkbook = false;
+    EXPECT_EQ(state().settings.exportChoices, expected);
+}
+
+TEST_F(ConfigurationViewTest, OptionsCommandReloadsButKeepsTheContestBoxes) {
+    writeConfiguration({QStringLiteral("A01")}, "[DEFAULT]\r\nCONTEST=First\r\n");
+    load();
+    ASSERT_EQ(state().txtContestInfo[0].text, QStringLiteral("First"));
+    state().txtContestInfo[0].text = QStringLiteral("Typed by the user");
+
+    writeConfiguration({QStringLiteral("A01"), QStringLiteral("B02")},
+                       "WIDESCREEN=1\r\n[DEFAULT]\r\nCONTEST=Second\r\n"
+                       "[FILE_IO]\r\nM_PATH=/new/\r\n");
+    fakes.messageBoxes.requests.clear();
+    commands->toolbarButtonPressed(QStringLiteral("Options"));
+
+    ASSERT_EQ(fakes.messageBoxes.requests.size(), 1);
+    EXPECT_TRUE(fakes.messageBoxes.requests.first().text.contains(
+        QStringLiteral("rostrixv2.ini")));
+    EXPECT_EQ(state().comboFreq.items, (QStringList{QStringLiteral("A01"), QStringLiteral("B02")}));
+    EXPECT_EQ(state().txtFileIO[0].text, QStringLiteral("/new/"));
+    EXPECT_TRUE(commands->view().layout().isWide());
+    EXPECT_EQ(state().txtContestInfo[0].text, QStringLiteral("Typed by the user"));
+}
+
+TEST_F(ConfigurationViewTest, ValuesThatDoNotConvertAreNamedAndTheRestStillLoads) {
+    writeConfiguration({QStringLiteral("A01")},
+                       "WIDESCREEN=wide\r\n[MS_EXCEL]\r\nRC_ONE=maybe\r\n[FILE_IO]\r\nP_PATH=/p/\r\n");
+    load();
+    EXPECT_FALSE(commands->view().layout().isWide());
+    EXPECT_TRUE(state().settings.exportChoices.allRoundsSheet);
+    EXPECT_EQ(state().txtFileIO[1].text, QStringLiteral("/p/"));
+    const QString history = state().statusHistory.join(QLatin1Char('\n'));
+    EXPECT_TRUE(history.contains(QStringLiteral("wide"))) << history.toStdString();
+    EXPECT_TRUE(history.contains(QStringLiteral("maybe"))) << history.toStdString();
+}
+
+} // namespace
+} // namespace rostrix::testing
