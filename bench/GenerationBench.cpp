@@ -69,14 +69,29 @@ void generate(benchmark::State& state, int pilots, int groupSize, int rounds, in
     state.counters["largestIterations"] = largest;
 }
 
-void BM_Pilots150Distinct(benchmark::State& state) { generate(state, 150, 1, 10, 15, 10); }
-void BM_Pilots1000Distinct(benchmark::State& state) { generate(state, 1000, 1, 20, 100, 10); }
-void BM_Pilots40InGroupsOf4(benchmark::State& state) { generate(state, 40, 4, 10, 10, 4); }
+void BM_Pilots150Distinct(benchmark::State& state) {
+    generate(state, 150, 1, 10, 15, 10);
+}
+void BM_Pilots1000Distinct(benchmark::State& state) {
+    generate(state, 1000, 1, 20, 100, 10);
+}
+void BM_Pilots40InGroupsOf4(benchmark::State& state) {
+    generate(state, 40, 4, 10, 10, 4);
+}
 
 } // namespace
 
-BENCHMARK(BM_Pilots150Distinct)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Pilots1000Distinct)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Pilots40InGroupsOf4)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Pilots150Distinct)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Pilots1000Distinct)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Pilots40InGroupsOf4)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

@@ -41,9 +41,9 @@ int BatchCommand::run(const QStringList& arguments, QTextStream& out, QTextStrea
         return 0;
     }
     if (command != QStringLiteral("generate")) {
-        err << (command.isEmpty() ? QStringLiteral("rostrix-cli: no command given.\n")
-                                  : QStringLiteral("rostrix-cli: unknown command \"%1\".\n")
-                                        .arg(command))
+        err << (command.isEmpty()
+                    ? QStringLiteral("rostrix-cli: no command given.\n")
+                    : QStringLiteral("rostrix-cli: unknown command \"%1\".\n").arg(command))
             << usage();
         return GenerateCommand::BadInput;
     }

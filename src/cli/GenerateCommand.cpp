@@ -75,11 +75,12 @@ bool GenerateCommand::readRoster(const GenerateOptions& options, PilotListDocume
     }
     document = loaded.document;
     if (!document.isV1 && document.headerFieldsRead < PilotListDocument::HeaderFieldCount) {
-        return failed(QStringLiteral("\"%1\" is cut short: it ends after %2 of its %3 header lines "
-                            "(contest name, class, director, date, rounds, heats, contestants).")
-                 .arg(options.rosterPath)
-                 .arg(document.headerFieldsRead)
-                 .arg(PilotListDocument::HeaderFieldCount));
+        return failed(
+            QStringLiteral("\"%1\" is cut short: it ends after %2 of its %3 header lines "
+                           "(contest name, class, director, date, rounds, heats, contestants).")
+                .arg(options.rosterPath)
+                .arg(document.headerFieldsRead)
+                .arg(PilotListDocument::HeaderFieldCount));
     }
     return true;
 }
@@ -124,9 +125,9 @@ int GenerateCommand::run(const GenerateOptions& options) {
         pilotCount);
     BatchMessages questions(options.raiseHeats);
     MessageLog log;
-    const GenerationInput input{lists.visible(), lists.conflictBoundary(),
-                                options.maxIterations.value_or(
-                                    QString::number(settings.iterationLimit))};
+    const GenerationInput input{
+        lists.visible(), lists.conflictBoundary(),
+        options.maxIterations.value_or(QString::number(settings.iterationLimit))};
     GeneratedContest contest;
     const GenerationResult result = GenerationDriver(fields, questions, log).run(input, contest);
 
@@ -144,7 +145,8 @@ int GenerateCommand::run(const GenerateOptions& options) {
 
     const ContestInfo info = contestInfo(options, document);
     const bool complete = result.outcome == GenerationOutcome::Completed;
-    QJsonObject report = MatrixReport::json(contest, result, lists.conflictBoundary(), log.status());
+    QJsonObject report =
+        MatrixReport::json(contest, result, lists.conflictBoundary(), log.status());
     QString cards;
     const auto addCards = [&](const std::variant<QString, FileError>& built, const QString& key,
                               const QString& procedure) {
@@ -187,8 +189,9 @@ bool GenerateCommand::writePaperwork(const GenerateOptions& options, const Setti
         const MatrixSaveResult saved =
             MatrixFileWriter::save(contest, info, *options.saveMatrixPath, log);
         if (!saved.succeeded())
-            return failed(QStringLiteral("cannot save the matrix to \"%1\": %2")
-                              .arg(*options.saveMatrixPath, saved.errorText.value_or(log.status())));
+            return failed(
+                QStringLiteral("cannot save the matrix to \"%1\": %2")
+                    .arg(*options.saveMatrixPath, saved.errorText.value_or(log.status())));
         note(options, QStringLiteral("Matrix saved to %1, heat cards to %2.")
                           .arg(*options.saveMatrixPath, saved.heatCardPath));
     }
@@ -216,8 +219,9 @@ bool GenerateCommand::exportWorkbook(const GenerateOptions& options, const Setti
     choices.showWorkbook = false; // a batch run never opens a window
     BatchMessages messages;
     MessageLog log;
-    const ExportResult exported = ExcelExporter(messages, log).exportWorkbook(
-        contest, info, choices, m_programFolder, *options.xlsxPath);
+    const ExportResult exported =
+        ExcelExporter(messages, log)
+            .exportWorkbook(contest, info, choices, m_programFolder, *options.xlsxPath);
     if (exported.outcome != ExportResult::Outcome::Saved) {
         const QString why = !messages.shown().isEmpty() ? messages.takeTexts() : log.status();
         return failed(why);

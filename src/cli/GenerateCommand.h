@@ -28,7 +28,8 @@ public:
 private:
     bool readSettings(const GenerateOptions& options, Settings& settings);
     bool readRoster(const GenerateOptions& options, PilotListDocument& document);
-    ContestInfo contestInfo(const GenerateOptions& options, const PilotListDocument& document) const;
+    ContestInfo contestInfo(const GenerateOptions& options,
+                            const PilotListDocument& document) const;
     bool writePaperwork(const GenerateOptions& options, const Settings& settings,
                         const GeneratedContest& contest, const ContestInfo& info);
     bool exportWorkbook(const GenerateOptions& options, const Settings& settings,

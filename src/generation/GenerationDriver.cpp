@@ -19,8 +19,9 @@ QList<PilotRecord> pilotRecordsOf(const QStringList& entries) {
     QList<PilotRecord> pilots;
     pilots.reserve(entries.size());
     for (const QString& entry : entries)
-        pilots.append({PilotEntry::firstName(entry) + QLatin1Char(' ') + PilotEntry::lastName(entry),
-                       PilotEntry::frequency(entry), PilotEntry::zone(entry)});
+        pilots.append(
+            {PilotEntry::firstName(entry) + QLatin1Char(' ') + PilotEntry::lastName(entry),
+             PilotEntry::frequency(entry), PilotEntry::zone(entry)});
     return pilots;
 }
 
@@ -50,13 +51,12 @@ GenerationDriver::GenerationDriver(GenerationHost& host, MessageBoxService& mess
 
 MessageRequest GenerationDriver::tooFewHeatsQuestion(int minimumHeats) {
     MessageRequest request;
-    request.text = QStringLiteral("You haven't entered enough heats for the number of Frequency ") +
-                   QStringLiteral("Conflicts.") + CrLf +
-                   QStringLiteral("Would you like me to adjust ") +
-                   QStringLiteral("the Number of heats to the minimum number ") + CrLf +
-                   QStringLiteral("required for you?") + CrLf + CrLf + CrLf +
-                   QString(32, QLatin1Char(' ')) + QStringLiteral("Minimum Heats = ") +
-                   QLatin1Char(' ') + QString::number(minimumHeats);
+    request.text =
+        QStringLiteral("You haven't entered enough heats for the number of Frequency ") +
+        QStringLiteral("Conflicts.") + CrLf + QStringLiteral("Would you like me to adjust ") +
+        QStringLiteral("the Number of heats to the minimum number ") + CrLf +
+        QStringLiteral("required for you?") + CrLf + CrLf + CrLf + QString(32, QLatin1Char(' ')) +
+        QStringLiteral("Minimum Heats = ") + QLatin1Char(' ') + QString::number(minimumHeats);
     request.title = QStringLiteral("CONSISTANCY ERROR");
     request.icon = MessageIcon::Information;
     request.buttons = MessageButtons::YesNo;
@@ -113,8 +113,8 @@ GenerationResult GenerationDriver::run(const GenerationInput& input, GeneratedCo
         return refuse(countProblem(QStringLiteral("number of heats"), m_host.heatsText()));
     const std::optional<int> contestants = readCount(m_host.contestantsText());
     if (!contestants)
-        return refuse(
-            countProblem(QStringLiteral("number of contestants per heat"), m_host.contestantsText()));
+        return refuse(countProblem(QStringLiteral("number of contestants per heat"),
+                                   m_host.contestantsText()));
     const std::optional<int> limit = readCount(input.iterationLimitText);
     if (!limit)
         return refuse(countProblem(QStringLiteral("iteration limit"), input.iterationLimitText));
@@ -167,14 +167,16 @@ GenerationResult GenerationDriver::run(const GenerationInput& input, GeneratedCo
             return result;
         }
         if (iterations > *limit) {
-            m_sink.setStatus(QStringLiteral("ERROR: Max Iterations :: ") + QString::number(iterations));
+            m_sink.setStatus(QStringLiteral("ERROR: Max Iterations :: ") +
+                             QString::number(iterations));
             result.outcome = GenerationOutcome::OverLimit;
             return result;
         }
     }
 
-    m_sink.setStatus(QStringLiteral("Matrix generated sucessfully.   Largest No. of Iterations:: ") +
-                     QString::number(result.largestIterations));
+    m_sink.setStatus(
+        QStringLiteral("Matrix generated sucessfully.   Largest No. of Iterations:: ") +
+        QString::number(result.largestIterations));
     result.outcome = GenerationOutcome::Completed;
     if (m_roundCardWriter)
         m_roundCardWriter(contest);

@@ -14,8 +14,8 @@ namespace rostrix {
 
 // What one generation run starts from.
 struct GenerationInput {
-    QStringList visibleEntries;                     // the visible list, in order
-    int conflictBoundary = 0;                       // visible position of the last conflict pilot
+    QStringList visibleEntries; // the visible list, in order
+    int conflictBoundary = 0;   // visible position of the last conflict pilot
     QString iterationLimitText = QStringLiteral("200"); // the configured limit, as text
 };
 

@@ -14,8 +14,8 @@ void MeetingHistory::reset(int pilotCount) {
     m_heatOf.clear();
     m_table.clear();
     if (m_pilotCount <= m_tableLimit)
-        m_table.assign(static_cast<std::size_t>(m_pilotCount) * static_cast<std::size_t>(m_pilotCount),
-                       0);
+        m_table.assign(
+            static_cast<std::size_t>(m_pilotCount) * static_cast<std::size_t>(m_pilotCount), 0);
     m_emptyPlaces.assign(static_cast<std::size_t>(m_pilotCount), 0);
 }
 
@@ -48,7 +48,8 @@ void MeetingHistory::addRound(const ContestMatrix& matrix, int round) {
         for (const int a : heatPilots)
             for (const int b : heatPilots)
                 if (a != b)
-                    ++m_table[static_cast<std::size_t>(a) * pilotCount + static_cast<std::size_t>(b)];
+                    ++m_table[static_cast<std::size_t>(a) * pilotCount +
+                              static_cast<std::size_t>(b)];
     }
 }
 

@@ -44,9 +44,9 @@ private:
     int m_pilotCount = 0;
     int m_tableLimit = DefaultTableLimit;
     int m_rounds = 0;
-    std::vector<std::int32_t> m_heatOf;     // [round - 1][pilot], 0 when absent
-    std::vector<std::uint16_t> m_table;     // [a][b] meeting counts
-    std::vector<int> m_emptyPlaces;         // per pilot
+    std::vector<std::int32_t> m_heatOf; // [round - 1][pilot], 0 when absent
+    std::vector<std::uint16_t> m_table; // [a][b] meeting counts
+    std::vector<int> m_emptyPlaces;     // per pilot
 };
 
 } // namespace rostrix

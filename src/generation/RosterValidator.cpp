@@ -15,7 +15,8 @@ bool isUsable(const QString& frequency, const QStringList& usableUpper) {
 QString RosterValidator::removalReport(const QString& entry) {
     const QString crLf = QStringLiteral("\r\n");
     return crLf + crLf +
-           QStringLiteral(" -- ERROR --   -- ERROR --   -- ERROR --   -- ERROR --   -- ERROR --  ") +
+           QStringLiteral(
+               " -- ERROR --   -- ERROR --   -- ERROR --   -- ERROR --   -- ERROR --  ") +
            crLf + QStringLiteral("Pilot ") + entry + crLf + crLf +
            QStringLiteral(
                "has been removed because his frequency could not be found in the frequency list.") +

@@ -1,7 +1,6 @@
 #include "generation/RoundPlacer.h"
 
 #include <QHash>
-
 #include <algorithm>
 #include <limits>
 
@@ -61,8 +60,8 @@ private:
 
 } // namespace
 
-RoundPlacer::RoundPlacer(const QList<PilotRecord>& pilots, ContestMatrix& matrix,
-                         StatusSink& sink, int meetingTableLimit)
+RoundPlacer::RoundPlacer(const QList<PilotRecord>& pilots, ContestMatrix& matrix, StatusSink& sink,
+                         int meetingTableLimit)
     : m_pilots(pilots), m_matrix(matrix), m_sink(sink),
       m_history(static_cast<int>(pilots.size()), meetingTableLimit) {
     QHash<QString, int> ids;
@@ -144,9 +143,8 @@ int RoundPlacer::repeatScore(int round, int heat, int candidate) {
     return static_cast<int>(std::min<qint64>(score + 1, std::numeric_limits<int>::max()));
 }
 
-RoundPlacer::Result RoundPlacer::placeRound(std::vector<bool>& available, int round,
-                                            int upperIndex, int& iterations,
-                                            int iterationLimit) {
+RoundPlacer::Result RoundPlacer::placeRound(std::vector<bool>& available, int round, int upperIndex,
+                                            int& iterations, int iterationLimit) {
     m_sink.processEvents();
     const int heats = m_matrix.heats();
     const int slots = m_matrix.slotsPerHeat();
@@ -182,8 +180,8 @@ RoundPlacer::Result RoundPlacer::placeRound(std::vector<bool>& available, int ro
             continue;
         }
         if (iterations == std::numeric_limits<int>::max() || ++iterations > iterationLimit) {
-            const QString message = QStringLiteral("ERROR: Max Iterations :: ") +
-                                    QString::number(iterations);
+            const QString message =
+                QStringLiteral("ERROR: Max Iterations :: ") + QString::number(iterations);
             m_sink.setStatus(message);
             m_sink.setInfoText(message);
             return Result::OverLimit;
@@ -193,8 +191,8 @@ RoundPlacer::Result RoundPlacer::placeRound(std::vector<bool>& available, int ro
         // A penalty of s scores s + 1, and is accepted below the tolerance.
         const qint64 stopAt = std::max(1, tolerance - 1);
         bool noCompatible = true;
-        for (int candidate = first;; candidate = downward ? chain.previous(candidate)
-                                                          : chain.next(candidate)) {
+        for (int candidate = first;;
+             candidate = downward ? chain.previous(candidate) : chain.next(candidate)) {
             if (!frequencyTaken(round, heat, heatFill, candidate)) {
                 noCompatible = false;
                 if (round < 2 || rawScore(round, heat, heatFill, candidate, stopAt) < stopAt) {

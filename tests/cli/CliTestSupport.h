@@ -83,8 +83,9 @@ inline QStringList entriesOn(const QStringList& frequencies) {
 }
 
 inline QStringList header(const char* rounds, const char* heats, const char* contestants) {
-    return {QStringLiteral("Spring Cup"), QStringLiteral("Open"), QStringLiteral("J. Doe"),
-            QStringLiteral("5/12/2026"),  QString::fromLatin1(rounds), QString::fromLatin1(heats),
+    return {QStringLiteral("Spring Cup"),    QStringLiteral("Open"),
+            QStringLiteral("J. Doe"),        QStringLiteral("5/12/2026"),
+            QString::fromLatin1(rounds),     QString::fromLatin1(heats),
             QString::fromLatin1(contestants)};
 }
 

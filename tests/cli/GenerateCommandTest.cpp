@@ -31,8 +31,8 @@ QStringList sixFrequencies() {
 
 TEST(GenerateCommandTest, SixPilotRoundsAsJson) {
     CliSandbox sandbox;
-    const QString roster =
-        sandbox.writeRoster(QStringLiteral("six.rx2"), header("2", "2", "9"), entriesOn(sixFrequencies()));
+    const QString roster = sandbox.writeRoster(QStringLiteral("six.rx2"), header("2", "2", "9"),
+                                               entriesOn(sixFrequencies()));
     const CliRun run = sandbox.run({QStringLiteral("generate"), roster, QStringLiteral("--json")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QJsonObject json = run.json();
@@ -59,8 +59,9 @@ TEST(GenerateCommandTest, SixPilotRoundsAsJson) {
 
 TEST(GenerateCommandTest, TwoPilotConflictRoundsAsJson) {
     CliSandbox sandbox;
-    const QString roster = sandbox.writeRoster(QStringLiteral("two.rx2"), header("2", "2", "1"),
-                                               entriesOn({QStringLiteral("A01"), QStringLiteral("A01")}));
+    const QString roster =
+        sandbox.writeRoster(QStringLiteral("two.rx2"), header("2", "2", "1"),
+                            entriesOn({QStringLiteral("A01"), QStringLiteral("A01")}));
     const CliRun run = sandbox.run({QStringLiteral("generate"), roster, QStringLiteral("--json")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QJsonObject json = run.json();
@@ -74,8 +75,8 @@ TEST(GenerateCommandTest, TenPilotsComeOutInUnevenHeats) {
     QStringList frequencies = {QStringLiteral("A01"), QStringLiteral("A01")};
     for (int i = 2; i <= 9; ++i)
         frequencies.append(QStringLiteral("B%1").arg(i, 2, 10, QLatin1Char('0')));
-    const QString roster =
-        sandbox.writeRoster(QStringLiteral("ten.rx2"), header("1", "3", "4"), entriesOn(frequencies));
+    const QString roster = sandbox.writeRoster(QStringLiteral("ten.rx2"), header("1", "3", "4"),
+                                               entriesOn(frequencies));
     const CliRun run = sandbox.run({QStringLiteral("generate"), roster, QStringLiteral("--json")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.json()[u"matrix"].toArray(),
@@ -84,8 +85,8 @@ TEST(GenerateCommandTest, TenPilotsComeOutInUnevenHeats) {
 
 TEST(GenerateCommandTest, ReadsTheOlderRosterFormat) {
     CliSandbox sandbox;
-    const QString roster = sandbox.write(QStringLiteral("old.txt"),
-                                         "Lee,Ann,01\r\nStone,Bob,02\r\nGreen,Eva,03\r\n");
+    const QString roster =
+        sandbox.write(QStringLiteral("old.txt"), "Lee,Ann,01\r\nStone,Bob,02\r\nGreen,Eva,03\r\n");
     const CliRun run = sandbox.run({QStringLiteral("generate"), roster, QStringLiteral("--json")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QJsonObject json = run.json();
@@ -100,8 +101,8 @@ TEST(GenerateCommandTest, ReadsTheOlderRosterFormat) {
 
 TEST(GenerateCommandTest, PrintsTheMatrixReadablyWithoutJson) {
     CliSandbox sandbox;
-    const QString roster =
-        sandbox.writeRoster(QStringLiteral("six.rx2"), header("2", "2", "3"), entriesOn(sixFrequencies()));
+    const QString roster = sandbox.writeRoster(QStringLiteral("six.rx2"), header("2", "2", "3"),
+                                               entriesOn(sixFrequencies()));
     const CliRun run = sandbox.run({QStringLiteral("generate"), roster});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(
@@ -114,14 +115,16 @@ TEST(GenerateCommandTest, PrintsTheMatrixReadablyWithoutJson) {
 
 TEST(GenerateCommandTest, BadInputEndsWithStatusTwoAndAClearMessage) {
     CliSandbox sandbox;
-    const QString six =
-        sandbox.writeRoster(QStringLiteral("six.rx2"), header("2", "2", "3"), entriesOn(sixFrequencies()));
+    const QString six = sandbox.writeRoster(QStringLiteral("six.rx2"), header("2", "2", "3"),
+                                            entriesOn(sixFrequencies()));
     const QString conflict = sandbox.writeRoster(
         QStringLiteral("conflict.rx2"), header("2", "1", "3"),
         entriesOn({QStringLiteral("A01"), QStringLiteral("A01"), QStringLiteral("B02")}));
-    const QString cut = sandbox.write(QStringLiteral("cut.rx2"),
-                                      "\"Spring Cup\"\r\n\"Open\"\r\n\"J. Doe\"\r\n\"5/12/2026\"\r\n\"2\"\r\n");
-    const QString empty = sandbox.writeRoster(QStringLiteral("empty.rx2"), header("2", "2", "3"), {});
+    const QString cut =
+        sandbox.write(QStringLiteral("cut.rx2"),
+                      "\"Spring Cup\"\r\n\"Open\"\r\n\"J. Doe\"\r\n\"5/12/2026\"\r\n\"2\"\r\n");
+    const QString empty =
+        sandbox.writeRoster(QStringLiteral("empty.rx2"), header("2", "2", "3"), {});
     const QString wrongType = sandbox.write(QStringLiteral("roster.csv"), "\"x\"\r\n");
     const QString generate = QStringLiteral("generate");
     struct Case {
@@ -130,7 +133,8 @@ TEST(GenerateCommandTest, BadInputEndsWithStatusTwoAndAClearMessage) {
     };
     const Case cases[] = {
         {{generate, sandbox.path(QStringLiteral("missing.rx2"))}, QStringLiteral("File not found")},
-        {{generate, wrongType}, QStringLiteral("Only Rostrix V1 files (*.txt) and Rostrix V2 file")},
+        {{generate, wrongType},
+         QStringLiteral("Only Rostrix V1 files (*.txt) and Rostrix V2 file")},
         {{generate, cut}, QStringLiteral("cut short: it ends after 5 of its 7 header lines")},
         {{generate, empty}, QStringLiteral("holds no pilots")},
         {{generate, six, QStringLiteral("--contestants"), QStringLiteral("2")},
@@ -171,8 +175,8 @@ TEST(GenerateCommandTest, RaiseHeatsAnswersYesAndRecomputesContestants) {
         QStringLiteral("conflict.rx2"), header("1", "1", "9"),
         entriesOn({QStringLiteral("A01"), QStringLiteral("A01"), QStringLiteral("A01"),
                    QStringLiteral("B02"), QStringLiteral("C03")}));
-    const CliRun run = sandbox.run(
-        {QStringLiteral("generate"), roster, QStringLiteral("--raise-heats"), QStringLiteral("--json")});
+    const CliRun run = sandbox.run({QStringLiteral("generate"), roster,
+                                    QStringLiteral("--raise-heats"), QStringLiteral("--json")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QJsonObject json = run.json();
     EXPECT_EQ(json[u"minimumHeats"].toInt(), 3);
@@ -187,8 +191,8 @@ TEST(GenerateCommandTest, RoundOverTheLimitEndsWithStatusThree) {
         frequencies.append(QStringLiteral("%1%2")
                                .arg(QLatin1Char(static_cast<char>('A' + i / 100)))
                                .arg(i % 100, 2, 10, QLatin1Char('0')));
-    const QString roster =
-        sandbox.writeRoster(QStringLiteral("big.rx2"), header("2", "21", "10"), entriesOn(frequencies));
+    const QString roster = sandbox.writeRoster(QStringLiteral("big.rx2"), header("2", "21", "10"),
+                                               entriesOn(frequencies));
     const CliRun run = sandbox.run({QStringLiteral("generate"), roster, QStringLiteral("--json")});
     EXPECT_EQ(run.exitCode, 3);
     const QJsonObject json = run.json();
@@ -221,8 +225,8 @@ TEST(GenerateCommandTest, FrequencyCheckRemovesPilotsAndReportsThemInOrder) {
 
 TEST(GenerateCommandTest, ConfigurationGivesTheLimitAndTheUsableFrequencies) {
     CliSandbox sandbox;
-    const QString roster =
-        sandbox.writeRoster(QStringLiteral("six.rx2"), header("2", "2", "3"), entriesOn(sixFrequencies()));
+    const QString roster = sandbox.writeRoster(QStringLiteral("six.rx2"), header("2", "2", "3"),
+                                               entriesOn(sixFrequencies()));
     const QString config = sandbox.write(
         QStringLiteral("settings.ini"),
         "[PROGRAM]\r\nMAXI=7\r\n[freq_list]\r\nentries=6\r\n1=A01\r\n2=B02\r\n3=C03\r\n4=D04\r\n"
@@ -231,9 +235,8 @@ TEST(GenerateCommandTest, ConfigurationGivesTheLimitAndTheUsableFrequencies) {
         QFile file(config);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }();
-    const CliRun run =
-        sandbox.run({QStringLiteral("generate"), roster, QStringLiteral("--json"),
-                     QStringLiteral("--config"), config});
+    const CliRun run = sandbox.run({QStringLiteral("generate"), roster, QStringLiteral("--json"),
+                                    QStringLiteral("--config"), config});
     // Pilot F06 is on a no-fly frequency; five pilots need 5 and then more
     // than 7 passes in round two.
     const QJsonObject json = run.json();
@@ -243,11 +246,10 @@ TEST(GenerateCommandTest, ConfigurationGivesTheLimitAndTheUsableFrequencies) {
     QFile after(config);
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));
     EXPECT_EQ(after.readAll(), before);
-    const CliRun overridden =
-        sandbox.run({QStringLiteral("generate"), roster, QStringLiteral("--json"),
-                     QStringLiteral("--config"), config, QStringLiteral("--max-iterations"),
-                     QStringLiteral("300"), QStringLiteral("--frequencies"),
-                     QStringLiteral("A01,B02,C03,D04,E05,F06")});
+    const CliRun overridden = sandbox.run(
+        {QStringLiteral("generate"), roster, QStringLiteral("--json"), QStringLiteral("--config"),
+         config, QStringLiteral("--max-iterations"), QStringLiteral("300"),
+         QStringLiteral("--frequencies"), QStringLiteral("A01,B02,C03,D04,E05,F06")});
     EXPECT_EQ(overridden.exitCode, 0) << overridden.err.toStdString();
     EXPECT_EQ(overridden.json()[u"maxIterations"].toInt(), 300);
     EXPECT_EQ(overridden.json()[u"pilots"].toArray().size(), 6);

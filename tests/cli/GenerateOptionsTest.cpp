@@ -20,10 +20,10 @@ GenerateOptions parsed(const QStringList& arguments) {
 TEST(GenerateOptionsTest, ValuesComeAfterTheFlagOrAnEqualsSign) {
     const GenerateOptions options = parsed(
         {QStringLiteral("--rounds"), QStringLiteral("3"), QStringLiteral("cup.rx2"),
-         QStringLiteral("--heats=4"), QStringLiteral("--frequencies"), QStringLiteral(" A01, b02,,C03 "),
-         QStringLiteral("--sheets=all,heats"), QStringLiteral("--no-freq-ch"),
-         QStringLiteral("--contest"), QStringLiteral("Spring Cup"), QStringLiteral("--raise-heats"),
-         QStringLiteral("--contestants"), QStringLiteral("-1")});
+         QStringLiteral("--heats=4"), QStringLiteral("--frequencies"),
+         QStringLiteral(" A01, b02,,C03 "), QStringLiteral("--sheets=all,heats"),
+         QStringLiteral("--no-freq-ch"), QStringLiteral("--contest"), QStringLiteral("Spring Cup"),
+         QStringLiteral("--raise-heats"), QStringLiteral("--contestants"), QStringLiteral("-1")});
     EXPECT_EQ(options.rosterPath, QStringLiteral("cup.rx2"));
     EXPECT_EQ(options.rounds, QStringLiteral("3"));
     EXPECT_EQ(options.heats, QStringLiteral("4"));

@@ -35,9 +35,10 @@ QString runPython(const QString& script, const QStringList& arguments) {
 TEST(PaperworkTest, CardsGoIntoTheJsonAndAfterTheReadableMatrix) {
     CliSandbox sandbox;
     const QString roster = sixPilotRoster(sandbox);
-    const CliRun json = sandbox.run({QStringLiteral("generate"), roster, QStringLiteral("--json"),
-                                     QStringLiteral("--round-cards"), QStringLiteral("--heat-cards"),
-                                     QStringLiteral("--contest"), QStringLiteral("Autumn Trophy")});
+    const CliRun json =
+        sandbox.run({QStringLiteral("generate"), roster, QStringLiteral("--json"),
+                     QStringLiteral("--round-cards"), QStringLiteral("--heat-cards"),
+                     QStringLiteral("--contest"), QStringLiteral("Autumn Trophy")});
     ASSERT_EQ(json.exitCode, 0) << json.err.toStdString();
     const QString roundCards = json.json()[u"roundCards"].toString();
     const QString heatCards = json.json()[u"heatCards"].toString();
@@ -47,9 +48,9 @@ TEST(PaperworkTest, CardsGoIntoTheJsonAndAfterTheReadableMatrix) {
     EXPECT_TRUE(heatCards.contains(QStringLiteral("Autumn Trophy")));
     EXPECT_TRUE(heatCards.contains(QStringLiteral("P003 Lee")));
 
-    const CliRun text = sandbox.run(
-        {QStringLiteral("generate"), roster, QStringLiteral("--round-cards"),
-         QStringLiteral("--contest"), QStringLiteral("Autumn Trophy")});
+    const CliRun text =
+        sandbox.run({QStringLiteral("generate"), roster, QStringLiteral("--round-cards"),
+                     QStringLiteral("--contest"), QStringLiteral("Autumn Trophy")});
     ASSERT_EQ(text.exitCode, 0);
     EXPECT_TRUE(text.out.endsWith(roundCards)) << text.out.toStdString();
 }
@@ -71,9 +72,9 @@ TEST(PaperworkTest, SavesTheMatrixFileWithTheHeatCardsBeside) {
     ASSERT_TRUE(heatCards.open(QIODevice::ReadOnly));
     EXPECT_TRUE(heatCards.readAll().contains("P005 Lee"));
 
-    const CliRun nowhere =
-        sandbox.run({QStringLiteral("generate"), sixPilotRoster(sandbox), QStringLiteral("--save-matrix"),
-                     sandbox.path(QStringLiteral("no/such/folder/x-Matrix.txt"))});
+    const CliRun nowhere = sandbox.run(
+        {QStringLiteral("generate"), sixPilotRoster(sandbox), QStringLiteral("--save-matrix"),
+         sandbox.path(QStringLiteral("no/such/folder/x-Matrix.txt"))});
     EXPECT_EQ(nowhere.exitCode, 2);
     EXPECT_TRUE(nowhere.err.contains(QStringLiteral("cannot save the matrix to")))
         << nowhere.err.toStdString();
@@ -92,43 +93,42 @@ TEST(PaperworkTest, WorksheetReadsBackWithAReaderWeDidNotWrite) {
                        "    print('|'.join(str(s.cell_value(r, c)) for c in range(s.ncols)))\n"),
         {sheet});
     // Round 1 of the six-pilot contest: heat 1 = 5, 3, 1 and heat 2 = 4, 2, 0.
-    const QString expected = QStringLiteral(
-        "Round No. 1|\n"
-        "Heat No. 1|Heat No. 2\n"
-        "[F06] P005 Lee|[E05] P004 Lee\n"
-        "[D04] P003 Lee|[C03] P002 Lee\n"
-        "[B02] P001 Lee|[A01] P000 Lee\n"
-        "|\n"
-        "Round No. 2|\n"
-        "Heat No. 1|Heat No. 2\n"
-        "[A01] P000 Lee|[B02] P001 Lee\n"
-        "[D04] P003 Lee|[C03] P002 Lee\n"
-        "[E05] P004 Lee|[F06] P005 Lee\n");
+    const QString expected = QStringLiteral("Round No. 1|\n"
+                                            "Heat No. 1|Heat No. 2\n"
+                                            "[F06] P005 Lee|[E05] P004 Lee\n"
+                                            "[D04] P003 Lee|[C03] P002 Lee\n"
+                                            "[B02] P001 Lee|[A01] P000 Lee\n"
+                                            "|\n"
+                                            "Round No. 2|\n"
+                                            "Heat No. 1|Heat No. 2\n"
+                                            "[A01] P000 Lee|[B02] P001 Lee\n"
+                                            "[D04] P003 Lee|[C03] P002 Lee\n"
+                                            "[E05] P004 Lee|[F06] P005 Lee\n");
     EXPECT_EQ(cells, expected);
 }
 
 TEST(PaperworkTest, WorkbookSheetsFollowTheSheetsOption) {
     CliSandbox sandbox;
     const QString workbook = sandbox.path(QStringLiteral("cup.xlsx"));
-    const CliRun run = sandbox.run({QStringLiteral("generate"), sixPilotRoster(sandbox),
-                                    QStringLiteral("--xlsx"), workbook, QStringLiteral("--sheets"),
-                                    QStringLiteral("rounds,scores")});
+    const CliRun run =
+        sandbox.run({QStringLiteral("generate"), sixPilotRoster(sandbox), QStringLiteral("--xlsx"),
+                     workbook, QStringLiteral("--sheets"), QStringLiteral("rounds,scores")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    const QString visible = runPython(
-        QStringLiteral("import sys, openpyxl\n"
-                       "wb = openpyxl.load_workbook(sys.argv[1])\n"
-                       "print(','.join(ws.title for ws in wb.worksheets "
-                       "if ws.sheet_state == 'visible'))\n"),
-        {workbook});
+    const QString visible =
+        runPython(QStringLiteral("import sys, openpyxl\n"
+                                 "wb = openpyxl.load_workbook(sys.argv[1])\n"
+                                 "print(','.join(ws.title for ws in wb.worksheets "
+                                 "if ws.sheet_state == 'visible'))\n"),
+                  {workbook});
     EXPECT_EQ(visible.trimmed(), QStringLiteral("SCORES,ROUND 2,ROUND 1"));
 }
 
 TEST(PaperworkTest, NoSheetChosenGivesTheMessageAndNoFile) {
     CliSandbox sandbox;
     const QString workbook = sandbox.path(QStringLiteral("none.xlsx"));
-    const CliRun run = sandbox.run({QStringLiteral("generate"), sixPilotRoster(sandbox),
-                                    QStringLiteral("--xlsx"), workbook,
-                                    QStringLiteral("--sheets="), QStringLiteral("--json")});
+    const CliRun run =
+        sandbox.run({QStringLiteral("generate"), sixPilotRoster(sandbox), QStringLiteral("--xlsx"),
+                     workbook, QStringLiteral("--sheets="), QStringLiteral("--json")});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.err.contains(ExcelExporter::noSheetChosenText())) << run.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(workbook));

@@ -1,4 +1,5 @@
 #include "generation/ContestSizing.h"
+
 #include "generation/GenerationTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@ TEST(ContestSizingTest, ContestantsPerHeatIsPilotsOverHeatsRoundedUpAndAtLeastOn
         int expected;
     };
     const Case cases[] = {
-        {7, 2, 4},  {6, 2, 3},   {0, 2, 1},  {1, 5, 1},          {10, 3, 4},
+        {7, 2, 4},  {6, 2, 3},   {0, 2, 1},  {1, 5, 1},         {10, 3, 4},
         {10, 0, 1}, {10, -3, 1}, {-4, 2, 1}, {32767, 1, 32767}, {32767, 32767, 1},
     };
     for (const Case& c : cases)

@@ -1,14 +1,14 @@
+#include "generation/GenerationDriver.h"
+
 #include "core/MessageLog.h"
 #include "core/NumericText.h"
 #include "core/PilotEntry.h"
 #include "core/PilotLists.h"
 #include "generation/ContestSizing.h"
-#include "generation/GenerationDriver.h"
 #include "generation/GenerationTestSupport.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 using namespace rostrix;
 using namespace rostrix::testing;
@@ -132,7 +132,8 @@ TEST(GenerationDriverTest, SuccessReportsTheLargestRoundCountNotTheLast) {
     ScriptedAnswers answers(MessageAnswer::No);
     MessageLog log;
     GeneratedContest contest;
-    const GenerationResult result = GenerationDriver(host, answers, log).run(inputFor(lists), contest);
+    const GenerationResult result =
+        GenerationDriver(host, answers, log).run(inputFor(lists), contest);
     ASSERT_EQ(result.outcome, GenerationOutcome::Completed);
     ASSERT_EQ(result.roundIterations.size(), 8);
     const int largest =
@@ -149,7 +150,8 @@ TEST(GenerationDriverTest, TooFewHeatsAsksWithTheExactTextAndYesRaisesThem) {
     ScriptedAnswers answers(MessageAnswer::Yes);
     MessageLog log;
     GeneratedContest contest;
-    const GenerationResult result = GenerationDriver(host, answers, log).run(inputFor(lists), contest);
+    const GenerationResult result =
+        GenerationDriver(host, answers, log).run(inputFor(lists), contest);
 
     ASSERT_EQ(answers.shown.size(), 1);
     const MessageRequest& question = answers.shown.front();
@@ -179,7 +181,8 @@ TEST(GenerationDriverTest, NoLeavesThePreviousPilotsWithThePreviousMatrix) {
     MessageLog log;
     GeneratedContest contest = previousContest();
     const GeneratedContest before = contest;
-    const GenerationResult result = GenerationDriver(host, answers, log).run(inputFor(lists), contest);
+    const GenerationResult result =
+        GenerationDriver(host, answers, log).run(inputFor(lists), contest);
 
     EXPECT_EQ(result.outcome, GenerationOutcome::Declined);
     EXPECT_EQ(answers.shown.size(), 1);
@@ -198,12 +201,12 @@ TEST(GenerationDriverTest, AsksOnlyWhenTheHeatsFieldIsBelowTheLargestGroup) {
         GenerationOutcome outcome; // after answering No
     };
     const Case cases[] = {
-        {"2", 2, false, GenerationOutcome::Completed},  // equal is enough
-        {"abc", 2, true, GenerationOutcome::Declined},  // no number reads as 0 heats
+        {"2", 2, false, GenerationOutcome::Completed},       // equal is enough
+        {"abc", 2, true, GenerationOutcome::Declined},       // no number reads as 0 heats
         {"3 heats", 3, false, GenerationOutcome::Completed}, // the leading number counts
-        {"2.5", 3, true, GenerationOutcome::Declined},  // compared before rounding
-        {"4", 0, false, GenerationOutcome::Completed},  // no shared frequency, no question
-        {"-2", 0, false, GenerationOutcome::Refused},   // nor a question to raise them to 0
+        {"2.5", 3, true, GenerationOutcome::Declined},       // compared before rounding
+        {"4", 0, false, GenerationOutcome::Completed},       // no shared frequency, no question
+        {"-2", 0, false, GenerationOutcome::Refused},        // nor a question to raise them to 0
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.heats);
@@ -230,7 +233,8 @@ TEST(GenerationDriverTest, RefusesBadParametersWithAClearMessageAndKeepsTheConte
         const char* messagePart;
     };
     const Case cases[] = {
-        {"0", "2", "3", "200", "number of rounds must be a whole number from 1 to 32767, not \"0\""},
+        {"0", "2", "3", "200",
+         "number of rounds must be a whole number from 1 to 32767, not \"0\""},
         {"abc", "2", "3", "200", "number of rounds"},
         {"40000", "2", "3", "200", "number of rounds"},
         {"0.4", "2", "3", "200", "number of rounds"},
@@ -303,7 +307,8 @@ TEST(GenerationDriverTest, ParametersAreRoundedHalfToEven) {
     ScriptedAnswers answers(MessageAnswer::Yes);
     MessageLog log;
     GeneratedContest contest;
-    const GenerationResult result = GenerationDriver(host, answers, log).run(inputFor(lists), contest);
+    const GenerationResult result =
+        GenerationDriver(host, answers, log).run(inputFor(lists), contest);
     EXPECT_EQ(result.outcome, GenerationOutcome::Completed);
     EXPECT_EQ(result.rounds, 2);
     EXPECT_EQ(result.heats, 2);

@@ -1,6 +1,7 @@
+#include "generation/RosterValidator.h"
+
 #include "core/MessageLog.h"
 #include "core/PilotEntry.h"
-#include "generation/RosterValidator.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +34,7 @@ TEST(RosterValidatorTest, RemovesUnusableFrequenciesLastListedFirstWithOneReport
     MessageLog log;
     log.setInfoText(QStringLiteral("loaded"));
     int updates = 0;
-    const QStringList removed =
-        RosterValidator::check(lists, usableAB, log, [&] { ++updates; });
+    const QStringList removed = RosterValidator::check(lists, usableAB, log, [&] { ++updates; });
 
     EXPECT_EQ(removed, (QStringList{dee, cy}));
     EXPECT_EQ(lists.visible(), QStringList{ann});
@@ -50,7 +50,8 @@ TEST(RosterValidatorTest, RemovesUnusableFrequenciesLastListedFirstWithOneReport
                crLf + QStringLiteral("Pilot ") + removedEntry + crLf + crLf +
                QStringLiteral("has been removed because his frequency could not be found in the "
                               "frequency list.") +
-               crLf + QStringLiteral("Check to make sure that it's not listed as a No-Fly-Fequency") +
+               crLf +
+               QStringLiteral("Check to make sure that it's not listed as a No-Fly-Fequency") +
                crLf + QStringLiteral("and manually add the pilot to the list.");
     };
     EXPECT_EQ(log.infoText(), QStringLiteral("loaded") + report(dee) + report(cy));

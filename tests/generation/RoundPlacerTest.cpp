@@ -1,6 +1,7 @@
+#include "generation/RoundPlacer.h"
+
 #include "core/MessageLog.h"
 #include "generation/GenerationTestSupport.h"
-#include "generation/RoundPlacer.h"
 
 #include <gtest/gtest.h>
 
@@ -67,8 +68,8 @@ TEST(RoundPlacerTest, EmptyPlacesOfEarlierHeatsScoreAPilotWhoMetNobody) {
         for (int heat = 1; heat <= 2; ++heat)
             for (int slot = 1; slot <= 2; ++slot)
                 matrix.set(round, heat, slot,
-                           static_cast<qint16>(earlier[round - 1][static_cast<std::size_t>(heat - 1)]
-                                                      [static_cast<std::size_t>(slot - 1)]));
+                           static_cast<qint16>(earlier[round - 1][static_cast<std::size_t>(
+                               heat - 1)][static_cast<std::size_t>(slot - 1)]));
     MessageLog log;
     RoundPlacer placer(pilots, matrix, log);
     // Three empty places, each matching pilot 0's two earlier empty places.
