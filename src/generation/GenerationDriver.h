@@ -22,7 +22,8 @@ struct GenerationInput {
 enum class GenerationOutcome {
     Completed, // every round placed; the contest holds the new matrix
     Declined,  // too few heats and the user said No; the contest is untouched
-    OverLimit, // a round went over the iteration limit; the matrix is partly filled
+    OverLimit, // a round went over the iteration limit (or found every heat full,
+               // which the capacity check rules out); the matrix is partly filled
     Refused    // bad input (parameters, limit, roster); the contest is untouched
 };
 
