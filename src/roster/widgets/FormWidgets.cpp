@@ -16,6 +16,7 @@
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -143,8 +144,8 @@ void FormWidgets::buildAddEditPanel() {
     grid->addWidget(label(QStringLiteral("Pilot Last Name:"), frame), 2, 0, 1, 3);
     grid->addWidget(txtLastName, 3, 0, 1, 3);
     grid->addWidget(label(QStringLiteral("Pilot Frequency"), frame), 4, 0);
-    grid->addWidget(label(QStringLiteral("Zone:"), frame), 4, 1, 1, 2);
-    grid->addWidget(comboFreq, 5, 0);
+    grid->addWidget(comboFreq, 4, 1, 1, 2);
+    grid->addWidget(label(QStringLiteral("Zone:"), frame), 5, 0);
     grid->addWidget(comboZone, 5, 1, 1, 2);
     grid->addWidget(addButton(QStringLiteral("cmdAddPilot"), frame), 6, 0);
     grid->addWidget(addButton(QStringLiteral("cmdReplace"), frame), 6, 1);
@@ -304,12 +305,21 @@ void FormWidgets::show(const MainFormState& state, int twipsPerPixel) {
 
     showButtons(state);
 
-    if (txtInfo->toPlainText() != state.txtInfo.text)
-        txtInfo->setPlainText(state.txtInfo.text);
-    QTextCursor caret = txtInfo->textCursor();
-    caret.setPosition(std::clamp(state.infoCaret, 0, static_cast<int>(state.txtInfo.text.size())));
-    txtInfo->setTextCursor(caret);
-    txtInfo->ensureCursorVisible();
+    // The text box turns CR LF into one line break, so its own text is not
+    // compared with the log; the log as last shown is.
+    if (m_shownInfo != state.txtInfo.text || m_shownInfoCaret != state.infoCaret) {
+        if (m_shownInfo != state.txtInfo.text)
+            txtInfo->setPlainText(state.txtInfo.text);
+        const int lineBreaks = static_cast<int>(
+            state.txtInfo.text.left(state.infoCaret).count(QStringLiteral("\r\n")));
+        QTextCursor caret = txtInfo->textCursor();
+        caret.setPosition(std::clamp(state.infoCaret - lineBreaks, 0,
+                                     txtInfo->document()->characterCount() - 1));
+        txtInfo->setTextCursor(caret);
+        txtInfo->ensureCursorVisible();
+        m_shownInfo = state.txtInfo.text;
+        m_shownInfoCaret = state.infoCaret;
+    }
 
     showTabs(state.tbsMain, twipsPerPixel);
 }

@@ -88,6 +88,9 @@ private:
     QMap<QString, QPushButton*> m_buttons;
     // The grids as last shown, so unchanged grids are not redrawn.
     std::vector<RoundGrid> m_shownGrids;
+    // The info log and its caret as last shown.
+    QString m_shownInfo;
+    int m_shownInfoCaret = -1;
 };
 
 } // namespace rostrix
