@@ -1,0 +1,76 @@
+#pragma once
+
+#include "roster/MainFormCommands.h"
+#include "roster/widgets/ExcelSaveWindowView.h"
+#include "roster/widgets/QtClipboardService.h"
+#include "roster/widgets/QtDesktopService.h"
+#include "roster/widgets/QtFileDialogService.h"
+
+#include <QMap>
+#include <QObject>
+#include <QSize>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QTimer;
+
+namespace rostrix {
+
+class MainToolBar;
+class MainWindow;
+
+// Attaches the menu bar, the toolbar, the status bar's date and time
+// panels, the file, view and exit commands and the workbook export to a
+// main window. Create it before the window's load so the configuration and
+// the read-me are part of that load.
+class MainWindowCommands : public QObject {
+    Q_OBJECT
+public:
+    // A file chooser other than Qt's may be given (the window tests script one).
+    MainWindowCommands(MainWindow& window, const QString& configurationPath,
+                       FileDialogService* fileDialogs = nullptr);
+    ~MainWindowCommands() override;
+
+    MainFormCommands& commands() { return *m_commands; }
+    QAction* menuAction(const QString& name) const { return m_actions.value(name); }
+    const QMap<QString, QAction*>& menuActions() const { return m_actions; }
+    MainToolBar* toolBar() const { return m_toolBar; }
+    QLabel* datePanel() const { return m_datePanel; }
+    QLabel* timePanel() const { return m_timePanel; }
+
+    // Runs a menu item's command as the window's event.
+    void runMenuItem(const QString& name);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildToolBar();
+    void buildStatusPanels();
+    void connectButtons();
+    void takeFocusedText();
+    void closeIfAllowed(bool allowed);
+    void showState();
+    void showGeometry();
+    void updateClock();
+    void printJob();
+
+    MainWindow& m_window;
+    QtFileDialogService m_qtFileDialogs;
+    QtClipboardService m_clipboard;
+    QtDesktopService m_desktop;
+    std::unique_ptr<MainFormCommands> m_commands;
+    std::unique_ptr<ExcelSaveWindowView> m_excelView;
+    QMap<QString, QAction*> m_actions;
+    MainToolBar* m_toolBar = nullptr;
+    QLabel* m_datePanel = nullptr;
+    QLabel* m_timePanel = nullptr;
+    QTimer* m_clockTimer = nullptr;
+    QSize m_shownWindowSize;
+    QPoint m_shownWindowPosition{-1, -1};
+    bool m_closeApproved = false;
+};
+
+} // namespace rostrix

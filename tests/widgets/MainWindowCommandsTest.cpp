@@ -1,0 +1,243 @@
+#include "WidgetTestApp.h"
+
+#include "excel/widgets/ExcelSaveWindow.h"
+#include "roster/MenuModel.h"
+#include "roster/widgets/MainToolBar.h"
+#include "roster/widgets/MainWindow.h"
+#include "roster/widgets/MainWindowCommands.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTabBar>
+#include <QTimer>
+#include <deque>
+
+#include <gtest/gtest.h>
+
+namespace rostrix::testing {
+namespace {
+
+class ScriptedChooser : public FileDialogService {
+public:
+    std::optional<QString> choose(const FileDialogRequest& request) override {
+        requests.append(request);
+        if (answers.empty())
+            return std::nullopt;
+        const std::optional<QString> answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::deque<std::optional<QString>> answers;
+    QList<FileDialogRequest> requests;
+};
+
+class MainWindowCommandsTest : public ::testing::Test {
+protected:
+    MainWindowCommandsTest() {
+        widgetTestApp();
+        window = std::make_unique<MainWindow>();
+        extras = new MainWindowCommands(*window, folder.filePath(QStringLiteral("rostrixv2.ini")),
+                                        &chooser);
+        window->load();
+        window->show();
+    }
+
+    QAction* action(const QString& name) {
+        QAction* found = window->menuBar()->findChild<QAction*>(name);
+        if (found == nullptr)
+            found = extras->menuAction(name);
+        return found;
+    }
+
+    QTemporaryDir folder;
+    ScriptedChooser chooser;
+    std::unique_ptr<MainWindow> window;
+    MainWindowCommands* extras = nullptr;
+};
+
+TEST_F(MainWindowCommandsTest, EveryMenuItemHasItsCaptionShortcutAndInitialState) {
+    for (const MenuItemSpec& item : MenuModel::items()) {
+        QAction* found = action(item.name);
+        ASSERT_NE(found, nullptr) << item.name.toStdString();
+        EXPECT_EQ(found->isSeparator(), item.separator) << item.name.toStdString();
+        if (!item.separator) {
+            EXPECT_EQ(found->text(), item.caption) << item.name.toStdString();
+        }
+        EXPECT_EQ(found->shortcut().toString(QKeySequence::PortableText), item.shortcut)
+            << item.name.toStdString();
+        // Qt counts a hidden action as disabled.
+        EXPECT_EQ(found->isEnabled(), item.enabled && item.visible) << item.name.toStdString();
+        EXPECT_EQ(found->isVisible(), item.visible) << item.name.toStdString();
+        EXPECT_EQ(found->isChecked(), item.checked) << item.name.toStdString();
+    }
+    QStringList menus;
+    for (QAction* top : window->menuBar()->actions())
+        menus.append(top->text());
+    EXPECT_EQ(menus, (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"),
+                                  QStringLiteral("&View"), QStringLiteral("&Help")}));
+}
+
+TEST_F(MainWindowCommandsTest, ToolbarHasItsButtonsInOrderWithHints) {
+    MainToolBar* toolbar = window->findChild<MainToolBar*>(QStringLiteral("tbToolBar"));
+    ASSERT_NE(toolbar, nullptr);
+    QStringList shown;
+    for (QAction* button : toolbar->actions()) {
+        shown.append(button->isSeparator() ? QStringLiteral("|") : button->text());
+        if (!button->isSeparator()) {
+            EXPECT_EQ(button->toolTip(), button->text());
+            EXPECT_FALSE(button->icon().isNull()) << button->text().toStdString();
+        }
+    }
+    EXPECT_EQ(shown.join(QLatin1Char(' ')),
+              QStringLiteral("New Open Save | Print | Cut Copy Paste | Options"));
+}
+
+TEST_F(MainWindowCommandsTest, CtrlSSavesThroughTheChooser) {
+    MainFormState& state = window->model().state();
+    window->runEvent([&] {
+        state.txtContestInfo[0].text = QStringLiteral("Spring Cup");
+        state.txtContestInfo[1].text = QStringLiteral("Open");
+        window->model().roster().addPilot(QStringLiteral("A01"), QStringLiteral("Ann"),
+                                          QStringLiteral("Lee"), QStringLiteral("None"));
+        window->model().roster().rebuildPilotList();
+        state.PilotListChanged = true;
+    });
+    const QString target = folder.filePath(QStringLiteral("cup.rx2"));
+    chooser.answers = {target};
+    QApplication::setActiveWindow(window.get());
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+
+    ASSERT_EQ(chooser.requests.size(), 1);
+    EXPECT_EQ(chooser.requests.first().proposedName, QStringLiteral("Spring Cup-Open.rx2"));
+    QFile saved(target);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().contains("\"[A01] - {None} - Ann Lee\"\r\n"));
+    EXPECT_FALSE(state.PilotListChanged);
+}
+
+TEST_F(MainWindowCommandsTest, PasteShortcutReplacesTheWholeField) {
+    auto* lastName = window->findChild<QLineEdit*>(QStringLiteral("txtLastName"));
+    ASSERT_NE(lastName, nullptr);
+    lastName->setText(QStringLiteral("Smithers"));
+    QApplication::setActiveWindow(window.get());
+    lastName->setFocus();
+    lastName->setSelection(2, 3);
+    QGuiApplication::clipboard()->setText(QStringLiteral("Lee"));
+    QTest::keyClick(lastName, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(lastName->text(), QStringLiteral("Lee"));
+}
+
+TEST_F(MainWindowCommandsTest, StatusBarHasThreePanelsWithDateAndTime) {
+    const QLabel* status = window->statusPanel();
+    ASSERT_NE(status, nullptr);
+    EXPECT_FALSE(extras->datePanel()->text().isEmpty());
+    EXPECT_FALSE(extras->timePanel()->text().isEmpty());
+    EXPECT_EQ(extras->datePanel()->text(), window->model().services().clock.todayShortDate());
+
+    // The status bar toggle hides and shows it.
+    extras->runMenuItem(QStringLiteral("mnuViewStatusBar"));
+    EXPECT_FALSE(window->statusBar()->isVisible());
+    EXPECT_FALSE(action(QStringLiteral("mnuViewStatusBar"))->isChecked());
+    extras->runMenuItem(QStringLiteral("mnuViewStatusBar"));
+    EXPECT_TRUE(window->statusBar()->isVisible());
+}
+
+TEST_F(MainWindowCommandsTest, ToolbarToggleHidesItAndShrinksTheWindow) {
+    const int height = window->height();
+    extras->runMenuItem(QStringLiteral("mnuViewToolbar"));
+    EXPECT_FALSE(extras->toolBar()->isVisible());
+    EXPECT_LT(window->height(), height);
+    extras->runMenuItem(QStringLiteral("mnuViewToolbar"));
+    EXPECT_TRUE(extras->toolBar()->isVisible());
+    EXPECT_EQ(window->height(), height);
+}
+
+TEST_F(MainWindowCommandsTest, WideLayoutWidensTheOutputAndMovesTheCommandPanel) {
+    QGroupBox* output = window->widgets().panel(QStringLiteral("OUTPUT"));
+    QGroupBox* buttons = window->widgets().panel(QStringLiteral("BUTTON"));
+    ASSERT_NE(output, nullptr);
+    ASSERT_NE(buttons, nullptr);
+    const QRect normalOutput = output->geometry();
+    const QRect normalButtons = buttons->geometry();
+    const int normalWidth = window->width();
+
+    extras->runMenuItem(QStringLiteral("mnuWideLayout"));
+    EXPECT_TRUE(action(QStringLiteral("mnuWideLayout"))->isChecked());
+    EXPECT_EQ(output->width(), 777);
+    EXPECT_GT(window->width(), normalWidth);
+    EXPECT_LT(buttons->y(), normalButtons.y());
+    EXPECT_FALSE(buttons->geometry().intersects(output->geometry()));
+    QApplication::processEvents();
+    // Every round grid is as wide as the info log when its tab is shown.
+    const QWidget* info = window->findChild<QWidget*>(QStringLiteral("txtInfo"));
+    const int infoWidth = info->width();
+    EXPECT_GT(infoWidth, 700);
+    const int rounds = window->model().state().tbsMain.roundCount();
+    ASSERT_GE(rounds, 2);
+    for (int round = 1; round <= rounds; ++round) {
+        window->widgets().tbsMain->setCurrentIndex(round);
+        QApplication::processEvents();
+        const auto grids = window->findChildren<QWidget*>(
+            QStringLiteral("MatrixGrid(%1)").arg(round));
+        ASSERT_EQ(grids.size(), 1);
+        EXPECT_EQ(grids.first()->width(), infoWidth) << round;
+    }
+
+    extras->runMenuItem(QStringLiteral("mnuWideLayout"));
+    EXPECT_FALSE(action(QStringLiteral("mnuWideLayout"))->isChecked());
+    EXPECT_EQ(output->geometry(), normalOutput);
+    EXPECT_EQ(buttons->geometry(), normalButtons);
+}
+
+TEST_F(MainWindowCommandsTest, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWindow) {
+    window->runEvent([&] { window->model().state().PilotListChanged = true; });
+    QString asked;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        asked = box->text();
+        box->button(QMessageBox::Cancel)->click();
+    });
+    window->close();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(asked.startsWith(QStringLiteral("You have made changes to you Pilots list.")))
+        << asked.toStdString();
+}
+
+TEST(ExcelSaveWindowTest, ShowsCaptionMessageFileAndBars) {
+    widgetTestApp();
+    ExcelSaveWindow window;
+    window.start(QStringLiteral("Generating Excel Spread Sheet"),
+                 QStringLiteral("Please wait.\r\n\r\nGenerating Exel WorkBook"),
+                 QStringLiteral("/c/Spring Cup-B.xlsx"));
+    EXPECT_EQ(window.objectName(), QStringLiteral("frmExcelSave"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Generating Excel Spread Sheet"));
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("lblForm"))->text(),
+              QStringLiteral("Please wait.\n\nGenerating Exel WorkBook"));
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Label3"))->text(),
+              QStringLiteral("/c/Spring Cup-B.xlsx"));
+
+    window.showProgress({0, 12, 5, 35});
+    EXPECT_EQ(window.currentBar()->maximum(), 12);
+    EXPECT_EQ(window.currentBar()->value(), 5);
+    EXPECT_EQ(window.overallBar()->value(), 35);
+    // A sheet without steps yet shows an empty bar, not a busy one.
+    window.showProgress({0, 0, 0, 100});
+    EXPECT_GT(window.currentBar()->maximum(), window.currentBar()->minimum());
+    EXPECT_EQ(window.overallBar()->value(), 100);
+}
+
+} // namespace
+} // namespace rostrix::testing
