@@ -40,8 +40,8 @@ GenerationResult GenerateCommand::clicked() {
     GenerationInput input;
     input.visibleEntries = m_state.lstPilots.items;
     input.conflictBoundary = m_state.pilots.conflictBoundary();
-    input.iterationLimitText = m_iterationLimitSource ? m_iterationLimitSource()
-                                                      : m_state.settings.iterationLimitText;
+    input.iterationLimitText =
+        m_iterationLimitSource ? m_iterationLimitSource() : m_state.settings.iterationLimitText;
     GenerationDriver driver(*this, m_messages, m_state);
     const ContestInfo info = contestInfo();
     driver.setRoundCardWriter([this, info](const GeneratedContest& contest) {

@@ -73,8 +73,8 @@ void RosterEditor::moveFromListToEdit() {
         // picker stays unselected and txtFreq keeps the pilot's frequency.
         if (!m_state.comboFreq.items.isEmpty())
             m_pickers.selectFrequency(0);
-        const QString name = m_state.txtFirstName.text + QLatin1Char(' ') +
-                             m_state.txtLastName.text;
+        const QString name =
+            m_state.txtFirstName.text + QLatin1Char(' ') + m_state.txtLastName.text;
         const QString problem =
             QStringLiteral("ERROR: Freq for Pilot: ") + name + QStringLiteral(" is invalid.");
         m_state.setStatus(QStringLiteral("MoveFromListToEdit() ") + problem);

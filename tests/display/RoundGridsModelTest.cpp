@@ -37,7 +37,8 @@ TEST_F(RoundGridsModelTest, TwoRoundsTwoHeatsThreeContestantsGiveFourRowsThreeCo
     for (int round = 1; round <= 2; ++round)
         for (int heat = 1; heat <= 2; ++heat)
             for (int slot = 1; slot <= 3; ++slot)
-                contest.matrix.set(round, heat, slot, static_cast<qint16>((heat - 1) * 3 + slot - 1));
+                contest.matrix.set(round, heat, slot,
+                                   static_cast<qint16>((heat - 1) * 3 + slot - 1));
     model.fillRoundGrids(contest);
 
     ASSERT_EQ(tabs.roundCount(), 2);
@@ -65,9 +66,8 @@ TEST_F(RoundGridsModelTest, RowsAreBandedWhiteAndLightYellowBelowTheHeadings) {
         int column;
         std::optional<RgbColour> colour;
     };
-    for (const Case& c : {Case{0, 1, std::nullopt}, Case{1, 0, std::nullopt},
-                          Case{1, 1, White}, Case{2, 1, LightYellow}, Case{3, 2, White},
-                          Case{4, 2, LightYellow}}) {
+    for (const Case& c : {Case{0, 1, std::nullopt}, Case{1, 0, std::nullopt}, Case{1, 1, White},
+                          Case{2, 1, LightYellow}, Case{3, 2, White}, Case{4, 2, LightYellow}}) {
         SCOPED_TRACE(QStringLiteral("row %1 column %2").arg(c.row).arg(c.column).toStdString());
         EXPECT_EQ(grid.cell(c.row, c.column).background, c.colour);
     }
@@ -121,10 +121,9 @@ TEST_F(RoundGridsModelTest, FillFollowsTheMatrixBoundsNotTheGridShape) {
 
 TEST_F(RoundGridsModelTest, TabClicksShowOnlyTheChosenFrame) {
     model.addRoundTabs(3, 2, 2);
-    EXPECT_EQ(tabs.captions, (QStringList{QStringLiteral("  Text Window  "),
-                                          QStringLiteral("Round No. 1"),
-                                          QStringLiteral("Round No. 2"),
-                                          QStringLiteral("Round No. 3")}));
+    EXPECT_EQ(tabs.captions,
+              (QStringList{QStringLiteral("  Text Window  "), QStringLiteral("Round No. 1"),
+                           QStringLiteral("Round No. 2"), QStringLiteral("Round No. 3")}));
     model.selectTab(2);
     EXPECT_EQ(tabs.frameVisible, (std::vector<bool>{false, false, true, false}));
     model.selectTab(0);

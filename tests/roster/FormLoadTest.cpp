@@ -32,9 +32,9 @@ TEST_F(FormLoadTest, EmptyRosterLeavesRosterCommandsDisabled) {
 
 TEST_F(FormLoadTest, CreatesTwoRoundTabsShapedByTheFields) {
     const RoundTabsState& tabs = state().tbsMain;
-    EXPECT_EQ(tabs.captions, (QStringList{QStringLiteral("  Text Window  "),
-                                          QStringLiteral("Round No. 1"),
-                                          QStringLiteral("Round No. 2")}));
+    EXPECT_EQ(tabs.captions,
+              (QStringList{QStringLiteral("  Text Window  "), QStringLiteral("Round No. 1"),
+                           QStringLiteral("Round No. 2")}));
     EXPECT_EQ(tabs.selected, 0);
     EXPECT_EQ(tabs.frameVisible, (std::vector<bool>{true, false, false}));
     for (const RoundGrid& grid : tabs.grids) {
@@ -55,8 +55,8 @@ TEST_F(FormLoadTest, PanelsAndPickersStartInTheirDesignState) {
     ASSERT_NE(s.panel(QStringLiteral("ZONE")), nullptr);
     EXPECT_TRUE(s.panel(QStringLiteral("ADDEDIT"))->visible);
     EXPECT_FALSE(s.panel(QStringLiteral("ZONE"))->visible);
-    EXPECT_EQ(s.comboZone.items, (QStringList{QStringLiteral("New zone ..."),
-                                              QStringLiteral("None!")}));
+    EXPECT_EQ(s.comboZone.items,
+              (QStringList{QStringLiteral("New zone ..."), QStringLiteral("None!")}));
     EXPECT_EQ(s.comboZone.shownText(), QStringLiteral("Select a Zone"));
     EXPECT_EQ(s.txtFreq.text, QStringLiteral("35"));
     EXPECT_FALSE(s.txtFreq.visible);

@@ -55,8 +55,8 @@ TEST_F(GenerateCommandTest, ANonNumericHeatsFieldCountsAsNoHeats) {
     fakes.messageBoxes.answers = {MessageAnswer::No};
     const GenerationResult result = model.generate().clicked();
     ASSERT_EQ(fakes.messageBoxes.requests.size(), 1);
-    EXPECT_TRUE(fakes.messageBoxes.requests.front().text.endsWith(
-        QStringLiteral("Minimum Heats =  2")));
+    EXPECT_TRUE(
+        fakes.messageBoxes.requests.front().text.endsWith(QStringLiteral("Minimum Heats =  2")));
     EXPECT_EQ(result.outcome, GenerationOutcome::Declined);
     EXPECT_EQ(state().txtHeats.text, QStringLiteral("lots"));
     // Nothing was ever generated: the commands that read a matrix stay off.
@@ -75,8 +75,8 @@ TEST_F(GenerateCommandTest, SuccessReportsTheLargestRoundCountAndShowsRoundCards
 
     ASSERT_EQ(result.outcome, GenerationOutcome::Completed);
     ASSERT_EQ(result.roundIterations.size(), 3);
-    const int largest = *std::max_element(result.roundIterations.begin(),
-                                          result.roundIterations.end());
+    const int largest =
+        *std::max_element(result.roundIterations.begin(), result.roundIterations.end());
     EXPECT_EQ(state().statusLine, SuccessPrefix + QString::number(largest));
     for (const QString& step : {QStringLiteral("Running Consistency Checks ..."),
                                 QStringLiteral("Calculating Round No. :: 1"),
@@ -139,8 +139,8 @@ TEST_F(GenerateCommandTest, DeclinedRunKeepsShowingThePreviousContestWithItsOwnP
     EXPECT_EQ(state().contest.pilots, before.pilots);
     EXPECT_EQ(state().contest.matrix, before.matrix);
     const QMap<QString, int> cells = pilotCells(state().tbsMain.grids[0]);
-    EXPECT_EQ(cells.keys(), (QList<QString>{QStringLiteral("[A01] P0 Pilot"),
-                                            QStringLiteral("[A01] P1 Pilot")}));
+    EXPECT_EQ(cells.keys(),
+              (QList<QString>{QStringLiteral("[A01] P0 Pilot"), QStringLiteral("[A01] P1 Pilot")}));
 }
 
 TEST_F(GenerateCommandTest, ContestantsChangedAfterGenerationRefillUsesTheMatrixShape) {

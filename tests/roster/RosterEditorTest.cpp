@@ -41,9 +41,8 @@ TEST_F(RosterEditorTest, AddPilotRegistersZonesIgnoringCaseButKeepsTheGivenText)
 TEST_F(RosterEditorTest, SamePilotTwiceGivesTwoEntriesInAConflictGroup) {
     addThroughPanel(QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("A01"));
     model.roster().addNewClicked();
-    EXPECT_EQ(state().lstPilots.items,
-              (QStringList{QStringLiteral("[A01] - {None!} - Ann Lee"),
-                           QStringLiteral("[A01] - {None!} - Ann Lee")}));
+    EXPECT_EQ(state().lstPilots.items, (QStringList{QStringLiteral("[A01] - {None!} - Ann Lee"),
+                                                    QStringLiteral("[A01] - {None!} - Ann Lee")}));
     EXPECT_EQ(state().lblMatrix.text, QStringLiteral("2 pilots with conflicts."));
     EXPECT_EQ(state().lbllstPilots.text, QStringLiteral("\"2\" pilots loaded."));
 }
@@ -158,9 +157,8 @@ TEST_F(RosterEditorTest, ReplaceAskedAndAnsweredYesSwapsThePilot) {
     EXPECT_EQ(question.defaultButton, MessageAnswer::No);
     EXPECT_TRUE(question.systemModal);
 
-    EXPECT_EQ(state().pilots.master(),
-              (QStringList{QStringLiteral("[A01] - {None!} - Ann Smith"),
-                           QStringLiteral("[B02] - {None!} - Bob Ray")}));
+    EXPECT_EQ(state().pilots.master(), (QStringList{QStringLiteral("[A01] - {None!} - Ann Smith"),
+                                                    QStringLiteral("[B02] - {None!} - Bob Ray")}));
     EXPECT_EQ(state().lbllstPilots.text, QStringLiteral("\"2\" pilots loaded."));
     EXPECT_FALSE(state().cmdReplace.enabled);
     EXPECT_TRUE(state().PilotListChanged);

@@ -1,7 +1,7 @@
-#include "WidgetTestApp.h"
-
-#include "display/widgets/RoundGridWidget.h"
 #include "roster/widgets/MainWindow.h"
+
+#include "WidgetTestApp.h"
+#include "display/widgets/RoundGridWidget.h"
 #include "roster/widgets/SpinnerButtons.h"
 
 #include <QComboBox>
@@ -14,7 +14,6 @@
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
-
 #include <gtest/gtest.h>
 
 namespace rostrix::testing {
@@ -28,15 +27,13 @@ protected:
         window->load();
         // The frequencies the configuration would put into the picker.
         window->runEvent([this] {
-            window->model().state().comboFreq.items = {QStringLiteral("A01"),
-                                                       QStringLiteral("B02"),
+            window->model().state().comboFreq.items = {QStringLiteral("A01"), QStringLiteral("B02"),
                                                        QStringLiteral("C03")};
         });
         window->show();
     }
 
-    template <typename T>
-    T* find(const QString& name) {
+    template <typename T> T* find(const QString& name) {
         T* widget = window->findChild<T*>(name);
         EXPECT_NE(widget, nullptr) << name.toStdString();
         return widget;
@@ -58,10 +55,11 @@ protected:
 
 TEST_F(MainWindowTest, ControlsCarryTheirNames) {
     for (const QString& name :
-         {QStringLiteral("cmdGenerate"), QStringLiteral("cmdAddPilot"), QStringLiteral("cmdReplace"),
-          QStringLiteral("cmdClearEntry"), QStringLiteral("cmdZoneOk"),
-          QStringLiteral("cmdZoneCancel"), QStringLiteral("cmdImport"), QStringLiteral("cmdSave"),
-          QStringLiteral("cmdNew"), QStringLiteral("cmdExportExcel"), QStringLiteral("cmdExit")})
+         {QStringLiteral("cmdGenerate"), QStringLiteral("cmdAddPilot"),
+          QStringLiteral("cmdReplace"), QStringLiteral("cmdClearEntry"),
+          QStringLiteral("cmdZoneOk"), QStringLiteral("cmdZoneCancel"), QStringLiteral("cmdImport"),
+          QStringLiteral("cmdSave"), QStringLiteral("cmdNew"), QStringLiteral("cmdExportExcel"),
+          QStringLiteral("cmdExit")})
         EXPECT_NE(find<QPushButton>(name), nullptr);
     for (const QString& name :
          {QStringLiteral("txtFirstName"), QStringLiteral("txtLastName"), QStringLiteral("txtFreq"),
@@ -113,8 +111,8 @@ TEST_F(MainWindowTest, ThreePilotsThroughTheWidgetsThenGenerateFillsTheGrids) {
 
     QTest::mouseClick(generate, Qt::LeftButton);
 
-    EXPECT_TRUE(window->statusPanel()->text().startsWith(
-        QStringLiteral("Matrix generated sucessfully.")));
+    EXPECT_TRUE(
+        window->statusPanel()->text().startsWith(QStringLiteral("Matrix generated sucessfully.")));
     auto* grid = find<RoundGridWidget>(QStringLiteral("MatrixGrid(1)"));
     ASSERT_EQ(grid->rowCount(), 3);
     ASSERT_EQ(grid->columnCount(), 3);

@@ -1,7 +1,6 @@
 #include "display/widgets/RoundGridWidget.h"
 
 #include <QHeaderView>
-
 #include <algorithm>
 
 namespace rostrix {

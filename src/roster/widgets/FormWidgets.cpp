@@ -18,7 +18,6 @@
 #include <QTabBar>
 #include <QTextDocument>
 #include <QVBoxLayout>
-
 #include <algorithm>
 
 namespace rostrix {
@@ -110,8 +109,8 @@ QWidget* FormWidgets::control(const QString& name) const {
 
 void FormWidgets::buildPilotsPanel() {
     const WideLayoutModel layout;
-    QGroupBox* frame = addPanel(QStringLiteral("PILOTS"), QString(),
-                                layout.panelRect(WideLayoutModel::Pilots));
+    QGroupBox* frame =
+        addPanel(QStringLiteral("PILOTS"), QString(), layout.panelRect(WideLayoutModel::Pilots));
     auto* box = new QVBoxLayout(frame);
     box->setContentsMargins(PanelMargin, PanelMargin, PanelMargin, PanelMargin);
     lbllstPilots = label(QString(), frame, QStringLiteral("lbllstPilots"));
@@ -189,8 +188,8 @@ void FormWidgets::buildGeneratePanel() {
         grid->addWidget(spinner, row, 2);
         return std::pair{field, spinner};
     };
-    std::tie(txtRounds, UpDown2) =
-        addField(0, QStringLiteral("Rounds"), QStringLiteral("txtRounds"), QStringLiteral("UpDown2"));
+    std::tie(txtRounds, UpDown2) = addField(0, QStringLiteral("Rounds"),
+                                            QStringLiteral("txtRounds"), QStringLiteral("UpDown2"));
     std::tie(txtHeats, UpDown3) =
         addField(1, QStringLiteral("Heats"), QStringLiteral("txtHeats"), QStringLiteral("UpDown3"));
     std::tie(txtContestants, UpDown4) =
@@ -224,13 +223,13 @@ void FormWidgets::buildContestPanel() {
 
 void FormWidgets::buildButtonPanel() {
     const WideLayoutModel layout;
-    QGroupBox* frame = addPanel(QStringLiteral("BUTTON"), QString(),
-                                layout.panelRect(WideLayoutModel::Buttons));
+    QGroupBox* frame =
+        addPanel(QStringLiteral("BUTTON"), QString(), layout.panelRect(WideLayoutModel::Buttons));
     auto* box = new QVBoxLayout(frame);
     box->setContentsMargins(PanelMargin, PanelMargin, PanelMargin, PanelMargin);
-    for (const QString& name : {QStringLiteral("cmdImport"), QStringLiteral("cmdSave"),
-                                QStringLiteral("cmdNew"), QStringLiteral("cmdExportExcel"),
-                                QStringLiteral("cmdExit")})
+    for (const QString& name :
+         {QStringLiteral("cmdImport"), QStringLiteral("cmdSave"), QStringLiteral("cmdNew"),
+          QStringLiteral("cmdExportExcel"), QStringLiteral("cmdExit")})
         box->addWidget(addButton(name, frame));
     box->addStretch(1);
     // The file boxes hold settings only; they are kept out of sight.
@@ -243,8 +242,8 @@ void FormWidgets::buildButtonPanel() {
 
 void FormWidgets::buildOutputPanel() {
     const WideLayoutModel layout;
-    QGroupBox* frame = addPanel(QStringLiteral("OUTPUT"), QString(),
-                                layout.panelRect(WideLayoutModel::Output));
+    QGroupBox* frame =
+        addPanel(QStringLiteral("OUTPUT"), QString(), layout.panelRect(WideLayoutModel::Output));
     auto* box = new QVBoxLayout(frame);
     box->setContentsMargins(PanelMargin, PanelMargin, PanelMargin, PanelMargin);
     box->setSpacing(0);
@@ -313,8 +312,8 @@ void FormWidgets::show(const MainFormState& state, int twipsPerPixel) {
         const int lineBreaks = static_cast<int>(
             state.txtInfo.text.left(state.infoCaret).count(QStringLiteral("\r\n")));
         QTextCursor caret = txtInfo->textCursor();
-        caret.setPosition(std::clamp(state.infoCaret - lineBreaks, 0,
-                                     txtInfo->document()->characterCount() - 1));
+        caret.setPosition(
+            std::clamp(state.infoCaret - lineBreaks, 0, txtInfo->document()->characterCount() - 1));
         txtInfo->setTextCursor(caret);
         txtInfo->ensureCursorVisible();
         m_shownInfo = state.txtInfo.text;

@@ -109,9 +109,8 @@ void MainWindow::connectPickers() {
     FormWidgets& w = *m_widgets;
     PickerPanel& pickers = m_model->pickers();
     MainFormState& state = m_model->state();
-    connect(w.comboFreq, &QComboBox::currentIndexChanged, this, [this, &pickers](int index) {
-        runEvent([&] { pickers.selectFrequency(index); });
-    });
+    connect(w.comboFreq, &QComboBox::currentIndexChanged, this,
+            [this, &pickers](int index) { runEvent([&] { pickers.selectFrequency(index); }); });
     connect(w.comboZone, &QComboBox::currentIndexChanged, this,
             [this, &pickers](int index) { runEvent([&] { pickers.selectZone(index); }); });
     connect(w.txtZone, &QLineEdit::textEdited, this,
@@ -127,9 +126,8 @@ void MainWindow::connectFields() {
     ParameterFields& fields = m_model->fields();
     MainFormState& state = m_model->state();
     const auto connectSpinner = [&](SpinnerButtons* spinner, ParameterFields::Field field) {
-        connect(spinner, &SpinnerButtons::stepped, this, [this, &fields, field](int step) {
-            runEvent([&] { fields.spin(field, step); });
-        });
+        connect(spinner, &SpinnerButtons::stepped, this,
+                [this, &fields, field](int step) { runEvent([&] { fields.spin(field, step); }); });
     };
     connectSpinner(w.UpDown2, ParameterFields::Field::Rounds);
     connectSpinner(w.UpDown3, ParameterFields::Field::Heats);
@@ -143,9 +141,8 @@ void MainWindow::connectFields() {
 }
 
 void MainWindow::connectOutput() {
-    connect(m_widgets->tbsMain, &QTabBar::currentChanged, this, [this](int index) {
-        runEvent([&] { m_model->roundGrids().selectTab(index); });
-    });
+    connect(m_widgets->tbsMain, &QTabBar::currentChanged, this,
+            [this](int index) { runEvent([&] { m_model->roundGrids().selectTab(index); }); });
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -156,7 +153,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
                 continue;
             runEvent([&] { m_model->fields().contestInfoFocused(i); });
             m_appliedFocus = m_model->state().focusedControl;
-            const ControlState& state = m_model->state().txtContestInfo[static_cast<std::size_t>(i)];
+            const ControlState& state =
+                m_model->state().txtContestInfo[static_cast<std::size_t>(i)];
             box->setSelection(state.selectionStart, state.selectionLength);
         }
     }

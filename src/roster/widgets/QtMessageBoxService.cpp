@@ -76,9 +76,9 @@ MessageAnswer QtMessageBoxService::show(const MessageRequest& request) {
     // Closing a Yes/No box without a button counts as its safe answer.
     if (pressed != QMessageBox::Yes && pressed != QMessageBox::No &&
         pressed != QMessageBox::Cancel && pressed != QMessageBox::Ok)
-        return request.buttons == MessageButtons::Ok ? MessageAnswer::Ok
+        return request.buttons == MessageButtons::Ok      ? MessageAnswer::Ok
                : request.buttons == MessageButtons::YesNo ? MessageAnswer::No
-                                                           : MessageAnswer::Cancel;
+                                                          : MessageAnswer::Cancel;
     return answerOf(pressed);
 }
 

@@ -1,7 +1,6 @@
 #include "roster/widgets/QtTextMeasurer.h"
 
 #include <QFontMetrics>
-
 #include <algorithm>
 
 namespace rostrix {
