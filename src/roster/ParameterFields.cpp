@@ -3,6 +3,7 @@
 #include "core/NumericText.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace rostrix {
 
@@ -61,7 +62,12 @@ void ParameterFields::setText(Field field, const QString& text) {
 
 void ParameterFields::spin(Field field, int step) {
     int& position = spinner(field);
-    position = std::clamp(position + step, SpinnerMinimum, SpinnerMaximum);
+    const int next = position + step;
+    // A value set from outside the limits (many pilots per heat) may be
+    // stepped back towards them, never further out.
+    if ((step > 0 && next > SpinnerMaximum) || (step < 0 && next < SpinnerMinimum))
+        return;
+    position = next;
     setText(field, QString::number(position));
 }
 
@@ -76,6 +82,7 @@ void ParameterFields::roundsChanged() {
     m_state.menu(QStringLiteral("mnuViewRoundCard")).enabled = false;
     m_state.setInfoText(QString());
     m_state.setStatus(resetMessage());
+    reportProblem(Field::Rounds);
 }
 
 void ParameterFields::heatsChanged() {
@@ -87,6 +94,7 @@ void ParameterFields::heatsChanged() {
     m_state.cmdExportExcel.enabled = false;
     m_state.setInfoText(QString());
     m_state.setStatus(resetMessage());
+    reportProblem(Field::Heats);
 }
 
 void ParameterFields::contestantsChanged() {
@@ -94,6 +102,28 @@ void ParameterFields::contestantsChanged() {
     m_state.UpDown4 = std::clamp<int>(m_state.SlotsPerHeat, SpinnerMinimum, SpinnerMaximum);
     m_grids.resetRows(m_state.SlotsPerHeat + 1);
     m_state.setStatus(resetMessage());
+    reportProblem(Field::Contestants);
+}
+
+QString ParameterFields::problemWith(Field field) const {
+    const QString& text = control(field).text;
+    const std::optional<qint16> number = NumericText::toInt16(text);
+    const QString what = field == Field::Rounds  ? QStringLiteral("number of rounds")
+                         : field == Field::Heats ? QStringLiteral("number of heats")
+                                                 : QStringLiteral("number of contestants per heat");
+    if (!NumericText::startsWithNumber(text) || !number || *number < 1)
+        return QStringLiteral("The %1 must be a whole number from 1 to 32767, not \"%2\".")
+            .arg(what, text);
+    if (field == Field::Rounds && *number > RoundGridsModel::LargestRoundCount)
+        return QStringLiteral("Only the first %1 rounds get a tab of their own.")
+            .arg(RoundGridsModel::LargestRoundCount);
+    return {};
+}
+
+void ParameterFields::reportProblem(Field field) {
+    const QString problem = problemWith(field);
+    if (!problem.isEmpty())
+        m_state.setStatus(problem);
 }
 
 void ParameterFields::contestInfoFocused(int position) {

@@ -32,7 +32,8 @@ public:
     void setHeatsText(const QString& text) { setText(Field::Heats, text); }
     void setContestantsText(const QString& text) { setText(Field::Contestants, text); }
 
-    // One click on a field's spinner: up (+1) or down (-1), within the limits.
+    // One click on a field's spinner: up (+1) or down (-1). A click that
+    // would leave the limits does nothing.
     void spin(Field field, int step);
 
     // The numeric value of a field: its leading number as a 16-bit whole
@@ -48,6 +49,12 @@ private:
     ControlState& control(Field field);
     const ControlState& control(Field field) const;
     int& spinner(Field field);
+
+    // What is wrong with a field's value (not a count from 1 to 32767, or
+    // more rounds than get tabs), or nothing.
+    QString problemWith(Field field) const;
+    // Puts the problem with the field's value, if any, into the status line.
+    void reportProblem(Field field);
 
     void roundsChanged();
     void heatsChanged();

@@ -94,7 +94,9 @@ TEST_F(ParameterFieldsTest, SpinnersStayWithinOneAndAHundred) {
     };
     for (const Case& c : {Case{Field::Heats, 1, -1, QStringLiteral("1")},
                           Case{Field::Rounds, 100, +1, QStringLiteral("100")},
-                          Case{Field::Contestants, 99, +1, QStringLiteral("100")}}) {
+                          Case{Field::Contestants, 99, +1, QStringLiteral("100")},
+                          Case{Field::Contestants, 150, +1, QStringLiteral("150")},
+                          Case{Field::Contestants, 150, -1, QStringLiteral("149")}}) {
         model.fields().setText(c.field, QString::number(c.start));
         if (c.field == Field::Rounds)
             state().UpDown2 = c.start;
@@ -115,6 +117,37 @@ TEST_F(ParameterFieldsTest, NonNumericHeatsTextDividesByOneInsteadOfZero) {
     model.fields().setHeatsText(QStringLiteral("many"));
     EXPECT_EQ(state().HeatCount, 0);
     EXPECT_EQ(state().txtContestants.text, QStringLiteral("5"));
+}
+
+TEST_F(ParameterFieldsTest, ValuesOutsideTheCountsAreNamedOnTheStatusLine) {
+    struct Case {
+        Field field;
+        QString text;
+        QString status;
+        int tabs;
+    };
+    const QString reset = QStringLiteral("Matrix has been reset.");
+    for (const Case& c :
+         {Case{Field::Rounds, QStringLiteral("40000"),
+               QStringLiteral("The number of rounds must be a whole number from 1 to 32767, "
+                              "not \"40000\"."),
+               0},
+          Case{Field::Rounds, QStringLiteral("150"),
+               QStringLiteral("Only the first 100 rounds get a tab of their own."), 100},
+          Case{Field::Rounds, QStringLiteral("3"), reset, 3},
+          Case{Field::Heats, QStringLiteral("0"),
+               QStringLiteral("The number of heats must be a whole number from 1 to 32767, "
+                              "not \"0\"."),
+               3},
+          Case{Field::Contestants, QStringLiteral("-2"),
+               QStringLiteral("The number of contestants per heat must be a whole number from "
+                              "1 to 32767, not \"-2\"."),
+               3}}) {
+        SCOPED_TRACE(c.text.toStdString());
+        model.fields().setText(c.field, c.text);
+        EXPECT_EQ(state().statusLine, c.status);
+        EXPECT_EQ(state().tbsMain.roundCount(), c.tabs);
+    }
 }
 
 TEST_F(ParameterFieldsTest, FocusingAContestInfoBoxSelectsAllOfIt) {
