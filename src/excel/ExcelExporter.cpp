@@ -17,7 +17,7 @@ const QString CrLf = QStringLiteral("\r\n");
 
 QString ExcelExporter::noSheetChosenText() {
     return QStringLiteral("All of the MS Excel Sheet options are disabled. Go to the Configuration "
-                          "(F3) and select at least one sheet option to use this feature.");
+                          "screen (F3) and select at least one sheet option to use this feature.");
 }
 
 QString ExcelExporter::fileOpenAdvice() {

@@ -83,7 +83,7 @@ TEST(ExcelExporterTest, NoSheetChosenShowsTheMessageOnly) {
     ASSERT_EQ(run.messages.requests.size(), 1);
     EXPECT_EQ(run.messages.requests.first(),
               (MessageRequest{"All of the MS Excel Sheet options are disabled. Go to the "
-                              "Configuration (F3) and select at least one sheet option to use "
+                              "Configuration screen (F3) and select at least one sheet option to use "
                               "this feature.",
                               "Rostrix V2", MessageIcon::None, MessageButtons::Ok,
                               MessageAnswer::Ok, false}));
