@@ -49,4 +49,14 @@ std::optional<FileError> CardText::missingMatrixError(const GeneratedContest& co
                      QStringLiteral("No contest matrix has been generated yet.")};
 }
 
+bool CardText::showIn(StatusSink& sink, const std::variant<QString, FileError>& built,
+                      const QString& procedureName) {
+    if (const auto* error = std::get_if<FileError>(&built)) {
+        sink.setStatus(error->textFor(procedureName));
+        return false;
+    }
+    sink.setInfoText(std::get<QString>(built));
+    return true;
+}
+
 } // namespace rostrix

@@ -3,10 +3,12 @@
 #include "core/FileError.h"
 #include "core/GeneratedContest.h"
 #include "core/PilotRecord.h"
+#include "core/StatusSink.h"
 
 #include <QList>
 #include <QString>
 #include <optional>
+#include <variant>
 
 namespace rostrix {
 
@@ -33,6 +35,12 @@ public:
     // The failure of a card build before anything was generated (no pilot
     // records or no matrix); nullopt when the contest can be printed.
     static std::optional<FileError> missingMatrixError(const GeneratedContest& contest);
+
+    // Puts a built card text into the info log, replacing it; a failed build
+    // instead shows its error text under the builder's name in the status
+    // line and leaves the info log as it was. Returns true when shown.
+    static bool showIn(StatusSink& sink, const std::variant<QString, FileError>& built,
+                       const QString& procedureName);
 };
 
 } // namespace rostrix

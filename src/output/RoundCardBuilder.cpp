@@ -87,13 +87,7 @@ RoundCardBuilder::Result RoundCardBuilder::build(const GeneratedContest& contest
 
 bool RoundCardBuilder::showIn(StatusSink& sink, const GeneratedContest& contest,
                               const ContestInfo& info, int gap) {
-    Result result = build(contest, info, gap);
-    if (const auto* error = std::get_if<FileError>(&result)) {
-        sink.setStatus(error->textFor(procedureName()));
-        return false;
-    }
-    sink.setInfoText(std::get<QString>(result));
-    return true;
+    return CardText::showIn(sink, build(contest, info, gap), procedureName());
 }
 
 } // namespace rostrix
