@@ -1,5 +1,7 @@
 #include "storage/IniDocument.h"
 
+#include "storage/TextLines.h"
+
 namespace rostrix {
 
 namespace {
@@ -33,27 +35,11 @@ bool sameName(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-bool isLineEnd(QChar ch) {
-    return ch == QLatin1Char('\r') || ch == QLatin1Char('\n');
-}
-
 } // namespace
 
 IniDocument IniDocument::parse(const QString& text) {
     IniDocument document;
-    qsizetype start = 0;
-    const qsizetype size = text.size();
-    while (start < size) {
-        qsizetype end = start;
-        while (end < size && !isLineEnd(text[end]))
-            ++end;
-        document.m_lines.append(text.mid(start, end - start));
-        if (end < size && text[end] == QLatin1Char('\r'))
-            ++end;
-        if (end < size && text[end] == QLatin1Char('\n'))
-            ++end;
-        start = end;
-    }
+    document.m_lines = TextLines::split(text);
     return document;
 }
 

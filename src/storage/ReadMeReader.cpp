@@ -1,6 +1,7 @@
 #include "storage/ReadMeReader.h"
 
 #include "core/TextFile.h"
+#include "storage/TextLines.h"
 
 namespace rostrix {
 
@@ -10,20 +11,8 @@ QString ReadMeReader::pathIn(const QString& programFolder) {
 
 QString ReadMeReader::toInfoText(const QString& fileText) {
     QString text;
-    qsizetype start = 0;
-    const qsizetype size = fileText.size();
-    while (start < size) {
-        qsizetype end = start;
-        while (end < size && fileText[end] != QLatin1Char('\r') &&
-               fileText[end] != QLatin1Char('\n'))
-            ++end;
-        text += fileText.mid(start, end - start) + QStringLiteral("\r\n");
-        if (end < size && fileText[end] == QLatin1Char('\r'))
-            ++end;
-        if (end < size && fileText[end] == QLatin1Char('\n'))
-            ++end;
-        start = end;
-    }
+    for (const QString& line : TextLines::split(fileText))
+        text += line + QStringLiteral("\r\n");
     return text;
 }
 
