@@ -14,6 +14,16 @@ QString MatrixWorksheet::slotText(const GeneratedContest& contest, qint16 pilotI
 std::optional<FileError> MatrixWorksheet::write(const GeneratedContest& contest,
                                                 const QString& fileName) {
     const ContestMatrix& matrix = contest.matrix;
+    // Each round takes its title row, the heat row, one row per slot and a
+    // blank row (none after the last round); each heat takes a column.
+    const qint64 rows = static_cast<qint64>(matrix.rounds()) * (matrix.slotsPerHeat() + 3) - 1;
+    if (matrix.heats() > BiffWorksheetWriter::MaxColumns || rows > BiffWorksheetWriter::MaxRows)
+        return FileError{5, QStringLiteral("the matrix needs %1 columns and %2 rows, but a BIFF2 "
+                                           "worksheet holds at most %3 columns and %4 rows.")
+                                .arg(matrix.heats())
+                                .arg(rows)
+                                .arg(BiffWorksheetWriter::MaxColumns)
+                                .arg(BiffWorksheetWriter::MaxRows)};
     BiffWorksheetWriter writer;
     if (auto error = writer.openFile(fileName))
         return error;

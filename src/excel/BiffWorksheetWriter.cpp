@@ -21,9 +21,6 @@ constexpr quint16 WorksheetType = 0x0010;
 constexpr quint16 Windows1252 = 1252;
 // Row and column (two 16-bit fields) and three attribute bytes.
 constexpr quint16 CellHeaderLength = 7;
-// BIFF2 rows are 16 bits wide; columns are limited to one byte.
-constexpr int MaxRow = 65536;
-constexpr int MaxColumn = 256;
 
 void appendUInt16(QByteArray& bytes, quint16 value) {
     bytes.append(static_cast<char>(value & 0xFF));
@@ -143,7 +140,7 @@ std::optional<FileError> BiffWorksheetWriter::closeFile() {
 std::optional<FileError> BiffWorksheetWriter::checkCell(int row, int column) const {
     if (!m_file)
         return notOpenError();
-    if (row < 1 || row > MaxRow || column < 1 || column > MaxColumn)
+    if (row < 1 || row > MaxRows || column < 1 || column > MaxColumns)
         return cellOutOfRangeError();
     return std::nullopt;
 }

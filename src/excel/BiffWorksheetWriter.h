@@ -21,6 +21,9 @@ class BiffWorksheetWriter {
 public:
     // Texts longer than this are cut; a cell holds at most this many bytes.
     static constexpr int MaxTextLength = 255;
+    // Rows are 16 bits wide in the cell records; columns one byte.
+    static constexpr int MaxRows = 65536;
+    static constexpr int MaxColumns = 256;
 
     BiffWorksheetWriter();
     ~BiffWorksheetWriter(); // an unclosed file is discarded

@@ -107,6 +107,32 @@ TEST(PaperworkTest, WorksheetReadsBackWithAReaderWeDidNotWrite) {
     EXPECT_EQ(cells, expected);
 }
 
+TEST(PaperworkTest, WorksheetTooLargeForTheFormatIsRefusedWithNoFile) {
+    struct Case {
+        QString rounds, heats, contestants, expected;
+    };
+    const Case cases[] = {
+        {QStringLiteral("1"), QStringLiteral("257"), QStringLiteral("1"),
+         QStringLiteral("needs 257 columns and 3 rows")},
+        // Heats of one never repeat a meeting, so every round is placed.
+        {QStringLiteral("16385"), QStringLiteral("6"), QStringLiteral("1"),
+         QStringLiteral("needs 6 columns and 65539 rows")},
+    };
+    for (const Case& c : cases) {
+        CliSandbox sandbox;
+        const QString sheet = sandbox.path(QStringLiteral("matrix.xls"));
+        const CliRun run = sandbox.run(
+            {QStringLiteral("generate"), sixPilotRoster(sandbox), QStringLiteral("--rounds"),
+             c.rounds, QStringLiteral("--heats"), c.heats, QStringLiteral("--contestants"),
+             c.contestants, QStringLiteral("--max-iterations"), QStringLiteral("32767"),
+             QStringLiteral("--worksheet"), sheet});
+        EXPECT_EQ(run.exitCode, 2) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(c.expected)) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("at most 256 columns and 65536 rows")));
+        EXPECT_FALSE(QFileInfo::exists(sheet));
+    }
+}
+
 TEST(PaperworkTest, WorkbookSheetsFollowTheSheetsOption) {
     CliSandbox sandbox;
     const QString workbook = sandbox.path(QStringLiteral("cup.xlsx"));
