@@ -31,6 +31,15 @@ QString terminalText(QString text) {
     return text;
 }
 
+// The text without the line ends around it; blanks that belong to it stay.
+QString withoutOuterLineEnds(QString text) {
+    while (text.startsWith(QLatin1Char('\n')))
+        text.remove(0, 1);
+    while (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text;
+}
+
 // Field values the window starts with, used for a roster format that has none.
 const QString DefaultFieldText = QStringLiteral("2");
 
@@ -110,7 +119,8 @@ int GenerateCommand::run(const GenerateOptions& options) {
     if (!usable.isEmpty() && !lists.visible().isEmpty()) {
         MessageLog validation;
         if (!RosterValidator::check(lists, usable, validation).isEmpty())
-            m_err << terminalText(validation.infoText()).trimmed() << Qt::endl << Qt::endl;
+            m_err << withoutOuterLineEnds(terminalText(validation.infoText())) << Qt::endl
+                  << Qt::endl;
     }
     const int pilotCount = static_cast<int>(lists.visible().size());
     if (pilotCount == 0)

@@ -215,6 +215,10 @@ TEST(GenerateCommandTest, FrequencyCheckRemovesPilotsAndReportsThemInOrder) {
     const qsizetype cy = run.err.indexOf(QStringLiteral("Pilot [C03] - {N} - Cy Young"));
     EXPECT_GE(dee, 0);
     EXPECT_GT(cy, dee);
+    // Each report keeps its text whole, the blank before the first group included.
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral(
+        " -- ERROR --   -- ERROR --   -- ERROR --   -- ERROR --   -- ERROR --  \nPilot [D04]")))
+        << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(QStringLiteral(
         "has been removed because his frequency could not be found in the frequency list.")));
     QStringList names;
