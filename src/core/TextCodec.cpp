@@ -32,7 +32,8 @@ QString TextCodec::decode(const QByteArray& bytes) {
     QString text = decoder.decode(body);
     if (!decoder.hasError())
         return text;
-    return decodeWindows1252(bytes);
+    // The byte order mark is no part of the text, whichever way the rest reads.
+    return decodeWindows1252(body);
 }
 
 QString TextCodec::decodeWindows1252(const QByteArray& bytes) {

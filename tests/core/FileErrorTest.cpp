@@ -22,6 +22,7 @@ TEST(TextCodecTest, FallsBackToWindows1252ForBytesThatAreNotUtf8) {
     EXPECT_EQ(TextCodec::decode(QByteArray("Jos\xC3\xA9")), QStringLiteral("José"));
     EXPECT_EQ(TextCodec::decode(QByteArray("Jos\xE9 \x80")), QStringLiteral("José €"));
     EXPECT_EQ(TextCodec::decode(QByteArray("\xEF\xBB\xBF" "abc")), QStringLiteral("abc"));
+    EXPECT_EQ(TextCodec::decode(QByteArray("\xEF\xBB\xBF" "Jos\xE9")), QStringLiteral("José"));
     EXPECT_EQ(TextCodec::encodeWindows1252(QStringLiteral("é€Ω")), QByteArray("\xE9\x80?"));
 }
 
