@@ -82,11 +82,11 @@ TEST(ExcelExporterTest, NoSheetChosenShowsTheMessageOnly) {
     EXPECT_EQ(result.outcome, ExportResult::Outcome::NoSheetChosen);
     ASSERT_EQ(run.messages.requests.size(), 1);
     EXPECT_EQ(run.messages.requests.first(),
-              (MessageRequest{"All of the MS Excel Sheet options are disabled. Go to the "
-                              "Configuration screen (F3) and select at least one sheet option to use "
-                              "this feature.",
-                              "Rostrix V2", MessageIcon::None, MessageButtons::Ok,
-                              MessageAnswer::Ok, false}));
+              (MessageRequest{
+                  "All of the MS Excel Sheet options are disabled. Go to the "
+                  "Configuration screen (F3) and select at least one sheet option to use "
+                  "this feature.",
+                  "Rostrix V2", MessageIcon::None, MessageButtons::Ok, MessageAnswer::Ok, false}));
     EXPECT_TRUE(filesIn(folder.path()).isEmpty());
     EXPECT_EQ(run.log.infoText(), "earlier text");
     EXPECT_TRUE(run.log.statusHistory().isEmpty());
