@@ -8,6 +8,7 @@
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -138,17 +139,32 @@ void FormWidgets::buildAddEditPanel() {
     comboFreq->setObjectName(QStringLiteral("comboFreq"));
     comboZone = new QComboBox(frame);
     comboZone->setObjectName(QStringLiteral("comboZone"));
+    // The pickers share the row with their labels, so they size to a short
+    // frequency or zone rather than to their longest entry.
+    for (QComboBox* picker : {comboFreq, comboZone}) {
+        picker->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        picker->setMinimumContentsLength(6);
+        picker->setMinimumWidth(60);
+    }
     grid->addWidget(label(QStringLiteral("Pilot First Name:"), frame), 0, 0, 1, 3);
     grid->addWidget(txtFirstName, 1, 0, 1, 3);
     grid->addWidget(label(QStringLiteral("Pilot Last Name:"), frame), 2, 0, 1, 3);
     grid->addWidget(txtLastName, 3, 0, 1, 3);
-    grid->addWidget(label(QStringLiteral("Pilot Frequency"), frame), 4, 0);
+    QLabel* frequencyLabel = label(QStringLiteral("Pilot Frequency"), frame);
+    frequencyLabel->setMinimumWidth(frequencyLabel->sizeHint().width());
+    grid->addWidget(frequencyLabel, 4, 0);
     grid->addWidget(comboFreq, 4, 1, 1, 2);
     grid->addWidget(label(QStringLiteral("Zone:"), frame), 5, 0);
     grid->addWidget(comboZone, 5, 1, 1, 2);
-    grid->addWidget(addButton(QStringLiteral("cmdAddPilot"), frame), 6, 0);
-    grid->addWidget(addButton(QStringLiteral("cmdReplace"), frame), 6, 1);
-    grid->addWidget(addButton(QStringLiteral("cmdClearEntry"), frame), 6, 2);
+    // The commands get a row of their own so their widths do not squeeze
+    // the picker labels' column.
+    auto* commands = new QHBoxLayout;
+    commands->setSpacing(2);
+    for (const QString& name : {QStringLiteral("cmdAddPilot"), QStringLiteral("cmdReplace"),
+                                QStringLiteral("cmdClearEntry")})
+        commands->addWidget(addButton(name, frame));
+    grid->addLayout(commands, 6, 0, 1, 3);
+    grid->setColumnStretch(1, 1);
     txtFreq->hide();
 }
 
