@@ -13,8 +13,8 @@ ConfigurationView::ConfigurationView(MainFormState& state, ViewCommands& view,
     : m_state(state), m_view(view), m_services(services), m_path(std::move(configurationPath)) {}
 
 void ConfigurationView::loadConfiguration(bool loadContestInfo, QSize screen) {
-    const Settings settings =
-        ConfigurationLoader::load(IniFile(m_path), loadContestInfo, m_services.programFolder, &m_state);
+    const Settings settings = ConfigurationLoader::load(IniFile(m_path), loadContestInfo,
+                                                        m_services.programFolder, &m_state);
     apply(settings, loadContestInfo, screen);
 }
 
@@ -42,8 +42,9 @@ void ConfigurationView::apply(const Settings& settings, bool loadContestInfo, QS
 }
 
 QString ConfigurationView::optionsMessage(const QString& configurationPath) {
-    return QStringLiteral("The settings are kept in the configuration file") + QStringLiteral("\r\n") +
-           QDir::toNativeSeparators(configurationPath) + QStringLiteral("\r\n\r\n") +
+    return QStringLiteral("The settings are kept in the configuration file") +
+           QStringLiteral("\r\n") + QDir::toNativeSeparators(configurationPath) +
+           QStringLiteral("\r\n\r\n") +
            QStringLiteral("Edit them there with a text editor; they are read again when you "
                           "close this message.");
 }

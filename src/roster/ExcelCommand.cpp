@@ -10,7 +10,9 @@ ExcelCommand::ExcelCommand(MainFormState& state, const FormServices& services,
                            SpreadsheetExport& exporter)
     : m_state(state), m_services(services), m_exporter(exporter) {}
 
-void ExcelCommand::detectAvailability() { m_state.ExcelAvailable = m_exporter.available(); }
+void ExcelCommand::detectAvailability() {
+    m_state.ExcelAvailable = m_exporter.available();
+}
 
 QString ExcelCommand::noMatrixStatus() {
     return QStringLiteral("There is no matrix to export yet: press Generate! first.");

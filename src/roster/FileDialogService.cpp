@@ -45,8 +45,8 @@ QString FileDialogFilter::bareExtension(const QString& defaultExtension) {
 }
 
 QString FileDialogFilter::fileTitle(const QString& path) {
-    const qsizetype slash = qMax(path.lastIndexOf(QLatin1Char('/')),
-                                 path.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype slash =
+        qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
     return path.mid(slash + 1);
 }
 

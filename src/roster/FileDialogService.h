@@ -15,7 +15,7 @@ struct FileDialogRequest {
     // Description and pattern pairs separated by "|", e.g.
     // "Rostrix V2 files (*.rx2)|*.rx2".
     QString filter;
-    int filterIndex = 1; // 1-based index of the preselected pair
+    int filterIndex = 1;      // 1-based index of the preselected pair
     QString defaultExtension; // ".rx2", "*.txt" or "rx2" all mean rx2
     QString proposedName;
     QString initialFolder;

@@ -9,7 +9,8 @@ namespace rostrix {
 
 namespace {
 
-std::unique_ptr<SpreadsheetExport> builtInUnless(SpreadsheetExport* exporter, MainFormModel& model) {
+std::unique_ptr<SpreadsheetExport> builtInUnless(SpreadsheetExport* exporter,
+                                                 MainFormModel& model) {
     if (exporter != nullptr)
         return nullptr;
     return std::make_unique<BuiltInSpreadsheetExport>(model.services().messageBoxes, model.state());
@@ -19,10 +20,10 @@ std::unique_ptr<SpreadsheetExport> builtInUnless(SpreadsheetExport* exporter, Ma
 
 MainFormCommands::MainFormCommands(MainFormModel& model, QString configurationPath,
                                    SpreadsheetExport* exporter)
-    : m_model(model),
-      m_view(model.state(), model.services().messageBoxes),
+    : m_model(model), m_view(model.state(), model.services().messageBoxes),
       m_files(model.state(), model.roster(), model.fields(), model.services()),
-      m_exit(model.state(), model.services().messageBoxes, [this] { return m_files.saveClicked(); }),
+      m_exit(model.state(), model.services().messageBoxes,
+             [this] { return m_files.saveClicked(); }),
       m_edit(model.state(), model.services().clipboard,
              [this](const QString& name, const QString& text) {
                  // A parameter field runs its change handling on the new text.

@@ -38,7 +38,8 @@ PilotFileCommands::PilotFileCommands(MainFormState& state, RosterEditor& roster,
 
 MessageRequest PilotFileCommands::clearPilotsQuestion() {
     MessageRequest request;
-    request.text = QStringLiteral("This will clear all of the Pilots in the list.\r\n\r\nAre you sure?");
+    request.text =
+        QStringLiteral("This will clear all of the Pilots in the list.\r\n\r\nAre you sure?");
     request.title = QStringLiteral("Loading new pilots ...");
     request.icon = MessageIcon::Exclamation;
     request.buttons = MessageButtons::YesNo;
@@ -51,7 +52,8 @@ FileDialogRequest PilotFileCommands::openRequest(const MainFormState& state) {
     FileDialogRequest request;
     request.mode = FileDialogRequest::Mode::Open;
     request.title = QStringLiteral("Select the Pilot List");
-    request.filter = QStringLiteral("Rostrix V1 files (*.txt)|*.txt|Rostrix V2 files (*.rx2)|*.rx2");
+    request.filter =
+        QStringLiteral("Rostrix V1 files (*.txt)|*.txt|Rostrix V2 files (*.rx2)|*.rx2");
     request.filterIndex = 2;
     request.defaultExtension = QStringLiteral(".rx2");
     request.proposedName = state.txtFileIO[2].text;
@@ -100,8 +102,7 @@ bool PilotFileCommands::importClicked() {
     return true;
 }
 
-void PilotFileCommands::takeOverLoaded(const PilotListDocument& document,
-                                       const QString& fileName) {
+void PilotFileCommands::takeOverLoaded(const PilotListDocument& document, const QString& fileName) {
     m_state.pilots.clearMaster();
     if (document.isV1) {
         for (const ImportedPilot& pilot : document.importedPilots)

@@ -17,8 +17,8 @@ public:
     virtual ~SpreadsheetExport() = default;
     virtual bool available() const = 0;
     virtual ExportResult exportWorkbook(const GeneratedContest& contest, const ContestInfo& info,
-                                        const ExportChoices& choices,
-                                        const QString& programFolder, const QString& fileName,
+                                        const ExportChoices& choices, const QString& programFolder,
+                                        const QString& fileName,
                                         const ExportProgressCallback& progress) = 0;
 };
 

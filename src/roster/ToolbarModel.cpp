@@ -6,10 +6,10 @@ namespace rostrix {
 
 const QList<ToolbarButtonSpec>& ToolbarModel::buttons() {
     static const QList<ToolbarButtonSpec> all = {
-        {QStringLiteral("New")},   {QStringLiteral("Open")}, {QStringLiteral("Save")},
-        {QString(), true},         {QStringLiteral("Print")}, {QString(), true},
-        {QStringLiteral("Cut")},   {QStringLiteral("Copy")}, {QStringLiteral("Paste")},
-        {QString(), true},         {QStringLiteral("Options")},
+        {QStringLiteral("New")}, {QStringLiteral("Open")},    {QStringLiteral("Save")},
+        {QString(), true},       {QStringLiteral("Print")},   {QString(), true},
+        {QStringLiteral("Cut")}, {QStringLiteral("Copy")},    {QStringLiteral("Paste")},
+        {QString(), true},       {QStringLiteral("Options")},
     };
     return all;
 }

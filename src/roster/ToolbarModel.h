@@ -7,7 +7,7 @@ namespace rostrix {
 
 // One button of the main toolbar; separators have an empty key.
 struct ToolbarButtonSpec {
-    QString key;  // also the hint text and the icon's key
+    QString key; // also the hint text and the icon's key
     bool separator = false;
 };
 

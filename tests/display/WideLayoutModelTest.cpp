@@ -75,6 +75,7 @@ TEST(WideLayoutModelTest, CommandPanelFollowsPanelsMovedWithTheToolbar) {
 }
 
 TEST(WideLayoutModelTest, WindowIsCentredWithWholePixels) {
-    EXPECT_EQ(WideLayoutModel::centredPosition(QSize(1280, 900), QSize(798, 601)), QPoint(241, 149));
+    EXPECT_EQ(WideLayoutModel::centredPosition(QSize(1280, 900), QSize(798, 601)),
+              QPoint(241, 149));
     EXPECT_EQ(WideLayoutModel::centredPosition(QSize(640, 480), QSize(640, 480)), QPoint(0, 0));
 }

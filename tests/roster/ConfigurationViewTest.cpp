@@ -1,5 +1,4 @@
 #include "FakeFileServices.h"
-
 #include "storage/ConfigurationLoader.h"
 #include "storage/IniFile.h"
 
@@ -66,8 +65,7 @@ TEST_F(ConfigurationViewTest, OptionsCommandReloadsButKeepsTheContestBoxes) {
     commands->toolbarButtonPressed(QStringLiteral("Options"));
 
     ASSERT_EQ(fakes.messageBoxes.requests.size(), 1);
-    EXPECT_TRUE(fakes.messageBoxes.requests.first().text.contains(
-        QStringLiteral("rostrixv2.ini")));
+    EXPECT_TRUE(fakes.messageBoxes.requests.first().text.contains(QStringLiteral("rostrixv2.ini")));
     EXPECT_EQ(state().comboFreq.items, (QStringList{QStringLiteral("A01"), QStringLiteral("B02")}));
     EXPECT_EQ(state().txtFileIO[0].text, QStringLiteral("/new/"));
     EXPECT_TRUE(commands->view().layout().isWide());
@@ -75,8 +73,9 @@ TEST_F(ConfigurationViewTest, OptionsCommandReloadsButKeepsTheContestBoxes) {
 }
 
 TEST_F(ConfigurationViewTest, ValuesThatDoNotConvertAreNamedAndTheRestStillLoads) {
-    writeConfiguration({QStringLiteral("A01")},
-                       "WIDESCREEN=wide\r\n[MS_EXCEL]\r\nRC_ONE=maybe\r\n[FILE_IO]\r\nP_PATH=/p/\r\n");
+    writeConfiguration(
+        {QStringLiteral("A01")},
+        "WIDESCREEN=wide\r\n[MS_EXCEL]\r\nRC_ONE=maybe\r\n[FILE_IO]\r\nP_PATH=/p/\r\n");
     load();
     EXPECT_FALSE(commands->view().layout().isWide());
     EXPECT_TRUE(state().settings.exportChoices.allRoundsSheet);

@@ -31,7 +31,9 @@ TEST_F(EditCommandsTest, CopyTakesOnlyTheSelectionAndLeavesTheField) {
         QString copied;
     };
     const QList<Case> cases = {
-        {0, 5, QStringLiteral("Smith")}, {1, 3, QStringLiteral("mit")}, {2, 0, QString()},
+        {0, 5, QStringLiteral("Smith")},
+        {1, 3, QStringLiteral("mit")},
+        {2, 0, QString()},
         // A selection reaching past the end is cut at the end.
         {3, 10, QStringLiteral("th")},
     };
@@ -50,8 +52,8 @@ TEST_F(EditCommandsTest, PasteReplacesTheWholeFieldWhateverIsSelected) {
     commands->runMenuItem(QStringLiteral("mnuEditPaste"));
     EXPECT_EQ(state().txtLastName.text, QStringLiteral("Lee"));
 
-    focus(QStringLiteral("txtContestInfo(1)"), state().txtContestInfo[1], QStringLiteral("F3A"),
-          0, 0);
+    focus(QStringLiteral("txtContestInfo(1)"), state().txtContestInfo[1], QStringLiteral("F3A"), 0,
+          0);
     clipboard.content = QStringLiteral("Open");
     commands->runMenuItem(QStringLiteral("mnuEditPaste"));
     EXPECT_EQ(state().txtContestInfo[1].text, QStringLiteral("Open"));
@@ -70,11 +72,13 @@ TEST_F(EditCommandsTest, PasteIntoAParameterFieldRunsItsChangeHandling) {
 TEST_F(EditCommandsTest, ControlsWithoutEditableTextAreLeftAlone) {
     addPilot(QStringLiteral("A01"), QStringLiteral("Ann"), QStringLiteral("Lee"));
     clipboard.content = QStringLiteral("kept");
-    for (const char16_t* name : {u"lstPilots", u"comboFreq", u"cmdGenerate", u"", u"txtContestInfo(9)"}) {
+    for (const char16_t* name :
+         {u"lstPilots", u"comboFreq", u"cmdGenerate", u"", u"txtContestInfo(9)"}) {
         state().focusedControl = QString::fromUtf16(name);
         for (const char16_t* item : {u"mnuEditCut", u"mnuEditCopy", u"mnuEditPaste"})
             commands->runMenuItem(QString::fromUtf16(item));
-        EXPECT_EQ(clipboard.content, QStringLiteral("kept")) << state().focusedControl.toStdString();
+        EXPECT_EQ(clipboard.content, QStringLiteral("kept"))
+            << state().focusedControl.toStdString();
     }
     EXPECT_EQ(clipboard.clears, 0);
     EXPECT_EQ(state().lstPilots.items.size(), 1);

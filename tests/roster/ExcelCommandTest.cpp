@@ -91,7 +91,8 @@ TEST_F(ExcelCommandTest, ProgressWindowShowsTheFileAndFollowsTheBars) {
     const QString fileName = QStringLiteral("/contest/Spring Cup-B.xlsx");
     EXPECT_EQ(view.events,
               (QStringList{QStringLiteral("open|Generating Excel Spread Sheet|Please wait.\r\n\r\n"
-                                          "Generating Exel WorkBook|") + fileName,
+                                          "Generating Exel WorkBook|") +
+                               fileName,
                            QStringLiteral("bars 3/8 0%"), QStringLiteral("bars 8/8 10%"),
                            QStringLiteral("bars 0/0 100%"), QStringLiteral("close")}));
     EXPECT_EQ(result.fileName, fileName);

@@ -62,9 +62,7 @@ public:
 // is written there; the configuration file only when a test writes it.
 class CommandsForm : public ::testing::Test {
 protected:
-    CommandsForm() {
-        writeFile(QStringLiteral("readmeV2.txt"), "Welcome\r\nto the program\r\n");
-    }
+    CommandsForm() { writeFile(QStringLiteral("readmeV2.txt"), "Welcome\r\nto the program\r\n"); }
 
     // Builds the model and runs its load (configuration and read-me).
     void load(SpreadsheetExport* exporter = nullptr) {
@@ -96,7 +94,8 @@ protected:
 
     // A configuration with the given usable frequencies, past its first run.
     void writeConfiguration(const QStringList& frequencies, const QByteArray& extra = {}) {
-        QByteArray text = "[freq_list]\r\nentries=" + QByteArray::number(frequencies.size()) + "\r\n";
+        QByteArray text =
+            "[freq_list]\r\nentries=" + QByteArray::number(frequencies.size()) + "\r\n";
         for (int i = 0; i < frequencies.size(); ++i)
             text += QByteArray::number(i + 1) + "=" + frequencies[i].toUtf8() + "\r\n";
         text += "[PROGRAM]\r\nCONFIG=1\r\n" + extra;

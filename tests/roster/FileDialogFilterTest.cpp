@@ -10,7 +10,8 @@ TEST(FileDialogFilterTest, ChooserFiltersBecomeQtFilters) {
         QStringList expected;
     };
     const QList<Case> cases = {
-        {QStringLiteral("Rostrix V2 files (*.rx2)|*.rx2"), {QStringLiteral("Rostrix V2 files (*.rx2)")}},
+        {QStringLiteral("Rostrix V2 files (*.rx2)|*.rx2"),
+         {QStringLiteral("Rostrix V2 files (*.rx2)")}},
         {QStringLiteral("Rostrix V1 files (*.txt)|*.txt|Rostrix V2 files (*.rx2)|*.rx2"),
          {QStringLiteral("Rostrix V1 files (*.txt)"), QStringLiteral("Rostrix V2 files (*.rx2)")}},
         // A description that does not name its pattern gets it in brackets,
@@ -28,10 +29,14 @@ TEST(FileDialogFilterTest, ChooserFiltersBecomeQtFilters) {
 TEST(FileDialogFilterTest, PreselectedFilterFollowsTheOneBasedIndex) {
     const QString filter =
         QStringLiteral("Rostrix V1 files (*.txt)|*.txt|Rostrix V2 files (*.rx2)|*.rx2");
-    EXPECT_EQ(FileDialogFilter::selectedQtFilter(filter, 2), QStringLiteral("Rostrix V2 files (*.rx2)"));
-    EXPECT_EQ(FileDialogFilter::selectedQtFilter(filter, 1), QStringLiteral("Rostrix V1 files (*.txt)"));
-    EXPECT_EQ(FileDialogFilter::selectedQtFilter(filter, 0), QStringLiteral("Rostrix V1 files (*.txt)"));
-    EXPECT_EQ(FileDialogFilter::selectedQtFilter(filter, 3), QStringLiteral("Rostrix V1 files (*.txt)"));
+    EXPECT_EQ(FileDialogFilter::selectedQtFilter(filter, 2),
+              QStringLiteral("Rostrix V2 files (*.rx2)"));
+    EXPECT_EQ(FileDialogFilter::selectedQtFilter(filter, 1),
+              QStringLiteral("Rostrix V1 files (*.txt)"));
+    EXPECT_EQ(FileDialogFilter::selectedQtFilter(filter, 0),
+              QStringLiteral("Rostrix V1 files (*.txt)"));
+    EXPECT_EQ(FileDialogFilter::selectedQtFilter(filter, 3),
+              QStringLiteral("Rostrix V1 files (*.txt)"));
     EXPECT_TRUE(FileDialogFilter::selectedQtFilter(QString(), 1).isEmpty());
 }
 
@@ -47,8 +52,10 @@ TEST(FileDialogFilterTest, DefaultExtensionIsAddedOnlyToNamesWithoutOne) {
         {QStringLiteral("/tmp/cup"), QStringLiteral("rx2"), QStringLiteral("/tmp/cup.rx2")},
         {QStringLiteral("/tmp/cup.dat"), QStringLiteral(".rx2"), QStringLiteral("/tmp/cup.dat")},
         // A dot in a folder name does not count as the file's extension.
-        {QStringLiteral("/tmp/v1.2/cup"), QStringLiteral(".rx2"), QStringLiteral("/tmp/v1.2/cup.rx2")},
-        {QStringLiteral("C:\\a.b\\cup"), QStringLiteral(".rx2"), QStringLiteral("C:\\a.b\\cup.rx2")},
+        {QStringLiteral("/tmp/v1.2/cup"), QStringLiteral(".rx2"),
+         QStringLiteral("/tmp/v1.2/cup.rx2")},
+        {QStringLiteral("C:\\a.b\\cup"), QStringLiteral(".rx2"),
+         QStringLiteral("C:\\a.b\\cup.rx2")},
         {QStringLiteral("/tmp/cup"), QStringLiteral("*.*"), QStringLiteral("/tmp/cup")},
         {QStringLiteral("/tmp/cup"), QString(), QStringLiteral("/tmp/cup")},
     };
@@ -60,6 +67,8 @@ TEST(FileDialogFilterTest, DefaultExtensionIsAddedOnlyToNamesWithoutOne) {
 TEST(FileDialogFilterTest, FileTitleDropsTheFolderOfEitherSeparator) {
     EXPECT_EQ(FileDialogFilter::fileTitle(QStringLiteral("/a/b/Spring Cup-Open.rx2")),
               QStringLiteral("Spring Cup-Open.rx2"));
-    EXPECT_EQ(FileDialogFilter::fileTitle(QStringLiteral("C:\\Cups\\x.rx2")), QStringLiteral("x.rx2"));
-    EXPECT_EQ(FileDialogFilter::fileTitle(QStringLiteral("plain.rx2")), QStringLiteral("plain.rx2"));
+    EXPECT_EQ(FileDialogFilter::fileTitle(QStringLiteral("C:\\Cups\\x.rx2")),
+              QStringLiteral("x.rx2"));
+    EXPECT_EQ(FileDialogFilter::fileTitle(QStringLiteral("plain.rx2")),
+              QStringLiteral("plain.rx2"));
 }

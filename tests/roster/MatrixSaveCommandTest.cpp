@@ -26,7 +26,9 @@ TEST_F(MatrixSaveCommandTest, BeforeAnyGenerationItSaysThereIsNoMatrix) {
     EXPECT_FALSE(commands->matrixSave().saveClicked());
     EXPECT_EQ(state().statusLine, MatrixSaveCommand::noMatrixStatus());
     EXPECT_TRUE(dialogs.requests.isEmpty());
-    EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("*Matrix*"), QStringLiteral("*Heat Card*")}), QStringList());
+    EXPECT_EQ(
+        QDir(folder.path()).entryList({QStringLiteral("*Matrix*"), QStringLiteral("*Heat Card*")}),
+        QStringList());
 }
 
 TEST_F(MatrixSaveCommandTest, ProposesTheContestNameInTheMatrixFolderAndWritesBothFiles) {
@@ -58,7 +60,9 @@ TEST_F(MatrixSaveCommandTest, CancelledChooserWritesNothing) {
     EXPECT_FALSE(commands->matrixSave().saveClicked());
     EXPECT_EQ(state().statusLine,
               QStringLiteral("mnuMatrixSave_Click() Error #  32755 Cancel was selected."));
-    EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("*Matrix*"), QStringLiteral("*Heat Card*")}), QStringList());
+    EXPECT_EQ(
+        QDir(folder.path()).entryList({QStringLiteral("*Matrix*"), QStringLiteral("*Heat Card*")}),
+        QStringList());
 }
 
 TEST_F(MatrixSaveCommandTest, ChangedParameterFieldsDoNotReshapeTheSavedMatrix) {

@@ -1,4 +1,5 @@
 #include "roster/MenuModel.h"
+
 #include "roster/ToolbarModel.h"
 
 #include <gtest/gtest.h>
@@ -91,10 +92,17 @@ TEST(ToolbarModelTest, ElevenButtonsInOrderRoutedToTheirMenuCommands) {
         const char16_t* menuItem;
     };
     const Route routes[] = {
-        {u"New", u"mnuFileNew"},     {u"Open", u"mnuFileOpen"},   {u"Save", u"mnuFileSave"},
-        {u"Print", u"mnuFilePrint"}, {u"Cut", u"mnuEditCut"},     {u"Copy", u"mnuEditCopy"},
-        {u"Paste", u"mnuEditPaste"}, {u"Options", u"mnuViewOptions"}, {u"Undo", u""},
-        {u"new", u""},               {u"", u""},
+        {u"New", u"mnuFileNew"},
+        {u"Open", u"mnuFileOpen"},
+        {u"Save", u"mnuFileSave"},
+        {u"Print", u"mnuFilePrint"},
+        {u"Cut", u"mnuEditCut"},
+        {u"Copy", u"mnuEditCopy"},
+        {u"Paste", u"mnuEditPaste"},
+        {u"Options", u"mnuViewOptions"},
+        {u"Undo", u""},
+        {u"new", u""},
+        {u"", u""},
     };
     for (const Route& route : routes)
         EXPECT_EQ(ToolbarModel::menuItemFor(QString::fromUtf16(route.key)),

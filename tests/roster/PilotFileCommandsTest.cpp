@@ -68,9 +68,8 @@ TEST_F(PilotFileCommandsTest, LoadRestoresBoxesAndRecomputesContestantsPerHeat) 
     EXPECT_EQ(state().txtHeats.text, QStringLiteral("2"));
     // Two pilots over two heats: the file's 2 per heat becomes 1.
     EXPECT_EQ(state().txtContestants.text, QStringLiteral("1"));
-    EXPECT_EQ(state().lstPilots.items,
-              (QStringList{QStringLiteral("[A01] - {None} - John Smith"),
-                           QStringLiteral("[B02] - {None} - Ann Lee")}));
+    EXPECT_EQ(state().lstPilots.items, (QStringList{QStringLiteral("[A01] - {None} - John Smith"),
+                                                    QStringLiteral("[B02] - {None} - Ann Lee")}));
     EXPECT_EQ(state().caption, QStringLiteral("Rostrix V2 - Spring Cup-Open.rx2"));
     EXPECT_TRUE(state().statusHistory.contains(
         QStringLiteral("File Spring Cup-Open.rx2 sucessfully loaded.")));
@@ -151,7 +150,8 @@ TEST_F(PilotFileCommandsTest, FailedLoadLeavesTheFormerRosterExactlyAsItWas) {
         fakes.messageBoxes.answers.push_back(MessageAnswer::Yes);
         dialogs.answers.push_back(c.chosen);
         EXPECT_FALSE(commands->files().importClicked());
-        EXPECT_TRUE(state().statusLine.startsWith(c.statusStart)) << state().statusLine.toStdString();
+        EXPECT_TRUE(state().statusLine.startsWith(c.statusStart))
+            << state().statusLine.toStdString();
         EXPECT_EQ(state().pilots.master(), master);
         EXPECT_EQ(state().pilots.visible(), visible);
         EXPECT_EQ(state().lstPilots.items, visible);
@@ -163,7 +163,8 @@ TEST_F(PilotFileCommandsTest, FailedLoadLeavesTheFormerRosterExactlyAsItWas) {
     EXPECT_EQ(mismatch.text, QStringLiteral("Only Rostrix V1 files (*.txt) and Rostrix V2 file "
                                             "(*.rx2) are allowed."));
     EXPECT_EQ(mismatch.icon, MessageIcon::Stop);
-    EXPECT_TRUE(state().statusHistory.join(QLatin1Char('\n'))
+    EXPECT_TRUE(state()
+                    .statusHistory.join(QLatin1Char('\n'))
                     .contains(QStringLiteral("LoadPilots() Error #  53 ")));
 }
 
@@ -177,8 +178,9 @@ TEST_F(PilotFileCommandsTest, LoadOverARosterAsksFirstAndNoChangesNothing) {
 
     const MessageRequest& question = fakes.messageBoxes.requests.last();
     EXPECT_EQ(question, PilotFileCommands::clearPilotsQuestion());
-    EXPECT_EQ(question.text,
-              QStringLiteral("This will clear all of the Pilots in the list.\r\n\r\nAre you sure?"));
+    EXPECT_EQ(
+        question.text,
+        QStringLiteral("This will clear all of the Pilots in the list.\r\n\r\nAre you sure?"));
     EXPECT_EQ(question.title, QStringLiteral("Loading new pilots ..."));
     EXPECT_EQ(question.buttons, MessageButtons::YesNo);
     EXPECT_EQ(question.defaultButton, MessageAnswer::No);

@@ -1,10 +1,10 @@
-#include "WidgetTestApp.h"
+#include "roster/widgets/MainWindowCommands.h"
 
+#include "WidgetTestApp.h"
 #include "excel/widgets/ExcelSaveWindow.h"
 #include "roster/MenuModel.h"
 #include "roster/widgets/MainToolBar.h"
 #include "roster/widgets/MainWindow.h"
-#include "roster/widgets/MainWindowCommands.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -17,12 +17,11 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTabBar>
 #include <QTimer>
 #include <deque>
-
 #include <gtest/gtest.h>
 
 namespace rostrix::testing {
@@ -188,8 +187,8 @@ TEST_F(MainWindowCommandsTest, WideLayoutWidensTheOutputAndMovesTheCommandPanel)
     for (int round = 1; round <= rounds; ++round) {
         window->widgets().tbsMain->setCurrentIndex(round);
         QApplication::processEvents();
-        const auto grids = window->findChildren<QWidget*>(
-            QStringLiteral("MatrixGrid(%1)").arg(round));
+        const auto grids =
+            window->findChildren<QWidget*>(QStringLiteral("MatrixGrid(%1)").arg(round));
         ASSERT_EQ(grids.size(), 1);
         EXPECT_EQ(grids.first()->width(), infoWidth) << round;
     }

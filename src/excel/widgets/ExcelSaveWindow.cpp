@@ -26,8 +26,7 @@ QProgressBar* namedBar(const QString& name, QWidget* parent) {
 } // namespace
 
 ExcelSaveWindow::ExcelSaveWindow(QWidget* parent)
-    : QDialog(parent),
-      m_message(namedLabel(QStringLiteral("lblForm"), QString(), this)),
+    : QDialog(parent), m_message(namedLabel(QStringLiteral("lblForm"), QString(), this)),
       m_fileName(namedLabel(QStringLiteral("Label3"), QString(), this)),
       m_current(namedBar(QStringLiteral("ProgressBar1"), this)),
       m_overall(namedBar(QStringLiteral("ProgressBar2"), this)) {
@@ -37,9 +36,11 @@ ExcelSaveWindow::ExcelSaveWindow(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_message);
     layout->addWidget(m_fileName);
-    layout->addWidget(namedLabel(QStringLiteral("lblCurrent"), QStringLiteral("Current Process"), this));
+    layout->addWidget(
+        namedLabel(QStringLiteral("lblCurrent"), QStringLiteral("Current Process"), this));
     layout->addWidget(m_current);
-    layout->addWidget(namedLabel(QStringLiteral("lblOverall"), QStringLiteral("Overall Process"), this));
+    layout->addWidget(
+        namedLabel(QStringLiteral("lblOverall"), QStringLiteral("Overall Process"), this));
     layout->addWidget(m_overall);
     setMinimumWidth(380);
 }

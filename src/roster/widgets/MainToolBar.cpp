@@ -27,9 +27,8 @@ QIcon iconFor(const QString& key, QStyle* style) {
         {QStringLiteral("Options"), {"preferences-system", QStyle::SP_FileDialogInfoView}},
     };
     const IconChoice choice = icons.value(key, {"", QStyle::SP_CustomBase});
-    const QIcon fallback = choice.fallback == QStyle::SP_CustomBase
-                               ? QIcon()
-                               : style->standardIcon(choice.fallback);
+    const QIcon fallback =
+        choice.fallback == QStyle::SP_CustomBase ? QIcon() : style->standardIcon(choice.fallback);
     return QIcon::fromTheme(QString::fromLatin1(choice.theme), fallback);
 }
 

@@ -119,7 +119,8 @@ void MainWindowCommands::connectButtons() {
     for (auto it = buttons.cbegin(); it != buttons.cend(); ++it)
         if (QPushButton* button = m_window.commandButton(it.key())) {
             const std::function<void()> action = it.value();
-            connect(button, &QPushButton::clicked, this, [this, action] { m_window.runEvent(action); });
+            connect(button, &QPushButton::clicked, this,
+                    [this, action] { m_window.runEvent(action); });
         }
     if (QPushButton* exitButton = m_window.commandButton(QStringLiteral("cmdExit")))
         connect(exitButton, &QPushButton::clicked, this, [this] {
@@ -214,13 +215,15 @@ void MainWindowCommands::showGeometry() {
     const WideLayoutModel& layout = view.layout();
     // The central area already starts below the toolbar, so panels moved
     // with the toolbar are placed back by its height here.
-    const bool toolbarShown = m_window.model().state().menuState(QStringLiteral("mnuViewToolbar")).checked;
+    const bool toolbarShown =
+        m_window.model().state().menuState(QStringLiteral("mnuViewToolbar")).checked;
     const int toolbarShift = toolbarShown ? 0 : m_toolBar->sizeHint().height();
     for (int i = 0; i < WideLayoutModel::PanelCount; ++i) {
         QGroupBox* panel = m_window.widgets().panel(layout.panels()[i].tag);
         if (panel == nullptr)
             continue;
-        const QRect place = layout.panelRect(i).translated(0, toolbarShift - FormWidgets::DesignTopOffset);
+        const QRect place =
+            layout.panelRect(i).translated(0, toolbarShift - FormWidgets::DesignTopOffset);
         if (panel->geometry() != place)
             panel->setGeometry(place);
     }

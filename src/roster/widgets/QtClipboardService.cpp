@@ -5,12 +5,16 @@
 
 namespace rostrix {
 
-void QtClipboardService::clear() { QGuiApplication::clipboard()->clear(); }
+void QtClipboardService::clear() {
+    QGuiApplication::clipboard()->clear();
+}
 
 void QtClipboardService::setText(const QString& text) {
     QGuiApplication::clipboard()->setText(text);
 }
 
-QString QtClipboardService::text() const { return QGuiApplication::clipboard()->text(); }
+QString QtClipboardService::text() const {
+    return QGuiApplication::clipboard()->text();
+}
 
 } // namespace rostrix

@@ -22,7 +22,8 @@ std::optional<QString> QtFileDialogService::choose(const FileDialogRequest& requ
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters(FileDialogFilter::toQtFilters(request.filter));
-    dialog.selectNameFilter(FileDialogFilter::selectedQtFilter(request.filter, request.filterIndex));
+    dialog.selectNameFilter(
+        FileDialogFilter::selectedQtFilter(request.filter, request.filterIndex));
     dialog.setDefaultSuffix(FileDialogFilter::bareExtension(request.defaultExtension));
     dialog.setDirectory(startFolder(request.initialFolder));
     if (!request.proposedName.isEmpty())
