@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QtGlobal>
 #include <array>
+#include <functional>
 
 namespace rostrix {
 
@@ -99,6 +100,14 @@ struct MainFormState : public StatusSink {
     QString infoText() const override { return txtInfo.text; }
     void setInfoText(const QString& text) override;
     void showInfoEnd() override;
+    // Long work (the placement search) hands control to the window here.
+    void processEvents() override {
+        if (eventPump)
+            eventPump();
+    }
+
+    // Set by the window: shows the status line and handles pending events.
+    std::function<void()> eventPump;
 
     QString caption;
     // True once the window's load has shown it.

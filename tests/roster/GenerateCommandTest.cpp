@@ -159,6 +159,20 @@ TEST_F(GenerateCommandTest, ContestantsChangedAfterGenerationRefillUsesTheMatrix
     EXPECT_EQ(shown, 6);
 }
 
+TEST_F(GenerateCommandTest, TheWindowGetsToShowEachRoundWhileItIsPlaced) {
+    addPilots(3, QStringLiteral("A01"));
+    addPilots(3, QStringLiteral("B02"));
+    model.fields().setHeatsText(QStringLiteral("3"));
+    QStringList shown;
+    state().eventPump = [&] {
+        if (shown.isEmpty() || shown.last() != state().statusLine)
+            shown.append(state().statusLine);
+    };
+    model.generate().clicked();
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("Calculating Round No. :: 1"),
+                                  QStringLiteral("Calculating Round No. :: 2")}));
+}
+
 TEST_F(GenerateCommandTest, IterationLimitComesFromTheSettingsAtEveryRun) {
     addPilots(2, QStringLiteral("A01"));
     state().settings.iterationLimitText = QStringLiteral("0");

@@ -33,6 +33,13 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     m_statusPanel->setObjectName(QStringLiteral("sbStatusBarPanel1"));
     statusBar()->addWidget(m_statusPanel, 1);
 
+    // During a generation the window repaints (the status line shows the
+    // round being placed) but takes no input, so no second command can
+    // change the roster or the matrix under the running search.
+    m_model->state().eventPump = [this] {
+        m_statusPanel->setText(m_model->state().statusLine);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
     connectRoster();
     connectPickers();
     connectFields();
