@@ -3,6 +3,7 @@
 #include "display/WideLayoutModel.h"
 #include "roster/ToolbarModel.h"
 #include "roster/widgets/FormWidgets.h"
+#include "roster/widgets/GridPrinter.h"
 #include "roster/widgets/MainMenuBuilder.h"
 #include "roster/widgets/MainToolBar.h"
 #include "roster/widgets/MainWindow.h"
@@ -17,6 +18,9 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -240,14 +244,26 @@ void MainWindowCommands::showGeometry() {
 }
 
 void MainWindowCommands::printJob() {
-    // Printing on paper is not part of this window yet; the job's header is
-    // shown so the user knows which round was chosen.
     const std::optional<PrintJob>& job = m_commands->lastPrintJob();
     if (!job)
         return;
-    m_window.runEvent([&] {
-        m_window.model().state().setStatus(job->title + QStringLiteral(": ") + job->subtitle);
-    });
+    const RoundGrid* grid = m_window.model().state().tbsMain.grid(job->round);
+    if (grid == nullptr)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    // Without a default printer the user picks one (or a PDF file).
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        QPrintDialog dialog(&printer, &m_window);
+        dialog.setWindowTitle(job->title);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+    }
+    const int pages = GridPrinter::print(*grid, printer, job->title, job->subtitle);
+    const QString status =
+        pages > 0 ? job->title + QStringLiteral(" printed on ") + QString::number(pages) +
+                        (pages == 1 ? QStringLiteral(" page.") : QStringLiteral(" pages."))
+                  : QStringLiteral("The printer could not be started.");
+    m_window.runEvent([&] { m_window.model().state().setStatus(status); });
 }
 
 } // namespace rostrix
