@@ -3,6 +3,8 @@
 #include "core/FileError.h"
 #include "output/MatrixFileWriter.h"
 
+#include <QDir>
+
 namespace rostrix {
 
 namespace {
@@ -35,6 +37,11 @@ QString MatrixSaveCommand::noMatrixStatus() {
     return QStringLiteral("There is no matrix to save yet: press Generate! first.");
 }
 
+QString MatrixSaveCommand::savedStatus(const QString& matrixFile, const QString& heatCardFile) {
+    return QStringLiteral("Matrix saved as ") + QDir::toNativeSeparators(matrixFile) +
+           QStringLiteral(" and ") + QDir::toNativeSeparators(heatCardFile);
+}
+
 bool MatrixSaveCommand::saveClicked() {
     if (!m_state.contest.hasMatrix()) {
         m_state.setStatus(noMatrixStatus());
@@ -48,6 +55,9 @@ bool MatrixSaveCommand::saveClicked() {
     }
     const MatrixSaveResult result =
         MatrixFileWriter::save(m_state.contest, contestInfoOf(m_state), *fileName, m_state);
+    // The writer reports failures itself; a success is confirmed here.
+    if (result.succeeded())
+        m_state.setStatus(savedStatus(*fileName, result.heatCardPath));
     return result.succeeded();
 }
 

@@ -18,6 +18,7 @@ public:
 
     static FileDialogRequest saveRequest(const MainFormState& state);
     static QString noMatrixStatus();
+    static QString savedStatus(const QString& matrixFile, const QString& heatCardFile);
 
 private:
     MainFormState& m_state;

@@ -50,6 +50,10 @@ TEST_F(MatrixSaveCommandTest, ProposesTheContestNameInTheMatrixFolderAndWritesBo
     EXPECT_TRUE(matrix.contains("P3 Pilot"));
     EXPECT_TRUE(matrix.endsWith("\r\n\r\n\r\n\r\n"));
     EXPECT_TRUE(heatCards.contains("P0 Pilot"));
+    EXPECT_EQ(state().statusLine, QStringLiteral("Matrix saved as ") +
+                                      path(QStringLiteral("Spring Cup-Open-Matrix.txt")) +
+                                      QStringLiteral(" and ") +
+                                      path(QStringLiteral("Spring Cup-Open-Heat Card.txt")));
     // The info log shows the last text built: the heat cards.
     EXPECT_EQ(state().txtInfo.text.toUtf8() + "\r\n", heatCards);
 }
