@@ -50,6 +50,11 @@ ControlState* EditCommands::editableControl(MainFormState& state, const QString&
     return nullptr;
 }
 
+bool EditCommands::isReadOnly(const QString& name) {
+    // The info log shows the program's texts; the user copies from it only.
+    return name == QStringLiteral("txtInfo");
+}
+
 void EditCommands::replaceText(ControlState& control, const QString& text) {
     if (!m_setter || !m_setter(m_state.focusedControl, text))
         control.text = text;
@@ -70,12 +75,14 @@ void EditCommands::cutClicked() {
     if (control == nullptr || m_clipboard == nullptr)
         return;
     copyClicked();
+    if (isReadOnly(m_state.focusedControl))
+        return;
     replaceText(*control, QString());
 }
 
 void EditCommands::pasteClicked() {
     ControlState* control = focused();
-    if (control == nullptr || m_clipboard == nullptr)
+    if (control == nullptr || m_clipboard == nullptr || isReadOnly(m_state.focusedControl))
         return;
     replaceText(*control, m_clipboard->text());
 }

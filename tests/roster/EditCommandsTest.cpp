@@ -84,6 +84,18 @@ TEST_F(EditCommandsTest, ControlsWithoutEditableTextAreLeftAlone) {
     EXPECT_EQ(state().lstPilots.items.size(), 1);
 }
 
+TEST_F(EditCommandsTest, InfoLogTextCanBeCopiedButNotCutOrReplaced) {
+    const QString log = state().txtInfo.text;
+    ASSERT_GE(log.size(), 7);
+    focus(QStringLiteral("txtInfo"), state().txtInfo, log, 0, 7);
+    commands->runMenuItem(QStringLiteral("mnuEditCut"));
+    EXPECT_EQ(clipboard.content, log.left(7));
+    EXPECT_EQ(state().txtInfo.text, log);
+    clipboard.content = QStringLiteral("pasted");
+    commands->runMenuItem(QStringLiteral("mnuEditPaste"));
+    EXPECT_EQ(state().txtInfo.text, log);
+}
+
 TEST_F(EditCommandsTest, ToolbarButtonsReachTheClipboardCommands) {
     focus(QStringLiteral("txtFirstName"), state().txtFirstName, QStringLiteral("Bob"), 0, 3);
     commands->toolbarButtonPressed(QStringLiteral("Copy"));
