@@ -64,6 +64,7 @@ bool MainFormCommands::runMenuItem(const QString& name) {
         {QStringLiteral("mnuMatrixSave"), [this] { m_matrixSave.saveClicked(); }},
         {QStringLiteral("mnuFilePrintPreview"), [this] { m_view.printPreviewClicked(); }},
         {QStringLiteral("mnuFilePrint"), [this] { m_lastPrintJob = m_print.printClicked(); }},
+        // Its menu item stays disabled and nothing else leads to it.
         {QStringLiteral("mnuFilePageSetup"), [] {}},
         {QStringLiteral("mnuFileExit"), [this] { m_closeRequested = m_exit.fileExitClicked(); }},
         {QStringLiteral("mnuEditUndo"), [this] { m_view.undoClicked(); }},
