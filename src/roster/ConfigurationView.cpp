@@ -4,8 +4,6 @@
 #include "storage/IniFile.h"
 #include "storage/Settings.h"
 
-#include <QDir>
-
 namespace rostrix {
 
 ConfigurationView::ConfigurationView(MainFormState& state, ViewCommands& view,
@@ -41,19 +39,9 @@ void ConfigurationView::apply(const Settings& settings, bool loadContestInfo, QS
         m_state.settings.iterationLimitText = QString::number(settings.iterationLimit);
 }
 
-QString ConfigurationView::optionsMessage(const QString& configurationPath) {
-    return QStringLiteral("The settings are kept in the configuration file") +
-           QStringLiteral("\r\n") + QDir::toNativeSeparators(configurationPath) +
-           QStringLiteral("\r\n\r\n") +
-           QStringLiteral("Edit them there with a text editor; they are read again when you "
-                          "close this message.");
-}
-
 void ConfigurationView::optionsClicked(QSize screen) {
-    MessageRequest request;
-    request.text = optionsMessage(m_path);
-    request.icon = MessageIcon::Information;
-    m_services.messageBoxes.show(request);
+    if (m_services.optionsDialog != nullptr)
+        m_services.optionsDialog->showOptions(m_path);
     loadConfiguration(false, screen);
 }
 

@@ -12,8 +12,8 @@ struct Settings;
 
 // LoadConfiguration into the main window: the frequency picker, the contest
 // boxes (at start-up only), the file boxes, the layout and the settings
-// record. Also the Options command, which points the user at the
-// configuration file and reads it again afterwards.
+// record. Also the Options command, which shows the settings dialog and
+// reads the configuration again once it has closed.
 class ConfigurationView {
 public:
     ConfigurationView(MainFormState& state, ViewCommands& view, const FormServices& services,
@@ -29,11 +29,10 @@ public:
     // Fills the window from settings already read.
     void apply(const Settings& settings, bool loadContestInfo, QSize screen);
 
-    // "&Options..." (F3): says where the settings are edited, then reloads
-    // them without touching the contest information boxes.
+    // "&Options..." (F3): shows the settings dialog modally, then reloads
+    // the settings without touching the contest information boxes, so
+    // whatever the dialog wrote (by OK or Apply) takes effect.
     void optionsClicked(QSize screen);
-
-    static QString optionsMessage(const QString& configurationPath);
 
 private:
     MainFormState& m_state;

@@ -6,6 +6,7 @@
 #include "roster/Clock.h"
 #include "roster/DesktopService.h"
 #include "roster/FileDialogService.h"
+#include "roster/OptionsDialogService.h"
 
 #include <QString>
 
@@ -25,6 +26,8 @@ struct FormServices {
     FileDialogService* fileDialogs = nullptr;
     ClipboardService* clipboard = nullptr;
     DesktopService* desktop = nullptr;
+    // The settings dialog; without one, Options only reads the settings again.
+    OptionsDialogService* optionsDialog = nullptr;
 };
 
 } // namespace rostrix

@@ -108,12 +108,13 @@ ExportChoices readExportChoices(const IniDocument& document, QStringList& proble
 
 } // namespace
 
+bool ConfigurationLoader::frequencyLess(const QString& a, const QString& b) {
+    const int caseless = a.compare(b, Qt::CaseInsensitive);
+    return caseless != 0 ? caseless < 0 : a < b;
+}
+
 void ConfigurationLoader::sortFrequencies(QStringList& frequencies) {
-    std::stable_sort(frequencies.begin(), frequencies.end(),
-                     [](const QString& a, const QString& b) {
-                         const int caseless = a.compare(b, Qt::CaseInsensitive);
-                         return caseless != 0 ? caseless < 0 : a < b;
-                     });
+    std::stable_sort(frequencies.begin(), frequencies.end(), frequencyLess);
 }
 
 QString ConfigurationLoader::folderWithSeparator(const QString& folder) {

@@ -42,6 +42,8 @@ public:
     // The picker's order: ascending without regard to case, ties broken by
     // code units, so the order is fixed and saved positions stay valid.
     static void sortFrequencies(QStringList& frequencies);
+    // The order sortFrequencies uses, for lists kept sorted entry by entry.
+    static bool frequencyLess(const QString& a, const QString& b);
 
     // The iteration limit stored under PROGRAM/MAXI (a whole number from 1
     // to 32767), or the default 200 with a problem message for a bad value.

@@ -2,6 +2,8 @@
 #include "storage/ConfigurationLoader.h"
 #include "storage/IniFile.h"
 
+#include <functional>
+
 namespace rostrix::testing {
 namespace {
 
@@ -52,24 +54,58 @@ TEST_F(ConfigurationViewTest, StoredSettingsReachPickerBoxesAndExportChoices) {
     EXPECT_EQ(state().settings.exportChoices, expected);
 }
 
-TEST_F(ConfigurationViewTest, OptionsCommandReloadsButKeepsTheContestBoxes) {
+// Stands in for the settings dialog: runs a scripted edit of the file while
+// "shown" (as OK or Apply would write it) and remembers every showing.
+class ScriptedOptionsDialog : public OptionsDialogService {
+public:
+    void showOptions(const QString& configurationPath) override {
+        shownWith.append(configurationPath);
+        if (whileShown)
+            whileShown();
+    }
+    std::function<void()> whileShown;
+    QStringList shownWith;
+};
+
+TEST_F(ConfigurationViewTest, OptionsShowsTheDialogThenReloadsButKeepsTheContestBoxes) {
     writeConfiguration({QStringLiteral("A01")}, "[DEFAULT]\r\nCONTEST=First\r\n");
     load();
+    ScriptedOptionsDialog dialog;
+    model->services().optionsDialog = &dialog;
     ASSERT_EQ(state().txtContestInfo[0].text, QStringLiteral("First"));
     state().txtContestInfo[0].text = QStringLiteral("Typed by the user");
 
-    writeConfiguration({QStringLiteral("A01"), QStringLiteral("B02")},
-                       "WIDESCREEN=1\r\n[DEFAULT]\r\nCONTEST=Second\r\n"
-                       "[FILE_IO]\r\nM_PATH=/new/\r\n");
+    dialog.whileShown = [&] {
+        // Nothing is reloaded while the dialog is open.
+        EXPECT_EQ(state().comboFreq.items, QStringList{QStringLiteral("A01")});
+        writeConfiguration({QStringLiteral("A01"), QStringLiteral("B02")},
+                           "WIDESCREEN=1\r\n[DEFAULT]\r\nCONTEST=Second\r\n"
+                           "[FILE_IO]\r\nM_PATH=/new/\r\n");
+    };
     fakes.messageBoxes.requests.clear();
     commands->toolbarButtonPressed(QStringLiteral("Options"));
 
-    ASSERT_EQ(fakes.messageBoxes.requests.size(), 1);
-    EXPECT_TRUE(fakes.messageBoxes.requests.first().text.contains(QStringLiteral("rostrixv2.ini")));
+    EXPECT_EQ(dialog.shownWith, QStringList{configurationPath()});
+    EXPECT_TRUE(fakes.messageBoxes.requests.isEmpty());
     EXPECT_EQ(state().comboFreq.items, (QStringList{QStringLiteral("A01"), QStringLiteral("B02")}));
     EXPECT_EQ(state().txtFileIO[0].text, QStringLiteral("/new/"));
     EXPECT_TRUE(commands->view().layout().isWide());
     EXPECT_EQ(state().txtContestInfo[0].text, QStringLiteral("Typed by the user"));
+
+    // The menu item (F3) takes the same way.
+    dialog.whileShown = [&] { writeConfiguration({QStringLiteral("C03")}); };
+    ASSERT_TRUE(commands->runMenuItem(QStringLiteral("mnuViewOptions")));
+    EXPECT_EQ(dialog.shownWith.size(), 2);
+    EXPECT_EQ(state().comboFreq.items, QStringList{QStringLiteral("C03")});
+}
+
+TEST_F(ConfigurationViewTest, OptionsWithoutADialogStillReloadsTheSettings) {
+    writeConfiguration({QStringLiteral("A01")});
+    load();
+    writeConfiguration({QStringLiteral("B02")});
+    commands->runMenuItem(QStringLiteral("mnuViewOptions"));
+    EXPECT_EQ(state().comboFreq.items, QStringList{QStringLiteral("B02")});
+    EXPECT_TRUE(fakes.messageBoxes.requests.isEmpty());
 }
 
 TEST_F(ConfigurationViewTest, ValuesThatDoNotConvertAreNamedAndTheRestStillLoads) {

@@ -48,11 +48,13 @@ QString clipboardItemFor(const QKeyEvent& key) {
 
 MainWindowCommands::MainWindowCommands(MainWindow& window, const QString& configurationPath,
                                        FileDialogService* fileDialogs)
-    : QObject(&window), m_window(window), m_qtFileDialogs(&window) {
+    : QObject(&window), m_window(window), m_qtFileDialogs(&window),
+      m_optionsDialog(&window, window.qtServices().messageBoxes) {
     FormServices& services = window.model().services();
     services.fileDialogs = fileDialogs != nullptr ? fileDialogs : &m_qtFileDialogs;
     services.clipboard = &m_clipboard;
     services.desktop = &m_desktop;
+    services.optionsDialog = &m_optionsDialog;
     m_commands = std::make_unique<MainFormCommands>(window.model(), configurationPath);
     m_excelView = std::make_unique<ExcelSaveWindowView>(&window);
     m_commands->setExcelProgressView(m_excelView.get());

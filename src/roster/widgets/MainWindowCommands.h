@@ -1,5 +1,6 @@
 #pragma once
 
+#include "options/widgets/QtOptionsDialogService.h"
 #include "roster/MainFormCommands.h"
 #include "roster/widgets/ExcelSaveWindowView.h"
 #include "roster/widgets/QtClipboardService.h"
@@ -61,6 +62,7 @@ private:
     QtFileDialogService m_qtFileDialogs;
     QtClipboardService m_clipboard;
     QtDesktopService m_desktop;
+    QtOptionsDialogService m_optionsDialog;
     std::unique_ptr<MainFormCommands> m_commands;
     std::unique_ptr<ExcelSaveWindowView> m_excelView;
     QMap<QString, QAction*> m_actions;

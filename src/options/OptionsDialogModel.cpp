@@ -1,0 +1,301 @@
+#include "options/OptionsDialogModel.h"
+
+#include "core/NumericText.h"
+#include "options/OptionsDialogTexts.h"
+#include "storage/ConfigurationLoader.h"
+#include "storage/ConfigurationValue.h"
+#include "storage/IniDocument.h"
+#include "storage/IniFile.h"
+
+#include <QList>
+
+namespace rostrix {
+
+namespace {
+
+// The value the dialog shows for a key: the stored text, or the dialog's
+// default when the key is absent.
+QString readOption(const IniDocument& document, ConfigKey id, int position = 0) {
+    return document.readString(ConfigurationKeys::section(id), ConfigurationKeys::key(id, position),
+                               ConfigurationKeys::optionsDefault(id));
+}
+
+// A stored list count or list position as a 16-bit whole number, or nothing
+// when the text is not one.
+std::optional<int> readWholeNumber(const IniDocument& document, ConfigKey id, int position = 0) {
+    const std::optional<qint16> value =
+        ConfigurationValue::toInt16(readOption(document, id, position));
+    if (!value)
+        return std::nullopt;
+    return *value;
+}
+
+// A check box value: a number whose whole part is not 0 ticks the box, as
+// the main window reads the layout flag. Not a number: the default.
+bool readWholePartFlag(const IniDocument& document, ConfigKey id) {
+    const std::optional<QString> whole =
+        ConfigurationValue::wholePartText(readOption(document, id));
+    const QString value =
+        whole.value_or(ConfigurationValue::wholePartText(ConfigurationKeys::optionsDefault(id))
+                           .value_or(QStringLiteral("0")));
+    return value != QStringLiteral("0");
+}
+
+// An export choice: a number (not 0 ticks it) or True/False, as the main
+// window reads them. Anything else: the default.
+bool readChoice(const IniDocument& document, ConfigKey id) {
+    const std::optional<bool> value = ConfigurationValue::toBoolean(readOption(document, id));
+    return value.value_or(
+        ConfigurationValue::toBoolean(ConfigurationKeys::optionsDefault(id)).value_or(true));
+}
+
+QString checkValue(bool checked) {
+    return checked ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// The text without the blanks before and after it (other white space stays).
+QString withoutOuterBlanks(const QString& text) {
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text[first] == QLatin1Char(' '))
+        ++first;
+    while (last > first && text[last - 1] == QLatin1Char(' '))
+        --last;
+    return text.mid(first, last - first);
+}
+
+std::optional<FileError> write(const IniFile& file, ConfigKey id, const QString& value,
+                               int position = 0) {
+    return ConfigurationKeys::write(file, id, value, position);
+}
+
+} // namespace
+
+OptionsDialogModel::OptionsDialogModel(QString configurationPath, MessageBoxService& messageBoxes,
+                                       FolderPicker& folderPicker)
+    : m_path(std::move(configurationPath)), m_messageBoxes(messageBoxes),
+      m_folderPicker(folderPicker) {}
+
+void OptionsDialogModel::formLoad() {
+    tabClicked(0);
+    loadOptions();
+    m_state.txtFra1 = OptionsDialogTexts::frequencyHelp();
+    m_state.txtFra2 = OptionsDialogTexts::contestHelp();
+}
+
+void OptionsDialogModel::loadOptions() {
+    const IniDocument document = IniFile(m_path).snapshot();
+    loadFrequencies(document);
+    loadNoFlyMarks(document);
+    for (OptionsTaggedText& box : m_state.txtOptionsFra2)
+        box.text = readOption(document, box.tag);
+    for (int i = 0; i < OptionsDialogState::FileBoxCount; ++i)
+        setFileText(i, readOption(document, m_state.txtOptionsFra3[i].tag));
+    if (m_state.txtOptionsFra3[0].text == m_state.txtOptionsFra3[1].text)
+        useForPilotFolderClicked(true);
+    setZoneLabel(readOption(document, ConfigKey::ZoneMode));
+    m_state.txtMaxItterations = readOption(document, ConfigKey::MaxIterations);
+    m_state.chkWideLayout = readWholePartFlag(document, ConfigKey::WideScreen);
+    for (OptionsTaggedCheck& box : m_state.chkExcelConfig)
+        box.checked = readChoice(document, box.tag);
+}
+
+void OptionsDialogModel::loadFrequencies(const IniDocument& document) {
+    m_state.lstOptionNoFlyFreq.clear();
+    const int count = readWholeNumber(document, ConfigKey::FrequencyCount).value_or(0);
+    for (int i = 1; i <= count; ++i)
+        m_state.lstOptionNoFlyFreq.add(readOption(document, ConfigKey::FrequencyItem, i));
+}
+
+void OptionsDialogModel::loadNoFlyMarks(const IniDocument& document) {
+    const int count = readWholeNumber(document, ConfigKey::NoFlyCount).value_or(0);
+    for (int k = count; k >= 1; --k) {
+        // A position that is not a whole number or lies outside the list
+        // marks nothing.
+        if (const std::optional<int> position = readWholeNumber(document, ConfigKey::NoFlyItem, k))
+            m_state.lstOptionNoFlyFreq.setMarked(*position - 1, true);
+    }
+}
+
+std::optional<FileError> OptionsDialogModel::saveOptions() {
+    for (int i = 0; i < OptionsDialogState::FolderBoxCount; ++i)
+        setFileText(i, ConfigurationLoader::folderWithSeparator(m_state.txtOptionsFra3[i].text));
+
+    if (std::optional<FileError> error = saveFrequencies())
+        return error;
+    if (std::optional<FileError> error = saveNoFlyMarks())
+        return error;
+    const IniFile file(m_path);
+    QList<std::pair<ConfigKey, QString>> settings;
+    for (const OptionsTaggedText& box : m_state.txtOptionsFra2)
+        settings.append({box.tag, box.text});
+    for (const OptionsTaggedText& box : m_state.txtOptionsFra3)
+        settings.append({box.tag, box.text});
+    settings.append({ConfigKey::ZoneMode, m_state.lblOptionsZone});
+    settings.append({ConfigKey::MaxIterations, m_state.txtMaxItterations});
+    settings.append({ConfigKey::WideScreen, checkValue(m_state.chkWideLayout)});
+    for (const OptionsTaggedCheck& box : m_state.chkExcelConfig)
+        settings.append({box.tag, checkValue(box.checked)});
+    for (const auto& [id, value] : settings)
+        if (std::optional<FileError> error = write(file, id, value))
+            return error;
+    return std::nullopt;
+}
+
+std::optional<FileError> OptionsDialogModel::saveFrequencies() const {
+    const IniFile file(m_path);
+    const QStringList texts = m_state.lstOptionNoFlyFreq.texts();
+    if (std::optional<FileError> error =
+            write(file, ConfigKey::FrequencyCount, QString::number(texts.size())))
+        return error;
+    for (int i = 1; i <= texts.size(); ++i)
+        if (std::optional<FileError> error = write(file, ConfigKey::FrequencyItem, texts[i - 1], i))
+            return error;
+    return std::nullopt;
+}
+
+std::optional<FileError> OptionsDialogModel::saveNoFlyMarks() const {
+    const IniFile file(m_path);
+    const QList<int> positions = m_state.lstOptionNoFlyFreq.markedPositions();
+    for (int k = 1; k <= positions.size(); ++k)
+        if (std::optional<FileError> error =
+                write(file, ConfigKey::NoFlyItem, QString::number(positions[k - 1]), k))
+            return error;
+    return write(file, ConfigKey::NoFlyCount, QString::number(positions.size()));
+}
+
+void OptionsDialogModel::showSaveError(const FileError& error) {
+    // A write that fails must not pass for a saved setting.
+    MessageRequest request;
+    request.text = error.textFor(QStringLiteral("SaveOptions")) + QStringLiteral("\r\n\r\n") +
+                   QStringLiteral("The settings could not be saved in ") + m_path;
+    request.icon = MessageIcon::Exclamation;
+    m_messageBoxes.show(request);
+}
+
+void OptionsDialogModel::okClicked() {
+    if (const std::optional<FileError> error = saveOptions()) {
+        showSaveError(*error);
+        return;
+    }
+    m_state.closed = true;
+}
+
+void OptionsDialogModel::applyClicked() {
+    if (const std::optional<FileError> error = saveOptions())
+        showSaveError(*error);
+}
+
+void OptionsDialogModel::cancelClicked() {
+    m_state.closed = true;
+}
+
+void OptionsDialogModel::tabClicked(int tab) {
+    if (tab < 0 || tab >= OptionsDialogState::TabCount)
+        return;
+    m_state.selectedTab = tab;
+    for (int i = 0; i < OptionsDialogState::TabCount; ++i) {
+        m_state.fraOptions[i].visible = i == tab;
+        m_state.fraOptions[i].enabled = i == tab;
+    }
+}
+
+bool OptionsDialogModel::keyDown(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    if (!modifiers.testFlag(Qt::ControlModifier))
+        return false;
+    // Shift+Tab arrives as Backtab.
+    const bool backwards =
+        key == Qt::Key_Backtab || (key == Qt::Key_Tab && modifiers.testFlag(Qt::ShiftModifier));
+    if (key != Qt::Key_Tab && key != Qt::Key_Backtab)
+        return false;
+    const int step = backwards ? OptionsDialogState::TabCount - 1 : 1;
+    tabClicked((m_state.selectedTab + step) % OptionsDialogState::TabCount);
+    return true;
+}
+
+void OptionsDialogModel::addClicked() {
+    const QString frequency = withoutOuterBlanks(m_state.txtNewFreq);
+    if (frequency.toUcs4().size() != 3) {
+        MessageRequest request;
+        request.text = OptionsDialogTexts::lengthMessage();
+        m_messageBoxes.show(request);
+        return;
+    }
+    if (m_state.lstOptionNoFlyFreq.size() >= MaxFrequencies) {
+        MessageRequest request;
+        request.text = QStringLiteral("The frequency list is full: it holds at most ") +
+                       QString::number(MaxFrequencies) + QStringLiteral(" frequencies.");
+        request.icon = MessageIcon::Exclamation;
+        m_messageBoxes.show(request);
+        return;
+    }
+    m_state.lstOptionNoFlyFreq.add(frequency);
+}
+
+void OptionsDialogModel::frequencyClicked(int position) {
+    m_state.lstOptionNoFlyFreq.toggleMark(position);
+}
+
+void OptionsDialogModel::setFrequencyMarked(int position, bool marked) {
+    m_state.lstOptionNoFlyFreq.setMarked(position, marked);
+}
+
+bool OptionsDialogModel::acceptsIterationCharacter(QChar typed) {
+    return (typed >= QLatin1Char('0') && typed <= QLatin1Char('9')) || typed == QLatin1Char('\b');
+}
+
+void OptionsDialogModel::maxIterationsLostFocus() {
+    if (NumericText::leadingNumber(m_state.txtMaxItterations) > MaxIterationsCap)
+        m_state.txtMaxItterations = QString::number(MaxIterationsCap);
+}
+
+void OptionsDialogModel::sliderMoved(int position) {
+    const QStringList names = OptionsDialogTexts::zoneModeNames();
+    if (position < 0 || position >= names.size())
+        return;
+    m_state.sldOptionsZone = position;
+    setZoneLabel(names[position]);
+}
+
+void OptionsDialogModel::setZoneLabel(const QString& text) {
+    m_state.lblOptionsZone = text;
+    const qsizetype position = OptionsDialogTexts::zoneModeNames().indexOf(text);
+    if (position >= 0)
+        m_state.sldOptionsZone = static_cast<int>(position);
+}
+
+void OptionsDialogModel::setContestText(int entry, const QString& text) {
+    if (entry >= 0 && entry < OptionsDialogState::ContestBoxCount)
+        m_state.txtOptionsFra2[entry].text = text;
+}
+
+void OptionsDialogModel::setFileText(int entry, const QString& text) {
+    if (entry < 0 || entry >= OptionsDialogState::FileBoxCount)
+        return;
+    m_state.txtOptionsFra3[entry].text = text;
+    if (m_state.chkUseForPilotFolder)
+        m_state.txtOptionsFra3[1].text = m_state.txtOptionsFra3[0].text;
+}
+
+void OptionsDialogModel::useForPilotFolderClicked(bool ticked) {
+    m_state.chkUseForPilotFolder = ticked;
+    if (ticked)
+        setFileText(1, m_state.txtOptionsFra3[0].text);
+    m_state.txtOptionsFra3[1].enabled = !ticked;
+    m_state.command1Enabled[1] = !ticked;
+}
+
+void OptionsDialogModel::browseClicked(int entry) {
+    if (entry < 0 || entry >= OptionsDialogState::FolderBoxCount || !m_state.command1Enabled[entry])
+        return;
+    const QString folder = m_folderPicker.browseForFolder();
+    if (!folder.isEmpty())
+        setFileText(entry, folder);
+}
+
+void OptionsDialogModel::setExcelChecked(int entry, bool checked) {
+    if (entry >= 0 && entry < OptionsDialogState::ExcelCheckCount)
+        m_state.chkExcelConfig[entry].checked = checked;
+}
+
+} // namespace rostrix

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace rostrix {
+
+// The fixed texts of the settings dialog: captions, hints, help texts and
+// its one message, in one place for the model, the window and the tests.
+class OptionsDialogTexts {
+public:
+    static QString caption() { return QStringLiteral("Options"); }
+
+    // The tab captions and the captions of the frame each tab shows.
+    static QStringList tabCaptions();
+    static QStringList frameCaptions();
+
+    // The zone mode names by slider position.
+    static QStringList zoneModeNames();
+
+    static QString frequencyHelp(); // txtFra1
+    static QString contestHelp();   // txtFra2
+    static QString lengthMessage(); // cmdOptionAdd refusing a frequency
+    static QString addCaption() { return QStringLiteral("<< Add"); }
+    static QString noFlyChannels() { return QStringLiteral("No Fly Channels"); }
+    static QString clickToSelect() { return QStringLiteral("Click to Select"); }
+
+    static QString wideLayoutCaption() { return QStringLiteral("Load Wide Layout at startup"); }
+    static QString maxIterationsHint();
+
+    // Labels of the three contest boxes and of the three file boxes.
+    static QStringList contestLabels();
+    static QStringList fileLabels();
+    static QString browseCaption() { return QStringLiteral("..."); }
+    static QString useMatrixFolderCaption() { return QStringLiteral("Use the Matrix Folder"); }
+
+    // Captions of the six export check boxes, in entry order.
+    static QStringList excelCaptions();
+
+    static QString okCaption() { return QStringLiteral("OK"); }
+    static QString okHint() { return QStringLiteral("Exit and save changes"); }
+    static QString cancelCaption() { return QStringLiteral("Cancel"); }
+    static QString cancelHint() { return QStringLiteral("Exit with out saving changes"); }
+    static QString applyCaption() { return QStringLiteral("&Apply"); }
+    static QString applyHint() { return QStringLiteral("Save changes and continue working"); }
+};
+
+} // namespace rostrix

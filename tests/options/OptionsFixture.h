@@ -1,0 +1,85 @@
+#pragma once
+
+#include "core/MessageBoxService.h"
+#include "options/FolderPicker.h"
+#include "options/OptionsDialogModel.h"
+#include "storage/IniFile.h"
+
+#include <QFile>
+#include <QList>
+#include <QTemporaryDir>
+#include <deque>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace rostrix::testing {
+
+// Remembers every message box and answers OK.
+class RecordingMessageBoxes : public MessageBoxService {
+public:
+    MessageAnswer show(const MessageRequest& request) override {
+        requests.append(request);
+        return MessageAnswer::Ok;
+    }
+    QList<MessageRequest> requests;
+};
+
+// Answers the folder chooser from a script; with the script used up it
+// cancels (the empty text).
+class ScriptedFolderPicker : public FolderPicker {
+public:
+    QString browseForFolder() override {
+        ++calls;
+        if (answers.empty())
+            return {};
+        const QString answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::deque<QString> answers;
+    int calls = 0;
+};
+
+// A settings dialog over a configuration file in a temporary folder.
+class OptionsFixture : public ::testing::Test {
+protected:
+    QString path() const { return folder.filePath(QStringLiteral("rostrixv2.ini")); }
+
+    void writeIni(const QByteArray& text) {
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    QByteArray iniBytes() const {
+        QFile file(path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // The stored value, or "<absent>".
+    QString stored(const char* section, const char* key) const {
+        return IniFile(path()).readString(QString::fromLatin1(section), QString::fromLatin1(key),
+                                          QStringLiteral("<absent>"));
+    }
+
+    // Opens the dialog afresh, as the main window does for every showing.
+    OptionsDialogModel& open() {
+        model = std::make_unique<OptionsDialogModel>(path(), boxes, picker);
+        model->formLoad();
+        return *model;
+    }
+    OptionsDialogState& state() { return model->state(); }
+
+    QStringList listTexts() const { return model->state().lstOptionNoFlyFreq.texts(); }
+    QList<int> marks() const { return model->state().lstOptionNoFlyFreq.markedPositions(); }
+
+    void add(const QString& frequency) {
+        model->setNewFrequencyText(frequency);
+        model->addClicked();
+    }
+
+    QTemporaryDir folder;
+    RecordingMessageBoxes boxes;
+    ScriptedFolderPicker picker;
+    std::unique_ptr<OptionsDialogModel> model;
+};
+
+} // namespace rostrix::testing
