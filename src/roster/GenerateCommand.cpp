@@ -30,8 +30,7 @@ void GenerateCommand::clearAddEdit() {
 }
 
 ContestInfo GenerateCommand::contestInfo() const {
-    return ContestInfo{m_state.txtContestInfo[0].text, m_state.txtContestInfo[1].text,
-                       m_state.txtContestInfo[2].text, m_state.txtContestInfo[3].text};
+    return m_state.contestInfo();
 }
 
 GenerationResult GenerateCommand::clicked() {

@@ -95,4 +95,9 @@ const PanelState* MainFormState::panel(const QString& tag) const {
     return nullptr;
 }
 
+ContestInfo MainFormState::contestInfo() const {
+    return {txtContestInfo[0].text, txtContestInfo[1].text, txtContestInfo[2].text,
+            txtContestInfo[3].text};
+}
+
 } // namespace rostrix

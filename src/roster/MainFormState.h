@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ContestInfo.h"
 #include "core/ExportChoices.h"
 #include "core/GeneratedContest.h"
 #include "core/PilotLists.h"
@@ -100,6 +101,8 @@ struct MainFormState : public StatusSink {
     QString infoText() const override { return txtInfo.text; }
     void setInfoText(const QString& text) override;
     void showInfoEnd() override;
+    // The four contest information boxes as the outputs print them.
+    ContestInfo contestInfo() const;
     // Long work (the placement search) hands control to the window here.
     void processEvents() override {
         if (eventPump)

@@ -9,11 +9,6 @@ namespace rostrix {
 
 namespace {
 
-ContestInfo contestInfoOf(const MainFormState& state) {
-    return {state.txtContestInfo[0].text, state.txtContestInfo[1].text,
-            state.txtContestInfo[2].text, state.txtContestInfo[3].text};
-}
-
 const QString commandName = QStringLiteral("mnuMatrixSave_Click");
 
 } // namespace
@@ -27,7 +22,7 @@ FileDialogRequest MatrixSaveCommand::saveRequest(const MainFormState& state) {
     request.title = QStringLiteral("Save the Matrix");
     request.filter = QStringLiteral("Matrix files (*.txt)|*.txt");
     request.defaultExtension = QStringLiteral("*.txt");
-    request.proposedName = MatrixFileWriter::proposedFileName(contestInfoOf(state));
+    request.proposedName = MatrixFileWriter::proposedFileName(state.contestInfo());
     request.initialFolder = state.txtFileIO[0].text;
     request.overwritePrompt = true;
     return request;
@@ -54,7 +49,7 @@ bool MatrixSaveCommand::saveClicked() {
         return false;
     }
     const MatrixSaveResult result =
-        MatrixFileWriter::save(m_state.contest, contestInfoOf(m_state), *fileName, m_state);
+        MatrixFileWriter::save(m_state.contest, m_state.contestInfo(), *fileName, m_state);
     // The writer reports failures itself; a success is confirmed here.
     if (result.succeeded())
         m_state.setStatus(savedStatus(*fileName, result.heatCardPath));

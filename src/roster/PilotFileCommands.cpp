@@ -10,14 +10,9 @@ namespace rostrix {
 
 namespace {
 
-ContestInfo contestInfoOf(const MainFormState& state) {
-    return {state.txtContestInfo[0].text, state.txtContestInfo[1].text,
-            state.txtContestInfo[2].text, state.txtContestInfo[3].text};
-}
-
 PilotListDocument documentOf(const MainFormState& state) {
     PilotListDocument document;
-    document.contest = contestInfoOf(state);
+    document.contest = state.contestInfo();
     document.rounds = state.txtRounds.text;
     document.heats = state.txtHeats.text;
     document.contestants = state.txtContestants.text;

@@ -7,11 +7,6 @@ namespace rostrix {
 
 namespace {
 
-ContestInfo contestInfoOf(const MainFormState& state) {
-    return {state.txtContestInfo[0].text, state.txtContestInfo[1].text,
-            state.txtContestInfo[2].text, state.txtContestInfo[3].text};
-}
-
 MessageRequest placeholder(const QString& text) {
     MessageRequest request;
     request.text = text;
@@ -44,13 +39,13 @@ void ViewCommands::statusBarToggled(int statusBarHeight) {
 }
 
 void ViewCommands::roundCardClicked() {
-    RoundCardBuilder::showIn(m_state, m_state.contest, contestInfoOf(m_state),
+    RoundCardBuilder::showIn(m_state, m_state.contest, m_state.contestInfo(),
                              RoundCardBuilder::ScreenGap);
     m_state.tbsMain.selected = 0;
 }
 
 void ViewCommands::heatCardClicked() {
-    HeatCardBuilder::showIn(m_state, m_state.contest, contestInfoOf(m_state),
+    HeatCardBuilder::showIn(m_state, m_state.contest, m_state.contestInfo(),
                             HeatCardBuilder::DefaultGap);
     m_state.tbsMain.selected = 0;
 }
