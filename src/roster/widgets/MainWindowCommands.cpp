@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -57,6 +58,7 @@ MainWindowCommands::MainWindowCommands(MainWindow& window, const QString& config
     services.optionsDialog = &m_optionsDialog;
     m_commands = std::make_unique<MainFormCommands>(window.model(), configurationPath);
     m_excelView = std::make_unique<ExcelSaveWindowView>(&window);
+    m_programWindows = std::make_unique<ProgramWindows>(window, services.programFolder);
     m_commands->setExcelProgressView(m_excelView.get());
     if (QScreen* screen = window.screen())
         m_commands->setScreenSize(screen->availableGeometry().size());
@@ -65,6 +67,7 @@ MainWindowCommands::MainWindowCommands(MainWindow& window, const QString& config
     buildToolBar();
     buildStatusPanels();
     connectButtons();
+    addStartupButton();
     window.installEventFilter(this);
     // The line edits would take Ctrl+X, Ctrl+C and Ctrl+V for themselves.
     for (QLineEdit* edit : window.findChildren<QLineEdit*>())
@@ -136,9 +139,36 @@ void MainWindowCommands::connectButtons() {
         });
 }
 
+void MainWindowCommands::addStartupButton() {
+    // "<>" brings the start-up window back; it sits in the Generate panel,
+    // in the free cell at the right above the Generate button.
+    QPushButton* generate = m_window.commandButton(QStringLiteral("cmdGenerate"));
+    if (generate == nullptr)
+        return;
+    auto* grid = qobject_cast<QGridLayout*>(generate->parentWidget()->layout());
+    if (grid == nullptr)
+        return;
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(grid->indexOf(generate), &row, &column, &rowSpan, &columnSpan);
+    auto* button = new QPushButton(QStringLiteral("<>"), generate->parentWidget());
+    button->setObjectName(QStringLiteral("cmdShowSpash"));
+    button->setAutoDefault(false);
+    button->setFixedWidth(button->fontMetrics().horizontalAdvance(button->text()) + 16);
+    grid->addWidget(button, row - 1, column + columnSpan - 1, Qt::AlignRight | Qt::AlignBottom);
+    connect(button, &QPushButton::clicked, this, [this] { m_programWindows->showStartupWindow(); });
+}
+
 void MainWindowCommands::runMenuItem(const QString& name) {
     if (clipboardItems.contains(name))
         takeFocusedText();
+    if (name == QStringLiteral("mnuHelpTipOfTheDay")) {
+        m_programWindows->showTipOfTheDay();
+        return;
+    }
+    if (name == QStringLiteral("mnuHelpAbout")) {
+        m_programWindows->showAbout();
+        return;
+    }
     if (name == QStringLiteral("mnuFileExit")) {
         bool allowed = false;
         m_window.runEvent([&] { allowed = m_commands->exit().fileExitClicked(); });

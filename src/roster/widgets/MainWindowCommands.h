@@ -6,6 +6,7 @@
 #include "roster/widgets/QtClipboardService.h"
 #include "roster/widgets/QtDesktopService.h"
 #include "roster/widgets/QtFileDialogService.h"
+#include "ui/widgets/ProgramWindows.h"
 
 #include <QMap>
 #include <QObject>
@@ -37,6 +38,8 @@ public:
     QAction* menuAction(const QString& name) const { return m_actions.value(name); }
     const QMap<QString, QAction*>& menuActions() const { return m_actions; }
     MainToolBar* toolBar() const { return m_toolBar; }
+    // The tip window, the About box and the start-up window.
+    ProgramWindows& programWindows() { return *m_programWindows; }
     QLabel* datePanel() const { return m_datePanel; }
     QLabel* timePanel() const { return m_timePanel; }
 
@@ -51,6 +54,7 @@ private:
     void buildToolBar();
     void buildStatusPanels();
     void connectButtons();
+    void addStartupButton();
     void takeFocusedText();
     void closeIfAllowed(bool allowed);
     void showState();
@@ -65,6 +69,7 @@ private:
     QtOptionsDialogService m_optionsDialog;
     std::unique_ptr<MainFormCommands> m_commands;
     std::unique_ptr<ExcelSaveWindowView> m_excelView;
+    std::unique_ptr<ProgramWindows> m_programWindows;
     QMap<QString, QAction*> m_actions;
     MainToolBar* m_toolBar = nullptr;
     QLabel* m_datePanel = nullptr;
