@@ -30,6 +30,9 @@ int main(int argc, char* argv[]) {
         commands =
             new rostrix::MainWindowCommands(*window, rostrix::ConfigurationLocation::filePath());
         window->load();
+        // Loading shows the main window, so a window stays on screen when the
+        // start-up window goes.
+        window->show();
     };
     startup.closeStartupWindow = [&] { startupWindow.reset(); };
     startup.showMainWindow = [&] { window->show(); };
