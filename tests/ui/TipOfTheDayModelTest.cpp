@@ -202,6 +202,11 @@ TEST_F(TipOfTheDayModelTest, TipsAreReadAsUtf8OrWindows1252) {
     TipOfTheDayModel older(store, folder.path());
     older.open();
     EXPECT_EQ(older.tipText(), QStringLiteral("Caf\u00e9 second"));
+    // An editor's byte order mark is no part of the first tip.
+    writeTips("\xef\xbb\xbfMarked first\r\n");
+    TipOfTheDayModel marked(store, folder.path());
+    marked.open();
+    EXPECT_EQ(marked.tipText(), QStringLiteral("Marked first"));
 }
 
 TEST_F(TipOfTheDayModelTest, TipsAreReadAfreshForEveryShowing) {
