@@ -26,6 +26,11 @@ function(rostrix_add_test name dir)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE rostrix_options GTest::gtest GTest::gtest_main ${ARGN})
+  # The folders reach the tests compiled in: a list given to the discovered
+  # tests' ENVIRONMENT property would be split into separate properties.
+  target_compile_definitions(${name} PRIVATE
+    ROSTRIX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    ROSTRIX_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ROSTRIX_SOURCE_DIR=${PROJECT_SOURCE_DIR};ROSTRIX_BIN_DIR=${CMAKE_BINARY_DIR}/bin")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

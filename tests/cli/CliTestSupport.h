@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -60,12 +59,9 @@ public:
         return result;
     }
 
-    // CTest names the folder; run by hand, the program lies beside the test.
+    // The build names the folder the programs are built into.
     static QString program() {
-        QString folder = qEnvironmentVariable("ROSTRIX_BIN_DIR");
-        if (folder.isEmpty())
-            folder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
-        return QDir(folder).filePath(QStringLiteral("rostrix-cli"));
+        return QDir(QStringLiteral(ROSTRIX_BIN_DIR)).filePath(QStringLiteral("rostrix-cli"));
     }
 
 private:

@@ -7,10 +7,8 @@
 #include "excel/WorkbookTemplate.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QList>
 #include <QString>
-#include <cstdlib>
 #include <ostream>
 
 // Readable QString values in failure messages.
@@ -22,12 +20,8 @@ namespace rostrix::testing {
 
 // The folder holding the template the program ships with.
 inline QString sourceResources() {
-    // Run by ctest the source folder is given; run by hand it is found
-    // from this file's own place (tests/excel/).
-    if (const char* source = std::getenv("ROSTRIX_SOURCE_DIR"))
-        return QDir(QString::fromLocal8Bit(source)).filePath(QStringLiteral("resources"));
-    return QDir(QFileInfo(QString::fromUtf8(__FILE__)).absolutePath())
-        .filePath(QStringLiteral("../../resources"));
+    // The build names the source folder.
+    return QDir(QStringLiteral(ROSTRIX_SOURCE_DIR)).filePath(QStringLiteral("resources"));
 }
 
 inline Workbook shippedTemplate() {
