@@ -5,6 +5,7 @@
 #include "excel/ExportFileName.h"
 #include "excel/WorkbookTemplate.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -158,18 +159,27 @@ TEST(ExcelExporterTest, FolderThatCannotBeWrittenFailsWithTheLongMessage) {
 }
 
 TEST(ExcelExporterTest, ReadOnlyFolderFailsAndStaysEmpty) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "file permissions do not bind the super-user";
-    QTemporaryDir folder;
-    QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    // File permissions do not bind the super-user, who still cannot create
+    // files in the kernel's process folder.
+    const bool superUser = geteuid() == 0;
+    QTemporaryDir temporary;
+    const QString folder = superUser ? QStringLiteral("/proc") : temporary.path();
+    if (!superUser)
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     ExportRun run;
-    const QString file = folder.filePath(QStringLiteral("out.xlsx"));
+    const QString file = QDir(folder).filePath(QStringLiteral("out.xlsx"));
     run.run(rotatingContest(4, 2, 2, 2), ExportChoices(), sourceResources(), file);
+    const QString reason =
+        superUser ? QStringLiteral("Path/File access error") : QStringLiteral("Permission denied");
     run.expectFailureBox(
-        QStringLiteral("Export2Excel() Error #  1004 Cannot save %1: Permission denied").arg(file));
-    QFile::setPermissions(folder.path(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_TRUE(filesIn(folder.path()).isEmpty());
+        QStringLiteral("Export2Excel() Error #  1004 Cannot save %1: %2").arg(file, reason));
+    if (!superUser)
+        QFile::setPermissions(folder,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_FALSE(QFile::exists(file));
+    if (!superUser) {
+        EXPECT_TRUE(filesIn(folder).isEmpty());
+    }
 }
 
 TEST(ExcelExporterTest, FailureWhileWritingKeepsTheOlderFile) {
