@@ -87,6 +87,15 @@ struct RoundTabsState {
     std::vector<RoundGrid> grids;
 
     int roundCount() const { return static_cast<int>(grids.size()); }
+    // Selects tab `position` and shows its frame only, as a click on the tab
+    // does; a position outside the tabs changes nothing.
+    void select(int position) {
+        if (position < 0 || position >= captions.size())
+            return;
+        selected = position;
+        for (std::size_t i = 0; i < frameVisible.size(); ++i)
+            frameVisible[i] = static_cast<int>(i) == position;
+    }
     RoundGrid* grid(int round) {
         return round >= 1 && round <= roundCount() ? &grids[static_cast<std::size_t>(round - 1)]
                                                    : nullptr;

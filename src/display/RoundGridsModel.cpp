@@ -55,11 +55,7 @@ void RoundGridsModel::resetColumns(int columns) {
 }
 
 void RoundGridsModel::selectTab(int position) {
-    if (position < 0 || position >= m_tabs.captions.size())
-        return;
-    m_tabs.selected = position;
-    for (std::size_t i = 0; i < m_tabs.frameVisible.size(); ++i)
-        m_tabs.frameVisible[i] = static_cast<int>(i) == position;
+    m_tabs.select(position);
 }
 
 void RoundGridsModel::fillRoundGrids(const GeneratedContest& contest) {

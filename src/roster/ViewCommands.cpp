@@ -41,13 +41,15 @@ void ViewCommands::statusBarToggled(int statusBarHeight) {
 void ViewCommands::roundCardClicked() {
     RoundCardBuilder::showIn(m_state, m_state.contest, m_state.contestInfo(),
                              RoundCardBuilder::ScreenGap);
-    m_state.tbsMain.selected = 0;
+    // The cards are in the info log: its tab and its frame come to the front.
+    m_state.tbsMain.select(0);
 }
 
 void ViewCommands::heatCardClicked() {
     HeatCardBuilder::showIn(m_state, m_state.contest, m_state.contestInfo(),
                             HeatCardBuilder::DefaultGap);
-    m_state.tbsMain.selected = 0;
+    // The cards are in the info log: its tab and its frame come to the front.
+    m_state.tbsMain.select(0);
 }
 
 void ViewCommands::wideLayoutClicked(QSize screen) {

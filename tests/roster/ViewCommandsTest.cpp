@@ -93,15 +93,19 @@ TEST_F(ViewCommandsTest, CardsNeedAGenerationAndBringTheTextWindowToFront) {
     EXPECT_EQ(state().txtInfo.text, readMe);
 
     generateFourPilots();
-    state().tbsMain.selected = 2;
+    // The round's tab is chosen as the user does, which shows its grid.
+    const std::vector<bool> textWindowOnly = {true, false, false};
+    model->roundGrids().selectTab(2);
     commands->runMenuItem(QStringLiteral("mnuViewHeatCard"));
     EXPECT_EQ(state().tbsMain.selected, 0);
+    EXPECT_EQ(state().tbsMain.frameVisible, textWindowOnly);
     EXPECT_TRUE(state().txtInfo.text.contains(QStringLiteral("Ann Lee")));
     const QString heatCards = state().txtInfo.text;
 
-    state().tbsMain.selected = 1;
+    model->roundGrids().selectTab(1);
     commands->runMenuItem(QStringLiteral("mnuViewRoundCard"));
     EXPECT_EQ(state().tbsMain.selected, 0);
+    EXPECT_EQ(state().tbsMain.frameVisible, textWindowOnly);
     EXPECT_NE(state().txtInfo.text, heatCards);
     EXPECT_TRUE(state().txtInfo.text.contains(QStringLiteral("Di Poe")));
 }
