@@ -3,6 +3,7 @@
 #include "WidgetTestApp.h"
 #include "excel/widgets/ExcelSaveWindow.h"
 #include "roster/MenuModel.h"
+#include "roster/RosterEditor.h"
 #include "roster/widgets/MainToolBar.h"
 #include "roster/widgets/MainWindow.h"
 
@@ -15,7 +16,9 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -213,6 +216,61 @@ TEST_F(MainWindowCommandsTest, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWin
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(asked.startsWith(QStringLiteral("You have made changes to you Pilots list.")))
         << asked.toStdString();
+}
+
+// The whole window as the program builds it: every text of a panel is seen whole.
+TEST_F(MainWindowCommandsTest, ControlsOfAPanelNeitherOverlapNorLeaveIt) {
+    QTest::qWait(0);
+    for (const QGroupBox* panel : window->findChildren<QGroupBox*>()) {
+        if (!panel->isVisible())
+            continue;
+        QList<const QWidget*> controls;
+        for (const QWidget* child : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child->isVisible())
+                controls.append(child);
+        const std::string tag = panel->property("tag").toString().toStdString();
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            const QWidget* control = controls[i];
+            const std::string name = control->objectName().toStdString();
+            EXPECT_TRUE(panel->rect().contains(control->geometry())) << tag << " " << name;
+            if (const auto* label = qobject_cast<const QLabel*>(control)) {
+                if (label->wordWrap())
+                    EXPECT_LE(label->heightForWidth(label->width()), label->height())
+                        << label->text().toStdString();
+                else
+                    EXPECT_LE(label->sizeHint().width(), label->width())
+                        << label->text().toStdString();
+            }
+            for (qsizetype j = i + 1; j < controls.size(); ++j)
+                EXPECT_FALSE(control->geometry().intersects(controls[j]->geometry()))
+                    << tag << " " << name << " / " << controls[j]->objectName().toStdString();
+        }
+    }
+}
+
+TEST_F(MainWindowCommandsTest, CardViewsShowTheInfoLogInsteadOfTheRoundOnScreen) {
+    window->runEvent([&] {
+        RosterEditor& roster = window->model().roster();
+        for (const QString& frequency : {QStringLiteral("A01"), QStringLiteral("B02"),
+                                         QStringLiteral("C03"), QStringLiteral("D04")})
+            roster.addPilot(frequency, QStringLiteral("Pilot"), frequency, QStringLiteral("None!"));
+        roster.rebuildPilotList();
+    });
+    QTest::mouseClick(window->commandButton(QStringLiteral("cmdGenerate")), Qt::LeftButton);
+    auto* tabs = window->findChild<QTabBar*>(QStringLiteral("tbsMain"));
+    auto* info = window->findChild<QPlainTextEdit*>(QStringLiteral("txtInfo"));
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_NE(info, nullptr);
+    for (const QString& item :
+         {QStringLiteral("mnuViewHeatCard"), QStringLiteral("mnuViewRoundCard")}) {
+        tabs->setCurrentIndex(2);
+        ASSERT_FALSE(info->isVisible()) << item.toStdString();
+        action(item)->trigger();
+        EXPECT_EQ(tabs->currentIndex(), 0) << item.toStdString();
+        EXPECT_TRUE(info->isVisible()) << item.toStdString();
+        EXPECT_FALSE(window->findChild<QWidget*>(QStringLiteral("MatrixGrid(2)"))->isVisible())
+            << item.toStdString();
+    }
 }
 
 TEST(ExcelSaveWindowTest, ShowsCaptionMessageFileAndBars) {

@@ -199,7 +199,11 @@ void FormWidgets::buildGeneratePanel() {
         field->setAlignment(Qt::AlignRight);
         field->setMaximumWidth(40);
         auto* spinner = new SpinnerButtons(spinnerName, frame);
-        grid->addWidget(label(caption, frame), row, 0);
+        // "Contestants / Heat" is wider than the narrow panel leaves for it:
+        // it goes onto two lines rather than being cut off.
+        QLabel* fieldLabel = label(caption, frame);
+        fieldLabel->setWordWrap(true);
+        grid->addWidget(fieldLabel, row, 0);
         grid->addWidget(field, row, 1);
         grid->addWidget(spinner, row, 2);
         return std::pair{field, spinner};
