@@ -51,15 +51,6 @@ public:
 
 class ExcelCommandTest : public CommandsForm {
 protected:
-    void generate() {
-        const QStringList frequencies = {QStringLiteral("A01"), QStringLiteral("A02"),
-                                         QStringLiteral("B01"), QStringLiteral("B02")};
-        for (int i = 0; i < frequencies.size(); ++i)
-            addPilot(frequencies[i], QStringLiteral("P%1").arg(i), QStringLiteral("Pilot"));
-        model->generate().clicked();
-        ASSERT_TRUE(state().contest.hasMatrix());
-    }
-
     FakeSpreadsheetExport exporter;
     RecordingProgressView view;
 };

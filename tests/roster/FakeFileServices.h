@@ -108,6 +108,16 @@ protected:
         model->roster().rebuildPilotList();
     }
 
+    // Four pilots on four frequencies, generated with the loaded parameters.
+    void generate() {
+        const QStringList frequencies = {QStringLiteral("A01"), QStringLiteral("A02"),
+                                         QStringLiteral("B01"), QStringLiteral("B02")};
+        for (int i = 0; i < frequencies.size(); ++i)
+            addPilot(frequencies[i], QStringLiteral("P%1").arg(i), QStringLiteral("Pilot"));
+        model->generate().clicked();
+        ASSERT_TRUE(state().contest.hasMatrix());
+    }
+
     void setContest(const QString& name, const QString& contestClass, const QString& director,
                     const QString& date) {
         state().txtContestInfo[0].text = name;

@@ -11,15 +11,6 @@ protected:
                    QStringLiteral("1/1/2026"));
         state().txtFileIO[0].text = folder.path() + QLatin1Char('/');
     }
-
-    void generate() {
-        const QStringList frequencies = {QStringLiteral("A01"), QStringLiteral("A02"),
-                                         QStringLiteral("B01"), QStringLiteral("B02")};
-        for (int i = 0; i < frequencies.size(); ++i)
-            addPilot(frequencies[i], QStringLiteral("P%1").arg(i), QStringLiteral("Pilot"));
-        model->generate().clicked();
-        ASSERT_TRUE(state().contest.hasMatrix());
-    }
 };
 
 TEST_F(MatrixSaveCommandTest, BeforeAnyGenerationItSaysThereIsNoMatrix) {
