@@ -1,6 +1,7 @@
 #include "roster/PilotFileCommands.h"
 
 #include "generation/RosterValidator.h"
+#include "roster/FileDialogFilter.h"
 #include "roster/ParameterFields.h"
 #include "roster/RosterEditor.h"
 #include "storage/PilotListFile.h"

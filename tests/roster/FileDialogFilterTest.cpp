@@ -1,4 +1,4 @@
-#include "roster/FileDialogService.h"
+#include "roster/FileDialogFilter.h"
 
 #include <gtest/gtest.h>
 

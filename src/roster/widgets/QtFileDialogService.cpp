@@ -1,5 +1,7 @@
 #include "roster/widgets/QtFileDialogService.h"
 
+#include "roster/FileDialogFilter.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
