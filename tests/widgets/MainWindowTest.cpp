@@ -160,6 +160,22 @@ TEST_F(MainWindowTest, NewZoneSwapsThePanelsAndOkBringsTheEditPanelBack) {
     EXPECT_TRUE(find<QGroupBox>(QStringLiteral("Frame2(4)"))->isVisible());
 }
 
+TEST_F(MainWindowTest, ArrowKeysInTheListEditTheHighlightedPilot) {
+    addPilot(QStringLiteral("Ann"), QStringLiteral("Lee"), 0);
+    addPilot(QStringLiteral("Bob"), QStringLiteral("Ray"), 1);
+    auto* list = find<QListWidget>(QStringLiteral("lstPilots"));
+    const QRect first = list->visualItemRect(list->item(0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first.center());
+    ASSERT_EQ(find<QLineEdit>(QStringLiteral("txtFirstName"))->text(), QStringLiteral("Ann"));
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->currentRow(), 1);
+    EXPECT_EQ(window->model().state().lstPilots.selected, 1);
+    EXPECT_EQ(find<QLineEdit>(QStringLiteral("txtFirstName"))->text(), QStringLiteral("Bob"));
+    EXPECT_EQ(window->statusPanel()->text(),
+              QStringLiteral("EDITING Pilot [B02] - {None!} - Bob Ray"));
+    EXPECT_TRUE(find<QPushButton>(QStringLiteral("cmdReplace"))->isEnabled());
+}
+
 TEST_F(MainWindowTest, DoubleClickRemovesThePilotFromTheList) {
     addPilot(QStringLiteral("Ann"), QStringLiteral("Lee"), 0);
     addPilot(QStringLiteral("Bob"), QStringLiteral("Ray"), 1);

@@ -103,6 +103,13 @@ void MainWindow::connectRoster() {
             return;
         runEvent([&] { roster.listClicked(index.row()); });
     });
+    // Moving through the list with the arrow keys picks the entry as a click
+    // does, so the edit fields always show the highlighted pilot.
+    w.lstPilots->installEventFilter(this);
+    connect(w.lstPilots, &QListWidget::currentRowChanged, this, [this, &roster](int row) {
+        if (m_listMovedByKey && row >= 0)
+            runEvent([&] { roster.listClicked(row); });
+    });
     connect(w.lstPilots, &QListWidget::doubleClicked, this,
             [this, &roster](const QModelIndex& index) {
                 m_ignoreNextListClick = true;
@@ -153,6 +160,12 @@ void MainWindow::connectOutput() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_widgets->lstPilots) {
+        if (event->type() == QEvent::KeyPress)
+            m_listMovedByKey = true;
+        else if (event->type() == QEvent::MouseButtonPress)
+            m_listMovedByKey = false;
+    }
     if (event->type() == QEvent::FocusIn) {
         for (int i = 0; i < 4; ++i) {
             QLineEdit* box = m_widgets->txtContestInfo[static_cast<std::size_t>(i)];
