@@ -2,6 +2,7 @@
 
 #include "WidgetTestApp.h"
 #include "options/OptionsDialogTexts.h"
+#include "options/OptionsFakes.h"
 #include "roster/widgets/MainWindow.h"
 #include "roster/widgets/MainWindowCommands.h"
 #include "storage/IniFile.h"
@@ -24,20 +25,6 @@
 
 namespace rostrix::testing {
 namespace {
-
-class RecordingBoxes : public MessageBoxService {
-public:
-    MessageAnswer show(const MessageRequest& request) override {
-        requests.append(request);
-        return MessageAnswer::Ok;
-    }
-    QList<MessageRequest> requests;
-};
-
-class NoFolderChosen : public FolderPicker {
-public:
-    QString browseForFolder() override { return {}; }
-};
 
 class OptionsDialogTest : public ::testing::Test {
 protected:
@@ -65,8 +52,8 @@ protected:
     }
 
     QTemporaryDir folder;
-    RecordingBoxes boxes;
-    NoFolderChosen picker;
+    RecordingMessageBoxes boxes;
+    ScriptedFolderPicker picker; // no answers: every browse is cancelled
 };
 
 TEST_F(OptionsDialogTest, EveryControlCarriesItsNameAndShowsTheFileSettings) {
