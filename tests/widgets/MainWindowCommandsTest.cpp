@@ -2,6 +2,7 @@
 
 #include "WidgetTestApp.h"
 #include "excel/widgets/ExcelSaveWindow.h"
+#include "roster/FakeFileServices.h"
 #include "roster/MenuModel.h"
 #include "roster/RosterEditor.h"
 #include "roster/widgets/MainToolBar.h"
@@ -30,20 +31,6 @@
 namespace rostrix::testing {
 namespace {
 
-class ScriptedChooser : public FileDialogService {
-public:
-    std::optional<QString> choose(const FileDialogRequest& request) override {
-        requests.append(request);
-        if (answers.empty())
-            return std::nullopt;
-        const std::optional<QString> answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    std::deque<std::optional<QString>> answers;
-    QList<FileDialogRequest> requests;
-};
-
 class MainWindowCommandsTest : public ::testing::Test {
 protected:
     MainWindowCommandsTest() {
@@ -63,7 +50,7 @@ protected:
     }
 
     QTemporaryDir folder;
-    ScriptedChooser chooser;
+    FakeFileDialogs chooser;
     std::unique_ptr<MainWindow> window;
     MainWindowCommands* extras = nullptr;
 };
