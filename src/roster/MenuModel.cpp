@@ -4,45 +4,45 @@ namespace rostrix {
 
 namespace {
 
-MenuItemSpec menu(const char16_t* name, const char16_t* caption) {
-    MenuItemSpec item;
+MenuItem menu(const char16_t* name, const char16_t* caption) {
+    MenuItem item;
     item.name = QString::fromUtf16(name);
     item.caption = QString::fromUtf16(caption);
     return item;
 }
 
-MenuItemSpec entry(const char16_t* parent, const char16_t* name, const char16_t* caption,
+MenuItem entry(const char16_t* parent, const char16_t* name, const char16_t* caption,
                    const char16_t* shortcut = u"") {
-    MenuItemSpec item = menu(name, caption);
+    MenuItem item = menu(name, caption);
     item.parent = QString::fromUtf16(parent);
     item.shortcut = QString::fromUtf16(shortcut);
     return item;
 }
 
-MenuItemSpec separator(const char16_t* parent, const char16_t* name, bool visible = true) {
-    MenuItemSpec item = entry(parent, name, u"");
+MenuItem separator(const char16_t* parent, const char16_t* name, bool visible = true) {
+    MenuItem item = entry(parent, name, u"");
     item.separator = true;
     item.visible = visible;
     return item;
 }
 
-MenuItemSpec disabled(MenuItemSpec item) {
+MenuItem disabled(MenuItem item) {
     item.enabled = false;
     return item;
 }
 
-MenuItemSpec hidden(MenuItemSpec item) {
+MenuItem hidden(MenuItem item) {
     item.visible = false;
     return item;
 }
 
-MenuItemSpec checkable(MenuItemSpec item, bool checked) {
+MenuItem checkable(MenuItem item, bool checked) {
     item.checkable = true;
     item.checked = checked;
     return item;
 }
 
-QList<MenuItemSpec> buildItems() {
+QList<MenuItem> buildItems() {
     const char16_t* file = u"mnuFile";
     const char16_t* edit = u"mnuEdit";
     const char16_t* view = u"mnuView";
@@ -96,13 +96,13 @@ QList<MenuItemSpec> buildItems() {
 
 } // namespace
 
-const QList<MenuItemSpec>& MenuModel::items() {
-    static const QList<MenuItemSpec> all = buildItems();
+const QList<MenuItem>& MenuModel::items() {
+    static const QList<MenuItem> all = buildItems();
     return all;
 }
 
-const MenuItemSpec* MenuModel::find(const QString& name) {
-    for (const MenuItemSpec& item : items())
+const MenuItem* MenuModel::find(const QString& name) {
+    for (const MenuItem& item : items())
         if (item.name == name)
             return &item;
     return nullptr;
@@ -110,15 +110,15 @@ const MenuItemSpec* MenuModel::find(const QString& name) {
 
 QList<QString> MenuModel::topLevelMenus() {
     QList<QString> names;
-    for (const MenuItemSpec& item : items())
+    for (const MenuItem& item : items())
         if (item.parent.isEmpty())
             names.append(item.name);
     return names;
 }
 
-QList<MenuItemSpec> MenuModel::itemsOf(const QString& menuName) {
-    QList<MenuItemSpec> result;
-    for (const MenuItemSpec& item : items())
+QList<MenuItem> MenuModel::itemsOf(const QString& menuName) {
+    QList<MenuItem> result;
+    for (const MenuItem& item : items())
         if (item.parent == menuName)
             result.append(item);
     return result;

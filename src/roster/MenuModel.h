@@ -6,7 +6,7 @@
 namespace rostrix {
 
 // One item of the main window's menu bar as it is at start.
-struct MenuItemSpec {
+struct MenuItem {
     QString name;     // control name, e.g. "mnuFileSave"
     QString parent;   // name of the top-level menu; empty for a top-level menu
     QString caption;  // with "&" before the access key; empty for separators
@@ -22,13 +22,13 @@ struct MenuItemSpec {
 // initial states, in display order (each top-level menu followed by its items).
 class MenuModel {
 public:
-    static const QList<MenuItemSpec>& items();
+    static const QList<MenuItem>& items();
     // The item of that name, or nullptr.
-    static const MenuItemSpec* find(const QString& name);
+    static const MenuItem* find(const QString& name);
     // Names of the top-level menus in order.
     static QList<QString> topLevelMenus();
     // The items of one top-level menu in order.
-    static QList<MenuItemSpec> itemsOf(const QString& menuName);
+    static QList<MenuItem> itemsOf(const QString& menuName);
 };
 
 } // namespace rostrix

@@ -4,8 +4,8 @@
 
 namespace rostrix {
 
-const QList<ToolbarButtonSpec>& ToolbarModel::buttons() {
-    static const QList<ToolbarButtonSpec> all = {
+const QList<ToolbarButton>& ToolbarModel::buttons() {
+    static const QList<ToolbarButton> all = {
         {QStringLiteral("New")}, {QStringLiteral("Open")},    {QStringLiteral("Save")},
         {QString(), true},       {QStringLiteral("Print")},   {QString(), true},
         {QStringLiteral("Cut")}, {QStringLiteral("Copy")},    {QStringLiteral("Paste")},

@@ -6,7 +6,7 @@
 namespace rostrix {
 
 // One button of the main toolbar; separators have an empty key.
-struct ToolbarButtonSpec {
+struct ToolbarButton {
     QString key; // also the hint text and the icon's key
     bool separator = false;
 };
@@ -15,7 +15,7 @@ struct ToolbarButtonSpec {
 // menu command it stands for.
 class ToolbarModel {
 public:
-    static const QList<ToolbarButtonSpec>& buttons();
+    static const QList<ToolbarButton>& buttons();
     // The menu item whose command a button key runs ("Print" runs
     // "mnuFilePrint" even though that item is disabled); empty for an
     // unknown key.

@@ -42,7 +42,7 @@ TEST(MenuModelTest, CommandItemsHaveTheirCaptionsShortcutsAndInitialStates) {
     };
     for (const Case& c : cases) {
         const QString name = QString::fromUtf16(c.name);
-        const MenuItemSpec* item = MenuModel::find(name);
+        const MenuItem* item = MenuModel::find(name);
         ASSERT_NE(item, nullptr) << name.toStdString();
         EXPECT_EQ(item->parent, QString::fromUtf16(c.parent)) << name.toStdString();
         EXPECT_EQ(item->caption, QString::fromUtf16(c.caption)) << name.toStdString();
@@ -61,7 +61,7 @@ TEST(MenuModelTest, MenusHoldTheirItemsAndSeparatorsInOrder) {
 
     auto namesOf = [](const QString& menu) {
         QStringList names;
-        for (const MenuItemSpec& item : MenuModel::itemsOf(menu))
+        for (const MenuItem& item : MenuModel::itemsOf(menu))
             names.append(item.separator ? QStringLiteral("-") + item.name : item.name);
         return names;
     };
@@ -82,7 +82,7 @@ TEST(MenuModelTest, MenusHoldTheirItemsAndSeparatorsInOrder) {
 
 TEST(ToolbarModelTest, ElevenButtonsInOrderRoutedToTheirMenuCommands) {
     QStringList keys;
-    for (const ToolbarButtonSpec& button : ToolbarModel::buttons())
+    for (const ToolbarButton& button : ToolbarModel::buttons())
         keys.append(button.separator ? QStringLiteral("|") : button.key);
     EXPECT_EQ(keys.join(QLatin1Char(' ')),
               QStringLiteral("New Open Save | Print | Cut Copy Paste | Options"));

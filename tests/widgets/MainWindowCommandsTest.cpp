@@ -56,7 +56,7 @@ protected:
 };
 
 TEST_F(MainWindowCommandsTest, EveryMenuItemHasItsCaptionShortcutAndInitialState) {
-    for (const MenuItemSpec& item : MenuModel::items()) {
+    for (const MenuItem& item : MenuModel::items()) {
         QAction* found = action(item.name);
         ASSERT_NE(found, nullptr) << item.name.toStdString();
         EXPECT_EQ(found->isSeparator(), item.separator) << item.name.toStdString();

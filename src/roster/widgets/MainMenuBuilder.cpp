@@ -11,14 +11,14 @@ namespace rostrix {
 
 namespace {
 
-void applyState(QAction* action, const MenuItemSpec& item, const MenuItemState& state) {
+void applyState(QAction* action, const MenuItem& item, const MenuItemState& state) {
     action->setEnabled(state.enabled);
     action->setVisible(state.visible);
     if (item.checkable)
         action->setChecked(state.checked);
 }
 
-MenuItemState initialState(const MenuItemSpec& item) {
+MenuItemState initialState(const MenuItem& item) {
     return MenuItemState{item.enabled, item.visible, item.checked};
 }
 
@@ -27,12 +27,12 @@ MenuItemState initialState(const MenuItemSpec& item) {
 QMap<QString, QAction*> MainMenuBuilder::build(QMenuBar* menuBar) {
     QMap<QString, QAction*> actions;
     for (const QString& menuName : MenuModel::topLevelMenus()) {
-        const MenuItemSpec* top = MenuModel::find(menuName);
+        const MenuItem* top = MenuModel::find(menuName);
         QMenu* menu = menuBar->addMenu(top->caption);
         menu->setObjectName(menuName);
         menu->menuAction()->setObjectName(menuName);
         actions.insert(menuName, menu->menuAction());
-        for (const MenuItemSpec& item : MenuModel::itemsOf(menuName)) {
+        for (const MenuItem& item : MenuModel::itemsOf(menuName)) {
             QAction* action = item.separator ? menu->addSeparator() : menu->addAction(item.caption);
             action->setObjectName(item.name);
             if (!item.shortcut.isEmpty())
@@ -46,7 +46,7 @@ QMap<QString, QAction*> MainMenuBuilder::build(QMenuBar* menuBar) {
 }
 
 void MainMenuBuilder::show(const QMap<QString, QAction*>& actions, const MainFormState& state) {
-    for (const MenuItemSpec& item : MenuModel::items()) {
+    for (const MenuItem& item : MenuModel::items()) {
         QAction* action = actions.value(item.name);
         if (action == nullptr)
             continue;

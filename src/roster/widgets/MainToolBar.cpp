@@ -38,18 +38,18 @@ MainToolBar::MainToolBar(QWidget* parent) : QToolBar(parent) {
     setObjectName(QStringLiteral("tbToolBar"));
     setMovable(false);
     int separators = 0;
-    for (const ToolbarButtonSpec& spec : ToolbarModel::buttons()) {
-        if (spec.separator) {
+    for (const ToolbarButton& entry : ToolbarModel::buttons()) {
+        if (entry.separator) {
             QAction* separator = addSeparator();
             separator->setObjectName(QStringLiteral("tbSeparator%1").arg(++separators));
             m_buttons.append(separator);
             continue;
         }
-        QAction* button = addAction(iconFor(spec.key, style()), spec.key);
-        button->setObjectName(QStringLiteral("tb") + spec.key);
-        button->setToolTip(spec.key);
-        button->setData(spec.key);
-        const QString key = spec.key;
+        QAction* button = addAction(iconFor(entry.key, style()), entry.key);
+        button->setObjectName(QStringLiteral("tb") + entry.key);
+        button->setToolTip(entry.key);
+        button->setData(entry.key);
+        const QString key = entry.key;
         connect(button, &QAction::triggered, this, [this, key] { Q_EMIT buttonPressed(key); });
         m_buttons.append(button);
     }
