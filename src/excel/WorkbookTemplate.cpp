@@ -3,6 +3,7 @@
 #include "core/TextFile.h"
 #include "excel/ExportFailure.h"
 #include "excel/R1C1Formula.h"
+#include "storage/TextLines.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -349,7 +350,7 @@ Workbook WorkbookTemplate::load(const QString& path) {
 
 Workbook WorkbookTemplate::parse(const QString& text, const QString& sourceName) {
     TemplateParser parser;
-    const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    const QStringList lines = TextLines::split(text);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString line = lines[i].trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
