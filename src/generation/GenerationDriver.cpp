@@ -6,6 +6,7 @@
 #include "generation/RoundPlacer.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -26,14 +27,14 @@ QList<PilotRecord> pilotRecordsOf(const QStringList& entries) {
 }
 
 // A count typed into a field: its leading number rounded half to even, and
-// accepted only from 1 to the largest 16-bit count.
+// accepted only from 1 to the largest 16-bit count (a text without a number
+// reads as 0 and is refused with the rest below 1).
 std::optional<int> readCount(const QString& text) {
-    if (!NumericText::startsWithNumber(text))
+    static_assert(GenerationDriver::LargestCount == std::numeric_limits<qint16>::max());
+    const std::optional<qint16> count = NumericText::toInt16(text);
+    if (!count || *count < 1)
         return std::nullopt;
-    const double rounded = NumericText::roundHalfEven(NumericText::leadingNumber(text));
-    if (rounded < 1.0 || rounded > GenerationDriver::LargestCount)
-        return std::nullopt;
-    return static_cast<int>(rounded);
+    return *count;
 }
 
 QString countProblem(const QString& what, const QString& text) {
