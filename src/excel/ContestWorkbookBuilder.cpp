@@ -13,10 +13,6 @@ const QString RoundTemplate = QStringLiteral("MASTER_ROUND");
 const QString ScoreTemplate = QStringLiteral("MASTER_SCORE");
 const QString HeatTemplate = QStringLiteral("MASTER_HEAT");
 
-// The sheet sizes of the spreadsheet the workbook is written for.
-constexpr qint64 SheetRows = 1048576;
-constexpr qint64 SheetColumns = 16384;
-
 // Rows of one heat-card block, of the template rows above the first block,
 // and of one printed page.
 constexpr int BlockRows = 9;
@@ -87,9 +83,10 @@ void ContestWorkbookBuilder::build(Workbook& workbook) {
     // Refuse a contest that cannot fit on a worksheet before touching it.
     const qint64 allRoundsRows = static_cast<qint64>(m_rounds) * (m_slots + 3) + 6;
     const qint64 heatRows = (static_cast<qint64>(m_pilots) / 2 + 3) * BlockRows;
-    if (m_heats + 2 > SheetColumns || m_rounds + 3 > SheetColumns ||
-        (m_choices.allRoundsSheet && allRoundsRows > SheetRows) || m_slots + 5 > SheetRows ||
-        m_pilots + 6 > SheetRows || heatRows > SheetRows)
+    if (m_heats + 2 > Worksheet::MaxColumns || m_rounds + 3 > Worksheet::MaxColumns ||
+        (m_choices.allRoundsSheet && allRoundsRows > Worksheet::MaxRows) ||
+        m_slots + 5 > Worksheet::MaxRows || m_pilots + 6 > Worksheet::MaxRows ||
+        heatRows > Worksheet::MaxRows)
         throw ExportFailure(ExportFailure::FailedOperation,
                             QStringLiteral("The contest is too large for a worksheet."));
     if (m_choices.roundSheets)

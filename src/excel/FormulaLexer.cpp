@@ -1,5 +1,7 @@
 #include "excel/FormulaLexer.h"
 
+#include "excel/Worksheet.h"
+
 namespace rostrix {
 
 namespace {
@@ -15,7 +17,7 @@ bool readIndex(const QString& text, qsizetype& i, int& value) {
     qint64 result = 0;
     while (i < text.size() && text[i].isDigit() && text[i].unicode() < 128) {
         result = result * 10 + (text[i].unicode() - '0');
-        if (result > 1048576)
+        if (result > Worksheet::MaxRows)
             return false;
         ++i;
     }
@@ -37,7 +39,7 @@ bool readReference(const QString& text, qsizetype& i, FormulaToken& token) {
         return false;
     ++at;
     int column = 0;
-    if (!readIndex(text, at, column) || column > 16384)
+    if (!readIndex(text, at, column) || column > Worksheet::MaxColumns)
         return false;
     if (at < text.size() && (isNameChar(text[at]) || text[at] == QLatin1Char('(')))
         return false;

@@ -33,7 +33,7 @@ int columnNumber(const QString& letters) {
     int column = 0;
     for (const QChar c : letters) {
         column = column * 26 + (c.toUpper().unicode() - 'A' + 1);
-        if (column > 16384)
+        if (column > Worksheet::MaxColumns)
             return 0;
     }
     return column;
@@ -46,7 +46,7 @@ Place placeOf(const QString& reference) {
         throw LineError{QStringLiteral("\"%1\" is not a cell such as B5").arg(reference)};
     const int column = columnNumber(match.captured(1));
     const int row = match.captured(2).toInt();
-    if (column < 1 || row < 1 || row > 1048576)
+    if (column < 1 || row < 1 || row > Worksheet::MaxRows)
         throw LineError{QStringLiteral("cell %1 lies outside a sheet").arg(reference)};
     return {row, column};
 }
@@ -268,13 +268,14 @@ private:
 
     void height(const QStringList& words) {
         requireCount(words, 2, 2, "height ROW HEIGHT");
-        const int row = wholeNumber(words[0], 1, 1048576, QStringLiteral("row"));
+        const int row = wholeNumber(words[0], 1, Worksheet::MaxRows, QStringLiteral("row"));
         current().setRowHeight(row, decimalNumber(words[1], 0, 409, QStringLiteral("height")));
     }
 
     void pageBreak(const QStringList& words) {
         requireCount(words, 1, 1, "break ROW");
-        current().setPageBreakAbove(wholeNumber(words[0], 2, 1048576, QStringLiteral("row")));
+        current().setPageBreakAbove(
+            wholeNumber(words[0], 2, Worksheet::MaxRows, QStringLiteral("row")));
     }
 
     void cell(const QStringList& words) {

@@ -7,12 +7,8 @@ namespace rostrix {
 
 namespace {
 
-// The spreadsheet's own limits; cells outside them are never stored.
-constexpr int MaxRows = 1048576;
-constexpr int MaxColumns = 16384;
-
 bool isValidPlace(int row, int column) {
-    return row >= 1 && row <= MaxRows && column >= 1 && column <= MaxColumns;
+    return row >= 1 && row <= Worksheet::MaxRows && column >= 1 && column <= Worksheet::MaxColumns;
 }
 
 const Cell& emptyCell() {

@@ -13,6 +13,10 @@ namespace rostrix {
 // touches each row once; nothing copies the whole sheet.
 class Worksheet {
 public:
+    // The spreadsheet's own limits; cells outside them are never stored.
+    static constexpr int MaxRows = 1048576;
+    static constexpr int MaxColumns = 16384;
+
     explicit Worksheet(const QString& name = QString()) : m_name(name) {}
 
     const QString& name() const { return m_name; }
