@@ -6,6 +6,8 @@
 #include "excel/WorkbookTemplate.h"
 #include "excel/XlsxWorkbookWriter.h"
 
+#include <optional>
+
 namespace rostrix {
 
 namespace {
@@ -43,6 +45,7 @@ ExportResult ExcelExporter::exportWorkbook(const GeneratedContest& contest, cons
         result.outcome = ExportResult::Outcome::NoSheetChosen;
         return result;
     }
+    std::optional<FileError> failure;
     try {
         Workbook workbook = WorkbookTemplate::load(WorkbookTemplate::pathIn(programFolder));
         ContestWorkbookBuilder builder(contest, info, choices);
@@ -54,18 +57,15 @@ ExportResult ExcelExporter::exportWorkbook(const GeneratedContest& contest, cons
         });
         builder.build(workbook);
         XlsxWorkbookWriter::write(workbook, fileName);
-    } catch (const ExportFailure& failure) {
-        reportFailure(failure.error());
-        setOverall(100);
-        result.outcome = ExportResult::Outcome::Failed;
-        return result;
+    } catch (const ExportFailure& exportFailure) {
+        failure = exportFailure.error();
     } catch (const std::bad_alloc&) {
-        reportFailure({7, QStringLiteral("Out of memory")});
-        setOverall(100);
-        result.outcome = ExportResult::Outcome::Failed;
-        return result;
+        failure = FileError{7, QStringLiteral("Out of memory")};
     } catch (const std::exception&) {
-        reportFailure(FileError::applicationDefined());
+        failure = FileError::applicationDefined();
+    }
+    if (failure) {
+        reportFailure(*failure);
         setOverall(100);
         result.outcome = ExportResult::Outcome::Failed;
         return result;
