@@ -127,12 +127,8 @@ void PilotFileCommands::takeOverLoaded(const PilotListDocument& document, const 
 void PilotFileCommands::checkPilotFrequencies() {
     const QStringList removed = RosterValidator::check(
         m_state.pilots, m_state.comboFreq.items, m_state, [this] { m_roster.updatePilotCount(); });
-    if (removed.isEmpty())
-        return;
-    m_state.lstPilots.items = m_state.pilots.visible();
-    m_state.lstPilots.selected = -1;
-    if (m_state.pilots.conflictLabelCount())
-        m_state.lblMatrix.text = m_state.pilots.conflictLabelText();
+    if (!removed.isEmpty())
+        m_roster.showPilotList();
 }
 
 bool PilotFileCommands::saveClicked() {

@@ -40,6 +40,10 @@ void RosterEditor::updatePilotCount() {
 
 void RosterEditor::rebuildPilotList() {
     m_state.pilots.rebuild();
+    showPilotList();
+}
+
+void RosterEditor::showPilotList() {
     m_state.lstPilots.items = m_state.pilots.visible();
     m_state.lstPilots.selected = -1;
     if (m_state.pilots.conflictLabelCount())
@@ -164,8 +168,6 @@ void RosterEditor::listDoubleClicked(int position) {
     moveFromListToEdit();
     const QString entry = m_state.lstPilots.selectedText();
     m_state.pilots.removeEntry(entry);
-    m_state.lstPilots.items = m_state.pilots.visible();
-    m_state.lstPilots.selected = -1;
     updatePilotCount();
     rebuildPilotList();
     m_state.setStatus(QStringLiteral("Pilot ") + entry + QStringLiteral(" removed."));

@@ -27,6 +27,9 @@ public:
     // Refills the visible list from the master list (conflict groups first)
     // and shows the conflict count.
     void rebuildPilotList();
+    // Shows the visible list as it stands (nothing selected) and the
+    // conflict count, without rebuilding it.
+    void showPilotList();
 
     // Empties the edit fields and leaves the edit state.
     void clearAddEdit();
