@@ -64,11 +64,6 @@ QString withoutOuterBlanks(const QString& text) {
     return text.mid(first, last - first);
 }
 
-std::optional<FileError> write(const IniFile& file, ConfigKey id, const QString& value,
-                               int position = 0) {
-    return ConfigurationKeys::write(file, id, value, position);
-}
-
 } // namespace
 
 OptionsDialogModel::OptionsDialogModel(QString configurationPath, MessageBoxService& messageBoxes,
@@ -121,47 +116,35 @@ std::optional<FileError> OptionsDialogModel::saveOptions() {
     for (int i = 0; i < OptionsDialogState::FolderBoxCount; ++i)
         setFileText(i, ConfigurationLoader::folderWithSeparator(m_state.txtOptionsFra3[i].text));
 
-    if (std::optional<FileError> error = saveFrequencies())
-        return error;
-    if (std::optional<FileError> error = saveNoFlyMarks())
-        return error;
-    const IniFile file(m_path);
-    QList<std::pair<ConfigKey, QString>> settings;
+    QList<ConfigurationWrite> writes;
+    appendFrequencies(writes);
+    appendNoFlyMarks(writes);
     for (const OptionsTaggedText& box : m_state.txtOptionsFra2)
-        settings.append({box.tag, box.text});
+        writes.append({box.tag, box.text});
     for (const OptionsTaggedText& box : m_state.txtOptionsFra3)
-        settings.append({box.tag, box.text});
-    settings.append({ConfigKey::ZoneMode, m_state.lblOptionsZone});
-    settings.append({ConfigKey::MaxIterations, m_state.txtMaxItterations});
-    settings.append({ConfigKey::WideScreen, checkValue(m_state.chkWideLayout)});
+        writes.append({box.tag, box.text});
+    writes.append({ConfigKey::ZoneMode, m_state.lblOptionsZone});
+    writes.append({ConfigKey::MaxIterations, m_state.txtMaxItterations});
+    writes.append({ConfigKey::WideScreen, checkValue(m_state.chkWideLayout)});
     for (const OptionsTaggedCheck& box : m_state.chkExcelConfig)
-        settings.append({box.tag, checkValue(box.checked)});
-    for (const auto& [id, value] : settings)
-        if (std::optional<FileError> error = write(file, id, value))
-            return error;
-    return std::nullopt;
+        writes.append({box.tag, checkValue(box.checked)});
+    // One rewrite of the file: a list of many frequencies saves as fast as
+    // a short one, and a failed save leaves the file as it was.
+    return ConfigurationKeys::write(IniFile(m_path), writes);
 }
 
-std::optional<FileError> OptionsDialogModel::saveFrequencies() const {
-    const IniFile file(m_path);
+void OptionsDialogModel::appendFrequencies(QList<ConfigurationWrite>& writes) const {
     const QStringList texts = m_state.lstOptionNoFlyFreq.texts();
-    if (std::optional<FileError> error =
-            write(file, ConfigKey::FrequencyCount, QString::number(texts.size())))
-        return error;
+    writes.append({ConfigKey::FrequencyCount, QString::number(texts.size())});
     for (int i = 1; i <= texts.size(); ++i)
-        if (std::optional<FileError> error = write(file, ConfigKey::FrequencyItem, texts[i - 1], i))
-            return error;
-    return std::nullopt;
+        writes.append({ConfigKey::FrequencyItem, texts[i - 1], i});
 }
 
-std::optional<FileError> OptionsDialogModel::saveNoFlyMarks() const {
-    const IniFile file(m_path);
+void OptionsDialogModel::appendNoFlyMarks(QList<ConfigurationWrite>& writes) const {
     const QList<int> positions = m_state.lstOptionNoFlyFreq.markedPositions();
     for (int k = 1; k <= positions.size(); ++k)
-        if (std::optional<FileError> error =
-                write(file, ConfigKey::NoFlyItem, QString::number(positions[k - 1]), k))
-            return error;
-    return write(file, ConfigKey::NoFlyCount, QString::number(positions.size()));
+        writes.append({ConfigKey::NoFlyItem, QString::number(positions[k - 1]), k});
+    writes.append({ConfigKey::NoFlyCount, QString::number(positions.size())});
 }
 
 void OptionsDialogModel::showSaveError(const FileError& error) {

@@ -4,8 +4,10 @@
 #include "core/MessageBoxService.h"
 #include "options/FolderPicker.h"
 #include "options/OptionsDialogState.h"
+#include "storage/ConfigurationKeys.h"
 
 #include <QChar>
+#include <QList>
 #include <QString>
 #include <Qt>
 #include <optional>
@@ -42,8 +44,8 @@ public:
     // skipped or take the key's default.
     void loadOptions();
     // SaveOptions: every setting to the configuration file, the two folders
-    // first given their trailing separator. Stops at the first write that
-    // fails and returns its error.
+    // first given their trailing separator. Returns the error of a failed
+    // write, which leaves the file as it was.
     std::optional<FileError> saveOptions();
 
     // OK saves and closes (a failed save shows its error and stays open);
@@ -100,8 +102,8 @@ public:
 private:
     void loadFrequencies(const IniDocument& document);
     void loadNoFlyMarks(const IniDocument& document);
-    std::optional<FileError> saveFrequencies() const;
-    std::optional<FileError> saveNoFlyMarks() const;
+    void appendFrequencies(QList<ConfigurationWrite>& writes) const;
+    void appendNoFlyMarks(QList<ConfigurationWrite>& writes) const;
     void showSaveError(const FileError& error);
 
     QString m_path;

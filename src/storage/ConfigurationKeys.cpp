@@ -39,4 +39,13 @@ std::optional<FileError> ConfigurationKeys::write(const IniFile& file, ConfigKey
     return file.writeString(section(id), key(id, position), value);
 }
 
+std::optional<FileError> ConfigurationKeys::write(const IniFile& file,
+                                                  const QList<ConfigurationWrite>& writes) {
+    QList<IniSetting> settings;
+    settings.reserve(writes.size());
+    for (const ConfigurationWrite& entry : writes)
+        settings.append({section(entry.id), key(entry.id, entry.position), entry.value});
+    return file.writeStrings(settings);
+}
+
 } // namespace rostrix

@@ -3,6 +3,7 @@
 #include "storage/IniDocument.h"
 #include "storage/IniFile.h"
 
+#include <QList>
 #include <QString>
 #include <QStringView>
 #include <array>
@@ -45,6 +46,13 @@ struct ConfigurationKey {
     QStringView optionsDefault;
 
     bool isNumbered() const { return key.isEmpty(); }
+};
+
+// One setting to store: the key, its position for numbered keys, the text.
+struct ConfigurationWrite {
+    ConfigKey id;
+    QString value;
+    int position = 0;
 };
 
 // The one key table: every reader and writer of the configuration goes
@@ -92,6 +100,9 @@ public:
                                          int position = 0);
     static std::optional<FileError> write(const IniFile& file, ConfigKey id, const QString& value,
                                           int position = 0);
+    // Stores the settings in order with one rewrite of the file.
+    static std::optional<FileError> write(const IniFile& file,
+                                          const QList<ConfigurationWrite>& writes);
 };
 
 } // namespace rostrix

@@ -174,17 +174,15 @@ void ConfigurationLoader::writeFirstRunDefaults(const IniFile& file, const QStri
     settings.matrixFolder = folder;
     settings.pilotFolder = folder;
     settings.pilotFileName = firstRunPilotFileName();
-    const std::pair<ConfigKey, QString> writes[] = {
+    const QList<ConfigurationWrite> writes = {
         {ConfigKey::MatrixFolder, folder},
         {ConfigKey::PilotFolder, folder},
         {ConfigKey::PilotFileName, firstRunPilotFileName()},
         {ConfigKey::FirstRunDone, QStringLiteral("1")},
     };
-    for (const auto& [id, value] : writes) {
-        if (const std::optional<FileError> error = ConfigurationKeys::write(file, id, value)) {
-            settings.problems.append(error->textFor(QStringLiteral("WriteFirstRunDefaults")));
-            return;
-        }
+    if (const std::optional<FileError> error = ConfigurationKeys::write(file, writes)) {
+        settings.problems.append(error->textFor(QStringLiteral("WriteFirstRunDefaults")));
+        return;
     }
     settings.firstRunDefaultsWritten = true;
 }

@@ -22,6 +22,10 @@ QString IniFile::readString(const QString& section, const QString& key,
 
 std::optional<FileError> IniFile::writeString(const QString& section, const QString& key,
                                               const QString& value) const {
+    return writeStrings({{section, key, value}});
+}
+
+std::optional<FileError> IniFile::writeStrings(const QList<IniSetting>& settings) const {
     IniDocument document;
     if (QFileInfo::exists(m_path)) {
         const std::variant<QString, FileError> read = TextFile::readText(m_path);
@@ -31,7 +35,8 @@ std::optional<FileError> IniFile::writeString(const QString& section, const QStr
     } else if (!QDir().mkpath(QFileInfo(m_path).absolutePath())) {
         return TextFile::openErrorFor(m_path, true);
     }
-    document.writeString(section, key, value);
+    for (const IniSetting& setting : settings)
+        document.writeString(setting.section, setting.key, setting.value);
     return TextFile::writeTextAtomically(m_path, document.toText());
 }
 

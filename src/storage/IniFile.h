@@ -3,10 +3,18 @@
 #include "core/FileError.h"
 #include "storage/IniDocument.h"
 
+#include <QList>
 #include <QString>
 #include <optional>
 
 namespace rostrix {
+
+// One value to store under a section and key.
+struct IniSetting {
+    QString section;
+    QString key;
+    QString value;
+};
 
 // The configuration file on disk. Every call opens, reads or writes, and
 // closes the file; section and key names match without regard to case.
@@ -34,6 +42,10 @@ public:
     // whole; a file that exists but cannot be read is left alone.
     std::optional<FileError> writeString(const QString& section, const QString& key,
                                          const QString& value) const;
+
+    // Stores several values, in order, as writeString does, with one read
+    // and one replacement of the file: a failure writes none of them.
+    std::optional<FileError> writeStrings(const QList<IniSetting>& settings) const;
 
 private:
     QString m_path;
