@@ -1,16 +1,17 @@
 #include "cli/MatrixReport.h"
 
+#include "cli/MatrixWorksheet.h"
+
 #include <QJsonArray>
 
 namespace rostrix {
 
 namespace {
 
+// The worksheet's text of a place, with "-" standing for an empty one.
 QString slotText(const GeneratedContest& contest, qint16 index) {
-    const PilotRecord* pilot = contest.pilot(index);
-    if (!pilot)
-        return QStringLiteral("-");
-    return QLatin1Char('[') + pilot->frequency + QStringLiteral("] ") + pilot->name;
+    const QString text = MatrixWorksheet::slotText(contest, index);
+    return text.isEmpty() ? QStringLiteral("-") : text;
 }
 
 } // namespace
