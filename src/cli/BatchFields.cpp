@@ -3,8 +3,6 @@
 #include "core/NumericText.h"
 #include "generation/ContestSizing.h"
 
-#include <cmath>
-
 namespace rostrix {
 
 BatchFields::BatchFields(QString rounds, QString heats, QString contestants, int pilotCount)
@@ -13,9 +11,12 @@ BatchFields::BatchFields(QString rounds, QString heats, QString contestants, int
 
 void BatchFields::setHeatsText(const QString& text) {
     m_heats = text;
-    const std::optional<qint16> heats = NumericText::toInt16(text);
-    m_contestants =
-        QString::number(ContestSizing::contestantsPerHeat(m_pilotCount, heats ? *heats : 0));
+    m_contestants = contestantsFor(text, m_pilotCount);
+}
+
+QString BatchFields::contestantsFor(const QString& heatsText, int pilotCount) {
+    const qint16 heats = NumericText::toInt16(heatsText).value_or(0);
+    return QString::number(ContestSizing::contestantsPerHeat(pilotCount, heats));
 }
 
 } // namespace rostrix

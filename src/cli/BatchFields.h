@@ -16,6 +16,10 @@ public:
     QString contestantsText() const override { return m_contestants; }
     void setHeatsText(const QString& text) override;
 
+    // The contestants per heat that spread the pilots over the heats the
+    // text reads as (a text beyond 16 bits counts as no heats).
+    static QString contestantsFor(const QString& heatsText, int pilotCount);
+
 private:
     QString m_rounds;
     QString m_heats;

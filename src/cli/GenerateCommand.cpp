@@ -5,10 +5,8 @@
 #include "cli/MatrixReport.h"
 #include "cli/MatrixWorksheet.h"
 #include "core/MessageLog.h"
-#include "core/NumericText.h"
 #include "core/PilotLists.h"
 #include "excel/ExcelExporter.h"
-#include "generation/ContestSizing.h"
 #include "generation/RosterValidator.h"
 #include "output/HeatCardBuilder.h"
 #include "output/MatrixFileWriter.h"
@@ -126,13 +124,12 @@ int GenerateCommand::run(const GenerateOptions& options) {
     if (pilotCount == 0)
         return fail(QStringLiteral("\"%1\" holds no pilots to place.").arg(options.rosterPath));
 
+    const QString rounds =
+        options.rounds.value_or(document.isV1 ? DefaultFieldText : document.rounds);
     const QString heats = options.heats.value_or(document.isV1 ? DefaultFieldText : document.heats);
-    const std::optional<qint16> heatCount = NumericText::toInt16(heats);
-    BatchFields fields(
-        options.rounds.value_or(document.isV1 ? DefaultFieldText : document.rounds), heats,
-        options.contestants.value_or(QString::number(
-            ContestSizing::contestantsPerHeat(pilotCount, heatCount ? *heatCount : 0))),
-        pilotCount);
+    const QString contestants =
+        options.contestants.value_or(BatchFields::contestantsFor(heats, pilotCount));
+    BatchFields fields(rounds, heats, contestants, pilotCount);
     BatchMessages questions(options.raiseHeats);
     MessageLog log;
     const GenerationInput input{
