@@ -38,6 +38,12 @@ QString withoutOuterLineEnds(QString text) {
     return text;
 }
 
+// Why a library call failed: the messages it would have shown, else its
+// last status line.
+QString failureText(BatchMessages& messages, const MessageLog& log) {
+    return !messages.shown().isEmpty() ? messages.takeTexts() : log.status();
+}
+
 // Field values the window starts with, used for a roster format that has none.
 const QString DefaultFieldText = QStringLiteral("2");
 
@@ -77,8 +83,8 @@ bool GenerateCommand::readRoster(const GenerateOptions& options, PilotListDocume
     MessageLog log;
     PilotListLoadResult loaded = PilotListFile::load(options.rosterPath, messages, log);
     if (!loaded.loaded) {
-        const QString why = !messages.shown().isEmpty() ? messages.takeTexts() : log.status();
-        return failed(QStringLiteral("cannot read \"%1\": %2").arg(options.rosterPath, why));
+        return failed(QStringLiteral("cannot read \"%1\": %2")
+                          .arg(options.rosterPath, failureText(messages, log)));
     }
     document = loaded.document;
     if (!document.isV1 && document.headerFieldsRead < PilotListDocument::HeaderFieldCount) {
@@ -229,10 +235,8 @@ bool GenerateCommand::exportWorkbook(const GenerateOptions& options, const Setti
     const ExportResult exported =
         ExcelExporter(messages, log)
             .exportWorkbook(contest, info, choices, m_programFolder, *options.xlsxPath);
-    if (exported.outcome != ExportResult::Outcome::Saved) {
-        const QString why = !messages.shown().isEmpty() ? messages.takeTexts() : log.status();
-        return failed(why);
-    }
+    if (exported.outcome != ExportResult::Outcome::Saved)
+        return failed(failureText(messages, log));
     note(options, QStringLiteral("Workbook saved to %1.").arg(exported.fileName));
     return true;
 }
