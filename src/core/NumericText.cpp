@@ -7,8 +7,9 @@ namespace rostrix {
 namespace {
 
 struct NumberScan {
-    qsizetype end = 0;  // one past the last character of the number
-    bool found = false; // at least one digit was seen
+    qsizetype begin = 0; // the sign or first digit, after the leading blanks
+    qsizetype end = 0;   // one past the last character of the number
+    bool found = false;  // at least one digit was seen
 };
 
 NumberScan scanLeadingNumber(const QString& text) {
@@ -32,7 +33,7 @@ NumberScan scanLeadingNumber(const QString& text) {
         }
     }
     if (!digits)
-        return {start, false};
+        return {start, start, false};
     if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
         qsizetype j = i + 1;
         if (j < n && (text[j] == QLatin1Char('+') || text[j] == QLatin1Char('-')))
@@ -43,7 +44,7 @@ NumberScan scanLeadingNumber(const QString& text) {
         if (j > exponentStart)
             i = j;
     }
-    return {i, true};
+    return {start, i, true};
 }
 
 } // namespace
@@ -52,11 +53,8 @@ double NumericText::leadingNumber(const QString& text) {
     const NumberScan scan = scanLeadingNumber(text);
     if (!scan.found)
         return 0.0;
-    qsizetype start = 0;
-    while (text[start] == QLatin1Char(' ') || text[start] == QLatin1Char('\t'))
-        ++start;
     bool ok = false;
-    const double value = text.mid(start, scan.end - start).toDouble(&ok);
+    const double value = text.mid(scan.begin, scan.end - scan.begin).toDouble(&ok);
     return ok && std::isfinite(value) ? value : 0.0;
 }
 
