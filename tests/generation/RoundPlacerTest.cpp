@@ -77,7 +77,7 @@ TEST(RoundPlacerTest, EmptyPlacesOfEarlierHeatsScoreAPilotWhoMetNobody) {
     matrix.set(3, 2, 1, 3);
     // Pilot 3 never flew with pilot 0; only the two empty places count.
     EXPECT_EQ(placer.repeatScore(3, 2, 0), 3);
-    // Pilot 1 met pilot 3 once (part B 1) and two empty places count 1 each.
+    // Pilot 1 met pilot 3 once (scores 1) and two empty places count 1 each.
     EXPECT_EQ(placer.repeatScore(3, 2, 1), 4);
 }
 
