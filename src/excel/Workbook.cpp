@@ -2,8 +2,6 @@
 
 #include "excel/ExportFailure.h"
 
-#include <QStringList>
-
 namespace rostrix {
 
 int Workbook::indexOf(const QString& name) const {
@@ -23,6 +21,14 @@ const Worksheet* Workbook::find(const QString& name) const {
     return index < 0 ? nullptr : &m_sheets[static_cast<std::size_t>(index)];
 }
 
+Worksheet& Workbook::requireSheet(const QString& name) {
+    Worksheet* found = find(name);
+    if (!found)
+        throw ExportFailure(ExportFailure::FailedOperation,
+                            QStringLiteral("The template has no sheet \"%1\".").arg(name));
+    return *found;
+}
+
 void Workbook::requireFreeName(const QString& name) const {
     if (contains(name))
         throw ExportFailure(ExportFailure::FailedOperation,
@@ -36,12 +42,9 @@ Worksheet& Workbook::appendSheet(const QString& name) {
 }
 
 Worksheet& Workbook::insertCopyInFront(const QString& sourceName, const QString& newName) {
-    const Worksheet* source = find(sourceName);
-    if (!source)
-        throw ExportFailure(ExportFailure::FailedOperation,
-                            QStringLiteral("The template has no sheet \"%1\".").arg(sourceName));
+    const Worksheet& source = requireSheet(sourceName);
     requireFreeName(newName);
-    Worksheet copy = *source;
+    Worksheet copy = source;
     copy.setName(newName);
     copy.setHidden(false);
     m_sheets.insert(m_sheets.begin(), std::move(copy));
@@ -49,11 +52,7 @@ Worksheet& Workbook::insertCopyInFront(const QString& sourceName, const QString&
 }
 
 void Workbook::hideSheet(const QString& name) {
-    Worksheet* target = find(name);
-    if (!target)
-        throw ExportFailure(ExportFailure::FailedOperation,
-                            QStringLiteral("The template has no sheet \"%1\".").arg(name));
-    target->setHidden(true);
+    requireSheet(name).setHidden(true);
 }
 
 QStringList Workbook::sheetNames() const {

@@ -36,6 +36,8 @@ public:
     QStringList sheetNames() const;
 
 private:
+    // The named sheet; throws ExportFailure when there is none.
+    Worksheet& requireSheet(const QString& name);
     void requireFreeName(const QString& name) const;
 
     std::vector<Worksheet> m_sheets;
