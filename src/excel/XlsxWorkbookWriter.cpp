@@ -88,10 +88,10 @@ public:
     }
 
     void close() {
+        // workbook_close frees the workbook whatever its result.
         const lxw_error result = workbook_close(m_book);
         m_book = nullptr;
-        if (result != LXW_NO_ERROR)
-            failSave(m_target, QString::fromUtf8(lxw_strerror(result)));
+        check(result);
     }
 
 private:
@@ -213,7 +213,8 @@ int firstShownSheet(const Workbook& workbook) {
 void XlsxWorkbookWriter::write(const Workbook& workbook, const QString& path) {
     if (path.isEmpty() || QFileInfo(path).isDir())
         failSave(path, TextFile::openErrorFor(path, true).description);
-    if (firstShownSheet(workbook) < 0)
+    const int active = firstShownSheet(workbook);
+    if (active < 0)
         failSave(path, QStringLiteral("a workbook needs at least one visible sheet"));
 
     const QFileInfo target(path);
@@ -225,7 +226,6 @@ void XlsxWorkbookWriter::write(const Workbook& workbook, const QString& path) {
 
     {
         XlsxFile file(temporary.fileName(), path);
-        const int active = firstShownSheet(workbook);
         for (int i = 0; i < workbook.sheetCount(); ++i)
             file.addSheet(workbook.sheet(i), i == active);
         file.close();
