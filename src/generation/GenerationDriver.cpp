@@ -168,8 +168,8 @@ GenerationResult GenerationDriver::run(const GenerationInput& input, GeneratedCo
             return result;
         }
         if (iterations > *limit) {
-            m_sink.setStatus(QStringLiteral("ERROR: Max Iterations :: ") +
-                             QString::number(iterations));
+            // The placer has already put "ERROR: Max Iterations :: " and the
+            // final count in the status line and the info log.
             result.outcome = GenerationOutcome::OverLimit;
             return result;
         }
