@@ -1,6 +1,7 @@
 #include "core/TextCodec.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 #include <array>
 
 namespace rostrix {
@@ -53,11 +54,11 @@ QByteArray TextCodec::encodeWindows1252(const QString& text) {
             bytes.append(static_cast<char>(code));
             continue;
         }
-        char encoded = '?';
-        for (std::size_t i = 0; i < HighControls.size(); ++i)
-            if (HighControls[i] == code && code != 0)
-                encoded = static_cast<char>(0x80 + i);
-        bytes.append(encoded);
+        // Code points from 0x80 up are never 0, the mark of an undefined byte.
+        const auto found = std::find(HighControls.begin(), HighControls.end(), code);
+        bytes.append(found != HighControls.end()
+                         ? static_cast<char>(0x80 + (found - HighControls.begin()))
+                         : '?');
     }
     return bytes;
 }
