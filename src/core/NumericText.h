@@ -25,9 +25,6 @@ public:
     // does not fit a 16-bit signed whole number.
     static std::optional<qint16> toInt16(const QString& text);
     static std::optional<qint16> toInt16(double value);
-
-    // Decimal text without leading blanks or zeros.
-    static QString fromInt(qint64 value) { return QString::number(value); }
 };
 
 } // namespace rostrix

@@ -22,7 +22,6 @@ public:
     // are all kept. The visible list is not rebuilt.
     void addToMaster(const QString& entry);
     void clearMaster() { m_master.clear(); }
-    void clearVisible() { m_visible.clear(); }
 
     // Refills the visible list: conflict groups first (each in master
     // order), then the other pilots; sets the conflict boundary and label.
