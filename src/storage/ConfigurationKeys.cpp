@@ -22,10 +22,6 @@ QString ConfigurationKeys::read(const IniDocument& document, ConfigKey id, int p
     return document.readString(section(id), key(id, position), readerDefault(id));
 }
 
-QString ConfigurationKeys::read(const IniFile& file, ConfigKey id, int position) {
-    return file.readString(section(id), key(id, position), readerDefault(id));
-}
-
 std::optional<QString> ConfigurationKeys::stored(const IniDocument& document, ConfigKey id,
                                                  int position) {
     const std::optional<QString> value = document.value(section(id), key(id, position));

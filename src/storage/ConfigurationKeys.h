@@ -94,7 +94,6 @@ public:
 
     // Reads with the reader's default (the value cut to 254 characters).
     static QString read(const IniDocument& document, ConfigKey id, int position = 0);
-    static QString read(const IniFile& file, ConfigKey id, int position = 0);
     // The stored value, or nothing when the key is absent.
     static std::optional<QString> stored(const IniDocument& document, ConfigKey id,
                                          int position = 0);

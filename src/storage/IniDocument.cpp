@@ -35,6 +35,14 @@ bool sameName(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+// CR and LF each become a blank, so a value never spans lines.
+QString flattenValue(const QString& value) {
+    QString flat = value;
+    flat.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    flat.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return flat;
+}
+
 } // namespace
 
 IniDocument IniDocument::parse(const QString& text) {
@@ -77,13 +85,6 @@ std::optional<QString> IniDocument::value(const QString& section, const QString&
 QString IniDocument::readString(const QString& section, const QString& key,
                                 const QString& defaultValue) const {
     return value(section, key).value_or(defaultValue).left(MaxValueLength);
-}
-
-QString IniDocument::flattenValue(const QString& value) {
-    QString flat = value;
-    flat.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    flat.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return flat;
 }
 
 void IniDocument::writeString(const QString& section, const QString& key, const QString& value) {

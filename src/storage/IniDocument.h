@@ -18,8 +18,6 @@ public:
     IniDocument() = default;
     static IniDocument parse(const QString& text);
 
-    const QStringList& lines() const { return m_lines; }
-
     // The stored value (blanks around it trimmed, not cut), if the key is there.
     std::optional<QString> value(const QString& section, const QString& key) const;
 
@@ -34,8 +32,6 @@ public:
 
     // The lines joined with CR LF, ending in CR LF (empty for no lines).
     QString toText() const;
-
-    static QString flattenValue(const QString& value);
 
 private:
     struct KeyPlace {

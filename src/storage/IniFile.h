@@ -20,8 +20,6 @@ struct IniSetting {
 // closes the file; section and key names match without regard to case.
 class IniFile {
 public:
-    static constexpr int MaxValueLength = IniDocument::MaxValueLength;
-
     explicit IniFile(QString path) : m_path(std::move(path)) {}
 
     const QString& path() const { return m_path; }
