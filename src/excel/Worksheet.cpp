@@ -75,31 +75,24 @@ Cell& Worksheet::cellForWriting(int row, int column) {
     return cells[static_cast<std::size_t>(column - 1)];
 }
 
-void Worksheet::setText(int row, int column, const QString& text) {
+void Worksheet::setContent(int row, int column, Cell content) {
     if (!isValidPlace(row, column))
         return;
     Cell& target = cellForWriting(row, column);
-    target.kind = text.isEmpty() ? Cell::Kind::Empty : Cell::Kind::Text;
-    target.text = text;
-    target.number = 0;
+    content.format = std::move(target.format);
+    target = std::move(content);
+}
+
+void Worksheet::setText(int row, int column, const QString& text) {
+    setContent(row, column, text.isEmpty() ? Cell() : Cell::ofText(text));
 }
 
 void Worksheet::setNumber(int row, int column, double value) {
-    if (!isValidPlace(row, column))
-        return;
-    Cell& target = cellForWriting(row, column);
-    target.kind = Cell::Kind::Number;
-    target.text.clear();
-    target.number = value;
+    setContent(row, column, Cell::ofNumber(value));
 }
 
 void Worksheet::setFormula(int row, int column, const QString& r1c1Formula) {
-    if (!isValidPlace(row, column))
-        return;
-    Cell& target = cellForWriting(row, column);
-    target.kind = Cell::Kind::Formula;
-    target.text = r1c1Formula;
-    target.number = 0;
+    setContent(row, column, Cell::ofFormula(r1c1Formula));
 }
 
 void Worksheet::setFormat(int row, int column, const CellFormat& format) {

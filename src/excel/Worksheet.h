@@ -80,6 +80,9 @@ private:
     };
 
     Cell& cellForWriting(int row, int column);
+    // Puts the content (kind, text, number) of the given cell in place,
+    // keeping the format the place already has.
+    void setContent(int row, int column, Cell content);
     void shiftBreaks(int from, int by);
 
     QString m_name;
