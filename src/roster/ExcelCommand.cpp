@@ -36,8 +36,7 @@ ExportResult ExcelCommand::clicked(ExcelProgressView* view) {
         m_state.setStatus(noMatrixStatus());
         return {};
     }
-    const auto& boxes = m_state.txtContestInfo;
-    const ContestInfo info{boxes[0].text, boxes[1].text, boxes[2].text, boxes[3].text};
+    const ContestInfo info = m_state.contestInfo();
     const QString fileName = ExportFileName::make(m_state.txtFileIO[0].text, info);
     if (view != nullptr)
         view->open(caption(), waitMessage(), fileName);

@@ -29,10 +29,6 @@ void GenerateCommand::clearAddEdit() {
     m_roster.clearAddEdit();
 }
 
-ContestInfo GenerateCommand::contestInfo() const {
-    return m_state.contestInfo();
-}
-
 GenerationResult GenerateCommand::clicked() {
     m_state.setInfoText(QString());
 
@@ -42,7 +38,7 @@ GenerationResult GenerateCommand::clicked() {
     input.iterationLimitText =
         m_iterationLimitSource ? m_iterationLimitSource() : m_state.settings.iterationLimitText;
     GenerationDriver driver(*this, m_messages, m_state);
-    const ContestInfo info = contestInfo();
+    const ContestInfo info = m_state.contestInfo();
     driver.setRoundCardWriter([this, info](const GeneratedContest& contest) {
         RoundCardBuilder::showIn(m_state, contest, info, RoundCardBuilder::ScreenGap);
     });

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/ContestInfo.h"
 #include "core/MessageBoxService.h"
 #include "display/RoundGridsModel.h"
 #include "generation/GenerationDriver.h"
@@ -30,9 +29,6 @@ public:
     }
 
     GenerationResult clicked();
-
-    // The contest information boxes as the cards print them.
-    ContestInfo contestInfo() const;
 
 private:
     QString roundsText() const override;
