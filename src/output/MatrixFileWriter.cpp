@@ -6,6 +6,8 @@
 #include "output/RoundCardBuilder.h"
 
 #include <QDir>
+#include <optional>
+#include <variant>
 
 namespace rostrix {
 
@@ -38,13 +40,30 @@ QString plainFileNamePart(QString text) {
     return text;
 }
 
+// Keeps the failure's status-line text in the result and shows it.
+void reportFailure(const QString& text, StatusSink& sink, MatrixSaveResult& result) {
+    result.errorText = text;
+    sink.setStatus(text);
+}
+
+// The built card text, or nothing after reporting the build's failure under
+// the builder's name.
+std::optional<QString> builtText(const std::variant<QString, FileError>& built,
+                                 const QString& procedure, StatusSink& sink,
+                                 MatrixSaveResult& result) {
+    if (const auto* error = std::get_if<FileError>(&built)) {
+        reportFailure(error->textFor(procedure), sink, result);
+        return std::nullopt;
+    }
+    return std::get<QString>(built);
+}
+
 // Writes the text plus the file's own line end; on failure reports it under
 // the builder's name and returns false.
 bool writeCardFile(const QString& path, const QString& text, const QString& procedure,
                    StatusSink& sink, MatrixSaveResult& result) {
     if (auto error = TextFile::writeTextAtomically(path, text + CardText::lineEnd())) {
-        result.errorText = error->textFor(procedure);
-        sink.setStatus(*result.errorText);
+        reportFailure(error->textFor(procedure), sink, result);
         return false;
     }
     return true;
@@ -69,35 +88,31 @@ MatrixSaveResult MatrixFileWriter::save(const GeneratedContest& contest, const C
                                         const QString& fileName, StatusSink& sink) {
     MatrixSaveResult result;
     if (fileName.isEmpty()) {
-        result.errorText = FileError::badFileName().textFor(procedureName());
-        sink.setStatus(*result.errorText);
+        reportFailure(FileError::badFileName().textFor(procedureName()), sink, result);
         return result;
     }
-    RoundCardBuilder::Result roundCards =
-        RoundCardBuilder::build(contest, info, RoundCardBuilder::FileGap);
-    if (const auto* error = std::get_if<FileError>(&roundCards)) {
-        result.errorText = error->textFor(RoundCardBuilder::procedureName());
-        sink.setStatus(*result.errorText);
+    const QString roundProcedure = RoundCardBuilder::procedureName();
+    const std::optional<QString> roundCards =
+        builtText(RoundCardBuilder::build(contest, info, RoundCardBuilder::FileGap), roundProcedure,
+                  sink, result);
+    if (!roundCards)
         return result;
-    }
-    result.roundCardText = std::get<QString>(roundCards);
+    result.roundCardText = *roundCards;
     sink.setInfoText(result.roundCardText);
-    if (!writeCardFile(fileName, result.roundCardText, RoundCardBuilder::procedureName(), sink,
-                       result))
+    if (!writeCardFile(fileName, result.roundCardText, roundProcedure, sink, result))
         return result;
     result.matrixFileWritten = true;
 
     result.heatCardPath = heatCardFileName(fileName);
-    HeatCardBuilder::Result heatCards = HeatCardBuilder::build(contest, info);
-    if (const auto* error = std::get_if<FileError>(&heatCards)) {
-        result.errorText = error->textFor(HeatCardBuilder::procedureName());
-        sink.setStatus(*result.errorText);
+    const QString heatProcedure = HeatCardBuilder::procedureName();
+    const std::optional<QString> heatCards =
+        builtText(HeatCardBuilder::build(contest, info), heatProcedure, sink, result);
+    if (!heatCards)
         return result;
-    }
-    result.heatCardText = std::get<QString>(heatCards);
+    result.heatCardText = *heatCards;
     sink.setInfoText(result.heatCardText);
-    result.heatCardFileWritten = writeCardFile(result.heatCardPath, result.heatCardText,
-                                               HeatCardBuilder::procedureName(), sink, result);
+    result.heatCardFileWritten =
+        writeCardFile(result.heatCardPath, result.heatCardText, heatProcedure, sink, result);
     return result;
 }
 
