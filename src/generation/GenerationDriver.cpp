@@ -106,57 +106,75 @@ GenerationResult GenerationDriver::run(const GenerationInput& input, GeneratedCo
         m_host.setHeatsText(QString::number(result.minimumHeats));
     }
 
+    if (const std::optional<QString> problem =
+            readParameters(input.iterationLimitText, pilotCount, result))
+        return refuse(*problem);
+
+    contest.pilots = pilots;
+    contest.matrix = ContestMatrix(result.rounds, result.heats, result.contestants);
+    m_host.clearAddEdit();
+    placeRounds(contest, std::clamp(input.conflictBoundary, 0, pilotCount - 1), result);
+    if (result.outcome == GenerationOutcome::Completed && m_roundCardWriter)
+        m_roundCardWriter(contest);
+    return result;
+}
+
+std::optional<QString> GenerationDriver::readParameters(const QString& iterationLimitText,
+                                                        int pilotCount,
+                                                        GenerationResult& result) const {
     const std::optional<int> rounds = readCount(m_host.roundsText());
     if (!rounds)
-        return refuse(countProblem(QStringLiteral("number of rounds"), m_host.roundsText()));
+        return countProblem(QStringLiteral("number of rounds"), m_host.roundsText());
     const std::optional<int> heats = readCount(m_host.heatsText());
     if (!heats)
-        return refuse(countProblem(QStringLiteral("number of heats"), m_host.heatsText()));
+        return countProblem(QStringLiteral("number of heats"), m_host.heatsText());
     const std::optional<int> contestants = readCount(m_host.contestantsText());
     if (!contestants)
-        return refuse(countProblem(QStringLiteral("number of contestants per heat"),
-                                   m_host.contestantsText()));
-    const std::optional<int> limit = readCount(input.iterationLimitText);
+        return countProblem(QStringLiteral("number of contestants per heat"),
+                            m_host.contestantsText());
+    const std::optional<int> limit = readCount(iterationLimitText);
     if (!limit)
-        return refuse(countProblem(QStringLiteral("iteration limit"), input.iterationLimitText));
+        return countProblem(QStringLiteral("iteration limit"), iterationLimitText);
 
     const qint64 places = static_cast<qint64>(*heats) * *contestants;
     if (places < pilotCount)
-        return refuse(QStringLiteral("%1 heats of %2 contestants hold %3 pilots, but the roster "
-                                     "has %4. Raise the heats or the contestants per heat.")
-                          .arg(*heats)
-                          .arg(*contestants)
-                          .arg(places)
-                          .arg(pilotCount));
+        return QStringLiteral("%1 heats of %2 contestants hold %3 pilots, but the roster "
+                              "has %4. Raise the heats or the contestants per heat.")
+            .arg(*heats)
+            .arg(*contestants)
+            .arg(places)
+            .arg(pilotCount);
     if (places * *rounds > LargestMatrixCells)
-        return refuse(QStringLiteral("%1 rounds of %2 heats of %3 contestants is too large a "
-                                     "matrix; at most %4 places are possible.")
-                          .arg(*rounds)
-                          .arg(*heats)
-                          .arg(*contestants)
-                          .arg(LargestMatrixCells));
+        return QStringLiteral("%1 rounds of %2 heats of %3 contestants is too large a "
+                              "matrix; at most %4 places are possible.")
+            .arg(*rounds)
+            .arg(*heats)
+            .arg(*contestants)
+            .arg(LargestMatrixCells);
 
     result.rounds = *rounds;
     result.heats = *heats;
     result.contestants = *contestants;
     result.iterationLimit = *limit;
-    contest.pilots = pilots;
-    contest.matrix = ContestMatrix(*rounds, *heats, *contestants);
-    m_host.clearAddEdit();
+    return std::nullopt;
+}
 
-    const int conflictBoundary = std::clamp(input.conflictBoundary, 0, pilotCount - 1);
+void GenerationDriver::placeRounds(GeneratedContest& contest, int conflictBoundary,
+                                   GenerationResult& result) {
+    const int pilotCount = contest.pilotCount();
+    const int limit = result.iterationLimit;
     RoundPlacer placer(contest.pilots, contest.matrix, m_sink);
     std::vector<bool> available(static_cast<std::size_t>(pilotCount));
-    for (int round = 1; round <= *rounds; ++round) {
+    for (int round = 1; round <= result.rounds; ++round) {
         std::fill(available.begin(), available.end(), true);
         m_sink.setStatus(QStringLiteral("Calculating Round No. :: ") + QString::number(round));
         int iterations = 0;
         RoundPlacer::Result placed = RoundPlacer::Result::RangePlaced;
         if (conflictBoundary > 0)
-            placed = placer.placeRound(available, round, conflictBoundary, iterations, *limit);
+            placed = placer.placeRound(available, round, conflictBoundary, iterations, limit);
         // The second call runs even after the first went over the limit.
         const RoundPlacer::Result rest =
-            placer.placeRound(available, round, pilotCount - 1, iterations, *limit);
+            placer.placeRound(available, round, pilotCount - 1, iterations, limit);
         if (placed != RoundPlacer::Result::HeatsFull)
             placed = rest;
         result.roundIterations.append(iterations);
@@ -165,13 +183,13 @@ GenerationResult GenerationDriver::run(const GenerationInput& input, GeneratedCo
             // Cannot happen after the capacity check; reported rather than looped on.
             m_sink.setStatus(QStringLiteral("ERROR: Every heat of round %1 is full.").arg(round));
             result.outcome = GenerationOutcome::OverLimit;
-            return result;
+            return;
         }
-        if (iterations > *limit) {
+        if (iterations > limit) {
             // The placer has already put "ERROR: Max Iterations :: " and the
             // final count in the status line and the info log.
             result.outcome = GenerationOutcome::OverLimit;
-            return result;
+            return;
         }
     }
 
@@ -179,9 +197,6 @@ GenerationResult GenerationDriver::run(const GenerationInput& input, GeneratedCo
         QStringLiteral("Matrix generated sucessfully.   Largest No. of Iterations:: ") +
         QString::number(result.largestIterations));
     result.outcome = GenerationOutcome::Completed;
-    if (m_roundCardWriter)
-        m_roundCardWriter(contest);
-    return result;
 }
 
 } // namespace rostrix

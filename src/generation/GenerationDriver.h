@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace rostrix {
 
@@ -73,6 +74,14 @@ public:
     static constexpr qint64 LargestMatrixCells = 16 * 1024 * 1024;
 
 private:
+    // Reads the parameter fields and the limit into result and checks that
+    // the pilots fit and the matrix is not too large; the refusal otherwise.
+    std::optional<QString> readParameters(const QString& iterationLimitText, int pilotCount,
+                                          GenerationResult& result) const;
+    // Places every round of the contest's matrix, conflict pilots first, and
+    // sets the outcome: Completed, or OverLimit at the first round that failed.
+    void placeRounds(GeneratedContest& contest, int conflictBoundary, GenerationResult& result);
+
     GenerationHost& m_host;
     MessageBoxService& m_messages;
     StatusSink& m_sink;
