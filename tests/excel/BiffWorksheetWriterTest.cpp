@@ -1,5 +1,7 @@
 #include "excel/BiffWorksheetWriter.h"
 
+#include "excel/ExcelTestSupport.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 using namespace rostrix;
+using namespace rostrix::testing;
 
 namespace {
 
@@ -27,13 +30,6 @@ const QByteArray AbcAtOneOne = bytes(
     {0x04, 0x00, 0x0B, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x03, 0x61, 0x62, 0x63});
 const QByteArray SevenAtTwoThree =
     bytes({0x02, 0x00, 0x09, 0x00, 0x01, 0x00, 0x02, 0x00, 0x00, 0x00, 0x00, 0x07, 0x00});
-
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
 
 // Reads the cells of a worksheet with python3-xlrd; empty when the reader
 // failed (the failure is added to the test).
@@ -120,11 +116,7 @@ TEST(BiffWorksheetWriterTest, WritesAWholeFileAndReplacesALongerOldOne) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("sheet.xls"));
-    {
-        QFile old(path);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write(QByteArray(1000, 'x'));
-    }
+    ASSERT_TRUE(writeFile(path, QByteArray(1000, 'x')));
     BiffWorksheetWriter writer;
     ASSERT_FALSE(writer.openFile(path));
     EXPECT_TRUE(writer.isOpen());
@@ -169,7 +161,7 @@ TEST(BiffWorksheetWriterTest, MisuseAndFileFailuresAreReported) {
         int column;
     };
     for (const Cell cell : {Cell{0, 1}, Cell{1, 0}, Cell{65537, 1}, Cell{1, 257}, Cell{-1, -1}}) {
-        SCOPED_TRACE(testing::Message() << cell.row << "," << cell.column);
+        SCOPED_TRACE(::testing::Message() << cell.row << "," << cell.column);
         EXPECT_EQ(writer.writeString(cell.row, cell.column, QStringLiteral("x")), invalidArgument);
         EXPECT_EQ(writer.writeInteger(cell.row, cell.column, 1), invalidArgument);
         EXPECT_EQ(writer.writeDouble(cell.row, cell.column, 1.0), invalidArgument);
@@ -184,11 +176,7 @@ TEST(BiffWorksheetWriterTest, AnUnclosedWorksheetLeavesTheOldFileAlone) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("sheet.xls"));
-    {
-        QFile old(path);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("previous");
-    }
+    ASSERT_TRUE(writeFile(path, "previous"));
     {
         BiffWorksheetWriter writer;
         ASSERT_FALSE(writer.openFile(path));

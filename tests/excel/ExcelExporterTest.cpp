@@ -24,11 +24,6 @@ QStringList filesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
-QByteArray contentsOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 struct ExportRun {
     RecordingMessageBoxes messages;
     MessageLog log;
@@ -97,11 +92,7 @@ TEST(ExcelExporterTest, NoSheetChosenShowsTheMessageOnly) {
 TEST(ExcelExporterTest, SavedWorkbookIsLoggedAndReplacesAnOlderFile) {
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("Spring Cup-F3K.xlsx"));
-    {
-        QFile old(file);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("old workbook");
-    }
+    ASSERT_TRUE(writeFile(file, "old workbook"));
     for (const bool show : {true, false}) {
         ExportChoices choices;
         choices.showWorkbook = show;
@@ -117,7 +108,7 @@ TEST(ExcelExporterTest, SavedWorkbookIsLoggedAndReplacesAnOlderFile) {
         EXPECT_EQ(run.log.infoText(), QStringLiteral("earlier text\r\n\r\n") + saved);
         EXPECT_EQ(run.log.status(), saved);
         EXPECT_EQ(run.progress.last().overallPercent, 100);
-        EXPECT_TRUE(contentsOf(file).startsWith("PK")) << "a zip container, not the old text";
+        EXPECT_TRUE(fileBytes(file).startsWith("PK")) << "a zip container, not the old text";
         EXPECT_EQ(filesIn(folder.path()), QStringList{"Spring Cup-F3K.xlsx"});
     }
 }
@@ -174,8 +165,8 @@ TEST(ExcelExporterTest, ReadOnlyFolderFailsAndStaysEmpty) {
     run.expectFailureBox(
         QStringLiteral("Export2Excel() Error #  1004 Cannot save %1: %2").arg(file, reason));
     if (!superUser)
-        QFile::setPermissions(folder,
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ExeOwner);
     EXPECT_FALSE(QFile::exists(file));
     if (!superUser) {
         EXPECT_TRUE(filesIn(folder).isEmpty());
@@ -187,11 +178,7 @@ TEST(ExcelExporterTest, FailureWhileWritingKeepsTheOlderFile) {
     // after the temporary file was started.
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("out.xlsx"));
-    {
-        QFile old(file);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("old workbook");
-    }
+    ASSERT_TRUE(writeFile(file, "old workbook"));
     GeneratedContest contest = rotatingContest(4, 2, 2, 2);
     contest.pilots[0].name = QString(40000, QLatin1Char('x'));
     ExportRun run;
@@ -202,6 +189,6 @@ TEST(ExcelExporterTest, FailureWhileWritingKeepsTheOlderFile) {
     EXPECT_TRUE(run.log.status().startsWith(
         QStringLiteral("Export2Excel() Error #  1004 Cannot save %1: ").arg(file)));
     EXPECT_EQ(run.messages.requests.first().text, run.log.status() + Advice);
-    EXPECT_EQ(contentsOf(file), "old workbook");
+    EXPECT_EQ(fileBytes(file), "old workbook");
     EXPECT_EQ(filesIn(folder.path()), QStringList{"out.xlsx"});
 }

@@ -6,7 +6,9 @@
 #include "excel/Workbook.h"
 #include "excel/WorkbookTemplate.h"
 
+#include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QList>
 #include <QString>
 #include <ostream>
@@ -22,6 +24,19 @@ namespace rostrix::testing {
 inline QString sourceResources() {
     // The build names the source folder.
     return QDir(QStringLiteral(ROSTRIX_SOURCE_DIR)).filePath(QStringLiteral("resources"));
+}
+
+// The bytes of a file; empty when it cannot be read.
+inline QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Writes bytes into a file, such as an older file a test expects to be
+// replaced or kept; false when that failed.
+inline bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 inline Workbook shippedTemplate() {
