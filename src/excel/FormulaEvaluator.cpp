@@ -96,41 +96,46 @@ struct FormulaEvaluator::Parser {
         return true;
     }
 
-    FormulaResult additive() {
-        FormulaResult left = multiplicative();
-        while (!malformed && (peekIs(FormulaToken::Kind::Operator, u'+') ||
-                              peekIs(FormulaToken::Kind::Operator, u'-'))) {
-            const bool plus = tokens[at++].text == QStringLiteral("+");
-            const FormulaResult right = multiplicative();
-            if (left.isError())
-                continue;
-            if (right.isError())
-                left = right;
-            else
-                left.value = plus ? left.value + right.value : left.value - right.value;
+    bool peekOperatorIn(QStringView operators) const {
+        const FormulaToken* token = peek();
+        return token && token->kind == FormulaToken::Kind::Operator &&
+               operators.contains(token->text);
+    }
+
+    // left operation right; the first error of the two spreads.
+    static FormulaResult applied(const FormulaResult& left, QChar operation,
+                                 const FormulaResult& right) {
+        if (left.isError())
+            return left;
+        if (right.isError())
+            return right;
+        switch (operation.unicode()) {
+        case u'+':
+            return {left.value + right.value, QString()};
+        case u'-':
+            return {left.value - right.value, QString()};
+        case u'*':
+            return {left.value * right.value, QString()};
+        default:
+            if (right.value == 0)
+                return failure(DivisionError);
+            return {left.value / right.value, QString()};
+        }
+    }
+
+    // Operands joined by any of the operators, taken left to right.
+    FormulaResult chain(QStringView operators, FormulaResult (Parser::*operand)()) {
+        FormulaResult left = (this->*operand)();
+        while (!malformed && peekOperatorIn(operators)) {
+            const QChar operation = tokens[at++].text.front();
+            const FormulaResult right = (this->*operand)();
+            left = applied(left, operation, right);
         }
         return left;
     }
 
-    FormulaResult multiplicative() {
-        FormulaResult left = unary();
-        while (!malformed && (peekIs(FormulaToken::Kind::Operator, u'*') ||
-                              peekIs(FormulaToken::Kind::Operator, u'/'))) {
-            const bool times = tokens[at++].text == QStringLiteral("*");
-            const FormulaResult right = unary();
-            if (left.isError())
-                continue;
-            if (right.isError())
-                left = right;
-            else if (times)
-                left.value *= right.value;
-            else if (right.value == 0)
-                left = failure(DivisionError);
-            else
-                left.value /= right.value;
-        }
-        return left;
-    }
+    FormulaResult additive() { return chain(u"+-", &Parser::multiplicative); }
+    FormulaResult multiplicative() { return chain(u"*/", &Parser::unary); }
 
     FormulaResult unary() {
         if (peekIs(FormulaToken::Kind::Operator, u'-') ||
@@ -229,11 +234,7 @@ struct FormulaEvaluator::Parser {
                     for (int column = left; column <= right; ++column)
                         addRangeCell(total, row, column);
             } else {
-                const FormulaResult part = additive();
-                if (part.isError() && !total.isError())
-                    total = part;
-                else if (!total.isError())
-                    total.value += part.value;
+                total = applied(total, u'+', additive());
             }
             if (malformed || !peekIs(FormulaToken::Kind::Comma))
                 break;
@@ -250,11 +251,7 @@ struct FormulaEvaluator::Parser {
         if (cell.kind == Cell::Kind::Number) {
             total.value += cell.number;
         } else if (cell.kind == Cell::Kind::Formula) {
-            const FormulaResult part = evaluator.valueAt(row, column);
-            if (part.isError())
-                total = part;
-            else
-                total.value += part.value;
+            total = applied(total, u'+', evaluator.valueAt(row, column));
         }
     }
 
