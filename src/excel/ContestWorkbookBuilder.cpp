@@ -172,23 +172,20 @@ void ContestWorkbookBuilder::addScoreSheet(Workbook& workbook) {
         const int row = pilot + 5;
         sheet.duplicateRow(5, row);
         sheet.setText(row, 1, pilotName(pilot));
-        sheet.setFormula(row, total,
-                         QStringLiteral("=Sum(R") + num(row) + QStringLiteral("C2:R") + num(row) +
-                             QLatin1Char('C') + num(total - 1) + QLatin1Char(')'));
-        sheet.setFormula(row, total + 1,
-                         QStringLiteral("=(R") + num(row) + QLatin1Char('C') + num(total) +
-                             QStringLiteral("/R3C2)"));
+        sheet.setFormula(row, total, QStringLiteral("=Sum(R%1C2:R%1C%2)").arg(row).arg(total - 1));
+        sheet.setFormula(row, total + 1, QStringLiteral("=(R%1C%2/R3C2)").arg(row).arg(total));
     }
     const int totalsRow = m_pilots + 5;
     sheet.deleteRow(totalsRow);
+    const int lastPilotRow = m_pilots + 4;
     sheet.setFormula(totalsRow, total,
-                     QStringLiteral("=Sum(R5C") + num(total) + QStringLiteral(":R") +
-                         num(m_pilots + 4) + QLatin1Char('C') + num(total) + QLatin1Char(')'));
+                     QStringLiteral("=Sum(R5C%1:R%2C%1)").arg(total).arg(lastPilotRow));
     sheet.setFormula(totalsRow, total + 1,
-                     QStringLiteral("=R") + num(totalsRow) + QLatin1Char('C') + num(total) +
-                         QStringLiteral("/COUNTIF(R5C") + num(total + 1) + QStringLiteral(":R") +
-                         num(m_pilots + 4) + QLatin1Char('C') + num(total + 1) +
-                         QStringLiteral(",\">0\")"));
+                     QStringLiteral("=R%1C%2/COUNTIF(R5C%3:R%4C%3,\">0\")")
+                         .arg(totalsRow)
+                         .arg(total)
+                         .arg(total + 1)
+                         .arg(lastPilotRow));
     setOverall(55);
     setContestCells(sheet);
     sheet.fitColumns(1, 1);
