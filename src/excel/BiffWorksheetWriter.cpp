@@ -117,7 +117,6 @@ std::optional<FileError> BiffWorksheetWriter::openFile(const QString& fileName) 
     if (fileName.isEmpty() || !file->open(QIODevice::WriteOnly))
         return TextFile::openErrorFor(fileName, true);
     m_file = std::move(file);
-    m_fileName = fileName;
     return writeRecord(startRecords());
 }
 
@@ -130,10 +129,11 @@ std::optional<FileError> BiffWorksheetWriter::closeFile() {
         m_file.reset();
         return endError;
     }
+    const QString fileName = m_file->fileName();
     const bool committed = m_file->commit();
     m_file.reset();
     if (!committed)
-        return TextFile::openErrorFor(m_fileName, true);
+        return TextFile::openErrorFor(fileName, true);
     return std::nullopt;
 }
 

@@ -55,7 +55,6 @@ private:
     std::optional<FileError> writeRecord(const QByteArray& record);
 
     std::unique_ptr<QSaveFile> m_file;
-    QString m_fileName;
 };
 
 } // namespace rostrix
