@@ -62,7 +62,7 @@ private:
 
 RoundPlacer::RoundPlacer(const QList<PilotRecord>& pilots, ContestMatrix& matrix, StatusSink& sink,
                          int meetingTableLimit)
-    : m_pilots(pilots), m_matrix(matrix), m_sink(sink),
+    : m_matrix(matrix), m_sink(sink),
       m_history(static_cast<int>(pilots.size()), meetingTableLimit) {
     QHash<QString, int> ids;
     m_frequencyIds.reserve(static_cast<std::size_t>(pilots.size()));
@@ -81,7 +81,7 @@ RoundPlacer::RoundPlacer(const QList<PilotRecord>& pilots, ContestMatrix& matrix
 void RoundPlacer::bringHistoryUpTo(int round) {
     const int wanted = std::clamp(round - 1, 0, m_matrix.rounds());
     if (m_history.rounds() > wanted)
-        m_history.reset(static_cast<int>(m_pilots.size()));
+        m_history.reset(pilotCount());
     while (m_history.rounds() < wanted)
         m_history.addRound(m_matrix, m_history.rounds() + 1);
 }
@@ -97,7 +97,7 @@ bool RoundPlacer::frequencyTaken(int round, int heat, int filledSlots, int candi
     const int frequency = m_frequencyIds[static_cast<std::size_t>(candidate)];
     for (int slot = 1; slot <= filledSlots; ++slot) {
         const int pilot = m_matrix.at(round, heat, slot);
-        if (pilot >= 0 && pilot < static_cast<int>(m_frequencyIds.size()) &&
+        if (pilot >= 0 && pilot < pilotCount() &&
             m_frequencyIds[static_cast<std::size_t>(pilot)] == frequency)
             return true;
     }
@@ -105,7 +105,7 @@ bool RoundPlacer::frequencyTaken(int round, int heat, int filledSlots, int candi
 }
 
 bool RoundPlacer::hasFrequencyConflict(int round, int heat, int candidate) const {
-    if (candidate < 0 || candidate >= static_cast<int>(m_frequencyIds.size()))
+    if (candidate < 0 || candidate >= pilotCount())
         return false;
     const int free = firstFreeSlot(round, heat);
     return frequencyTaken(round, heat, free < 0 ? m_matrix.slotsPerHeat() : free - 1, candidate);
@@ -131,7 +131,7 @@ qint64 RoundPlacer::rawScore(int round, int heat, int filledSlots, int candidate
 }
 
 int RoundPlacer::repeatScore(int round, int heat, int candidate) {
-    if (round < 2 || candidate < 0 || candidate >= static_cast<int>(m_pilots.size()))
+    if (round < 2 || candidate < 0 || candidate >= pilotCount())
         return 0;
     bringHistoryUpTo(round);
     const int free = firstFreeSlot(round, heat);
@@ -148,8 +148,8 @@ RoundPlacer::Result RoundPlacer::placeRound(std::vector<bool>& available, int ro
     m_sink.processEvents();
     const int heats = m_matrix.heats();
     const int slots = m_matrix.slotsPerHeat();
-    const int lastIndex = std::min({upperIndex, static_cast<int>(available.size()) - 1,
-                                    static_cast<int>(m_pilots.size()) - 1});
+    const int lastIndex =
+        std::min({upperIndex, static_cast<int>(available.size()) - 1, pilotCount() - 1});
     AvailableChain chain(available, lastIndex);
     if (chain.empty())
         return Result::RangePlaced;

@@ -26,8 +26,8 @@ public:
         HeatsFull    // every heat of the round is full while pilots remain
     };
 
-    // The placer reads the frequencies of the pilots and reads and writes the
-    // matrix; both must outlive it. The sink gets the over-limit message and
+    // The placer takes the frequencies of the pilots and reads and writes the
+    // matrix, which must outlive it. The sink gets the over-limit message and
     // one chance per call to process pending events.
     // Rosters larger than meetingTableLimit count meetings on demand instead
     // of keeping a table (see MeetingHistory); the result is the same.
@@ -50,6 +50,7 @@ public:
     bool hasFrequencyConflict(int round, int heat, int candidate) const;
 
 private:
+    int pilotCount() const { return static_cast<int>(m_frequencyIds.size()); }
     // Brings the meeting history to the rounds before the given one.
     void bringHistoryUpTo(int round);
     // The lowest empty slot of the heat, or -1 when it is full.
@@ -60,7 +61,6 @@ private:
     qint64 rawScore(int round, int heat, int filledSlots, int candidate, qint64 stopAt) const;
     bool frequencyTaken(int round, int heat, int filledSlots, int candidate) const;
 
-    const QList<PilotRecord>& m_pilots;
     ContestMatrix& m_matrix;
     StatusSink& m_sink;
     std::vector<int> m_frequencyIds; // equal ids for equal frequency texts
