@@ -8,10 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QTemporaryFile>
 #include <cstdio>
 #include <memory>
+#include <utility>
+#include <vector>
 #include <xlsxwriter.h>
 
 namespace rostrix {
@@ -25,18 +26,6 @@ constexpr std::size_t MaxPageBreaks = 1023;
     throw ExportFailure(
         ExportFailure::FailedOperation,
         QStringLiteral("Cannot save %1: %2").arg(QDir::toNativeSeparators(path), reason));
-}
-
-QString formatKey(const CellFormat& format) {
-    return QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8")
-        .arg(format.bold)
-        .arg(format.italic)
-        .arg(format.wrap)
-        .arg(format.fontSize)
-        .arg(static_cast<int>(format.align))
-        .arg(static_cast<int>(format.border))
-        .arg(format.fillColor)
-        .arg(format.numberFormat);
 }
 
 uint8_t alignmentOf(CellFormat::Align align) {
@@ -103,9 +92,11 @@ private:
     lxw_format* formatFor(const CellFormat& format) {
         if (format.isPlain())
             return nullptr;
-        const QString key = formatKey(format);
-        if (const auto found = m_formats.constFind(key); found != m_formats.constEnd())
-            return *found;
+        // A workbook uses a handful of formats: a short list searched in
+        // order is quicker than building a key for every cell.
+        for (const auto& [known, made] : m_formats)
+            if (known == format)
+                return made;
         lxw_format* made = workbook_add_format(m_book);
         if (format.bold)
             format_set_bold(made);
@@ -124,7 +115,7 @@ private:
             format_set_bg_color(made, static_cast<lxw_color_t>(format.fillColor));
         if (!format.numberFormat.isEmpty())
             format_set_num_format(made, format.numberFormat.toUtf8().constData());
-        m_formats.insert(key, made);
+        m_formats.emplace_back(format, made);
         return made;
     }
 
@@ -198,7 +189,7 @@ private:
 
     lxw_workbook* m_book = nullptr;
     QString m_target;
-    QHash<QString, lxw_format*> m_formats;
+    std::vector<std::pair<CellFormat, lxw_format*>> m_formats;
 };
 
 int firstShownSheet(const Workbook& workbook) {
