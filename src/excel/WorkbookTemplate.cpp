@@ -66,7 +66,8 @@ int wholeNumber(const QString& text, int minimum, int maximum, const QString& wh
 double decimalNumber(const QString& text, double minimum, double maximum, const QString& what) {
     bool ok = false;
     const double value = text.toDouble(&ok);
-    if (!ok || value < minimum || value > maximum)
+    // Written so that "nan", which converts, falls outside every range.
+    if (!ok || !(value >= minimum && value <= maximum))
         throw LineError{QStringLiteral("%1 must be a number from %2 to %3, not \"%4\"")
                             .arg(what)
                             .arg(minimum)

@@ -107,6 +107,11 @@ TEST(WorkbookTemplateTest, MalformedLinesNameTheLineAndTheProblem) {
          "\"70000x\"."},
         {"style s size=big\n",
          "The workbook template t.txt, line 1: size must be a number from 1 to 409, not \"big\"."},
+        {"style s size=nan\n",
+         "The workbook template t.txt, line 1: size must be a number from 1 to 409, not \"nan\"."},
+        {"sheet MASTER_ROUND\nwidth B NaN\n",
+         "The workbook template t.txt, line 2: width must be a number from 0 to 255, not "
+         "\"NaN\"."},
         {"sheet MASTER_ROUND\nsheet master_round\n",
          "The workbook template t.txt, line 2: the sheet \"master_round\" is described twice."},
         {"sheet BAD:NAME\n", "The workbook template t.txt, line 1: \"BAD:NAME\" is not a usable "
