@@ -261,8 +261,9 @@ private:
 
     void width(const QStringList& words) {
         requireCount(words, 2, 2, "width COLUMN WIDTH");
-        const int column = columnNumber(words[0]);
-        if (column < 1 || !words[0].contains(QRegularExpression(QStringLiteral("^[A-Za-z]+$"))))
+        static const QRegularExpression letters(QStringLiteral("^[A-Za-z]+$"));
+        const int column = words[0].contains(letters) ? columnNumber(words[0]) : 0;
+        if (column < 1)
             throw LineError{QStringLiteral("\"%1\" is not a column such as B").arg(words[0])};
         current().setColumnWidth(column, decimalNumber(words[1], 0, 255, QStringLiteral("width")));
     }
