@@ -48,7 +48,6 @@ public:
     const std::optional<PrintJob>& lastPrintJob() const { return m_lastPrintJob; }
     // Set when a command decided the window should close.
     bool closeRequested() const { return m_closeRequested; }
-    void clearCloseRequest() { m_closeRequested = false; }
 
     // The progress window the export shows (nullptr: none).
     void setExcelProgressView(ExcelProgressView* view) { m_excelView = view; }
