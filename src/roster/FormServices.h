@@ -9,6 +9,7 @@
 #include "roster/OptionsDialogService.h"
 
 #include <QString>
+#include <optional>
 
 namespace rostrix {
 
@@ -28,6 +29,11 @@ struct FormServices {
     DesktopService* desktop = nullptr;
     // The settings dialog; without one, Options only reads the settings again.
     OptionsDialogService* optionsDialog = nullptr;
+
+    // The chosen file; nothing when the user cancelled or there is no chooser.
+    std::optional<QString> chooseFile(const FileDialogRequest& request) const {
+        return fileDialogs != nullptr ? fileDialogs->choose(request) : std::nullopt;
+    }
 };
 
 } // namespace rostrix

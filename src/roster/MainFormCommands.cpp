@@ -36,7 +36,7 @@ MainFormCommands::MainFormCommands(MainFormModel& model, QString configurationPa
                  m_model.fields().setText(fields.value(name), text);
                  return true;
              }),
-      m_matrixSave(model.state(), model.services().fileDialogs),
+      m_matrixSave(model.state(), model.services()),
       m_configuration(model.state(), m_view, model.services(), std::move(configurationPath)),
       m_print(model.state(), model.services().messageBoxes),
       m_builtInExport(builtInUnless(exporter, model)),

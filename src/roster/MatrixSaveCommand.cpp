@@ -13,8 +13,8 @@ const QString commandName = QStringLiteral("mnuMatrixSave_Click");
 
 } // namespace
 
-MatrixSaveCommand::MatrixSaveCommand(MainFormState& state, FileDialogService* dialogs)
-    : m_state(state), m_dialogs(dialogs) {}
+MatrixSaveCommand::MatrixSaveCommand(MainFormState& state, const FormServices& services)
+    : m_state(state), m_services(services) {}
 
 FileDialogRequest MatrixSaveCommand::saveRequest(const MainFormState& state) {
     FileDialogRequest request;
@@ -42,8 +42,7 @@ bool MatrixSaveCommand::saveClicked() {
         m_state.setStatus(noMatrixStatus());
         return false;
     }
-    const std::optional<QString> fileName =
-        m_dialogs != nullptr ? m_dialogs->choose(saveRequest(m_state)) : std::nullopt;
+    const std::optional<QString> fileName = m_services.chooseFile(saveRequest(m_state));
     if (!fileName) {
         m_state.setStatus(FileError::cancelSelected().textFor(commandName));
         return false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "roster/FileDialogService.h"
+#include "roster/FormServices.h"
 #include "roster/MainFormState.h"
 
 namespace rostrix {
@@ -11,7 +11,7 @@ namespace rostrix {
 // its own bounds, whatever the parameter fields say now.
 class MatrixSaveCommand {
 public:
-    MatrixSaveCommand(MainFormState& state, FileDialogService* dialogs);
+    MatrixSaveCommand(MainFormState& state, const FormServices& services);
 
     // mnuMatrixSave_Click. True when both files were written.
     bool saveClicked();
@@ -22,7 +22,7 @@ public:
 
 private:
     MainFormState& m_state;
-    FileDialogService* m_dialogs;
+    const FormServices& m_services;
 };
 
 } // namespace rostrix

@@ -70,18 +70,12 @@ FileDialogRequest PilotFileCommands::saveRequest(const MainFormState& state) {
     return request;
 }
 
-std::optional<QString> PilotFileCommands::chooseFile(const FileDialogRequest& request) {
-    if (m_services.fileDialogs == nullptr)
-        return std::nullopt;
-    return m_services.fileDialogs->choose(request);
-}
-
 bool PilotFileCommands::importClicked() {
     if (!m_state.pilots.visible().isEmpty() &&
         m_services.messageBoxes.show(clearPilotsQuestion()) != MessageAnswer::Yes)
         return false;
 
-    const std::optional<QString> fileName = chooseFile(openRequest(m_state));
+    const std::optional<QString> fileName = m_services.chooseFile(openRequest(m_state));
     if (!fileName) {
         m_state.setStatus(FileError::cancelSelected().textFor(importName));
         return false;
@@ -132,7 +126,7 @@ void PilotFileCommands::checkPilotFrequencies() {
 }
 
 bool PilotFileCommands::saveClicked() {
-    const std::optional<QString> fileName = chooseFile(saveRequest(m_state));
+    const std::optional<QString> fileName = m_services.chooseFile(saveRequest(m_state));
     if (!fileName) {
         m_state.setStatus(FileError::cancelSelected().textFor(saveName));
         return false;

@@ -6,8 +6,6 @@
 #include "roster/FormServices.h"
 #include "roster/MainFormState.h"
 
-#include <optional>
-
 namespace rostrix {
 
 class ParameterFields;
@@ -38,7 +36,6 @@ public:
     static FileDialogRequest saveRequest(const MainFormState& state);
 
 private:
-    std::optional<QString> chooseFile(const FileDialogRequest& request);
     void takeOverLoaded(const PilotListDocument& document, const QString& fileName);
     void checkPilotFrequencies();
 
