@@ -12,7 +12,11 @@ RoundGridWidget::RoundGridWidget(QWidget* parent) : QTableWidget(parent) {
     verticalHeader()->hide();
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setFont(QFont(QStringLiteral("Sans Serif"), 9));
+    setFont(gridFont());
+}
+
+QFont RoundGridWidget::gridFont() {
+    return QFont(QStringLiteral("Sans Serif"), 9);
 }
 
 QTableWidgetItem* RoundGridWidget::itemAt(int row, int column) {

@@ -14,6 +14,10 @@ class RoundGridWidget : public QTableWidget {
 public:
     explicit RoundGridWidget(QWidget* parent = nullptr);
 
+    // The font every round grid shows its cells in (column widths are
+    // measured with it).
+    static QFont gridFont();
+
     // Shows the grid; twipsPerPixel converts its column widths to pixels.
     void showGrid(const RoundGrid& grid, int twipsPerPixel);
 

@@ -26,7 +26,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(central);
     m_widgets = std::make_unique<FormWidgets>(central);
     m_services.textMeasurer =
-        QtTextMeasurer(RoundGridWidget(nullptr).font(), central->logicalDpiX());
+        QtTextMeasurer(RoundGridWidget::gridFont(), central->logicalDpiX());
 
     statusBar()->setObjectName(QStringLiteral("sbStatusBar"));
     m_statusPanel = new QLabel(statusBar());
