@@ -176,6 +176,20 @@ TEST_F(MainWindowTest, ArrowKeysInTheListEditTheHighlightedPilot) {
     EXPECT_TRUE(find<QPushButton>(QStringLiteral("cmdReplace"))->isEnabled());
 }
 
+TEST_F(MainWindowTest, FocusInAContestBoxSelectsItsWholeText) {
+    // Focus moves, and FocusIn arrives, only in the active window.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto* className = find<QLineEdit>(QStringLiteral("txtContestInfo(1)"));
+    QTest::keyClicks(className, QStringLiteral(" Open"));
+    find<QLineEdit>(QStringLiteral("txtContestInfo(0)"))->setFocus(Qt::TabFocusReason);
+    ASSERT_FALSE(className->hasSelectedText());
+    className->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(className->text().endsWith(QStringLiteral(" Open")));
+    EXPECT_EQ(className->selectedText(), className->text());
+    EXPECT_EQ(window->model().state().focusedControl, QStringLiteral("txtContestInfo(1)"));
+}
+
 TEST_F(MainWindowTest, DoubleClickRemovesThePilotFromTheList) {
     addPilot(QStringLiteral("Ann"), QStringLiteral("Lee"), 0);
     addPilot(QStringLiteral("Bob"), QStringLiteral("Ray"), 1);

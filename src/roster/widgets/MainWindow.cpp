@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabBar>
+#include <algorithm>
 
 namespace rostrix {
 
@@ -44,8 +45,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     connectPickers();
     connectFields();
     connectOutput();
-    for (int i = 0; i < 4; ++i)
-        m_widgets->txtContestInfo[static_cast<std::size_t>(i)]->installEventFilter(this);
+    for (QLineEdit* box : m_widgets->txtContestInfo)
+        box->installEventFilter(this);
     setWindowTitle(applicationTitle());
 }
 
@@ -166,17 +167,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         else if (event->type() == QEvent::MouseButtonPress)
             m_listMovedByKey = false;
     }
-    if (event->type() == QEvent::FocusIn) {
-        for (int i = 0; i < 4; ++i) {
-            QLineEdit* box = m_widgets->txtContestInfo[static_cast<std::size_t>(i)];
-            if (watched != box)
-                continue;
-            runEvent([&] { m_model->fields().contestInfoFocused(i); });
-            m_appliedFocus = m_model->state().focusedControl;
-            const ControlState& state =
-                m_model->state().txtContestInfo[static_cast<std::size_t>(i)];
-            box->setSelection(state.selectionStart, state.selectionLength);
-        }
+    const auto& contestBoxes = m_widgets->txtContestInfo;
+    const auto box = std::find(contestBoxes.begin(), contestBoxes.end(), watched);
+    if (event->type() == QEvent::FocusIn && box != contestBoxes.end()) {
+        const auto index = static_cast<std::size_t>(box - contestBoxes.begin());
+        runEvent([&] { m_model->fields().contestInfoFocused(static_cast<int>(index)); });
+        m_appliedFocus = m_model->state().focusedControl;
+        const ControlState& state = m_model->state().txtContestInfo[index];
+        (*box)->setSelection(state.selectionStart, state.selectionLength);
     }
     return QMainWindow::eventFilter(watched, event);
 }
