@@ -48,7 +48,9 @@ QMessageBox::StandardButton buttonOf(MessageAnswer answer) {
     return QMessageBox::Ok;
 }
 
-MessageAnswer answerOf(int button) {
+// The answer of the pressed button; a box closed without a button (its
+// close box) gives its safe answer.
+MessageAnswer answerOf(int button, MessageButtons buttons) {
     switch (button) {
     case QMessageBox::Yes:
         return MessageAnswer::Yes;
@@ -56,9 +58,20 @@ MessageAnswer answerOf(int button) {
         return MessageAnswer::No;
     case QMessageBox::Cancel:
         return MessageAnswer::Cancel;
-    default:
+    case QMessageBox::Ok:
         return MessageAnswer::Ok;
+    default:
+        break;
     }
+    switch (buttons) {
+    case MessageButtons::YesNo:
+        return MessageAnswer::No;
+    case MessageButtons::YesNoCancel:
+        return MessageAnswer::Cancel;
+    case MessageButtons::Ok:
+        break;
+    }
+    return MessageAnswer::Ok;
 }
 
 } // namespace
@@ -72,14 +85,7 @@ MessageAnswer QtMessageBoxService::show(const MessageRequest& request) {
         box.setEscapeButton(QMessageBox::Cancel);
     // Confirmations block the whole program, not only their window.
     box.setWindowModality(request.systemModal ? Qt::ApplicationModal : Qt::WindowModal);
-    const int pressed = box.exec();
-    // Closing a Yes/No box without a button counts as its safe answer.
-    if (pressed != QMessageBox::Yes && pressed != QMessageBox::No &&
-        pressed != QMessageBox::Cancel && pressed != QMessageBox::Ok)
-        return request.buttons == MessageButtons::Ok      ? MessageAnswer::Ok
-               : request.buttons == MessageButtons::YesNo ? MessageAnswer::No
-                                                          : MessageAnswer::Cancel;
-    return answerOf(pressed);
+    return answerOf(box.exec(), request.buttons);
 }
 
 } // namespace rostrix

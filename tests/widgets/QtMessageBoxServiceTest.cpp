@@ -1,0 +1,58 @@
+#include "roster/widgets/QtMessageBoxService.h"
+
+#include "WidgetTestApp.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace rostrix::testing {
+namespace {
+
+// Runs an action on the message box once it is up.
+void onceTheBoxIsUp(std::function<void(QMessageBox&)> action) {
+    QTimer::singleShot(0, [action = std::move(action)] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        action(*box);
+    });
+}
+
+MessageRequest request(MessageButtons buttons) {
+    MessageRequest message;
+    message.text = QStringLiteral("Save the roster?");
+    message.buttons = buttons;
+    return message;
+}
+
+TEST(QtMessageBoxServiceTest, APressedButtonGivesItsAnswer) {
+    widgetTestApp();
+    QtMessageBoxService service;
+    onceTheBoxIsUp([](QMessageBox& box) {
+        EXPECT_EQ(box.windowTitle(), QStringLiteral("Rostrix V2"));
+        box.button(QMessageBox::Yes)->click();
+    });
+    EXPECT_EQ(service.show(request(MessageButtons::YesNoCancel)), MessageAnswer::Yes);
+}
+
+TEST(QtMessageBoxServiceTest, ClosingWithoutAButtonGivesTheSafeAnswer) {
+    widgetTestApp();
+    QtMessageBoxService service;
+    const struct {
+        MessageButtons buttons;
+        MessageAnswer answer;
+    } cases[] = {
+        {MessageButtons::Ok, MessageAnswer::Ok},
+        {MessageButtons::YesNo, MessageAnswer::No},
+        {MessageButtons::YesNoCancel, MessageAnswer::Cancel},
+    };
+    for (const auto& [buttons, answer] : cases) {
+        onceTheBoxIsUp([](QMessageBox& box) { box.close(); });
+        EXPECT_EQ(service.show(request(buttons)), answer) << static_cast<int>(buttons);
+    }
+}
+
+} // namespace
+} // namespace rostrix::testing
