@@ -229,9 +229,9 @@ void OptionsDialog::connectControls() {
             [&model](const QString& text) { model.setNewFrequencyText(text); });
     connect(m_add, &QPushButton::clicked, this,
             [this, &model] { runEvent([&model] { model.addClicked(); }); });
+    // refresh() blocks the list's and the slider's signals while it shows
+    // the state, so these two hear only the user's changes.
     connect(m_frequencies, &QListWidget::itemSelectionChanged, this, [this, &model] {
-        if (m_refreshing)
-            return;
         runEvent([this, &model] {
             for (int row = 0; row < m_frequencies->count(); ++row)
                 model.setFrequencyMarked(row, m_frequencies->item(row)->isSelected());
@@ -242,8 +242,7 @@ void OptionsDialog::connectControls() {
     connect(m_maxIterations, &QLineEdit::textEdited, this,
             [&model](const QString& text) { model.setMaxIterationsText(text); });
     connect(m_zoneSlider, &QSlider::valueChanged, this, [this, &model](int position) {
-        if (!m_refreshing)
-            runEvent([&model, position] { model.sliderMoved(position); });
+        runEvent([&model, position] { model.sliderMoved(position); });
     });
     for (int i = 0; i < OptionsDialogState::ContestBoxCount; ++i)
         connect(m_contest[i], &QLineEdit::textEdited, this,
@@ -312,7 +311,6 @@ bool OptionsDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void OptionsDialog::refresh() {
     const OptionsDialogState& state = m_model->state();
-    m_refreshing = true;
     {
         const QSignalBlocker blockTabs(m_tabs);
         m_tabs->setCurrentIndex(state.selectedTab);
@@ -343,7 +341,6 @@ void OptionsDialog::refresh() {
     m_useMatrixFolder->setChecked(state.chkUseForPilotFolder);
     for (int i = 0; i < OptionsDialogState::ExcelCheckCount; ++i)
         m_excel[i]->setChecked(state.chkExcelConfig[i].checked);
-    m_refreshing = false;
 }
 
 void OptionsDialog::showFrequencies() {

@@ -81,7 +81,6 @@ private:
     QPushButton* m_ok = nullptr;
     QPushButton* m_cancel = nullptr;
     QPushButton* m_apply = nullptr;
-    bool m_refreshing = false;
 };
 
 } // namespace rostrix
