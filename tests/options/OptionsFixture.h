@@ -12,8 +12,9 @@
 
 namespace rostrix::testing {
 
-// A settings dialog over a configuration file in a temporary folder.
-class OptionsFixture : public ::testing::Test {
+// A configuration file in a temporary folder and the fakes the settings
+// dialog answers to.
+class OptionsFileFixture : public ::testing::Test {
 protected:
     QString path() const { return folder.filePath(QStringLiteral("rostrixv2.ini")); }
 
@@ -32,6 +33,14 @@ protected:
                                           QStringLiteral("<absent>"));
     }
 
+    QTemporaryDir folder;
+    RecordingMessageBoxes boxes;
+    ScriptedFolderPicker picker;
+};
+
+// The window-free settings dialog over that file.
+class OptionsFixture : public OptionsFileFixture {
+protected:
     // Opens the dialog afresh, as the main window does for every showing.
     OptionsDialogModel& open() {
         model = std::make_unique<OptionsDialogModel>(path(), boxes, picker);
@@ -48,9 +57,6 @@ protected:
         model->addClicked();
     }
 
-    QTemporaryDir folder;
-    RecordingMessageBoxes boxes;
-    ScriptedFolderPicker picker;
     std::unique_ptr<OptionsDialogModel> model;
 };
 

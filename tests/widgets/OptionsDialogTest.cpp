@@ -2,14 +2,13 @@
 
 #include "WidgetTestApp.h"
 #include "options/OptionsDialogTexts.h"
-#include "options/OptionsFakes.h"
+#include "options/OptionsFixture.h"
 #include "roster/widgets/MainWindow.h"
 #include "roster/widgets/MainWindowCommands.h"
 #include "storage/IniFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -18,7 +17,6 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -26,20 +24,11 @@
 namespace rostrix::testing {
 namespace {
 
-class OptionsDialogTest : public ::testing::Test {
+// The picker has no answers: every browse is cancelled.
+class OptionsDialogTest : public OptionsFileFixture {
 protected:
     OptionsDialogTest() { widgetTestApp(); }
 
-    QString path() const { return folder.filePath(QStringLiteral("rostrixv2.ini")); }
-    void writeIni(const QByteArray& text) {
-        QFile file(path());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    }
-    QByteArray iniBytes() const {
-        QFile file(path());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
     std::unique_ptr<OptionsDialog> open() {
         auto dialog = std::make_unique<OptionsDialog>(path(), boxes, &picker);
         dialog->show();
@@ -50,10 +39,6 @@ protected:
         EXPECT_NE(found, nullptr) << name.toStdString();
         return found;
     }
-
-    QTemporaryDir folder;
-    RecordingMessageBoxes boxes;
-    ScriptedFolderPicker picker; // no answers: every browse is cancelled
 };
 
 TEST_F(OptionsDialogTest, EveryControlCarriesItsNameAndShowsTheFileSettings) {
