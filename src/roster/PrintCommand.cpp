@@ -5,6 +5,13 @@ namespace rostrix {
 PrintCommand::PrintCommand(MainFormState& state, MessageBoxService& messages)
     : m_state(state), m_messages(messages) {}
 
+QString PrintJob::printedStatus(int pages) const {
+    if (pages <= 0)
+        return QStringLiteral("The printer could not be started.");
+    return title + QStringLiteral(" printed on ") + QString::number(pages) +
+           (pages == 1 ? QStringLiteral(" page.") : QStringLiteral(" pages."));
+}
+
 MessageRequest PrintCommand::explanationMessage() {
     MessageRequest request;
     request.text =

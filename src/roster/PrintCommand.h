@@ -14,6 +14,10 @@ struct PrintJob {
     QString title;
     QString subtitle;
 
+    // The status line once the job went to the printer: its page count, or
+    // the printer's failure when no page came out.
+    QString printedStatus(int pages) const;
+
     bool operator==(const PrintJob&) const = default;
 };
 

@@ -291,11 +291,7 @@ void MainWindowCommands::printJob() {
             return;
     }
     const int pages = GridPrinter::print(*grid, printer, job->title, job->subtitle);
-    const QString status =
-        pages > 0 ? job->title + QStringLiteral(" printed on ") + QString::number(pages) +
-                        (pages == 1 ? QStringLiteral(" page.") : QStringLiteral(" pages."))
-                  : QStringLiteral("The printer could not be started.");
-    m_window.runEvent([&] { m_window.model().state().setStatus(status); });
+    m_window.runEvent([&] { m_window.model().state().setStatus(job->printedStatus(pages)); });
 }
 
 } // namespace rostrix
