@@ -8,7 +8,7 @@ QString MatrixWorksheet::slotText(const GeneratedContest& contest, qint16 pilotI
     const PilotRecord* pilot = contest.pilot(pilotIndex);
     if (!pilot)
         return {};
-    return QLatin1Char('[') + pilot->frequency + QStringLiteral("] ") + pilot->name;
+    return pilot->nameWithFrequency();
 }
 
 std::optional<FileError> MatrixWorksheet::write(const GeneratedContest& contest,

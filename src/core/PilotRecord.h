@@ -10,6 +10,11 @@ struct PilotRecord {
     QString frequency; // three-character frequency text
     QString zone;      // any text, possibly empty
 
+    // "[A01] " as grids, cards and sheets put it before a name.
+    QString frequencyPrefix() const { return QLatin1Char('[') + frequency + QStringLiteral("] "); }
+    // "[A01] Ann Lee".
+    QString nameWithFrequency() const { return frequencyPrefix() + name; }
+
     bool operator==(const PilotRecord&) const = default;
 };
 

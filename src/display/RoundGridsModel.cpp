@@ -79,10 +79,7 @@ void RoundGridsModel::fillRound(RoundGrid& grid, int round, const GeneratedConte
             // An empty place is blanked, so a name left from an earlier fill
             // never shows in it.
             const PilotRecord* pilot = contest.pilot(matrix.at(round, heat, slot));
-            grid.setText(slot, heat,
-                         pilot == nullptr ? QString()
-                                          : QLatin1Char('[') + pilot->frequency +
-                                                QStringLiteral("] ") + pilot->name);
+            grid.setText(slot, heat, pilot == nullptr ? QString() : pilot->nameWithFrequency());
         }
         grid.setBold(0, heat, true);
         grid.setCentred(0, heat, true);

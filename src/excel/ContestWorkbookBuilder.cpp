@@ -43,7 +43,7 @@ QString ContestWorkbookBuilder::slotText(qint16 pilotIndex) const {
         return QString();
     if (!m_choices.frequencyInNames)
         return pilot->name;
-    return QLatin1Char('[') + pilot->frequency + QStringLiteral("] ") + pilot->name;
+    return pilot->nameWithFrequency();
 }
 
 QString ContestWorkbookBuilder::pilotName(int pilot) const {

@@ -52,8 +52,8 @@ QString slotRow(const GeneratedContest& contest, const Layout& layout, int round
         const PilotRecord* pilot = contest.pilot(contest.matrix.at(round, heat, slot));
         if (pilot == nullptr)
             continue;
-        row += QLatin1Char('[') + pilot->frequency + QStringLiteral("] ") +
-               CardText::padRight(pilot->name, layout.maxLen + layout.gap);
+        row +=
+            pilot->frequencyPrefix() + CardText::padRight(pilot->name, layout.maxLen + layout.gap);
     }
     return row;
 }
