@@ -1,5 +1,5 @@
-#include "roster/widgets/MainWindow.h"
-#include "roster/widgets/MainWindowCommands.h"
+#include "mainwindow/widgets/MainWindow.h"
+#include "mainwindow/widgets/MainWindowCommands.h"
 #include "storage/ConfigurationLocation.h"
 #include "ui/StartupOptions.h"
 #include "ui/StartupSequence.h"

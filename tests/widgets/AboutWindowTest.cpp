@@ -1,8 +1,8 @@
 #include "ui/widgets/AboutWindow.h"
 
 #include "WidgetTestApp.h"
-#include "roster/widgets/MainWindow.h"
-#include "roster/widgets/MainWindowCommands.h"
+#include "mainwindow/widgets/MainWindow.h"
+#include "mainwindow/widgets/MainWindowCommands.h"
 #include "ui/ProgramVersion.h"
 #include "ui/widgets/TipWindow.h"
 

@@ -1,4 +1,4 @@
-#include "roster/widgets/GridPrinter.h"
+#include "mainwindow/widgets/GridPrinter.h"
 
 #include "WidgetTestApp.h"
 

@@ -1,12 +1,12 @@
-#include "roster/widgets/MainWindowCommands.h"
+#include "mainwindow/widgets/MainWindowCommands.h"
 
 #include "WidgetTestApp.h"
 #include "excel/widgets/ExcelSaveWindow.h"
-#include "roster/FakeFileServices.h"
-#include "roster/MenuModel.h"
-#include "roster/RosterEditor.h"
-#include "roster/widgets/MainToolBar.h"
-#include "roster/widgets/MainWindow.h"
+#include "mainwindow/FakeFileServices.h"
+#include "mainwindow/MenuModel.h"
+#include "mainwindow/RosterEditor.h"
+#include "mainwindow/widgets/MainToolBar.h"
+#include "mainwindow/widgets/MainWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>

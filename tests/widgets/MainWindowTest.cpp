@@ -1,8 +1,8 @@
-#include "roster/widgets/MainWindow.h"
+#include "mainwindow/widgets/MainWindow.h"
 
 #include "WidgetTestApp.h"
 #include "display/widgets/RoundGridWidget.h"
-#include "roster/widgets/SpinnerButtons.h"
+#include "mainwindow/widgets/SpinnerButtons.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -3,8 +3,8 @@
 #include "WidgetTestApp.h"
 #include "options/OptionsDialogTexts.h"
 #include "options/OptionsFixture.h"
-#include "roster/widgets/MainWindow.h"
-#include "roster/widgets/MainWindowCommands.h"
+#include "mainwindow/widgets/MainWindow.h"
+#include "mainwindow/widgets/MainWindowCommands.h"
 #include "storage/IniFile.h"
 
 #include <QCheckBox>

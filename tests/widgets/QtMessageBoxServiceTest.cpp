@@ -1,4 +1,4 @@
-#include "roster/widgets/QtMessageBoxService.h"
+#include "mainwindow/widgets/QtMessageBoxService.h"
 
 #include "WidgetTestApp.h"
 

@@ -1,8 +1,8 @@
 #include "ui/widgets/StartupWindow.h"
 
 #include "WidgetTestApp.h"
-#include "roster/widgets/MainWindow.h"
-#include "roster/widgets/MainWindowCommands.h"
+#include "mainwindow/widgets/MainWindow.h"
+#include "mainwindow/widgets/MainWindowCommands.h"
 #include "ui/widgets/StartupArtwork.h"
 
 #include <QElapsedTimer>

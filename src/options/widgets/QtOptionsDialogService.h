@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/MessageBoxService.h"
-#include "roster/OptionsDialogService.h"
+#include "mainwindow/OptionsDialogService.h"
 
 class QWidget;
 

@@ -1,0 +1,48 @@
+#include "mainwindow/ConfigurationView.h"
+
+#include "storage/ConfigurationLoader.h"
+#include "storage/IniFile.h"
+#include "storage/Settings.h"
+
+namespace rostrix {
+
+ConfigurationView::ConfigurationView(MainFormState& state, ViewCommands& view,
+                                     const FormServices& services, QString configurationPath)
+    : m_state(state), m_view(view), m_services(services), m_path(std::move(configurationPath)) {}
+
+void ConfigurationView::loadConfiguration(bool loadContestInfo, QSize screen) {
+    const Settings settings = ConfigurationLoader::load(IniFile(m_path), loadContestInfo,
+                                                        m_services.programFolder, &m_state);
+    apply(settings, loadContestInfo, screen);
+}
+
+void ConfigurationView::apply(const Settings& settings, bool loadContestInfo, QSize screen) {
+    m_state.comboFreq.items = settings.frequencies;
+    m_state.comboFreq.selected = -1;
+    m_state.comboFreq.text = QStringLiteral("Frequency");
+
+    if (loadContestInfo) {
+        const ContestInfo defaults = settings.contestDefaults.value_or(ContestInfo{});
+        m_state.txtContestInfo[0].text = defaults.name;
+        m_state.txtContestInfo[1].text = defaults.contestClass;
+        m_state.txtContestInfo[2].text = defaults.director;
+        m_state.txtContestInfo[3].text = m_services.clock.todayShortDate();
+    }
+    m_state.txtFileIO[0].text = settings.matrixFolder;
+    m_state.txtFileIO[1].text = settings.pilotFolder;
+    m_state.txtFileIO[2].text = settings.pilotFileName;
+
+    m_view.applyStartLayout(settings.wideLayout, screen);
+
+    m_state.settings.exportChoices = settings.exportChoices;
+    if (settings.iterationLimit > 0)
+        m_state.settings.iterationLimitText = QString::number(settings.iterationLimit);
+}
+
+void ConfigurationView::optionsClicked(QSize screen) {
+    if (m_services.optionsDialog != nullptr)
+        m_services.optionsDialog->showOptions(m_path);
+    loadConfiguration(false, screen);
+}
+
+} // namespace rostrix

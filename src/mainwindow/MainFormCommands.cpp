@@ -1,0 +1,95 @@
+#include "mainwindow/MainFormCommands.h"
+
+#include "mainwindow/MainFormModel.h"
+#include "mainwindow/ToolbarModel.h"
+
+#include <QMap>
+
+namespace rostrix {
+
+namespace {
+
+std::unique_ptr<SpreadsheetExport> builtInUnless(SpreadsheetExport* exporter,
+                                                 MainFormModel& model) {
+    if (exporter != nullptr)
+        return nullptr;
+    return std::make_unique<BuiltInSpreadsheetExport>(model.services().messageBoxes, model.state());
+}
+
+} // namespace
+
+MainFormCommands::MainFormCommands(MainFormModel& model, QString configurationPath,
+                                   SpreadsheetExport* exporter)
+    : m_model(model), m_view(model.state(), model.services().messageBoxes),
+      m_files(model.state(), model.roster(), model.fields(), model.services()),
+      m_exit(model.state(), model.services().messageBoxes,
+             [this] { return m_files.saveClicked(); }),
+      m_edit(model.state(), model.services().clipboard,
+             [this](const QString& name, const QString& text) {
+                 // A parameter field runs its change handling on the new text.
+                 const QMap<QString, ParameterFields::Field> fields = {
+                     {QStringLiteral("txtRounds"), ParameterFields::Field::Rounds},
+                     {QStringLiteral("txtHeats"), ParameterFields::Field::Heats},
+                     {QStringLiteral("txtContestants"), ParameterFields::Field::Contestants}};
+                 if (!fields.contains(name))
+                     return false;
+                 m_model.fields().setText(fields.value(name), text);
+                 return true;
+             }),
+      m_matrixSave(model.state(), model.services()),
+      m_configuration(model.state(), m_view, model.services(), std::move(configurationPath)),
+      m_print(model.state(), model.services().messageBoxes),
+      m_builtInExport(builtInUnless(exporter, model)),
+      m_excel(model.state(), model.services(), exporter != nullptr ? *exporter : *m_builtInExport) {
+    model.addLoadStep([this] { loadConfigurationAndReadMe(); });
+}
+
+void MainFormCommands::loadConfigurationAndReadMe() {
+    m_excel.detectAvailability();
+    m_configuration.loadConfiguration(true, m_screen);
+    m_files.showReadMe();
+}
+
+void MainFormCommands::setBarHeights(int toolbarHeight, int statusBarHeight) {
+    m_toolbarHeight = toolbarHeight;
+    m_statusBarHeight = statusBarHeight;
+}
+
+bool MainFormCommands::runMenuItem(const QString& name) {
+    const QMap<QString, std::function<void()>> commands = {
+        {QStringLiteral("mnuFileNew"), [this] { m_files.newClicked(); }},
+        {QStringLiteral("mnuEditClearPilots"), [this] { m_files.newClicked(); }},
+        {QStringLiteral("mnuFileOpen"), [this] { m_files.importClicked(); }},
+        {QStringLiteral("mnuFileSave"), [this] { m_files.saveClicked(); }},
+        {QStringLiteral("mnuMatrixSave"), [this] { m_matrixSave.saveClicked(); }},
+        {QStringLiteral("mnuFilePrintPreview"), [this] { m_view.printPreviewClicked(); }},
+        {QStringLiteral("mnuFilePrint"), [this] { m_lastPrintJob = m_print.printClicked(); }},
+        // Its menu item stays disabled and nothing else leads to it.
+        {QStringLiteral("mnuFilePageSetup"), [] {}},
+        {QStringLiteral("mnuFileExit"), [this] { m_closeRequested = m_exit.fileExitClicked(); }},
+        {QStringLiteral("mnuEditUndo"), [this] { m_view.undoClicked(); }},
+        {QStringLiteral("mnuEditCut"), [this] { m_edit.cutClicked(); }},
+        {QStringLiteral("mnuEditCopy"), [this] { m_edit.copyClicked(); }},
+        {QStringLiteral("mnuEditPaste"), [this] { m_edit.pasteClicked(); }},
+        {QStringLiteral("mnuViewToolbar"), [this] { m_view.toolbarToggled(m_toolbarHeight); }},
+        {QStringLiteral("mnuViewStatusBar"),
+         [this] { m_view.statusBarToggled(m_statusBarHeight); }},
+        {QStringLiteral("mnuViewRoundCard"), [this] { m_view.roundCardClicked(); }},
+        {QStringLiteral("mnuViewHeatCard"), [this] { m_view.heatCardClicked(); }},
+        {QStringLiteral("mnuWideLayout"), [this] { m_view.wideLayoutClicked(m_screen); }},
+        {QStringLiteral("mnuViewOptions"), [this] { m_configuration.optionsClicked(m_screen); }},
+    };
+    const auto command = commands.find(name);
+    if (command == commands.end())
+        return false;
+    (*command)();
+    return true;
+}
+
+void MainFormCommands::toolbarButtonPressed(const QString& key) {
+    const QString menuItem = ToolbarModel::menuItemFor(key);
+    if (!menuItem.isEmpty())
+        runMenuItem(menuItem);
+}
+
+} // namespace rostrix

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "mainwindow/ConfigurationView.h"
+#include "mainwindow/EditCommands.h"
+#include "mainwindow/ExcelCommand.h"
+#include "mainwindow/ExitCommand.h"
+#include "mainwindow/MatrixSaveCommand.h"
+#include "mainwindow/PilotFileCommands.h"
+#include "mainwindow/PrintCommand.h"
+#include "mainwindow/ViewCommands.h"
+
+#include <QSize>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace rostrix {
+
+class MainFormModel;
+
+// The file, edit, view and exit commands of the main window, wired onto a
+// form model: the configuration and read-me steps of the window's load, and
+// the routing of menu items and toolbar buttons to their commands.
+class MainFormCommands {
+public:
+    // Without an exporter the built-in workbook export is used.
+    MainFormCommands(MainFormModel& model, QString configurationPath,
+                     SpreadsheetExport* exporter = nullptr);
+
+    MainFormCommands(const MainFormCommands&) = delete;
+    MainFormCommands& operator=(const MainFormCommands&) = delete;
+
+    // The screen the window is centred on by the layout commands.
+    void setScreenSize(QSize screen) { m_screen = screen; }
+    // Runs the rest of the window's load: whether the workbook export is
+    // available, the configuration, then the read-me.
+    void loadConfigurationAndReadMe();
+
+    // Runs the command of a menu item; false for an unknown name. Window
+    // sizes the toggles need come from setBarHeights.
+    bool runMenuItem(const QString& name);
+    // A toolbar button: routed to its menu command. A key that matches no
+    // button does nothing. Disabled menu items are run all the same (Print).
+    void toolbarButtonPressed(const QString& key);
+    void setBarHeights(int toolbarHeight, int statusBarHeight);
+
+    // The last print job the Print command produced (the window prints it).
+    const std::optional<PrintJob>& lastPrintJob() const { return m_lastPrintJob; }
+    // Set when a command decided the window should close.
+    bool closeRequested() const { return m_closeRequested; }
+
+    // The progress window the export shows (nullptr: none).
+    void setExcelProgressView(ExcelProgressView* view) { m_excelView = view; }
+    ExportResult excelClicked() { return m_excel.clicked(m_excelView); }
+
+    ViewCommands& view() { return m_view; }
+    PilotFileCommands& files() { return m_files; }
+    ExitCommand& exit() { return m_exit; }
+    EditCommands& edit() { return m_edit; }
+    MatrixSaveCommand& matrixSave() { return m_matrixSave; }
+    ConfigurationView& configuration() { return m_configuration; }
+    PrintCommand& print() { return m_print; }
+    ExcelCommand& excel() { return m_excel; }
+
+private:
+    MainFormModel& m_model;
+    ViewCommands m_view;
+    PilotFileCommands m_files;
+    ExitCommand m_exit;
+    EditCommands m_edit;
+    MatrixSaveCommand m_matrixSave;
+    ConfigurationView m_configuration;
+    PrintCommand m_print;
+    std::unique_ptr<SpreadsheetExport> m_builtInExport;
+    ExcelCommand m_excel;
+    ExcelProgressView* m_excelView = nullptr;
+    std::optional<PrintJob> m_lastPrintJob;
+    QSize m_screen{1280, 900};
+    int m_toolbarHeight = 28;
+    int m_statusBarHeight = 22;
+    bool m_closeRequested = false;
+};
+
+} // namespace rostrix

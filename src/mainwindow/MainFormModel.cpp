@@ -1,0 +1,39 @@
+#include "mainwindow/MainFormModel.h"
+
+namespace rostrix {
+
+MainFormModel::MainFormModel(FormServices services)
+    : m_services(std::move(services)), m_grids(m_state.tbsMain, m_services.textMeasurer),
+      m_pickers(m_state), m_fields(m_state, m_grids),
+      m_roster(m_state, m_pickers, m_fields, m_services.messageBoxes),
+      m_generate(m_state, m_fields, m_roster, m_grids, m_services.messageBoxes) {
+    m_fields.setRosterRefresh([this] {
+        m_roster.updatePilotCount();
+        m_roster.rebuildPilotList();
+    });
+}
+
+void MainFormModel::formLoad() {
+    m_state.PilotListChanged = false;
+    m_state.settings.configurationFileName = QStringLiteral("rostrixv2.ini");
+
+    m_state.lstPilots.items.clear();
+    m_state.lstPilots.selected = -1;
+    m_roster.updatePilotCount();
+
+    m_state.cmdReplace.enabled = false;
+    m_state.cmdGenerate.enabled = false;
+    m_state.cmdExportExcel.enabled = false;
+
+    m_fields.setRoundsText(QStringLiteral("2"));
+    m_fields.setHeatsText(QStringLiteral("2"));
+    m_fields.setContestantsText(QStringLiteral("2"));
+
+    m_state.txtContestInfo[3].text = m_services.clock.todayShortDate();
+    m_state.windowShown = true;
+
+    for (const auto& step : m_loadSteps)
+        step();
+}
+
+} // namespace rostrix

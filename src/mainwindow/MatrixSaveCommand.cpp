@@ -1,0 +1,58 @@
+#include "mainwindow/MatrixSaveCommand.h"
+
+#include "core/FileError.h"
+#include "output/MatrixFileWriter.h"
+
+#include <QDir>
+
+namespace rostrix {
+
+namespace {
+
+const QString commandName = QStringLiteral("mnuMatrixSave_Click");
+
+} // namespace
+
+MatrixSaveCommand::MatrixSaveCommand(MainFormState& state, const FormServices& services)
+    : m_state(state), m_services(services) {}
+
+FileDialogRequest MatrixSaveCommand::saveRequest(const MainFormState& state) {
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Mode::Save;
+    request.title = QStringLiteral("Save the Matrix");
+    request.filter = QStringLiteral("Matrix files (*.txt)|*.txt");
+    request.defaultExtension = QStringLiteral("*.txt");
+    request.proposedName = MatrixFileWriter::proposedFileName(state.contestInfo());
+    request.initialFolder = state.txtFileIO[0].text;
+    request.overwritePrompt = true;
+    return request;
+}
+
+QString MatrixSaveCommand::noMatrixStatus() {
+    return QStringLiteral("There is no matrix to save yet: press Generate! first.");
+}
+
+QString MatrixSaveCommand::savedStatus(const QString& matrixFile, const QString& heatCardFile) {
+    return QStringLiteral("Matrix saved as ") + QDir::toNativeSeparators(matrixFile) +
+           QStringLiteral(" and ") + QDir::toNativeSeparators(heatCardFile);
+}
+
+bool MatrixSaveCommand::saveClicked() {
+    if (!m_state.contest.hasMatrix()) {
+        m_state.setStatus(noMatrixStatus());
+        return false;
+    }
+    const std::optional<QString> fileName = m_services.chooseFile(saveRequest(m_state));
+    if (!fileName) {
+        m_state.setStatus(FileError::cancelSelected().textFor(commandName));
+        return false;
+    }
+    const MatrixSaveResult result =
+        MatrixFileWriter::save(m_state.contest, m_state.contestInfo(), *fileName, m_state);
+    // The writer reports failures itself; a success is confirmed here.
+    if (result.succeeded())
+        m_state.setStatus(savedStatus(*fileName, result.heatCardPath));
+    return result.succeeded();
+}
+
+} // namespace rostrix

@@ -1,0 +1,173 @@
+#include "mainwindow/PilotFileCommands.h"
+
+#include "generation/RosterValidator.h"
+#include "mainwindow/FileDialogFilter.h"
+#include "mainwindow/ParameterFields.h"
+#include "mainwindow/RosterEditor.h"
+#include "storage/PilotListFile.h"
+#include "storage/ReadMeReader.h"
+
+namespace rostrix {
+
+namespace {
+
+PilotListDocument documentOf(const MainFormState& state) {
+    PilotListDocument document;
+    document.contest = state.contestInfo();
+    document.rounds = state.txtRounds.text;
+    document.heats = state.txtHeats.text;
+    document.contestants = state.txtContestants.text;
+    document.headerFieldsRead = PilotListDocument::HeaderFieldCount;
+    document.entries = state.pilots.visible();
+    return document;
+}
+
+const QString importName = QStringLiteral("cmdImport_Click");
+// The save command's error text starts with a blank.
+const QString saveName = QStringLiteral(" cmdSave_Click");
+
+} // namespace
+
+PilotFileCommands::PilotFileCommands(MainFormState& state, RosterEditor& roster,
+                                     ParameterFields& fields, const FormServices& services)
+    : m_state(state), m_roster(roster), m_fields(fields), m_services(services) {}
+
+MessageRequest PilotFileCommands::clearPilotsQuestion() {
+    MessageRequest request;
+    request.text =
+        QStringLiteral("This will clear all of the Pilots in the list.\r\n\r\nAre you sure?");
+    request.title = QStringLiteral("Loading new pilots ...");
+    request.icon = MessageIcon::Exclamation;
+    request.buttons = MessageButtons::YesNo;
+    request.defaultButton = MessageAnswer::No;
+    request.systemModal = true;
+    return request;
+}
+
+FileDialogRequest PilotFileCommands::openRequest(const MainFormState& state) {
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Mode::Open;
+    request.title = QStringLiteral("Select the Pilot List");
+    request.filter =
+        QStringLiteral("Rostrix V1 files (*.txt)|*.txt|Rostrix V2 files (*.rx2)|*.rx2");
+    request.filterIndex = 2;
+    request.defaultExtension = QStringLiteral(".rx2");
+    request.proposedName = state.txtFileIO[2].text;
+    request.initialFolder = state.txtFileIO[1].text;
+    return request;
+}
+
+FileDialogRequest PilotFileCommands::saveRequest(const MainFormState& state) {
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Mode::Save;
+    request.title = QStringLiteral("Save the Pilot List");
+    request.filter = QStringLiteral("Rostrix V2 files (*.rx2)|*.rx2");
+    request.defaultExtension = QStringLiteral("*.rx2");
+    request.proposedName = state.txtContestInfo[0].text + QLatin1Char('-') +
+                           state.txtContestInfo[1].text + QStringLiteral(".rx2");
+    request.initialFolder = state.txtFileIO[1].text;
+    request.overwritePrompt = true;
+    return request;
+}
+
+bool PilotFileCommands::importClicked() {
+    if (!m_state.pilots.visible().isEmpty() &&
+        m_services.messageBoxes.show(clearPilotsQuestion()) != MessageAnswer::Yes)
+        return false;
+
+    const std::optional<QString> fileName = m_services.chooseFile(openRequest(m_state));
+    if (!fileName) {
+        m_state.setStatus(FileError::cancelSelected().textFor(importName));
+        return false;
+    }
+    // The file is read whole into a document of its own; the window's roster
+    // changes only once the read has succeeded.
+    const PilotListLoadResult result =
+        PilotListFile::load(*fileName, m_services.messageBoxes, m_state);
+    if (!result.loaded) {
+        m_state.setStatus(FileError::applicationDefined().textFor(importName));
+        return false;
+    }
+    takeOverLoaded(result.document, *fileName);
+    return true;
+}
+
+void PilotFileCommands::takeOverLoaded(const PilotListDocument& document, const QString& fileName) {
+    m_state.pilots.clearMaster();
+    if (document.isV1) {
+        for (const ImportedPilot& pilot : document.importedPilots)
+            m_roster.addPilot(pilot.frequency, pilot.firstName, pilot.lastName, pilot.zone);
+    } else {
+        for (int i = 0; i < 4; ++i)
+            if (document.hasHeaderField(i))
+                m_state.txtContestInfo[static_cast<size_t>(i)].text = document.headerField(i);
+        const ParameterFields::Field fields[] = {ParameterFields::Field::Rounds,
+                                                 ParameterFields::Field::Heats,
+                                                 ParameterFields::Field::Contestants};
+        for (int i = 0; i < 3; ++i)
+            if (document.hasHeaderField(4 + i))
+                m_fields.setText(fields[i], document.headerField(4 + i));
+        for (const QString& entry : document.entries)
+            m_state.pilots.addToMaster(entry);
+    }
+    const QString title = FileDialogFilter::fileTitle(fileName);
+    m_state.setStatus(QStringLiteral("File ") + title + QStringLiteral(" sucessfully loaded."));
+    m_roster.updatePilotCount();
+    m_roster.rebuildPilotList();
+    checkPilotFrequencies();
+    m_state.caption = applicationTitle() + QStringLiteral(" - ") + title;
+}
+
+void PilotFileCommands::checkPilotFrequencies() {
+    const QStringList removed = RosterValidator::check(
+        m_state.pilots, m_state.comboFreq.items, m_state, [this] { m_roster.updatePilotCount(); });
+    if (!removed.isEmpty())
+        m_roster.showPilotList();
+}
+
+bool PilotFileCommands::saveClicked() {
+    const std::optional<QString> fileName = m_services.chooseFile(saveRequest(m_state));
+    if (!fileName) {
+        m_state.setStatus(FileError::cancelSelected().textFor(saveName));
+        return false;
+    }
+    // A refused name or a failed write has already said so; the roster then
+    // stays marked as changed so leaving the program still offers to save.
+    if (!PilotListFile::save(*fileName, documentOf(m_state), m_services.messageBoxes, m_state))
+        return false;
+    m_state.PilotListChanged = false;
+    return true;
+}
+
+void PilotFileCommands::newClicked() {
+    if (m_state.pilots.visible().isEmpty())
+        return;
+    if (m_services.messageBoxes.show(clearPilotsQuestion()) != MessageAnswer::Yes)
+        return;
+    m_state.pilots.clearMaster();
+    m_state.setInfoText(QString());
+    m_fields.setRoundsText(QStringLiteral("2"));
+    m_fields.setHeatsText(QStringLiteral("2"));
+    m_fields.setContestantsText(QStringLiteral("2"));
+    m_state.txtContestInfo[0].text = QStringLiteral("Constest Name");
+    m_state.txtContestInfo[1].text = QStringLiteral("Contest Class");
+    m_state.txtContestInfo[2].text = QStringLiteral("CD's Name");
+    m_state.txtContestInfo[3].text = m_services.clock.todayShortDate();
+    m_roster.updatePilotCount();
+    m_roster.rebuildPilotList();
+    m_state.cmdGenerate.enabled = false;
+    m_state.cmdExportExcel.enabled = false;
+    m_state.menu(QStringLiteral("mnuViewHeatCard")).enabled = false;
+    m_state.menu(QStringLiteral("mnuViewRoundCard")).enabled = false;
+    m_state.focusedControl = QStringLiteral("cmdImport");
+    m_state.defaultButton = QStringLiteral("cmdImport");
+    showReadMe();
+    m_state.setStatus(QStringLiteral("Matrix as been reset."));
+    m_state.caption = applicationTitle();
+}
+
+bool PilotFileCommands::showReadMe() {
+    return ReadMeReader::show(m_services.programFolder, m_state);
+}
+
+} // namespace rostrix

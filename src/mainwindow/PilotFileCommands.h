@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/FileError.h"
+#include "core/MessageBoxService.h"
+#include "mainwindow/FileDialogService.h"
+#include "mainwindow/FormServices.h"
+#include "mainwindow/MainFormState.h"
+
+namespace rostrix {
+
+class ParameterFields;
+class RosterEditor;
+struct PilotListDocument;
+
+// The three roster file commands of the main window (Load Pilots, Save
+// Pilots, New Matrix) and the read-me display. A load reads the whole file
+// before anything in the window changes, so a failed load leaves the former
+// roster, contest boxes and parameters exactly as they were.
+class PilotFileCommands {
+public:
+    PilotFileCommands(MainFormState& state, RosterEditor& roster, ParameterFields& fields,
+                      const FormServices& services);
+
+    // cmdImport_Click. True when a file was loaded into the window.
+    bool importClicked();
+    // cmdSave_Click. True when the roster was written; only then is the
+    // roster marked unchanged.
+    bool saveClicked();
+    // cmdNew_Click.
+    void newClicked();
+    // ShowReadMe: the read-me text of the program folder into the info log.
+    bool showReadMe();
+
+    static MessageRequest clearPilotsQuestion();
+    static FileDialogRequest openRequest(const MainFormState& state);
+    static FileDialogRequest saveRequest(const MainFormState& state);
+
+private:
+    void takeOverLoaded(const PilotListDocument& document, const QString& fileName);
+    void checkPilotFrequencies();
+
+    MainFormState& m_state;
+    RosterEditor& m_roster;
+    ParameterFields& m_fields;
+    const FormServices& m_services;
+};
+
+} // namespace rostrix

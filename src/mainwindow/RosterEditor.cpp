@@ -1,0 +1,178 @@
+#include "mainwindow/RosterEditor.h"
+
+#include "core/PilotEntry.h"
+
+#include <algorithm>
+
+namespace rostrix {
+
+RosterEditor::RosterEditor(MainFormState& state, PickerPanel& pickers, ParameterFields& fields,
+                           MessageBoxService& messages)
+    : m_state(state), m_pickers(pickers), m_fields(fields), m_messages(messages) {}
+
+void RosterEditor::addPilot(const QString& frequency, const QString& firstName,
+                            const QString& lastName, const QString& zone) {
+    m_state.pilots.addToMaster(PilotEntry::build(frequency, zone, firstName, lastName));
+    updatePilotCount();
+    m_pickers.registerZone(zone);
+}
+
+void RosterEditor::updatePilotCount() {
+    const int pilots = m_state.pilots.size();
+    const int heats = m_fields.value(ParameterFields::Field::Heats);
+    m_state.lbllstPilots.text = QLatin1Char('"') + QString::number(pilots) + QLatin1Char('"') +
+                                QStringLiteral(" pilots loaded.");
+    if (pilots >= 2) {
+        m_state.cmdGenerate.enabled = true;
+        m_state.defaultButton = QStringLiteral("cmdGenerate");
+    } else {
+        m_state.cmdGenerate.enabled = false;
+    }
+    // The heats field never reaches 0 through its spinner; a text without a
+    // number is taken as one heat rather than divided by.
+    const int divisor = std::max(heats, 1);
+    const int contestants = pilots / divisor + (pilots % divisor != 0 ? 1 : 0);
+    m_fields.setContestantsText(QString::number(contestants));
+    if (m_fields.value(ParameterFields::Field::Contestants) <= 0)
+        m_fields.setContestantsText(QStringLiteral("1"));
+    m_state.UpDown4 = m_fields.value(ParameterFields::Field::Contestants);
+}
+
+void RosterEditor::rebuildPilotList() {
+    m_state.pilots.rebuild();
+    showPilotList();
+}
+
+void RosterEditor::showPilotList() {
+    m_state.lstPilots.items = m_state.pilots.visible();
+    m_state.lstPilots.selected = -1;
+    if (m_state.pilots.conflictLabelCount())
+        m_state.lblMatrix.text = m_state.pilots.conflictLabelText();
+}
+
+void RosterEditor::clearAddEdit() {
+    m_state.txtFirstName.text.clear();
+    m_state.txtLastName.text.clear();
+    m_state.txtFreq.text = QStringLiteral("35");
+    m_state.lstPilots.selected = -1;
+    m_pickers.selectZone(PickerPanel::NoZoneEntry);
+    m_state.cmdReplace.enabled = false;
+}
+
+void RosterEditor::moveFromListToEdit() {
+    if (!m_state.lstPilots.hasSelection())
+        return;
+    const QString entry = m_state.lstPilots.selectedText();
+    m_state.txtFreq.text = PilotEntry::frequency(entry);
+    m_state.txtFirstName.text = PilotEntry::firstName(entry);
+    m_state.txtLastName.text = PilotEntry::lastName(entry);
+    const QString zone = PilotEntry::zone(entry);
+
+    const int frequencyPosition =
+        static_cast<int>(m_state.comboFreq.items.indexOf(m_state.txtFreq.text));
+    if (frequencyPosition >= 0) {
+        m_pickers.selectFrequency(frequencyPosition);
+    } else {
+        // With an empty picker there is no first entry to fall back to: the
+        // picker stays unselected and txtFreq keeps the pilot's frequency.
+        if (!m_state.comboFreq.items.isEmpty())
+            m_pickers.selectFrequency(0);
+        const QString name =
+            m_state.txtFirstName.text + QLatin1Char(' ') + m_state.txtLastName.text;
+        const QString problem =
+            QStringLiteral("ERROR: Freq for Pilot: ") + name + QStringLiteral(" is invalid.");
+        m_state.setStatus(QStringLiteral("MoveFromListToEdit() ") + problem);
+        m_state.setInfoText(problem);
+    }
+
+    // Every entry equal to the zone is selected in turn; the last one stays.
+    const QStringList& zones = m_state.comboZone.items;
+    for (int position = 0; position < zones.size(); ++position)
+        if (zones[position] == zone)
+            m_pickers.selectZone(position);
+}
+
+QString RosterEditor::chosenZone() {
+    if (!m_state.comboZone.hasSelection())
+        m_pickers.selectZone(PickerPanel::NoZoneEntry);
+    return m_state.comboZone.selectedText();
+}
+
+void RosterEditor::addNewClicked() {
+    m_state.txtFreq.text = m_state.comboFreq.selectedText();
+    const QString zone = chosenZone();
+    const QString firstName = PilotEntry::normaliseFirstName(m_state.txtFirstName.text);
+    const QString lastName = PilotEntry::normaliseLastName(m_state.txtLastName.text);
+    addPilot(m_state.txtFreq.text, firstName, lastName, zone);
+    updatePilotCount();
+    rebuildPilotList();
+    m_state.PilotListChanged = true;
+}
+
+void RosterEditor::replaceClicked() {
+    // After Add New or a rebuild the selection is gone while Replace stays
+    // enabled; replacing "the selected entry" would then hit no pilot or
+    // the wrong one.
+    if (!m_state.lstPilots.hasSelection()) {
+        m_state.setStatus(selectPilotFirstMessage());
+        return;
+    }
+    const QString oldName = PilotEntry::namePart(m_state.lstPilots.selectedText());
+    const QString firstName = PilotEntry::normaliseFirstName(m_state.txtFirstName.text);
+    const QString lastName = PilotEntry::normaliseLastName(m_state.txtLastName.text);
+
+    MessageRequest question;
+    question.text = QStringLiteral("Replace ") + oldName + QStringLiteral(" with ") + firstName +
+                    QLatin1Char(' ') + lastName + QLatin1Char('?');
+    question.icon = MessageIcon::Information;
+    question.buttons = MessageButtons::YesNo;
+    question.defaultButton = MessageAnswer::No;
+    question.systemModal = true;
+    if (m_messages.show(question) != MessageAnswer::Yes)
+        return;
+
+    m_state.pilots.removeEntry(m_state.lstPilots.selectedText());
+    rebuildPilotList();
+    const QString zone = chosenZone();
+    addPilot(m_state.txtFreq.text, firstName, lastName, zone);
+    updatePilotCount();
+    rebuildPilotList();
+    m_state.cmdReplace.enabled = false;
+    // A replaced pilot is an unsaved change like an added one.
+    m_state.PilotListChanged = true;
+}
+
+void RosterEditor::clearEntryClicked() {
+    m_state.txtFirstName.text.clear();
+    m_state.txtLastName.text.clear();
+}
+
+void RosterEditor::listClicked(int position) {
+    m_state.lstPilots.selected = position;
+    if (!m_state.lstPilots.hasSelection()) {
+        m_state.lstPilots.selected = -1;
+        return;
+    }
+    m_state.cmdReplace.enabled = true;
+    moveFromListToEdit();
+    m_state.setStatus(QStringLiteral("EDITING Pilot ") + m_state.lstPilots.selectedText());
+}
+
+void RosterEditor::listDoubleClicked(int position) {
+    m_state.lstPilots.selected = position;
+    if (!m_state.lstPilots.hasSelection()) {
+        m_state.lstPilots.selected = -1;
+        return;
+    }
+    m_state.cmdReplace.enabled = false;
+    moveFromListToEdit();
+    const QString entry = m_state.lstPilots.selectedText();
+    m_state.pilots.removeEntry(entry);
+    updatePilotCount();
+    rebuildPilotList();
+    m_state.setStatus(QStringLiteral("Pilot ") + entry + QStringLiteral(" removed."));
+    // A removal is an unsaved change like an addition.
+    m_state.PilotListChanged = true;
+}
+
+} // namespace rostrix

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/MessageBoxService.h"
+#include "mainwindow/MainFormState.h"
+#include "mainwindow/ParameterFields.h"
+#include "mainwindow/PickerPanel.h"
+
+namespace rostrix {
+
+// Adding, replacing and removing pilots through the add/edit panel and the
+// visible pilot list, and the pilot count every roster change runs.
+class RosterEditor {
+public:
+    RosterEditor(MainFormState& state, PickerPanel& pickers, ParameterFields& fields,
+                 MessageBoxService& messages);
+
+    // Adds "[freq] - {zone} - first last" to the master list unchecked,
+    // updates the pilot count and registers the zone in the zone picker.
+    // The visible list is not rebuilt.
+    void addPilot(const QString& frequency, const QString& firstName, const QString& lastName,
+                  const QString& zone);
+
+    // Roster-size label, Generate enabled from two pilots on, contestants
+    // per heat = pilots / heats rounded up (at least 1).
+    void updatePilotCount();
+
+    // Refills the visible list from the master list (conflict groups first)
+    // and shows the conflict count.
+    void rebuildPilotList();
+    // Shows the visible list as it stands (nothing selected) and the
+    // conflict count, without rebuilding it.
+    void showPilotList();
+
+    // Empties the edit fields and leaves the edit state.
+    void clearAddEdit();
+
+    // Copies the selected visible-list entry into the edit fields and pickers.
+    void moveFromListToEdit();
+
+    void addNewClicked();
+    void replaceClicked();
+    void clearEntryClicked();
+    // A click or double-click on the visible list at the position (-1: none).
+    void listClicked(int position);
+    void listDoubleClicked(int position);
+
+    static QString selectPilotFirstMessage() {
+        return QStringLiteral("Select a pilot in the list before pressing Replace.");
+    }
+
+private:
+    // Selects zone "None!" when no zone is chosen and returns the chosen text.
+    QString chosenZone();
+
+    MainFormState& m_state;
+    PickerPanel& m_pickers;
+    ParameterFields& m_fields;
+    MessageBoxService& m_messages;
+};
+
+} // namespace rostrix

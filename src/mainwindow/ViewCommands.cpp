@@ -1,0 +1,75 @@
+#include "mainwindow/ViewCommands.h"
+
+#include "output/HeatCardBuilder.h"
+#include "output/RoundCardBuilder.h"
+
+namespace rostrix {
+
+namespace {
+
+MessageRequest placeholder(const QString& text) {
+    MessageRequest request;
+    request.text = text;
+    return request;
+}
+
+} // namespace
+
+ViewCommands::ViewCommands(MainFormState& state, MessageBoxService& messages)
+    : m_state(state), m_messages(messages) {
+    syncLayoutCheck();
+}
+
+void ViewCommands::syncLayoutCheck() {
+    m_state.menu(QStringLiteral("mnuWideLayout")).checked = m_layout.isWide();
+}
+
+void ViewCommands::toolbarToggled(int toolbarHeight) {
+    MenuItemState& item = m_state.menu(QStringLiteral("mnuViewToolbar"));
+    item.checked = !item.checked;
+    const int d = item.checked ? toolbarHeight : -toolbarHeight;
+    m_layout.shiftPanels(d);
+    m_windowHeight += d;
+}
+
+void ViewCommands::statusBarToggled(int statusBarHeight) {
+    MenuItemState& item = m_state.menu(QStringLiteral("mnuViewStatusBar"));
+    item.checked = !item.checked;
+    m_windowHeight += item.checked ? statusBarHeight : -statusBarHeight;
+}
+
+void ViewCommands::roundCardClicked() {
+    RoundCardBuilder::showIn(m_state, m_state.contest, m_state.contestInfo(),
+                             RoundCardBuilder::ScreenGap);
+    // The cards are in the info log: its tab and its frame come to the front.
+    m_state.tbsMain.select(0);
+}
+
+void ViewCommands::heatCardClicked() {
+    HeatCardBuilder::showIn(m_state, m_state.contest, m_state.contestInfo(),
+                            HeatCardBuilder::DefaultGap);
+    // The cards are in the info log: its tab and its frame come to the front.
+    m_state.tbsMain.select(0);
+}
+
+void ViewCommands::wideLayoutClicked(QSize screen) {
+    m_layout.applyLayout();
+    syncLayoutCheck();
+    m_windowPosition = WideLayoutModel::centredPosition(screen, windowSize());
+}
+
+void ViewCommands::applyStartLayout(bool wide, QSize screen) {
+    // Preset to the opposite, so that the menu command lands on the wanted one.
+    m_layout.setWideChecked(!wide);
+    wideLayoutClicked(screen);
+}
+
+void ViewCommands::printPreviewClicked() {
+    m_messages.show(placeholder(QStringLiteral("Add 'mnuFilePrintPreview_Click' code.")));
+}
+
+void ViewCommands::undoClicked() {
+    m_messages.show(placeholder(QStringLiteral("Add 'mnuEditUndo_Click' code.")));
+}
+
+} // namespace rostrix

@@ -1,0 +1,408 @@
+#include "mainwindow/widgets/FormWidgets.h"
+
+#include "display/WideLayoutModel.h"
+#include "display/widgets/RoundGridWidget.h"
+#include "mainwindow/widgets/SpinnerButtons.h"
+
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTextDocument>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace rostrix {
+
+namespace {
+
+constexpr int PanelMargin = 6;
+
+QLineEdit* lineEdit(const QString& name, QWidget* parent) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    return edit;
+}
+
+QLabel* label(const QString& text, QWidget* parent, const QString& name = QString()) {
+    auto* caption = new QLabel(text, parent);
+    if (!name.isEmpty())
+        caption->setObjectName(name);
+    return caption;
+}
+
+void showText(QLineEdit* edit, const ControlState& state) {
+    if (edit->text() != state.text)
+        edit->setText(state.text);
+    edit->setEnabled(state.enabled);
+    edit->setVisible(state.visible);
+}
+
+void showCombo(QComboBox* combo, const ComboState& state) {
+    const QSignalBlocker blocker(combo);
+    QStringList shown;
+    for (int i = 0; i < combo->count(); ++i)
+        shown.append(combo->itemText(i));
+    if (shown != state.items) {
+        combo->clear();
+        combo->addItems(state.items);
+    }
+    combo->setPlaceholderText(state.text);
+    combo->setCurrentIndex(state.hasSelection() ? state.selected : -1);
+    combo->setEnabled(state.enabled);
+    combo->setVisible(state.visible);
+}
+
+} // namespace
+
+FormWidgets::FormWidgets(QWidget* central) : m_central(central) {
+    QFont formFont = m_central->font();
+    formFont.setPointSize(8);
+    m_central->setFont(formFont);
+    buildPilotsPanel();
+    buildAddEditPanel();
+    buildZonePanel();
+    buildGeneratePanel();
+    buildContestPanel();
+    buildButtonPanel();
+    buildOutputPanel();
+    int right = 0;
+    int bottom = 0;
+    for (const QGroupBox* frame : std::as_const(m_panels)) {
+        right = std::max(right, frame->geometry().right());
+        bottom = std::max(bottom, frame->geometry().bottom());
+    }
+    m_central->setMinimumSize(right + PanelMargin + 2, bottom + PanelMargin + 2);
+}
+
+QGroupBox* FormWidgets::addPanel(const QString& tag, const QString& caption, const QRect& place) {
+    auto* frame = new QGroupBox(caption, m_central);
+    frame->setObjectName(
+        controlArrayName(QStringLiteral("Frame2"), WideLayoutModel().findFrameByTag(tag)));
+    frame->setProperty("tag", tag);
+    frame->setGeometry(place.translated(0, -DesignTopOffset));
+    m_panels.insert(tag, frame);
+    return frame;
+}
+
+QPushButton* FormWidgets::addButton(const QString& name, QWidget* parent) {
+    auto* button = new QPushButton(parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    m_buttons.insert(name, button);
+    return button;
+}
+
+QWidget* FormWidgets::control(const QString& name) const {
+    if (m_buttons.contains(name))
+        return m_buttons.value(name);
+    return m_central->findChild<QWidget*>(name);
+}
+
+void FormWidgets::buildPilotsPanel() {
+    const WideLayoutModel layout;
+    QGroupBox* frame =
+        addPanel(QStringLiteral("PILOTS"), QString(), layout.panelRect(WideLayoutModel::Pilots));
+    auto* box = new QVBoxLayout(frame);
+    box->setContentsMargins(PanelMargin, PanelMargin, PanelMargin, PanelMargin);
+    lbllstPilots = label(QString(), frame, QStringLiteral("lbllstPilots"));
+    lstPilots = new QListWidget(frame);
+    lstPilots->setObjectName(QStringLiteral("lstPilots"));
+    lstPilots->setToolTip(QStringLiteral("Double Click to REMOVE pilot | Click to EDIT pilot"));
+    lblMatrix = label(QString(), frame, QStringLiteral("lblMatrix"));
+    box->addWidget(lbllstPilots);
+    box->addWidget(lstPilots, 1);
+    box->addWidget(lblMatrix);
+}
+
+void FormWidgets::buildAddEditPanel() {
+    const WideLayoutModel layout;
+    QGroupBox* frame = addPanel(QStringLiteral("ADDEDIT"), QStringLiteral(" Add / Edit Pilot "),
+                                layout.panelRect(WideLayoutModel::AddEdit));
+    auto* grid = new QGridLayout(frame);
+    grid->setContentsMargins(PanelMargin, PanelMargin, PanelMargin, PanelMargin);
+    grid->setVerticalSpacing(2);
+    txtFirstName = lineEdit(QStringLiteral("txtFirstName"), frame);
+    txtFirstName->setToolTip(QStringLiteral("No spaces in the first name allowed"));
+    txtLastName = lineEdit(QStringLiteral("txtLastName"), frame);
+    txtFreq = lineEdit(QStringLiteral("txtFreq"), frame);
+    comboFreq = new QComboBox(frame);
+    comboFreq->setObjectName(QStringLiteral("comboFreq"));
+    comboZone = new QComboBox(frame);
+    comboZone->setObjectName(QStringLiteral("comboZone"));
+    // The pickers share the row with their labels, so they size to a short
+    // frequency or zone rather than to their longest entry.
+    for (QComboBox* picker : {comboFreq, comboZone}) {
+        picker->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        picker->setMinimumContentsLength(6);
+        picker->setMinimumWidth(60);
+    }
+    grid->addWidget(label(QStringLiteral("Pilot First Name:"), frame), 0, 0, 1, 3);
+    grid->addWidget(txtFirstName, 1, 0, 1, 3);
+    grid->addWidget(label(QStringLiteral("Pilot Last Name:"), frame), 2, 0, 1, 3);
+    grid->addWidget(txtLastName, 3, 0, 1, 3);
+    QLabel* frequencyLabel = label(QStringLiteral("Pilot Frequency"), frame);
+    frequencyLabel->setMinimumWidth(frequencyLabel->sizeHint().width());
+    grid->addWidget(frequencyLabel, 4, 0);
+    grid->addWidget(comboFreq, 4, 1, 1, 2);
+    grid->addWidget(label(QStringLiteral("Zone:"), frame), 5, 0);
+    grid->addWidget(comboZone, 5, 1, 1, 2);
+    // The commands get a row of their own so their widths do not squeeze
+    // the picker labels' column.
+    auto* commands = new QHBoxLayout;
+    commands->setSpacing(2);
+    for (const QString& name : {QStringLiteral("cmdAddPilot"), QStringLiteral("cmdReplace"),
+                                QStringLiteral("cmdClearEntry")})
+        commands->addWidget(addButton(name, frame));
+    grid->addLayout(commands, 6, 0, 1, 3);
+    grid->setColumnStretch(1, 1);
+    txtFreq->hide();
+}
+
+void FormWidgets::buildZonePanel() {
+    const WideLayoutModel layout;
+    QGroupBox* frame = addPanel(QStringLiteral("ZONE"), QStringLiteral(" Add a new ZONE "),
+                                layout.panelRect(WideLayoutModel::Zone));
+    auto* grid = new QGridLayout(frame);
+    grid->setContentsMargins(PanelMargin, PanelMargin, PanelMargin, PanelMargin);
+    Label12 = label(QString(), frame, QStringLiteral("Label12"));
+    txtZone = lineEdit(QStringLiteral("txtZone"), frame);
+    grid->addWidget(Label12, 0, 0, 1, 2);
+    grid->addWidget(txtZone, 1, 0, 1, 2);
+    grid->addWidget(addButton(QStringLiteral("cmdZoneOk"), frame), 2, 0);
+    grid->addWidget(addButton(QStringLiteral("cmdZoneCancel"), frame), 2, 1);
+    grid->setRowStretch(3, 1);
+    frame->hide();
+}
+
+void FormWidgets::buildGeneratePanel() {
+    const WideLayoutModel layout;
+    QGroupBox* frame = addPanel(QStringLiteral("GENERATE"), QStringLiteral(" Rostrix V2 "),
+                                layout.panelRect(WideLayoutModel::Generate));
+    auto* grid = new QGridLayout(frame);
+    grid->setContentsMargins(PanelMargin, PanelMargin, PanelMargin, PanelMargin);
+    const auto addField = [&](int row, const QString& caption, const QString& name,
+                              const QString& spinnerName) {
+        QLineEdit* field = lineEdit(name, frame);
+        // Changed only through the spinner: not typed into, skipped by Tab.
+        field->setReadOnly(true);
+        field->setFocusPolicy(Qt::NoFocus);
+        field->setAlignment(Qt::AlignRight);
+        field->setMaximumWidth(40);
+        auto* spinner = new SpinnerButtons(spinnerName, frame);
+        // "Contestants / Heat" is wider than the narrow panel leaves for it:
+        // it goes onto two lines rather than being cut off.
+        QLabel* fieldLabel = label(caption, frame);
+        fieldLabel->setWordWrap(true);
+        grid->addWidget(fieldLabel, row, 0);
+        grid->addWidget(field, row, 1);
+        grid->addWidget(spinner, row, 2);
+        return std::pair{field, spinner};
+    };
+    std::tie(txtRounds, UpDown2) = addField(0, QStringLiteral("Rounds"),
+                                            QStringLiteral("txtRounds"), QStringLiteral("UpDown2"));
+    std::tie(txtHeats, UpDown3) =
+        addField(1, QStringLiteral("Heats"), QStringLiteral("txtHeats"), QStringLiteral("UpDown3"));
+    std::tie(txtContestants, UpDown4) =
+        addField(2, QStringLiteral("Contestants / Heat"), QStringLiteral("txtContestants"),
+                 QStringLiteral("UpDown4"));
+    QPushButton* generate = addButton(QStringLiteral("cmdGenerate"), frame);
+    QFont bold = generate->font();
+    bold.setBold(true);
+    generate->setFont(bold);
+    generate->setMinimumHeight(36);
+    grid->setRowStretch(3, 1);
+    grid->addWidget(generate, 4, 0, 1, 3);
+}
+
+void FormWidgets::buildContestPanel() {
+    const WideLayoutModel layout;
+    QGroupBox* frame = addPanel(QStringLiteral("CONTEST"), QStringLiteral(" Contest Information "),
+                                layout.panelRect(WideLayoutModel::Contest));
+    auto* grid = new QGridLayout(frame);
+    grid->setContentsMargins(PanelMargin, 2, PanelMargin, 2);
+    grid->setVerticalSpacing(0);
+    const QStringList captions = {QStringLiteral("Contest Name"), QStringLiteral("Contest Class"),
+                                  QStringLiteral("CD Name"), QStringLiteral("Date")};
+    for (int i = 0; i < 4; ++i) {
+        txtContestInfo[static_cast<std::size_t>(i)] =
+            lineEdit(controlArrayName(QStringLiteral("txtContestInfo"), i), frame);
+        grid->addWidget(label(captions[i], frame), 0, i);
+        grid->addWidget(txtContestInfo[static_cast<std::size_t>(i)], 1, i);
+    }
+}
+
+void FormWidgets::buildButtonPanel() {
+    const WideLayoutModel layout;
+    QGroupBox* frame =
+        addPanel(QStringLiteral("BUTTON"), QString(), layout.panelRect(WideLayoutModel::Buttons));
+    auto* box = new QVBoxLayout(frame);
+    box->setContentsMargins(PanelMargin, PanelMargin, PanelMargin, PanelMargin);
+    for (const QString& name :
+         {QStringLiteral("cmdImport"), QStringLiteral("cmdSave"), QStringLiteral("cmdNew"),
+          QStringLiteral("cmdExportExcel"), QStringLiteral("cmdExit")})
+        box->addWidget(addButton(name, frame));
+    box->addStretch(1);
+    // The file boxes hold settings only; they are kept out of sight.
+    for (int i = 0; i < 3; ++i) {
+        QLineEdit* fileBox = lineEdit(controlArrayName(QStringLiteral("txtFileIO"), i), frame);
+        fileBox->hide();
+        txtFileIO[static_cast<std::size_t>(i)] = fileBox;
+    }
+}
+
+void FormWidgets::buildOutputPanel() {
+    const WideLayoutModel layout;
+    QGroupBox* frame =
+        addPanel(QStringLiteral("OUTPUT"), QString(), layout.panelRect(WideLayoutModel::Output));
+    auto* box = new QVBoxLayout(frame);
+    box->setContentsMargins(PanelMargin, PanelMargin, PanelMargin, PanelMargin);
+    box->setSpacing(0);
+    tbsMain = new QTabBar(frame);
+    tbsMain->setObjectName(QStringLiteral("tbsMain"));
+    tbsMain->setExpanding(false);
+    tbsMain->setUsesScrollButtons(true);
+    frames = new QStackedWidget(frame);
+    frames->setObjectName(QStringLiteral("fraMain"));
+    txtInfo = new QPlainTextEdit(frames);
+    txtInfo->setObjectName(QStringLiteral("txtInfo"));
+    txtInfo->setReadOnly(true);
+    txtInfo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtInfo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    txtInfo->setProperty("frame", controlArrayName(QStringLiteral("fraMain"), 0));
+    frames->addWidget(txtInfo);
+    box->addWidget(tbsMain);
+    box->addWidget(frames, 1);
+}
+
+void FormWidgets::show(const MainFormState& state, int twipsPerPixel) {
+    lstPilots->blockSignals(true);
+    QStringList shownItems;
+    for (int i = 0; i < lstPilots->count(); ++i)
+        shownItems.append(lstPilots->item(i)->text());
+    if (shownItems != state.lstPilots.items) {
+        lstPilots->clear();
+        lstPilots->addItems(state.lstPilots.items);
+    }
+    lstPilots->setCurrentRow(state.lstPilots.hasSelection() ? state.lstPilots.selected : -1);
+    if (!state.lstPilots.hasSelection())
+        lstPilots->clearSelection();
+    lstPilots->blockSignals(false);
+    lbllstPilots->setText(state.lbllstPilots.text);
+    lblMatrix->setText(state.lblMatrix.text);
+
+    showText(txtFirstName, state.txtFirstName);
+    showText(txtLastName, state.txtLastName);
+    showText(txtFreq, state.txtFreq);
+    showCombo(comboFreq, state.comboFreq);
+    showCombo(comboZone, state.comboZone);
+    Label12->setText(state.Label12.text);
+    showText(txtZone, state.txtZone);
+    for (const PanelState& frame : state.Frame2)
+        if (QGroupBox* widget = panel(frame.tag)) {
+            widget->setTitle(frame.caption);
+            widget->setVisible(frame.visible);
+        }
+
+    showText(txtRounds, state.txtRounds);
+    showText(txtHeats, state.txtHeats);
+    showText(txtContestants, state.txtContestants);
+    for (std::size_t i = 0; i < txtContestInfo.size(); ++i)
+        showText(txtContestInfo[i], state.txtContestInfo[i]);
+    for (std::size_t i = 0; i < txtFileIO.size(); ++i)
+        if (txtFileIO[i]->text() != state.txtFileIO[i].text)
+            txtFileIO[i]->setText(state.txtFileIO[i].text);
+
+    showButtons(state);
+
+    // The text box turns CR LF into one line break, so its own text is not
+    // compared with the log; the log as last shown is.
+    if (m_shownInfo != state.txtInfo.text || m_shownInfoCaret != state.infoCaret) {
+        if (m_shownInfo != state.txtInfo.text)
+            txtInfo->setPlainText(state.txtInfo.text);
+        const int lineBreaks = static_cast<int>(
+            state.txtInfo.text.left(state.infoCaret).count(QStringLiteral("\r\n")));
+        QTextCursor caret = txtInfo->textCursor();
+        caret.setPosition(
+            std::clamp(state.infoCaret - lineBreaks, 0, txtInfo->document()->characterCount() - 1));
+        txtInfo->setTextCursor(caret);
+        txtInfo->ensureCursorVisible();
+        m_shownInfo = state.txtInfo.text;
+        m_shownInfoCaret = state.infoCaret;
+    }
+
+    showTabs(state.tbsMain, twipsPerPixel);
+}
+
+void FormWidgets::showButtons(const MainFormState& state) {
+    const QList<std::pair<QString, const ControlState*>> buttons = {
+        {QStringLiteral("cmdAddPilot"), &state.cmdAddPilot},
+        {QStringLiteral("cmdReplace"), &state.cmdReplace},
+        {QStringLiteral("cmdClearEntry"), &state.cmdClearEntry},
+        {QStringLiteral("cmdZoneOk"), &state.cmdZoneOk},
+        {QStringLiteral("cmdZoneCancel"), &state.cmdZoneCancel},
+        {QStringLiteral("cmdImport"), &state.cmdImport},
+        {QStringLiteral("cmdSave"), &state.cmdSave},
+        {QStringLiteral("cmdNew"), &state.cmdNew},
+        {QStringLiteral("cmdExportExcel"), &state.cmdExportExcel},
+        {QStringLiteral("cmdGenerate"), &state.cmdGenerate},
+        {QStringLiteral("cmdExit"), &state.cmdExit},
+    };
+    for (const auto& [name, buttonState] : buttons) {
+        QPushButton* widget = button(name);
+        widget->setText(buttonState->text);
+        widget->setEnabled(buttonState->enabled);
+        widget->setVisible(buttonState->visible);
+        widget->setDefault(name == state.defaultButton);
+    }
+}
+
+void FormWidgets::showTabs(const RoundTabsState& tabs, int twipsPerPixel) {
+    const QSignalBlocker blocker(tbsMain);
+    while (tbsMain->count() > tabs.captions.size())
+        tbsMain->removeTab(tbsMain->count() - 1);
+    while (tbsMain->count() < tabs.captions.size())
+        tbsMain->addTab(QString());
+    for (int i = 0; i < tabs.captions.size(); ++i)
+        tbsMain->setTabText(i, tabs.captions[i]);
+
+    const std::size_t rounds = tabs.grids.size();
+    while (grids.size() > rounds) {
+        RoundGridWidget* last = grids.back();
+        frames->removeWidget(last);
+        delete last;
+        grids.pop_back();
+        m_shownGrids.pop_back();
+    }
+    while (grids.size() < rounds) {
+        auto* grid = new RoundGridWidget(frames);
+        const int round = static_cast<int>(grids.size() + 1);
+        grid->setObjectName(controlArrayName(QStringLiteral("MatrixGrid"), round));
+        grid->setProperty("frame", controlArrayName(QStringLiteral("fraMain"), round));
+        frames->addWidget(grid);
+        grids.push_back(grid);
+        m_shownGrids.emplace_back();
+    }
+    for (std::size_t i = 0; i < rounds; ++i) {
+        if (m_shownGrids[i] == tabs.grids[i] && grids[i]->rowCount() == tabs.grids[i].rows())
+            continue;
+        grids[i]->showGrid(tabs.grids[i], twipsPerPixel);
+        m_shownGrids[i] = tabs.grids[i];
+    }
+
+    tbsMain->setCurrentIndex(tabs.selected);
+    for (std::size_t i = 0; i < tabs.frameVisible.size(); ++i)
+        if (tabs.frameVisible[i] && static_cast<int>(i) < frames->count())
+            frames->setCurrentIndex(static_cast<int>(i));
+}
+
+} // namespace rostrix

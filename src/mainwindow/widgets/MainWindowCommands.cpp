@@ -1,0 +1,297 @@
+#include "mainwindow/widgets/MainWindowCommands.h"
+
+#include "display/WideLayoutModel.h"
+#include "mainwindow/ToolbarModel.h"
+#include "mainwindow/widgets/FormWidgets.h"
+#include "mainwindow/widgets/GridPrinter.h"
+#include "mainwindow/widgets/MainMenuBuilder.h"
+#include "mainwindow/widgets/MainToolBar.h"
+#include "mainwindow/widgets/MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace rostrix {
+
+namespace {
+
+const QStringList clipboardItems = {QStringLiteral("mnuEditCut"), QStringLiteral("mnuEditCopy"),
+                                    QStringLiteral("mnuEditPaste")};
+
+// The clipboard menu item a key stands for, or an empty text.
+QString clipboardItemFor(const QKeyEvent& key) {
+    if (key.matches(QKeySequence::Cut))
+        return QStringLiteral("mnuEditCut");
+    if (key.matches(QKeySequence::Copy))
+        return QStringLiteral("mnuEditCopy");
+    if (key.matches(QKeySequence::Paste))
+        return QStringLiteral("mnuEditPaste");
+    return {};
+}
+
+} // namespace
+
+MainWindowCommands::MainWindowCommands(MainWindow& window, const QString& configurationPath,
+                                       FileDialogService* fileDialogs)
+    : QObject(&window), m_window(window), m_qtFileDialogs(&window),
+      m_optionsDialog(&window, window.qtServices().messageBoxes) {
+    FormServices& services = window.model().services();
+    services.fileDialogs = fileDialogs != nullptr ? fileDialogs : &m_qtFileDialogs;
+    services.clipboard = &m_clipboard;
+    services.desktop = &m_desktop;
+    services.optionsDialog = &m_optionsDialog;
+    m_commands = std::make_unique<MainFormCommands>(window.model(), configurationPath);
+    m_excelView = std::make_unique<ExcelSaveWindowView>(&window);
+    m_programWindows = std::make_unique<ProgramWindows>(window, services.programFolder);
+    m_commands->setExcelProgressView(m_excelView.get());
+    if (QScreen* screen = window.screen())
+        m_commands->setScreenSize(screen->availableGeometry().size());
+
+    buildMenus();
+    buildToolBar();
+    buildStatusPanels();
+    connectButtons();
+    addStartupButton();
+    window.installEventFilter(this);
+    // The line edits would take Ctrl+X, Ctrl+C and Ctrl+V for themselves.
+    for (QLineEdit* edit : window.findChildren<QLineEdit*>())
+        edit->installEventFilter(this);
+    window.addRefreshHook([this] { showState(); });
+}
+
+MainWindowCommands::~MainWindowCommands() = default;
+
+void MainWindowCommands::buildMenus() {
+    m_actions = MainMenuBuilder::build(m_window.menuBar());
+    for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it) {
+        const QString name = it.key();
+        connect(it.value(), &QAction::triggered, this, [this, name] { runMenuItem(name); });
+    }
+}
+
+void MainWindowCommands::buildToolBar() {
+    m_toolBar = new MainToolBar(&m_window);
+    m_window.addToolBar(Qt::TopToolBarArea, m_toolBar);
+    connect(m_toolBar, &MainToolBar::buttonPressed, this, [this](const QString& key) {
+        if (clipboardItems.contains(ToolbarModel::menuItemFor(key)))
+            takeFocusedText();
+        m_window.runEvent([this, key] { m_commands->toolbarButtonPressed(key); });
+        if (key == QStringLiteral("Print"))
+            printJob();
+    });
+}
+
+void MainWindowCommands::buildStatusPanels() {
+    QStatusBar* bar = m_window.statusBar();
+    m_datePanel = new QLabel(bar);
+    m_datePanel->setObjectName(QStringLiteral("sbStatusBarPanel2"));
+    m_timePanel = new QLabel(bar);
+    m_timePanel->setObjectName(QStringLiteral("sbStatusBarPanel3"));
+    bar->addPermanentWidget(m_datePanel);
+    bar->addPermanentWidget(m_timePanel);
+    m_clockTimer = new QTimer(this);
+    m_clockTimer->setInterval(1000);
+    connect(m_clockTimer, &QTimer::timeout, this, &MainWindowCommands::updateClock);
+    m_clockTimer->start();
+    updateClock();
+}
+
+void MainWindowCommands::updateClock() {
+    const Clock& clock = m_window.model().services().clock;
+    m_datePanel->setText(clock.todayShortDate());
+    m_timePanel->setText(clock.currentTimeText());
+}
+
+void MainWindowCommands::connectButtons() {
+    const QMap<QString, std::function<void()>> buttons = {
+        {QStringLiteral("cmdImport"), [this] { m_commands->files().importClicked(); }},
+        {QStringLiteral("cmdSave"), [this] { m_commands->files().saveClicked(); }},
+        {QStringLiteral("cmdNew"), [this] { m_commands->files().newClicked(); }},
+        {QStringLiteral("cmdExportExcel"), [this] { m_commands->excelClicked(); }},
+    };
+    for (auto it = buttons.cbegin(); it != buttons.cend(); ++it)
+        if (QPushButton* button = m_window.commandButton(it.key())) {
+            const std::function<void()> action = it.value();
+            connect(button, &QPushButton::clicked, this,
+                    [this, action] { m_window.runEvent(action); });
+        }
+    if (QPushButton* exitButton = m_window.commandButton(QStringLiteral("cmdExit")))
+        connect(exitButton, &QPushButton::clicked, this, [this] {
+            bool allowed = false;
+            m_window.runEvent([&] { allowed = m_commands->exit().exitClicked(); });
+            closeIfAllowed(allowed);
+        });
+}
+
+void MainWindowCommands::addStartupButton() {
+    // "<>" brings the start-up window back; it sits in the Generate panel,
+    // in the free cell at the right above the Generate button.
+    QPushButton* generate = m_window.commandButton(QStringLiteral("cmdGenerate"));
+    if (generate == nullptr)
+        return;
+    auto* grid = qobject_cast<QGridLayout*>(generate->parentWidget()->layout());
+    if (grid == nullptr)
+        return;
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(grid->indexOf(generate), &row, &column, &rowSpan, &columnSpan);
+    auto* button = new QPushButton(QStringLiteral("<>"), generate->parentWidget());
+    button->setObjectName(QStringLiteral("cmdShowSpash"));
+    button->setAutoDefault(false);
+    button->setFixedWidth(button->fontMetrics().horizontalAdvance(button->text()) + 16);
+    grid->addWidget(button, row - 1, column + columnSpan - 1, Qt::AlignRight | Qt::AlignBottom);
+    connect(button, &QPushButton::clicked, this, [this] { m_programWindows->showStartupWindow(); });
+}
+
+void MainWindowCommands::runMenuItem(const QString& name) {
+    if (clipboardItems.contains(name))
+        takeFocusedText();
+    if (name == QStringLiteral("mnuHelpTipOfTheDay")) {
+        m_programWindows->showTipOfTheDay();
+        return;
+    }
+    if (name == QStringLiteral("mnuHelpAbout")) {
+        m_programWindows->showAbout();
+        return;
+    }
+    if (name == QStringLiteral("mnuFileExit")) {
+        bool allowed = false;
+        m_window.runEvent([&] { allowed = m_commands->exit().fileExitClicked(); });
+        closeIfAllowed(allowed);
+        return;
+    }
+    m_window.runEvent([this, name] { m_commands->runMenuItem(name); });
+    if (name == QStringLiteral("mnuFilePrint"))
+        printJob();
+}
+
+void MainWindowCommands::takeFocusedText() {
+    // The clipboard commands work on the focused control's text and
+    // selection as they stand on screen.
+    MainFormState& state = m_window.model().state();
+    QWidget* focused = QApplication::focusWidget();
+    if (focused == nullptr || !m_window.isAncestorOf(focused)) {
+        state.focusedControl.clear();
+        return;
+    }
+    state.focusedControl = focused->objectName();
+    ControlState* control = EditCommands::editableControl(state, state.focusedControl);
+    if (control == nullptr)
+        return;
+    if (auto* edit = qobject_cast<QLineEdit*>(focused)) {
+        control->text = edit->text();
+        control->selectionStart = edit->hasSelectedText() ? edit->selectionStart() : 0;
+        control->selectionLength = static_cast<int>(edit->selectedText().size());
+    } else if (auto* text = qobject_cast<QPlainTextEdit*>(focused)) {
+        const QTextCursor cursor = text->textCursor();
+        control->selectionStart = cursor.selectionStart();
+        control->selectionLength = cursor.selectionEnd() - cursor.selectionStart();
+    }
+}
+
+void MainWindowCommands::closeIfAllowed(bool allowed) {
+    if (!allowed)
+        return;
+    m_closeApproved = true;
+    m_window.close();
+}
+
+bool MainWindowCommands::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &m_window && event->type() == QEvent::Close && !m_closeApproved) {
+        bool allowed = false;
+        m_window.runEvent([&] { allowed = m_commands->exit().windowClosing(); });
+        if (!allowed) {
+            event->ignore();
+            return true;
+        }
+        m_closeApproved = true;
+        return false;
+    }
+    const bool keyEvent =
+        event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;
+    if (keyEvent && qobject_cast<QLineEdit*>(watched) != nullptr) {
+        const QString item = clipboardItemFor(*static_cast<QKeyEvent*>(event));
+        if (!item.isEmpty()) {
+            // The field would cut, copy or paste only its selection; the
+            // menu's commands work on the whole field instead.
+            event->accept();
+            if (event->type() == QEvent::KeyPress)
+                runMenuItem(item);
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void MainWindowCommands::showState() {
+    const MainFormState& state = m_window.model().state();
+    MainMenuBuilder::show(m_actions, state);
+    m_toolBar->setVisible(state.menuState(QStringLiteral("mnuViewToolbar")).checked);
+    m_window.statusBar()->setVisible(state.menuState(QStringLiteral("mnuViewStatusBar")).checked);
+    showGeometry();
+}
+
+void MainWindowCommands::showGeometry() {
+    const ViewCommands& view = m_commands->view();
+    const WideLayoutModel& layout = view.layout();
+    // The central area already starts below the toolbar, so panels moved
+    // with the toolbar are placed back by its height here.
+    const bool toolbarShown =
+        m_window.model().state().menuState(QStringLiteral("mnuViewToolbar")).checked;
+    const int toolbarShift = toolbarShown ? 0 : m_toolBar->sizeHint().height();
+    for (int i = 0; i < WideLayoutModel::PanelCount; ++i) {
+        QGroupBox* panel = m_window.widgets().panel(layout.panels()[i].tag);
+        if (panel == nullptr)
+            continue;
+        const QRect place =
+            layout.panelRect(i).translated(0, toolbarShift - FormWidgets::DesignTopOffset);
+        if (panel->geometry() != place)
+            panel->setGeometry(place);
+    }
+    m_commands->setBarHeights(m_toolBar->sizeHint().height(),
+                              m_window.statusBar()->sizeHint().height());
+    if (view.windowSize() != m_shownWindowSize) {
+        m_shownWindowSize = view.windowSize();
+        m_window.resize(m_shownWindowSize);
+    }
+    if (view.windowPosition() != m_shownWindowPosition && !view.windowPosition().isNull()) {
+        m_shownWindowPosition = view.windowPosition();
+        m_window.move(m_shownWindowPosition);
+    }
+}
+
+void MainWindowCommands::printJob() {
+    const std::optional<PrintJob>& job = m_commands->lastPrintJob();
+    if (!job)
+        return;
+    const RoundGrid* grid = m_window.model().state().tbsMain.grid(job->round);
+    if (grid == nullptr)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    // Without a default printer the user picks one (or a PDF file).
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        QPrintDialog dialog(&printer, &m_window);
+        dialog.setWindowTitle(job->title);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+    }
+    const int pages = GridPrinter::print(*grid, printer, job->title, job->subtitle);
+    m_window.runEvent([&] { m_window.model().state().setStatus(job->printedStatus(pages)); });
+}
+
+} // namespace rostrix

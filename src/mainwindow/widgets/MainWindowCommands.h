@@ -1,0 +1,83 @@
+#pragma once
+
+#include "options/widgets/QtOptionsDialogService.h"
+#include "mainwindow/MainFormCommands.h"
+#include "mainwindow/widgets/ExcelSaveWindowView.h"
+#include "mainwindow/widgets/QtClipboardService.h"
+#include "mainwindow/widgets/QtDesktopService.h"
+#include "mainwindow/widgets/QtFileDialogService.h"
+#include "ui/widgets/ProgramWindows.h"
+
+#include <QMap>
+#include <QObject>
+#include <QSize>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QTimer;
+
+namespace rostrix {
+
+class MainToolBar;
+class MainWindow;
+
+// Attaches the menu bar, the toolbar, the status bar's date and time
+// panels, the file, view and exit commands and the workbook export to a
+// main window. Create it before the window's load so the configuration and
+// the read-me are part of that load.
+class MainWindowCommands : public QObject {
+    Q_OBJECT
+public:
+    // A file chooser other than Qt's may be given (the window tests script one).
+    MainWindowCommands(MainWindow& window, const QString& configurationPath,
+                       FileDialogService* fileDialogs = nullptr);
+    ~MainWindowCommands() override;
+
+    MainFormCommands& commands() { return *m_commands; }
+    QAction* menuAction(const QString& name) const { return m_actions.value(name); }
+    const QMap<QString, QAction*>& menuActions() const { return m_actions; }
+    MainToolBar* toolBar() const { return m_toolBar; }
+    // The tip window, the About box and the start-up window.
+    ProgramWindows& programWindows() { return *m_programWindows; }
+    QLabel* datePanel() const { return m_datePanel; }
+    QLabel* timePanel() const { return m_timePanel; }
+
+    // Runs a menu item's command as the window's event.
+    void runMenuItem(const QString& name);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildToolBar();
+    void buildStatusPanels();
+    void connectButtons();
+    void addStartupButton();
+    void takeFocusedText();
+    void closeIfAllowed(bool allowed);
+    void showState();
+    void showGeometry();
+    void updateClock();
+    void printJob();
+
+    MainWindow& m_window;
+    QtFileDialogService m_qtFileDialogs;
+    QtClipboardService m_clipboard;
+    QtDesktopService m_desktop;
+    QtOptionsDialogService m_optionsDialog;
+    std::unique_ptr<MainFormCommands> m_commands;
+    std::unique_ptr<ExcelSaveWindowView> m_excelView;
+    std::unique_ptr<ProgramWindows> m_programWindows;
+    QMap<QString, QAction*> m_actions;
+    MainToolBar* m_toolBar = nullptr;
+    QLabel* m_datePanel = nullptr;
+    QLabel* m_timePanel = nullptr;
+    QTimer* m_clockTimer = nullptr;
+    QSize m_shownWindowSize;
+    QPoint m_shownWindowPosition{-1, -1};
+    bool m_closeApproved = false;
+};
+
+} // namespace rostrix

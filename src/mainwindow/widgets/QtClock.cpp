@@ -1,0 +1,17 @@
+#include "mainwindow/widgets/QtClock.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QTime>
+
+namespace rostrix {
+
+QString QtClock::todayShortDate() const {
+    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+}
+
+QString QtClock::currentTimeText() const {
+    return QLocale::system().toString(QTime::currentTime(), QLocale::ShortFormat);
+}
+
+} // namespace rostrix

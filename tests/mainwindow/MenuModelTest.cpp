@@ -1,0 +1,111 @@
+#include "mainwindow/MenuModel.h"
+
+#include "mainwindow/ToolbarModel.h"
+
+#include <gtest/gtest.h>
+
+using namespace rostrix;
+
+TEST(MenuModelTest, CommandItemsHaveTheirCaptionsShortcutsAndInitialStates) {
+    struct Case {
+        const char16_t* name;
+        const char16_t* parent;
+        const char16_t* caption;
+        const char16_t* shortcut;
+        bool enabled;
+        bool visible;
+        bool checked;
+    };
+    const Case cases[] = {
+        {u"mnuFileNew", u"mnuFile", u"&New", u"Ctrl+N", true, true, false},
+        {u"mnuFileOpen", u"mnuFile", u"&Open...", u"Ctrl+O", true, true, false},
+        {u"mnuFileSave", u"mnuFile", u"&Save Pilots", u"Ctrl+S", true, true, false},
+        {u"mnuMatrixSave", u"mnuFile", u"Save Matrix", u"Ctrl+M", true, true, false},
+        {u"mnuFilePageSetup", u"mnuFile", u"Page Set&up...", u"", false, true, false},
+        {u"mnuFilePrintPreview", u"mnuFile", u"Print Pre&view", u"", false, true, false},
+        {u"mnuFilePrint", u"mnuFile", u"&Print...", u"Ctrl+P", false, true, false},
+        {u"mnuFileSend", u"mnuFile", u"Sen&d...", u"", false, false, false},
+        {u"mnuFileExit", u"mnuFile", u"E&xit", u"", true, true, false},
+        {u"mnuEditUndo", u"mnuEdit", u"&Undo", u"", false, false, false},
+        {u"mnuEditCut", u"mnuEdit", u"Cu&t", u"Ctrl+X", true, true, false},
+        {u"mnuEditCopy", u"mnuEdit", u"&Copy", u"Ctrl+C", true, true, false},
+        {u"mnuEditPaste", u"mnuEdit", u"&Paste", u"Ctrl+V", true, true, false},
+        {u"mnuEditClearPilots", u"mnuEdit", u"Clear All Pilots", u"", true, true, false},
+        {u"mnuViewToolbar", u"mnuView", u"&Toolbar", u"", true, true, true},
+        {u"mnuViewStatusBar", u"mnuView", u"Status &Bar", u"", true, true, true},
+        {u"mnuViewRoundCard", u"mnuView", u"Round Card", u"", false, true, false},
+        {u"mnuViewHeatCard", u"mnuView", u"Heat Card", u"", false, true, false},
+        {u"mnuWideLayout", u"mnuView", u"Wide Layout", u"", true, true, false},
+        {u"mnuViewOptions", u"mnuView", u"&Options...", u"F3", true, true, false},
+        {u"mnuHelpTipOfTheDay", u"mnuHelp", u"Show Tip Of the Day", u"", true, true, false},
+        {u"mnuHelpAbout", u"mnuHelp", u"&About ", u"", true, true, false},
+    };
+    for (const Case& c : cases) {
+        const QString name = QString::fromUtf16(c.name);
+        const MenuItem* item = MenuModel::find(name);
+        ASSERT_NE(item, nullptr) << name.toStdString();
+        EXPECT_EQ(item->parent, QString::fromUtf16(c.parent)) << name.toStdString();
+        EXPECT_EQ(item->caption, QString::fromUtf16(c.caption)) << name.toStdString();
+        EXPECT_EQ(item->shortcut, QString::fromUtf16(c.shortcut)) << name.toStdString();
+        EXPECT_EQ(item->enabled, c.enabled) << name.toStdString();
+        EXPECT_EQ(item->visible, c.visible) << name.toStdString();
+        EXPECT_EQ(item->checked, c.checked) << name.toStdString();
+        EXPECT_FALSE(item->separator) << name.toStdString();
+    }
+}
+
+TEST(MenuModelTest, MenusHoldTheirItemsAndSeparatorsInOrder) {
+    const QList<QString> menus = {QStringLiteral("mnuFile"), QStringLiteral("mnuEdit"),
+                                  QStringLiteral("mnuView"), QStringLiteral("mnuHelp")};
+    EXPECT_EQ(MenuModel::topLevelMenus(), menus);
+
+    auto namesOf = [](const QString& menu) {
+        QStringList names;
+        for (const MenuItem& item : MenuModel::itemsOf(menu))
+            names.append(item.separator ? QStringLiteral("-") + item.name : item.name);
+        return names;
+    };
+    EXPECT_EQ(namesOf(QStringLiteral("mnuEdit")).join(QLatin1Char(' ')),
+              QStringLiteral("mnuEditUndo -mnuEditBar0 mnuEditCut mnuEditCopy mnuEditPaste "
+                             "-mnuEditBar1 mnuEditClearPilots"));
+    EXPECT_EQ(namesOf(QStringLiteral("mnuView")).join(QLatin1Char(' ')),
+              QStringLiteral("mnuViewToolbar mnuViewStatusBar -mnuViewBar0 mnuViewRoundCard "
+                             "mnuViewHeatCard -mnuViewBar1 mnuWideLayout -mnuViewBar2 "
+                             "mnuViewOptions"));
+    EXPECT_EQ(namesOf(QStringLiteral("mnuFile")).size(), 17);
+
+    // Separators hidden at start: those around the unused send and recent-file items.
+    for (const char16_t* name : {u"mnuFileBar4", u"mnuFileBar5", u"mnuEditBar0"})
+        EXPECT_FALSE(MenuModel::find(QString::fromUtf16(name))->visible);
+    EXPECT_EQ(MenuModel::find(QStringLiteral("nothing")), nullptr);
+}
+
+TEST(ToolbarModelTest, ElevenButtonsInOrderRoutedToTheirMenuCommands) {
+    QStringList keys;
+    for (const ToolbarButton& button : ToolbarModel::buttons())
+        keys.append(button.separator ? QStringLiteral("|") : button.key);
+    EXPECT_EQ(keys.join(QLatin1Char(' ')),
+              QStringLiteral("New Open Save | Print | Cut Copy Paste | Options"));
+
+    struct Route {
+        const char16_t* key;
+        const char16_t* menuItem;
+    };
+    const Route routes[] = {
+        {u"New", u"mnuFileNew"},
+        {u"Open", u"mnuFileOpen"},
+        {u"Save", u"mnuFileSave"},
+        {u"Print", u"mnuFilePrint"},
+        {u"Cut", u"mnuEditCut"},
+        {u"Copy", u"mnuEditCopy"},
+        {u"Paste", u"mnuEditPaste"},
+        {u"Options", u"mnuViewOptions"},
+        {u"Undo", u""},
+        {u"new", u""},
+        {u"", u""},
+    };
+    for (const Route& route : routes)
+        EXPECT_EQ(ToolbarModel::menuItemFor(QString::fromUtf16(route.key)),
+                  QString::fromUtf16(route.menuItem))
+            << QString::fromUtf16(route.key).toStdString();
+}
