@@ -9,6 +9,10 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   python3-openpyxl python3-xlrd
   xvfb xauth
+  clang libclang-rt-14-dev
+  poppler-utils
+  libreoffice-calc-nogui fonts-crosextra-carlito
+  qt6-svg-dev
 )
 
 missing=()
