@@ -19,6 +19,8 @@ constexpr int BlockRows = 9;
 constexpr int CardRows = 7;
 constexpr int TemplateRows = 16;
 constexpr int PageRows = 45;
+// The heading row of the first round block on the all-rounds sheet.
+constexpr int FirstBlockRow = 5;
 
 int clampedProduct(qint64 a, qint64 b, qint64 c) {
     return static_cast<int>(std::min<qint64>(a * b * c, std::numeric_limits<int>::max()));
@@ -148,10 +150,23 @@ void ContestWorkbookBuilder::addAllRoundsSheet(Workbook& workbook) {
     }
     sheet.deleteColumn(m_heats + 2);
     sheet.deleteRow(base + 5);
+    keepRepeatedRowsAboveRoundBlocks(sheet);
     sheet.fitAllColumns();
     sheet.fitAllRows();
     setContestCells(sheet);
     setOverall(25);
+}
+
+void ContestWorkbookBuilder::keepRepeatedRowsAboveRoundBlocks(Worksheet& sheet) {
+    // Every round block has its own heading row, so only rows above the
+    // first block repeat at the top of the printed pages.
+    PageSetup& setup = sheet.pageSetup();
+    if (!setup.hasRepeatRows())
+        return;
+    if (setup.repeatFirstRow >= FirstBlockRow)
+        setup.repeatFirstRow = setup.repeatLastRow = 0;
+    else
+        setup.repeatLastRow = std::min(setup.repeatLastRow, FirstBlockRow - 1);
 }
 
 void ContestWorkbookBuilder::addScoreSheet(Workbook& workbook) {
@@ -233,6 +248,9 @@ void ContestWorkbookBuilder::addHeatSheet(Workbook& workbook) {
     }
     setOverall(85);
     sheet.deleteRows(1, TemplateRows);
+    // The card widths come from the template; a card text too long for
+    // them widens its column rather than being cut.
+    sheet.widenColumns(1, sheet.columnCount());
     startBar((pair + 1) * BlockRows);
     for (int row = 1; row <= (pair + 1) * BlockRows; ++row) {
         advanceBar();

@@ -33,6 +33,7 @@ private:
     void addAllRoundsSheet(Workbook& workbook);
     void addScoreSheet(Workbook& workbook);
     void addHeatSheet(Workbook& workbook);
+    static void keepRepeatedRowsAboveRoundBlocks(Worksheet& sheet);
     void fillHeatCard(Worksheet& sheet, int pilot, int top, int column) const;
     void setContestCells(Worksheet& sheet) const;
     QString pilotName(int pilot) const;

@@ -2,7 +2,9 @@
 
 #include "core/TextFile.h"
 #include "excel/ExportFailure.h"
+#include "excel/PrintSettingsReader.h"
 #include "excel/R1C1Formula.h"
+#include "excel/TemplateWords.h"
 #include "storage/TextLines.h"
 
 #include <QDir>
@@ -17,12 +19,6 @@ namespace {
 // Error number of a template the program cannot use.
 constexpr int MalformedTemplate = 1;
 constexpr qsizetype MaxLineLength = 4096;
-
-// A template line that cannot be used; caught by the parser, which adds the
-// file name and line number.
-struct LineError {
-    QString problem;
-};
 
 struct Place {
     int row = 0;
@@ -43,91 +39,12 @@ Place placeOf(const QString& reference) {
     static const QRegularExpression pattern(QStringLiteral("^([A-Za-z]{1,3})([0-9]{1,7})$"));
     const auto match = pattern.match(reference);
     if (!match.hasMatch())
-        throw LineError{QStringLiteral("\"%1\" is not a cell such as B5").arg(reference)};
+        throw TemplateLineError{QStringLiteral("\"%1\" is not a cell such as B5").arg(reference)};
     const int column = columnNumber(match.captured(1));
     const int row = match.captured(2).toInt();
     if (column < 1 || row < 1 || row > Worksheet::MaxRows)
-        throw LineError{QStringLiteral("cell %1 lies outside a sheet").arg(reference)};
+        throw TemplateLineError{QStringLiteral("cell %1 lies outside a sheet").arg(reference)};
     return {row, column};
-}
-
-int wholeNumber(const QString& text, int minimum, int maximum, const QString& what) {
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    if (!ok || value < minimum || value > maximum)
-        throw LineError{QStringLiteral("%1 must be a whole number from %2 to %3, not \"%4\"")
-                            .arg(what)
-                            .arg(minimum)
-                            .arg(maximum)
-                            .arg(text)};
-    return value;
-}
-
-double decimalNumber(const QString& text, double minimum, double maximum, const QString& what) {
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    // Written so that "nan", which converts, falls outside every range.
-    if (!ok || !(value >= minimum && value <= maximum))
-        throw LineError{QStringLiteral("%1 must be a number from %2 to %3, not \"%4\"")
-                            .arg(what)
-                            .arg(minimum)
-                            .arg(maximum)
-                            .arg(text)};
-    return value;
-}
-
-// Splits a line into blank-separated words; a word in double quotes may hold
-// blanks, with \" and \\ inside it standing for " and \. A word starting
-// with "=" takes the rest of the line (a formula).
-QStringList wordsOf(const QString& line) {
-    QStringList words;
-    qsizetype i = 0;
-    while (i < line.size()) {
-        if (line[i].isSpace()) {
-            ++i;
-            continue;
-        }
-        if (line[i] == QLatin1Char('=')) {
-            words.append(QLatin1Char('\x01') + line.mid(i).trimmed());
-            break;
-        }
-        if (line[i] == QLatin1Char('"')) {
-            QString word;
-            ++i;
-            bool closed = false;
-            while (i < line.size()) {
-                const QChar c = line[i++];
-                if (c == QLatin1Char('\\') && i < line.size()) {
-                    word += line[i++];
-                } else if (c == QLatin1Char('"')) {
-                    closed = true;
-                    break;
-                } else {
-                    word += c;
-                }
-            }
-            if (!closed)
-                throw LineError{QStringLiteral("a quoted text is not closed")};
-            // A leading \x02 marks a quoted text, so "" stays a text.
-            words.append(QLatin1Char('\x02') + word);
-            continue;
-        }
-        const qsizetype start = i;
-        while (i < line.size() && !line[i].isSpace())
-            ++i;
-        words.append(line.mid(start, i - start));
-    }
-    return words;
-}
-
-bool isQuoted(const QString& word) {
-    return word.startsWith(QLatin1Char('\x02'));
-}
-bool isFormula(const QString& word) {
-    return word.startsWith(QLatin1Char('\x01'));
-}
-QString bare(const QString& word) {
-    return isQuoted(word) || isFormula(word) ? word.mid(1) : word;
 }
 
 CellFormat::Align alignmentOf(const QString& value) {
@@ -139,7 +56,7 @@ CellFormat::Align alignmentOf(const QString& value) {
         return CellFormat::Align::Right;
     if (value == QStringLiteral("general"))
         return CellFormat::Align::General;
-    throw LineError{QStringLiteral("align must be left, center, right or general")};
+    throw TemplateLineError{QStringLiteral("align must be left, center, right or general")};
 }
 
 CellFormat::Border borderOf(const QString& value) {
@@ -149,21 +66,21 @@ CellFormat::Border borderOf(const QString& value) {
         return CellFormat::Border::Medium;
     if (value == QStringLiteral("none"))
         return CellFormat::Border::None;
-    throw LineError{QStringLiteral("border must be thin, medium or none")};
+    throw TemplateLineError{QStringLiteral("border must be thin, medium or none")};
 }
 
 int colorOf(const QString& value) {
     static const QRegularExpression pattern(QStringLiteral("^#?([0-9A-Fa-f]{6})$"));
     const auto match = pattern.match(value);
     if (!match.hasMatch())
-        throw LineError{QStringLiteral("fill must be a colour such as D9D9D9")};
+        throw TemplateLineError{QStringLiteral("fill must be a colour such as D9D9D9")};
     return match.captured(1).toInt(nullptr, 16);
 }
 
 CellFormat styleOf(const QStringList& words) {
     CellFormat format;
     for (const QString& word : words) {
-        const QString attribute = bare(word);
+        const QString attribute = TemplateWords::bare(word);
         const qsizetype equals = attribute.indexOf(QLatin1Char('='));
         const QString key = equals < 0 ? attribute : attribute.left(equals);
         QString value = equals < 0 ? QString() : attribute.mid(equals + 1);
@@ -177,7 +94,7 @@ CellFormat styleOf(const QStringList& words) {
         else if (key == QStringLiteral("wrap"))
             format.wrap = true;
         else if (key == QStringLiteral("size"))
-            format.fontSize = decimalNumber(value, 1, 409, QStringLiteral("size"));
+            format.fontSize = TemplateWords::decimalNumber(value, 1, 409, QStringLiteral("size"));
         else if (key == QStringLiteral("align"))
             format.align = alignmentOf(value);
         else if (key == QStringLiteral("border"))
@@ -187,7 +104,8 @@ CellFormat styleOf(const QStringList& words) {
         else if (key == QStringLiteral("numformat") && !value.isEmpty())
             format.numberFormat = value;
         else
-            throw LineError{QStringLiteral("unknown style attribute \"%1\"").arg(attribute)};
+            throw TemplateLineError{
+                QStringLiteral("unknown style attribute \"%1\"").arg(attribute)};
     }
     return format;
 }
@@ -204,7 +122,7 @@ public:
     Workbook workbook;
 
     void line(const QStringList& words) {
-        const QString command = bare(words.first());
+        const QString command = TemplateWords::bare(words.first());
         const QStringList rest = words.mid(1);
         if (command == QStringLiteral("style"))
             style(rest);
@@ -218,43 +136,47 @@ public:
             cell(rest);
         else if (command == QStringLiteral("break"))
             pageBreak(rest);
+        else if (PrintSettingsReader::reads(command))
+            PrintSettingsReader::read(command, rest, current().pageSetup());
         else
-            throw LineError{QStringLiteral("unknown command \"%1\"").arg(command)};
+            throw TemplateLineError{QStringLiteral("unknown command \"%1\"").arg(command)};
     }
 
 private:
     void requireCount(const QStringList& words, int minimum, int maximum, const char* usage) {
         if (words.size() < minimum || words.size() > maximum)
-            throw LineError{QStringLiteral("expected %1").arg(QLatin1String(usage))};
+            throw TemplateLineError{QStringLiteral("expected %1").arg(QLatin1String(usage))};
     }
 
     Worksheet& current() {
         if (m_sheetIndex < 0)
-            throw LineError{QStringLiteral("a \"sheet\" line must come first")};
+            throw TemplateLineError{QStringLiteral("a \"sheet\" line must come first")};
         return workbook.sheet(m_sheetIndex);
     }
 
     void style(const QStringList& words) {
-        if (words.isEmpty() || isQuoted(words.first()) || words.first() == QStringLiteral("-"))
-            throw LineError{QStringLiteral("expected style NAME ATTRIBUTES")};
+        if (words.isEmpty() || TemplateWords::isQuoted(words.first()) ||
+            words.first() == QStringLiteral("-"))
+            throw TemplateLineError{QStringLiteral("expected style NAME ATTRIBUTES")};
         m_styles.insert(words.first(), styleOf(words.mid(1)));
     }
 
     void sheet(const QStringList& words) {
         requireCount(words, 1, 3, "sheet NAME [hidden] [landscape]");
-        const QString name = bare(words.first());
+        const QString name = TemplateWords::bare(words.first());
         if (!isValidSheetName(name))
-            throw LineError{QStringLiteral("\"%1\" is not a usable sheet name").arg(name)};
+            throw TemplateLineError{QStringLiteral("\"%1\" is not a usable sheet name").arg(name)};
         if (workbook.contains(name))
-            throw LineError{QStringLiteral("the sheet \"%1\" is described twice").arg(name)};
+            throw TemplateLineError{
+                QStringLiteral("the sheet \"%1\" is described twice").arg(name)};
         Worksheet& added = workbook.appendSheet(name);
         for (const QString& option : words.mid(1)) {
             if (option == QStringLiteral("hidden"))
                 added.setHidden(true);
             else if (option == QStringLiteral("landscape"))
-                added.setLandscape(true);
+                added.pageSetup().orientation = PageSetup::Orientation::Landscape;
             else
-                throw LineError{QStringLiteral("unknown sheet option \"%1\"").arg(option)};
+                throw TemplateLineError{QStringLiteral("unknown sheet option \"%1\"").arg(option)};
         }
         m_sheetIndex = workbook.sheetCount() - 1;
     }
@@ -264,20 +186,24 @@ private:
         static const QRegularExpression letters(QStringLiteral("^[A-Za-z]+$"));
         const int column = words[0].contains(letters) ? columnNumber(words[0]) : 0;
         if (column < 1)
-            throw LineError{QStringLiteral("\"%1\" is not a column such as B").arg(words[0])};
-        current().setColumnWidth(column, decimalNumber(words[1], 0, 255, QStringLiteral("width")));
+            throw TemplateLineError{
+                QStringLiteral("\"%1\" is not a column such as B").arg(words[0])};
+        current().setColumnWidth(
+            column, TemplateWords::decimalNumber(words[1], 0, 255, QStringLiteral("width")));
     }
 
     void height(const QStringList& words) {
         requireCount(words, 2, 2, "height ROW HEIGHT");
-        const int row = wholeNumber(words[0], 1, Worksheet::MaxRows, QStringLiteral("row"));
-        current().setRowHeight(row, decimalNumber(words[1], 0, 409, QStringLiteral("height")));
+        const int row =
+            TemplateWords::wholeNumber(words[0], 1, Worksheet::MaxRows, QStringLiteral("row"));
+        current().setRowHeight(
+            row, TemplateWords::decimalNumber(words[1], 0, 409, QStringLiteral("height")));
     }
 
     void pageBreak(const QStringList& words) {
         requireCount(words, 1, 1, "break ROW");
         current().setPageBreakAbove(
-            wholeNumber(words[0], 2, Worksheet::MaxRows, QStringLiteral("row")));
+            TemplateWords::wholeNumber(words[0], 2, Worksheet::MaxRows, QStringLiteral("row")));
     }
 
     void cell(const QStringList& words) {
@@ -285,13 +211,14 @@ private:
         Worksheet& target = current();
         const QStringList corners = words[0].split(QLatin1Char(':'));
         if (corners.size() > 2)
-            throw LineError{QStringLiteral("\"%1\" is not a cell or range").arg(words[0])};
+            throw TemplateLineError{QStringLiteral("\"%1\" is not a cell or range").arg(words[0])};
         const Place first = placeOf(corners.first());
         const Place last = placeOf(corners.last());
         if (last.row < first.row || last.column < first.column ||
             static_cast<qint64>(last.row - first.row + 1) * (last.column - first.column + 1) >
                 10000)
-            throw LineError{QStringLiteral("the range %1 is reversed or too large").arg(words[0])};
+            throw TemplateLineError{
+                QStringLiteral("the range %1 is reversed or too large").arg(words[0])};
         const Cell value = valueOf(words);
         for (int row = first.row; row <= last.row; ++row)
             for (int column = first.column; column <= last.column; ++column)
@@ -303,25 +230,27 @@ private:
         if (words[1] != QStringLiteral("-")) {
             const auto found = m_styles.constFind(words[1]);
             if (found == m_styles.constEnd())
-                throw LineError{QStringLiteral("unknown style \"%1\"").arg(words[1])};
+                throw TemplateLineError{QStringLiteral("unknown style \"%1\"").arg(words[1])};
             value.format = *found;
         }
         if (words.size() < 3)
             return value;
         const QString& word = words[2];
-        if (isFormula(word)) {
-            if (!R1C1Formula::toA1(bare(word)))
-                throw LineError{QStringLiteral("the formula %1 uses what the export cannot "
-                                               "write (use absolute references such as R5C2)")
-                                    .arg(bare(word))};
+        if (TemplateWords::isFormula(word)) {
+            if (!R1C1Formula::toA1(TemplateWords::bare(word)))
+                throw TemplateLineError{
+                    QStringLiteral("the formula %1 uses what the export cannot "
+                                   "write (use absolute references such as R5C2)")
+                        .arg(TemplateWords::bare(word))};
             value.kind = Cell::Kind::Formula;
-            value.text = bare(word);
-        } else if (isQuoted(word)) {
-            value.kind = bare(word).isEmpty() ? Cell::Kind::Empty : Cell::Kind::Text;
-            value.text = bare(word);
+            value.text = TemplateWords::bare(word);
+        } else if (TemplateWords::isQuoted(word)) {
+            value.kind = TemplateWords::bare(word).isEmpty() ? Cell::Kind::Empty : Cell::Kind::Text;
+            value.text = TemplateWords::bare(word);
         } else {
             value.kind = Cell::Kind::Number;
-            value.number = decimalNumber(word, -1e300, 1e300, QStringLiteral("a value"));
+            value.number =
+                TemplateWords::decimalNumber(word, -1e300, 1e300, QStringLiteral("a value"));
         }
         return value;
     }
@@ -360,9 +289,9 @@ Workbook WorkbookTemplate::parse(const QString& text, const QString& sourceName)
             continue;
         try {
             if (line.size() > MaxLineLength)
-                throw LineError{QStringLiteral("the line is too long")};
-            parser.line(wordsOf(line));
-        } catch (const LineError& error) {
+                throw TemplateLineError{QStringLiteral("the line is too long")};
+            parser.line(TemplateWords::split(line));
+        } catch (const TemplateLineError& error) {
             throw ExportFailure(MalformedTemplate,
                                 QStringLiteral("The workbook template %1, line %2: %3.")
                                     .arg(sourceName)

@@ -23,22 +23,6 @@ QString fittingText(const Cell& cell) {
     return cell.displayText();
 }
 
-int longestLineLength(const QString& text) {
-    qsizetype longest = 0;
-    for (const QString& line : text.split(QLatin1Char('\n')))
-        longest = std::max(longest, line.size());
-    return static_cast<int>(longest);
-}
-
-// Width in characters of the default font: bold and larger fonts need more.
-double estimatedWidth(const Cell& cell) {
-    const QString text = fittingText(cell);
-    if (text.isEmpty())
-        return 0;
-    const double scale = cell.format.effectiveFontSize() / 11.0 * (cell.format.bold ? 1.1 : 1.0);
-    return longestLineLength(text) * scale + 1.0;
-}
-
 // Height in points: 15 points per line of the default 11-point font.
 double estimatedHeight(const Cell& cell) {
     const QString text = fittingText(cell);
@@ -153,6 +137,7 @@ void Worksheet::duplicateRows(int first, int count, int target) {
     m_rows.insert(m_rows.begin() + (target - 1), std::make_move_iterator(copies.begin()),
                   std::make_move_iterator(copies.end()));
     shiftBreaks(target, count);
+    shiftRepeatRows(target, count);
 }
 
 void Worksheet::deleteRows(int first, int count) {
@@ -164,12 +149,27 @@ void Worksheet::deleteRows(int first, int count) {
     }
     std::erase_if(m_breaks, [&](int row) { return row >= first && row < first + count; });
     shiftBreaks(first + count, -count);
+    if (m_pageSetup.hasRepeatRows() && first <= m_pageSetup.repeatLastRow &&
+        first + count > m_pageSetup.repeatFirstRow) {
+        // The repeated rows are gone, wholly or in part: none repeat.
+        m_pageSetup.repeatFirstRow = m_pageSetup.repeatLastRow = 0;
+    }
+    shiftRepeatRows(first + count, -count);
 }
 
 void Worksheet::shiftBreaks(int from, int by) {
     for (int& row : m_breaks)
         if (row >= from)
             row += by;
+}
+
+void Worksheet::shiftRepeatRows(int from, int by) {
+    // Rows inserted inside the repeated rows widen them.
+    if (!m_pageSetup.hasRepeatRows() || m_pageSetup.repeatLastRow < from)
+        return;
+    if (m_pageSetup.repeatFirstRow >= from)
+        m_pageSetup.repeatFirstRow += by;
+    m_pageSetup.repeatLastRow += by;
 }
 
 double Worksheet::columnWidth(int column) const {
@@ -200,12 +200,25 @@ void Worksheet::setRowHeight(int row, double height) {
     m_rows[static_cast<std::size_t>(row - 1)].height = std::max(0.0, height);
 }
 
-void Worksheet::fitColumns(int first, int last) {
+double Worksheet::fittedWidth(int column, const TextWidthMeasure& measure) const {
+    double widest = 0;
+    for (int row = 1; row <= rowCount(); ++row) {
+        const Cell& value = cell(row, column);
+        widest = std::max(widest, measure.columnWidthFor(fittingText(value), value.format));
+    }
+    return widest;
+}
+
+void Worksheet::fitColumns(int first, int last, const TextWidthMeasure& measure) {
+    for (int column = std::max(1, first); column <= last; ++column)
+        if (const double widest = fittedWidth(column, measure); widest > 0)
+            setColumnWidth(column, widest);
+}
+
+void Worksheet::widenColumns(int first, int last, const TextWidthMeasure& measure) {
     for (int column = std::max(1, first); column <= last; ++column) {
-        double widest = 0;
-        for (int row = 1; row <= rowCount(); ++row)
-            widest = std::max(widest, estimatedWidth(cell(row, column)));
-        if (widest > 0)
+        const double width = columnWidth(column) > 0 ? columnWidth(column) : DefaultColumnWidth;
+        if (const double widest = fittedWidth(column, measure); widest > width)
             setColumnWidth(column, widest);
     }
 }

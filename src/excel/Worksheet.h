@@ -1,6 +1,8 @@
 #pragma once
 
 #include "excel/Cell.h"
+#include "excel/PageSetup.h"
+#include "excel/TextWidthMeasure.h"
 
 #include <QString>
 #include <vector>
@@ -16,6 +18,8 @@ public:
     // The spreadsheet's own limits; cells outside them are never stored.
     static constexpr int MaxRows = 1048576;
     static constexpr int MaxColumns = 16384;
+    // The width, in characters, of a column whose width is not set.
+    static constexpr double DefaultColumnWidth = 8.43;
 
     explicit Worksheet(const QString& name = QString()) : m_name(name) {}
 
@@ -23,8 +27,8 @@ public:
     void setName(const QString& name) { m_name = name; }
     bool isHidden() const { return m_hidden; }
     void setHidden(bool hidden) { m_hidden = hidden; }
-    bool isLandscape() const { return m_landscape; }
-    void setLandscape(bool landscape) { m_landscape = landscape; }
+    const PageSetup& pageSetup() const { return m_pageSetup; }
+    PageSetup& pageSetup() { return m_pageSetup; }
 
     // Rows and columns in store, 0 when none; the last ones may be empty
     // (rows inserted below the used area, cells cleared).
@@ -62,14 +66,23 @@ public:
     double rowHeight(int row) const;
     void setRowHeight(int row, double height);
 
-    // Sets the widths of columns first..last from the text they hold;
-    // columns without text keep their width.
-    void fitColumns(int first, int last);
-    void fitAllColumns() { fitColumns(1, columnCount()); }
+    // Sets the widths of columns first..last from the text they hold,
+    // measured with the workbook font's metrics; columns without text keep
+    // their width.
+    void fitColumns(int first, int last,
+                    const TextWidthMeasure& measure = TextWidthMeasure::standard());
+    void fitAllColumns(const TextWidthMeasure& measure = TextWidthMeasure::standard()) {
+        fitColumns(1, columnCount(), measure);
+    }
+    // Widens columns first..last that are too narrow for their text; wider
+    // columns keep their width.
+    void widenColumns(int first, int last,
+                      const TextWidthMeasure& measure = TextWidthMeasure::standard());
     // Sets every row's height from the text it holds (default when empty).
     void fitAllRows();
 
-    // Manual page break above the given row; kept ascending.
+    // Manual page break above the given row; kept ascending. Breaks and the
+    // rows repeated on every page move with inserted and deleted rows.
     void setPageBreakAbove(int row);
     const std::vector<int>& pageBreaks() const { return m_breaks; }
 
@@ -84,10 +97,12 @@ private:
     // keeping the format the place already has.
     void setContent(int row, int column, Cell content);
     void shiftBreaks(int from, int by);
+    void shiftRepeatRows(int from, int by);
+    double fittedWidth(int column, const TextWidthMeasure& measure) const;
 
     QString m_name;
     bool m_hidden = false;
-    bool m_landscape = false;
+    PageSetup m_pageSetup;
     std::vector<Row> m_rows;
     std::vector<double> m_widths;
     std::vector<int> m_breaks;

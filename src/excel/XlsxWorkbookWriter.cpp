@@ -3,6 +3,7 @@
 #include "core/TextFile.h"
 #include "excel/ExportFailure.h"
 #include "excel/FormulaEvaluator.h"
+#include "excel/PrintEstimate.h"
 #include "excel/R1C1Formula.h"
 
 #include <QDir>
@@ -21,6 +22,9 @@ namespace {
 
 // The most manual row breaks a sheet may hold.
 constexpr std::size_t MaxPageBreaks = 1023;
+// The spreadsheet's paper codes.
+constexpr uint8_t PaperLetter = 1;
+constexpr uint8_t PaperA4 = 9;
 
 [[noreturn]] void failSave(const QString& path, const QString& reason) {
     throw ExportFailure(
@@ -69,9 +73,8 @@ public:
             worksheet_activate(target);
         if (sheet.isHidden())
             worksheet_hide(target);
-        if (sheet.isLandscape())
-            worksheet_set_landscape(target);
         writeSizes(sheet, target);
+        writePageSetup(sheet, target);
         writeCells(sheet, target);
         writeBreaks(sheet, target);
     }
@@ -173,6 +176,37 @@ private:
             break;
         }
         }
+    }
+
+    void writePageSetup(const Worksheet& sheet, lxw_worksheet* target) {
+        const PageSetup& setup = sheet.pageSetup();
+        if (PrintEstimate::printsLandscape(sheet))
+            worksheet_set_landscape(target);
+        else if (setup.orientation != PageSetup::Orientation::Default)
+            worksheet_set_portrait(target);
+        if (setup.paper != PageSetup::Paper::Default)
+            worksheet_set_paper(target,
+                                setup.paper == PageSetup::Paper::A4 ? PaperA4 : PaperLetter);
+        // Negative margins keep libxlsxwriter's defaults.
+        if (setup.hasMargins())
+            worksheet_set_margins(target, setup.leftMargin, setup.rightMargin, setup.topMargin,
+                                  setup.bottomMargin);
+        if (setup.fitToPages)
+            worksheet_fit_to_pages(target, static_cast<uint16_t>(setup.pagesWide),
+                                   static_cast<uint16_t>(setup.pagesTall));
+        if (setup.hasRepeatRows())
+            check(worksheet_repeat_rows(target, static_cast<lxw_row_t>(setup.repeatFirstRow - 1),
+                                        static_cast<lxw_row_t>(setup.repeatLastRow - 1)));
+        if (setup.centerHorizontally)
+            worksheet_center_horizontally(target);
+        if (setup.centerVertically)
+            worksheet_center_vertically(target);
+        if (setup.printAcross)
+            worksheet_print_across(target);
+        if (!setup.header.isEmpty())
+            check(worksheet_set_header(target, setup.header.toUtf8().constData()));
+        if (!setup.footer.isEmpty())
+            check(worksheet_set_footer(target, setup.footer.toUtf8().constData()));
     }
 
     void writeBreaks(const Worksheet& sheet, lxw_worksheet* target) {

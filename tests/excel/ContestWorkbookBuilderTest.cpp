@@ -3,6 +3,7 @@
 #include "excel/ExcelTestSupport.h"
 #include "excel/ExportFailure.h"
 #include "excel/FormulaEvaluator.h"
+#include "excel/TextWidthMeasure.h"
 
 #include <gtest/gtest.h>
 
@@ -91,8 +92,9 @@ TEST(ContestWorkbookBuilderTest, RoundSheetHasOneColumnPerHeatAndContestCells) {
     EXPECT_EQ(sheet.cell(3, 2).kind, Cell::Kind::Number);
     EXPECT_EQ(sheet.cell(3, 2).number, 1);
     EXPECT_EQ(text(sheet, 4, 1), "Round card");
-    // Fitted to the longest pilot text.
-    EXPECT_GT(sheet.columnWidth(2), QStringLiteral("[C03] Cid Moe").size());
+    // Fitted to the longest pilot text, measured with the workbook font.
+    EXPECT_GE(sheet.columnWidth(2), TextWidthMeasure::standard().columnWidthFor(
+                                        QStringLiteral("[C03] Cid Moe"), CellFormat()));
 }
 
 TEST(ContestWorkbookBuilderTest, FrequencyPrefixOnlyOnRoundSheetsAndOnlyWhenChosen) {

@@ -59,7 +59,7 @@ TEST(WorkbookTemplateTest, ReadsStylesValuesAndSheetSettings) {
                        "sheet MASTER_HEAT\n"),
         QStringLiteral("t.txt"));
     const Worksheet& sheet = workbook.sheet(0);
-    EXPECT_TRUE(sheet.isLandscape());
+    EXPECT_EQ(sheet.pageSetup().orientation, PageSetup::Orientation::Landscape);
     EXPECT_TRUE(workbook.sheet(1).isHidden());
     EXPECT_EQ(sheet.columnWidth(3), 12.5);
     EXPECT_EQ(sheet.rowHeight(4), 30);

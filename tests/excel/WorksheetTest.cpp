@@ -128,7 +128,7 @@ TEST(WorksheetTest, ClearingAndEmptyTextLeaveTheCellBlank) {
     EXPECT_TRUE(sheet.cell(-1, 2).isBlank());
 }
 
-TEST(WorksheetTest, FittingEstimatesFromTheLongestText) {
+TEST(WorksheetTest, FittingMeasuresTheLongestText) {
     Worksheet sheet;
     sheet.setText(1, 1, QStringLiteral("short"));
     sheet.setText(2, 1, QStringLiteral("a much longer text"));
@@ -140,8 +140,9 @@ TEST(WorksheetTest, FittingEstimatesFromTheLongestText) {
     sheet.setRowHeight(4, 30);
     sheet.fitAllColumns();
     sheet.fitAllRows();
-    EXPECT_GE(sheet.columnWidth(1), 18);
-    EXPECT_LT(sheet.columnWidth(1), 24);
+    const TextWidthMeasure& measure = TextWidthMeasure::standard();
+    EXPECT_DOUBLE_EQ(sheet.columnWidth(1),
+                     measure.columnWidthFor(QStringLiteral("a much longer text"), CellFormat()));
     EXPECT_GT(sheet.columnWidth(2), sheet.columnWidth(3));
     EXPECT_EQ(sheet.columnWidth(4), 7);
     EXPECT_DOUBLE_EQ(sheet.rowHeight(3), 2 * sheet.rowHeight(2));
@@ -153,6 +154,36 @@ TEST(WorksheetTest, FittingEstimatesFromTheLongestText) {
     partly.fitColumns(1, 1);
     EXPECT_GT(partly.columnWidth(1), 0);
     EXPECT_EQ(partly.columnWidth(2), 0);
+}
+
+TEST(WorksheetTest, WideningOnlyGrowsColumnsTooNarrowForTheirText) {
+    Worksheet sheet;
+    sheet.setText(1, 1, QStringLiteral("MMMMMMMM WWWWWWWWWW"));
+    sheet.setColumnWidth(1, 10);
+    sheet.setText(1, 2, QStringLiteral("ii"));
+    sheet.setColumnWidth(2, 30);
+    sheet.setText(1, 3, QStringLiteral("ii")); // default width, wide enough
+    sheet.widenColumns(1, 3);
+    EXPECT_GT(sheet.columnWidth(1), 10);
+    EXPECT_EQ(sheet.columnWidth(2), 30);
+    EXPECT_EQ(sheet.columnWidth(3), 0);
+}
+
+TEST(WorksheetTest, RepeatedRowsMoveWithRowsAboveAndGoWhenDeleted) {
+    Worksheet sheet;
+    sheet.pageSetup().repeatFirstRow = 4;
+    sheet.pageSetup().repeatLastRow = 5;
+    sheet.duplicateRows(1, 2, 1); // two rows above: 6..7
+    EXPECT_EQ(sheet.pageSetup().repeatFirstRow, 6);
+    EXPECT_EQ(sheet.pageSetup().repeatLastRow, 7);
+    sheet.duplicateRow(7, 7); // inside: 6..8
+    EXPECT_EQ(sheet.pageSetup().repeatLastRow, 8);
+    sheet.duplicateRow(1, 9); // below: unchanged
+    sheet.deleteRow(1);       // above: 5..7
+    EXPECT_EQ(sheet.pageSetup().repeatFirstRow, 5);
+    EXPECT_EQ(sheet.pageSetup().repeatLastRow, 7);
+    sheet.deleteRows(7, 3);
+    EXPECT_FALSE(sheet.pageSetup().hasRepeatRows());
 }
 
 TEST(WorkbookTest, CopiesGoInFrontAndNamesMatchWithoutCase) {
