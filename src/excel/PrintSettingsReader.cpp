@@ -76,15 +76,19 @@ void repeat(const QStringList& words, PageSetup& setup) {
 
 // A margin in inches from "0.5", "0.5in", "1.2cm" or "12mm".
 double marginOf(const QString& word) {
-    static const QRegularExpression pattern(QStringLiteral("^(.*?)(in|cm|mm)?$"));
+    static const QRegularExpression pattern(QStringLiteral("^([0-9.]+)(in|cm|mm)?$"));
     const auto match = pattern.match(word);
     const QString unit = match.captured(2);
     const double perInch = unit == QStringLiteral("cm")   ? 2.54
                            : unit == QStringLiteral("mm") ? 25.4
                                                           : 1.0;
-    const double value = TemplateWords::decimalNumber(
-        match.captured(1), 0, MaxMarginInches * perInch, QStringLiteral("a margin"));
-    return value / perInch;
+    bool ok = false;
+    const double inches = match.captured(1).toDouble(&ok) / perInch;
+    if (!match.hasMatch() || !ok || inches > MaxMarginInches)
+        throw TemplateLineError{
+            QStringLiteral("a margin must be from 0 to 10 inches (25.4cm), not \"%1\"")
+                .arg(TemplateWords::bare(word))};
+    return inches;
 }
 
 void margins(const QStringList& words, PageSetup& setup) {

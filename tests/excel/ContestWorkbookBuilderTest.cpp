@@ -3,6 +3,7 @@
 #include "excel/ExcelTestSupport.h"
 #include "excel/ExportFailure.h"
 #include "excel/FormulaEvaluator.h"
+#include "excel/PrintEstimate.h"
 #include "excel/TextWidthMeasure.h"
 
 #include <gtest/gtest.h>
@@ -267,6 +268,51 @@ TEST(ContestWorkbookBuilderTest, HeatSheetBreaksEveryFortyFiveRows) {
                   QStringLiteral("First%1 Last%1").arg((c.pilots - 1) / 2 * 2));
         EXPECT_EQ(text(sheet, lastTop + 1, 8).isEmpty(), c.pilots % 2 == 1) << c.pilots;
     }
+}
+
+TEST(ContestWorkbookBuilderTest, SheetsKeepTheTemplatesPrintSettingsAndFitOnePageWide) {
+    // 40 pilots, 6 rounds of 8 heats of 5, with long names.
+    GeneratedContest contest = rotatingContest(40, 6, 8, 5);
+    for (int i = 0; i < 40; ++i)
+        contest.pilots[i].name = QStringLiteral("Wilhelmina%1 Schwarzenegger").arg(i);
+    contest.pilots[0].name = QStringLiteral("MMMMMMMM WWWWWWWWWW");
+    const Workbook workbook = built(contest);
+    const Worksheet& round = *workbook.find(QStringLiteral("ROUND 1"));
+    const Worksheet& allRounds = *workbook.find(QStringLiteral("ROUND_CARD"));
+    const Worksheet& scores = *workbook.find(QStringLiteral("SCORES"));
+    const Worksheet& heats = *workbook.find(QStringLiteral("HEAT_SHEET"));
+    for (const Worksheet* sheet : {&round, &allRounds, &scores, &heats}) {
+        EXPECT_TRUE(sheet->pageSetup().fitToPages) << sheet->name().toStdString();
+        EXPECT_EQ(sheet->pageSetup().pagesWide, 1) << sheet->name().toStdString();
+    }
+    // Heading rows: the heat row of a round, the round numbers of the
+    // scores; the all-rounds sheet repeats none, each block has its own.
+    EXPECT_EQ(round.pageSetup().repeatFirstRow, 5);
+    EXPECT_EQ(round.pageSetup().repeatLastRow, 5);
+    EXPECT_FALSE(allRounds.pageSetup().hasRepeatRows());
+    EXPECT_EQ(scores.pageSetup().repeatFirstRow, 4);
+    // A round of 8 heats prints larger across; the scores and the cards upright.
+    EXPECT_TRUE(PrintEstimate::printsLandscape(round));
+    EXPECT_EQ(PrintEstimate::estimate(round, true).count, 1);
+    EXPECT_FALSE(PrintEstimate::printsLandscape(scores));
+    EXPECT_EQ(PrintEstimate::estimate(scores, false).count, 1);
+    EXPECT_FALSE(PrintEstimate::printsLandscape(heats));
+    EXPECT_EQ(PrintEstimate::estimate(heats, false).count, 4) << "ten cards a page";
+
+    // No text is wider than its column: the names on the round sheet and
+    // on the cards, whose column widens for the long name in bold.
+    const TextWidthMeasure& measure = TextWidthMeasure::standard();
+    const auto fits = [&](const Worksheet& sheet, int row, int column) {
+        const Cell& cell = sheet.cell(row, column);
+        return measure.columnWidthFor(cell.displayText(), cell.format) <= sheet.columnWidth(column);
+    };
+    for (int heat = 1; heat <= 8; ++heat)
+        for (int slot = 1; slot <= 5; ++slot)
+            EXPECT_TRUE(fits(round, slot + 5, heat + 1))
+                << text(round, slot + 5, heat + 1).toStdString();
+    EXPECT_EQ(text(heats, 3, 2), "MMMMMMMM WWWWWWWWWW");
+    EXPECT_TRUE(fits(heats, 3, 2));
+    EXPECT_TRUE(fits(scores, 5, 1));
 }
 
 TEST(ContestWorkbookBuilderTest, ProgressPassesTheCheckpointsAndFillsEachBar) {

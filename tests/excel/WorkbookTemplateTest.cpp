@@ -81,6 +81,72 @@ TEST(WorkbookTemplateTest, ReadsStylesValuesAndSheetSettings) {
     EXPECT_EQ(sheet.pageBreaks(), std::vector<int>{20});
 }
 
+TEST(WorkbookTemplateTest, ReadsPrintSettingsIntoTheSheetsPageSetUp) {
+    const Workbook workbook =
+        WorkbookTemplate::parse(QStringLiteral("sheet MASTER_ROUND\n"
+                                               "print auto\n"
+                                               "paper letter\n"
+                                               "fit 1 0\n"
+                                               "repeat 4:5\n"
+                                               "margins 0.5 2.54cm 12.7mm 1in\n"
+                                               "center horizontal vertical\n"
+                                               "order across\n"
+                                               "header \"&CSpring &A\"\n"
+                                               "footer \"&RPage &P of &N\"\n"
+                                               "sheet MASTER_SCORE landscape\n"
+                                               "repeat 4\n"
+                                               "sheet MASTER_HEAT landscape\n"
+                                               "print portrait\n"
+                                               "center vertical\n"),
+                                QStringLiteral("t.txt"));
+    PageSetup round;
+    round.orientation = PageSetup::Orientation::Auto;
+    round.paper = PageSetup::Paper::Letter;
+    round.fitToPages = true;
+    round.pagesWide = 1;
+    round.pagesTall = 0;
+    round.repeatFirstRow = 4;
+    round.repeatLastRow = 5;
+    round.leftMargin = 0.5;
+    round.rightMargin = 1;
+    round.topMargin = 0.5;
+    round.bottomMargin = 1;
+    round.centerHorizontally = round.centerVertically = true;
+    round.printAcross = true;
+    round.header = QStringLiteral("&CSpring &A");
+    round.footer = QStringLiteral("&RPage &P of &N");
+    const PageSetup& read = workbook.sheet(0).pageSetup();
+    EXPECT_EQ(read.orientation, round.orientation);
+    EXPECT_EQ(read.fitToPages, true);
+    EXPECT_NEAR(read.rightMargin, 1, 1e-9);
+    EXPECT_NEAR(read.topMargin, 0.5, 1e-9);
+    round.rightMargin = read.rightMargin;
+    round.topMargin = read.topMargin;
+    EXPECT_EQ(read, round);
+
+    PageSetup score;
+    score.orientation = PageSetup::Orientation::Landscape;
+    score.repeatFirstRow = score.repeatLastRow = 4;
+    EXPECT_EQ(workbook.sheet(1).pageSetup(), score);
+    // A later instruction overrides the sheet line's option.
+    EXPECT_EQ(workbook.sheet(2).pageSetup().orientation, PageSetup::Orientation::Portrait);
+    EXPECT_TRUE(workbook.sheet(2).pageSetup().centerVertically);
+    EXPECT_FALSE(workbook.sheet(2).pageSetup().centerHorizontally);
+
+    // The shipped template prints every sheet one page wide, repeats the
+    // heading rows of the round and score sheets and prints cards upright.
+    const Workbook shipped = shippedTemplate();
+    for (const QString& name : WorkbookTemplate::requiredSheets()) {
+        const PageSetup& setup = shipped.find(name)->pageSetup();
+        EXPECT_TRUE(setup.fitToPages && setup.pagesWide == 1 && setup.pagesTall == 0)
+            << name.toStdString();
+    }
+    EXPECT_EQ(shipped.find(QStringLiteral("MASTER_ROUND"))->pageSetup().repeatFirstRow, 5);
+    EXPECT_EQ(shipped.find(QStringLiteral("MASTER_SCORE"))->pageSetup().repeatFirstRow, 4);
+    EXPECT_EQ(shipped.find(QStringLiteral("MASTER_HEAT"))->pageSetup().orientation,
+              PageSetup::Orientation::Portrait);
+}
+
 TEST(WorkbookTemplateTest, MalformedLinesNameTheLineAndTheProblem) {
     const struct {
         QString text;
@@ -122,6 +188,41 @@ TEST(WorkbookTemplateTest, MalformedLinesNameTheLineAndTheProblem) {
          "The workbook template t.txt, line 2: the range C1:A1 is reversed or too large."},
         {"sheet MASTER_ROUND\nsheet MASTER_SCORE\n",
          "The workbook template t.txt has no sheet MASTER_HEAT."},
+        // Print settings.
+        {"print landscape\n", "The workbook template t.txt, line 1: a \"sheet\" line must come "
+                              "first."},
+        {"sheet MASTER_ROUND\nprint sideways\n",
+         "The workbook template t.txt, line 2: expected print landscape, portrait or auto."},
+        {"sheet MASTER_ROUND\npaper a3\n",
+         "The workbook template t.txt, line 2: expected paper a4 or letter."},
+        {"sheet MASTER_ROUND\n\nfit 1\n",
+         "The workbook template t.txt, line 3: expected fit WIDE TALL (pages, 0 for any number)."},
+        {"sheet MASTER_ROUND\nfit -1 0\n",
+         "The workbook template t.txt, line 2: WIDE must be a whole number from 0 to 32767, not "
+         "\"-1\"."},
+        {"sheet MASTER_ROUND\nfit 0 0\n",
+         "The workbook template t.txt, line 2: fit needs a number of pages across or down."},
+        {"sheet MASTER_ROUND\nrepeat 5:4\n",
+         "The workbook template t.txt, line 2: the rows 5:4 are reversed."},
+        {"sheet MASTER_ROUND\nrepeat A\n",
+         "The workbook template t.txt, line 2: row must be a whole number from 1 to 1048576, not "
+         "\"A\"."},
+        {"sheet MASTER_ROUND\nmargins 1 1 1\n",
+         "The workbook template t.txt, line 2: expected margins LEFT RIGHT TOP BOTTOM."},
+        {"sheet MASTER_ROUND\nmargins 1 1 1 3ft\n",
+         "The workbook template t.txt, line 2: a margin must be from 0 to 10 inches (25.4cm), not "
+         "\"3ft\"."},
+        {"sheet MASTER_ROUND\nmargins 30cm 1 1 1\n",
+         "The workbook template t.txt, line 2: a margin must be from 0 to 10 inches (25.4cm), not "
+         "\"30cm\"."},
+        {"sheet MASTER_ROUND\ncenter middle\n",
+         "The workbook template t.txt, line 2: expected center horizontal, vertical or both."},
+        {"sheet MASTER_ROUND\norder sideways\n",
+         "The workbook template t.txt, line 2: expected order across or down."},
+        {"sheet MASTER_ROUND\nfooter Page\n",
+         "The workbook template t.txt, line 2: expected footer \"TEXT\"."},
+        {"sheet MASTER_ROUND\nheader \"" + QString(256, QLatin1Char('x')) + "\"\n",
+         "The workbook template t.txt, line 2: a header or footer holds at most 255 characters."},
     };
     for (const auto& c : cases) {
         const FileError error = parseFailure(c.text);

@@ -1,5 +1,6 @@
 #include "excel/ContestWorkbookBuilder.h"
 #include "excel/ExcelTestSupport.h"
+#include "excel/PrintEstimate.h"
 #include "excel/R1C1Formula.h"
 #include "excel/XlsxWorkbookWriter.h"
 
@@ -34,8 +35,15 @@ for ws in book.worksheets:
             if isinstance(value, (int, float)) and not isinstance(value, bool):
                 value = float(value)
             cells[c.coordinate] = {"value": value, "cached": cached[ws.title][c.coordinate].value}
+    fit = ws.sheet_properties.pageSetUpPr
+    setup = {"orientation": ws.page_setup.orientation,
+             "fit": bool(fit and fit.fitToPage),
+             "wide": int(ws.page_setup.fitToWidth or 1), "tall": int(ws.page_setup.fitToHeight or 0),
+             "titles": ws.print_title_rows or "", "left": ws.page_margins.left,
+             "centered": bool(ws.print_options.horizontalCentered),
+             "footer": (ws.oddFooter.left.text or "") + "|" + (ws.oddFooter.right.text or "")}
     sheets.append({"name": ws.title, "state": ws.sheet_state,
-                   "breaks": [b.id for b in ws.row_breaks.brk], "cells": cells})
+                   "breaks": [b.id for b in ws.row_breaks.brk], "cells": cells, "print": setup})
 print(json.dumps(sheets))
 )PY";
 
@@ -61,7 +69,7 @@ QString a1(int row, int column) {
 
 } // namespace
 
-TEST(XlsxReadBackTest, OpenpyxlReadsTheSheetsCellsFormulasAndBreaks) {
+TEST(XlsxReadBackTest, OpenpyxlReadsTheSheetsCellsFormulasBreaksAndPrintSettings) {
     if (!QFile::exists(QStringLiteral("/usr/bin/python3")))
         GTEST_SKIP() << "Debian's python3 is not installed";
     QTemporaryDir folder;
@@ -116,6 +124,21 @@ TEST(XlsxReadBackTest, OpenpyxlReadsTheSheetsCellsFormulasAndBreaks) {
             }
         }
         EXPECT_EQ(cells.size(), filled) << "no cell more, none less";
+
+        // The print settings as the template gives them.
+        const QJsonObject print = sheet.value(QStringLiteral("print")).toObject();
+        const PageSetup& setup = model.pageSetup();
+        EXPECT_EQ(print.value(QStringLiteral("orientation")).toString(),
+                  QLatin1String(PrintEstimate::printsLandscape(model) ? "landscape" : "portrait"));
+        EXPECT_TRUE(print.value(QStringLiteral("fit")).toBool());
+        EXPECT_EQ(print.value(QStringLiteral("wide")).toInt(), setup.pagesWide);
+        EXPECT_EQ(print.value(QStringLiteral("tall")).toInt(), setup.pagesTall);
+        EXPECT_EQ(print.value(QStringLiteral("titles")).toString(),
+                  setup.hasRepeatRows()
+                      ? QStringLiteral("$%1:$%2").arg(setup.repeatFirstRow).arg(setup.repeatLastRow)
+                      : QString());
+        EXPECT_DOUBLE_EQ(print.value(QStringLiteral("left")).toDouble(), setup.leftMargin);
+        EXPECT_EQ(print.value(QStringLiteral("centered")).toBool(), setup.centerHorizontally);
     }
 
     // A few cells as a reader shows them.
@@ -135,4 +158,6 @@ TEST(XlsxReadBackTest, OpenpyxlReadsTheSheetsCellsFormulasAndBreaks) {
     EXPECT_TRUE(cellOf(5, "D8").isEmpty()) << "the empty slot stays blank";
     EXPECT_EQ(cellOf(0, "B6")["value"].toString(), "R:1 | R:2 | R:3 | ");
     EXPECT_EQ(sheets[0].toObject()[QStringLiteral("breaks")].toArray(), (QJsonArray{44}));
+    EXPECT_EQ(sheets[5].toObject()[QStringLiteral("print")][QStringLiteral("footer")].toString(),
+              "&A|Page &P of &N");
 }
