@@ -9,7 +9,7 @@ namespace rostrix {
 
 namespace {
 
-// Longest header or footer the spreadsheet accepts.
+// Longest header or footer the spreadsheet accepts, in bytes.
 constexpr qsizetype MaxHeaderLength = 255;
 constexpr double MaxMarginInches = 10;
 // Pages across or down a fitted sheet may span.
@@ -121,9 +121,12 @@ QString headerText(const QStringList& words, const char* usage) {
     if (!TemplateWords::isQuoted(words.first()))
         throw TemplateLineError{QStringLiteral("expected %1").arg(QLatin1String(usage))};
     const QString text = TemplateWords::bare(words.first());
-    if (text.size() > MaxHeaderLength)
+    // The file format counts the bytes of the UTF-8 text.
+    if (text.toUtf8().size() > MaxHeaderLength)
         throw TemplateLineError{
-            QStringLiteral("a header or footer holds at most %1 characters").arg(MaxHeaderLength)};
+            QStringLiteral("a header or footer is too long (at most %1 characters, fewer when "
+                           "they are not plain letters)")
+                .arg(MaxHeaderLength)};
     return text;
 }
 

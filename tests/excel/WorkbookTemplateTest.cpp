@@ -222,7 +222,11 @@ TEST(WorkbookTemplateTest, MalformedLinesNameTheLineAndTheProblem) {
         {"sheet MASTER_ROUND\nfooter Page\n",
          "The workbook template t.txt, line 2: expected footer \"TEXT\"."},
         {"sheet MASTER_ROUND\nheader \"" + QString(256, QLatin1Char('x')) + "\"\n",
-         "The workbook template t.txt, line 2: a header or footer holds at most 255 characters."},
+         "The workbook template t.txt, line 2: a header or footer is too long (at most 255 "
+         "characters, fewer when they are not plain letters)."},
+        {"sheet MASTER_ROUND\nfooter \"" + QString(128, QChar(0xe9)) + "\"\n",
+         "The workbook template t.txt, line 2: a header or footer is too long (at most 255 "
+         "characters, fewer when they are not plain letters)."},
     };
     for (const auto& c : cases) {
         const FileError error = parseFailure(c.text);
