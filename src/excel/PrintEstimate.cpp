@@ -17,6 +17,9 @@ constexpr double DefaultSideMargin = 0.7;
 constexpr double DefaultEndMargin = 0.75;
 // A fit to pages never shrinks below this scale.
 constexpr double SmallestScale = 0.1;
+// A fixed scale keeps this share of the fitted one, for the difference
+// between the estimate and the reader's own measures.
+constexpr double ScaleRoom = 0.97;
 
 struct Area {
     double width = 0;
@@ -95,14 +98,21 @@ PrintEstimate::Pages PrintEstimate::estimate(const Worksheet& sheet, bool landsc
     const Area page = printableArea(setup, landscape);
     const double width = std::max(1.0, contentWidth(sheet));
     const double height = std::max(1.0, contentHeight(sheet));
-    double scale = 1;
+    double fitScale = 1;
     if (setup.fitToPages && setup.pagesWide > 0)
-        scale = std::min(scale, setup.pagesWide * page.width / width);
+        fitScale = setup.pagesWide * page.width / width;
     if (setup.fitToPages && setup.pagesTall > 0)
-        scale = std::min(scale, setup.pagesTall * page.height / height);
-    scale = std::max(scale, SmallestScale);
+        fitScale = std::min(fitScale, setup.pagesTall * page.height / height);
+    const double scale = std::clamp(fitScale, SmallestScale, 1.0);
     const int across = pagesFor(width * scale, page.width);
-    return {across * pagesDown(sheet, scale, page.height), scale};
+    return {across * pagesDown(sheet, scale, page.height), scale, fitScale};
+}
+
+std::optional<int> PrintEstimate::fixedScalePercent(const Worksheet& sheet) {
+    if (!sheet.pageSetup().fitToPages || sheet.pageBreaks().empty())
+        return std::nullopt;
+    const double scale = estimate(sheet, printsLandscape(sheet)).fitScale * ScaleRoom;
+    return std::clamp(static_cast<int>(std::floor(scale * 100)), 10, 100);
 }
 
 bool PrintEstimate::printsLandscape(const Worksheet& sheet) {

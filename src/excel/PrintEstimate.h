@@ -2,6 +2,8 @@
 
 #include "excel/Worksheet.h"
 
+#include <optional>
+
 namespace rostrix {
 
 // Estimates how a sheet prints with its page set-up: the scale a fit to
@@ -12,7 +14,11 @@ class PrintEstimate {
 public:
     struct Pages {
         int count = 1;
+        // The print scale, at most full size.
         double scale = 1;
+        // The scale a fit to pages asks for before that cap (above 1 when
+        // there is room to spare).
+        double fitScale = 1;
     };
 
     // Size in points of the printed area of the sheet's columns and rows.
@@ -21,6 +27,12 @@ public:
 
     // Pages and scale when printed in the given orientation.
     static Pages estimate(const Worksheet& sheet, bool landscape);
+
+    // For a sheet fitted to pages that also has manual page breaks: the
+    // fixed print scale, in percent, that the fit gives (with a little room
+    // to spare), written in place of the fit because a spreadsheet may drop
+    // manual breaks on a sheet fitted to pages. Nothing for other sheets.
+    static std::optional<int> fixedScalePercent(const Worksheet& sheet);
 
     // Whether the sheet prints landscape: set so, or "auto" and landscape
     // takes fewer pages, or as many at a larger scale.

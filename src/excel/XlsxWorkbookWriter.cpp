@@ -191,7 +191,9 @@ private:
         if (setup.hasMargins())
             worksheet_set_margins(target, setup.leftMargin, setup.rightMargin, setup.topMargin,
                                   setup.bottomMargin);
-        if (setup.fitToPages)
+        if (const auto percent = PrintEstimate::fixedScalePercent(sheet))
+            worksheet_set_print_scale(target, static_cast<uint16_t>(*percent));
+        else if (setup.fitToPages)
             worksheet_fit_to_pages(target, static_cast<uint16_t>(setup.pagesWide),
                                    static_cast<uint16_t>(setup.pagesTall));
         if (setup.hasRepeatRows())

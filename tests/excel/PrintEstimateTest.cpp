@@ -74,3 +74,21 @@ TEST(PrintEstimateTest, CountsPagesFromSizesScaleAndBreaks) {
     EXPECT_DOUBLE_EQ(PrintEstimate::contentHeight(plain), 30);
     EXPECT_DOUBLE_EQ(PrintEstimate::contentWidth(plain), 2 * (8.43 * 7 + 5) * 0.75);
 }
+
+TEST(PrintEstimateTest, SheetsWithPageBreaksGetTheFittedScaleFixed) {
+    Worksheet sheet = sheetOf(9, 28, 100, PageSetup::Orientation::Portrait);
+    EXPECT_FALSE(PrintEstimate::fixedScalePercent(sheet)) << "no breaks: the reader fits";
+    sheet.setPageBreakAbove(45);
+    const double fitted = PrintEstimate::estimate(sheet, false).scale;
+    const auto percent = PrintEstimate::fixedScalePercent(sheet);
+    ASSERT_TRUE(percent);
+    EXPECT_LT(*percent, fitted * 100);
+    EXPECT_GT(*percent, fitted * 100 - 5);
+    // A sheet that fits with room to spare stays at full size; one not
+    // fitted keeps whatever the reader does.
+    Worksheet narrow = sheetOf(2, 10, 100);
+    narrow.setPageBreakAbove(45);
+    EXPECT_EQ(PrintEstimate::fixedScalePercent(narrow), 100);
+    sheet.pageSetup().fitToPages = false;
+    EXPECT_FALSE(PrintEstimate::fixedScalePercent(sheet));
+}

@@ -39,6 +39,7 @@ for ws in book.worksheets:
     setup = {"orientation": ws.page_setup.orientation,
              "fit": bool(fit and fit.fitToPage),
              "wide": int(ws.page_setup.fitToWidth or 1), "tall": int(ws.page_setup.fitToHeight or 0),
+             "scale": int(ws.page_setup.scale or 100),
              "titles": ws.print_title_rows or "", "left": ws.page_margins.left,
              "centered": bool(ws.print_options.horizontalCentered),
              "footer": (ws.oddFooter.left.text or "") + "|" + (ws.oddFooter.right.text or "")}
@@ -130,9 +131,16 @@ TEST(XlsxReadBackTest, OpenpyxlReadsTheSheetsCellsFormulasBreaksAndPrintSettings
         const PageSetup& setup = model.pageSetup();
         EXPECT_EQ(print.value(QStringLiteral("orientation")).toString(),
                   QLatin1String(PrintEstimate::printsLandscape(model) ? "landscape" : "portrait"));
-        EXPECT_TRUE(print.value(QStringLiteral("fit")).toBool());
-        EXPECT_EQ(print.value(QStringLiteral("wide")).toInt(), setup.pagesWide);
-        EXPECT_EQ(print.value(QStringLiteral("tall")).toInt(), setup.pagesTall);
+        // Sheets with page breaks (the heat cards) print at the fixed scale
+        // the fit gives, the others are fitted by the reader.
+        const std::optional<int> scale = PrintEstimate::fixedScalePercent(model);
+        EXPECT_EQ(scale.has_value(), !model.pageBreaks().empty());
+        EXPECT_EQ(print.value(QStringLiteral("fit")).toBool(), !scale);
+        EXPECT_EQ(print.value(QStringLiteral("scale")).toInt(), scale.value_or(100));
+        if (!scale) {
+            EXPECT_EQ(print.value(QStringLiteral("wide")).toInt(), setup.pagesWide);
+            EXPECT_EQ(print.value(QStringLiteral("tall")).toInt(), setup.pagesTall);
+        }
         EXPECT_EQ(print.value(QStringLiteral("titles")).toString(),
                   setup.hasRepeatRows()
                       ? QStringLiteral("$%1:$%2").arg(setup.repeatFirstRow).arg(setup.repeatLastRow)
