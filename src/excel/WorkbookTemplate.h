@@ -20,6 +20,11 @@ namespace rostrix {
 //   cell C5 total =Sum(R5C2:R5C3)
 //   cell B6:B9 slot
 //   break 45
+//   print auto
+//   fit 1 0
+//   repeat 5
+//
+// The print instructions are read by PrintSettingsReader.
 class WorkbookTemplate {
 public:
     // The file name looked for in the program's folder.
