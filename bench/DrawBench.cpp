@@ -1,0 +1,147 @@
+// Balanced draw: the six reference contests, each balanced at the default
+// budget from the Generate command's matrix. Counters give the balanced
+// draw's SD and max - min, the floor and round-overlap bound, the Generate
+// draw's figures beside them, and targetMet (1 when the target holds).
+#include "core/MessageLog.h"
+#include "core/PilotEntry.h"
+#include "core/PilotLists.h"
+#include "draw/BalancedDraw.h"
+#include "draw/FairnessReport.h"
+#include "generation/GenerationDriver.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+using namespace rostrix;
+
+namespace {
+
+class FixedFields : public GenerationHost {
+public:
+    FixedFields(int rounds, int heats, int contestants)
+        : m_rounds(QString::number(rounds)), m_heats(QString::number(heats)),
+          m_contestants(QString::number(contestants)) {}
+    QString roundsText() const override { return m_rounds; }
+    QString heatsText() const override { return m_heats; }
+    QString contestantsText() const override { return m_contestants; }
+    void setHeatsText(const QString& text) override { m_heats = text; }
+
+private:
+    QString m_rounds;
+    QString m_heats;
+    QString m_contestants;
+};
+
+class AnswerYes : public MessageBoxService {
+public:
+    MessageAnswer show(const MessageRequest&) override { return MessageAnswer::Yes; }
+};
+
+struct Case {
+    int pilots;
+    int frequencyGroup; // pilots per frequency
+    int teamSize;       // pilots per zone, 0 for none
+    int rounds;
+    int heats;
+    int contestants;
+    ZoneMode zoneMode;
+    double sdAllowance; // over max(floor, bound); negative: absolute SD target
+    int spreadTarget;
+};
+
+QString frequencyText(int index) {
+    return QString(QLatin1Char(static_cast<char>('A' + index / 100))) +
+           QStringLiteral("%1").arg(index % 100, 2, 10, QLatin1Char('0'));
+}
+
+GeneratedContest generate(const Case& c) {
+    PilotLists lists;
+    for (int i = 0; i < c.pilots; ++i) {
+        const QString zone =
+            c.teamSize > 0 ? QStringLiteral("Team%1").arg(i / c.teamSize) : QStringLiteral("None!");
+        lists.addToMaster(PilotEntry::build(frequencyText(i / c.frequencyGroup), zone,
+                                            QStringLiteral("Pilot%1").arg(i),
+                                            QStringLiteral("Flyer")));
+    }
+    lists.rebuild();
+    FixedFields fields(c.rounds, c.heats, c.contestants);
+    AnswerYes answers;
+    MessageLog log;
+    GeneratedContest contest;
+    GenerationDriver(fields, answers, log)
+        .run({lists.visible(), lists.conflictBoundary(), QStringLiteral("32000")}, contest);
+    return contest;
+}
+
+bool zoneMatesApart(const DrawLayout& layout, const DrawRoster& roster) {
+    for (const DrawLayout::Round& round : layout.rounds)
+        for (const DrawLayout::Heat& heat : round)
+            for (std::size_t i = 0; i < heat.size(); ++i)
+                for (std::size_t j = i + 1; j < heat.size(); ++j)
+                    if (roster.zoneMates(heat[i], heat[j]))
+                        return false;
+    return true;
+}
+
+void balance(benchmark::State& state, const Case& c) {
+    const GeneratedContest contest = generate(c);
+    const DrawRoster roster = DrawRoster::fromPilots(contest.pilots, {}, c.zoneMode);
+    const DrawLayout start = DrawLayout::fromMatrix(contest.matrix);
+    BalanceResult result;
+    for (auto _ : state) {
+        result = BalancedDraw::run(start, roster, BalanceSettings{});
+        benchmark::DoNotOptimize(result.layout);
+    }
+    if (result.outcome != BalanceResult::Outcome::Balanced) {
+        state.SkipWithError("the draw could not be balanced");
+        return;
+    }
+    const FairnessReport before = FairnessReport::measure(start, roster);
+    const FairnessReport after = FairnessReport::measure(result.layout, roster);
+    const double best = std::max(after.floorSd, after.boundSd);
+    bool met = after.spread() <= c.spreadTarget;
+    if (c.sdAllowance >= 0)
+        met = met && after.sd <= best + c.sdAllowance;
+    else
+        met = met && after.sd <= -c.sdAllowance && zoneMatesApart(result.layout, roster);
+    state.counters["sd"] = after.sd;
+    state.counters["maxMinusMin"] = after.spread();
+    state.counters["floorSd"] = after.floorSd;
+    state.counters["boundSd"] = after.boundSd;
+    state.counters["generateSd"] = before.sd;
+    state.counters["generateMaxMinusMin"] = before.spread();
+    state.counters["targetMet"] = met ? 1 : 0;
+}
+
+void BM_Pilots30Heats5x6Rounds8(benchmark::State& state) {
+    balance(state, {30, 1, 0, 8, 5, 6, ZoneMode::None, 0.1, 3});
+}
+void BM_Pilots40FrequencyGroupsOf4Heats10x4Rounds10(benchmark::State& state) {
+    balance(state, {40, 4, 0, 10, 10, 4, ZoneMode::None, 0.1, 3});
+}
+void BM_Pilots24Heats6x4Rounds7(benchmark::State& state) {
+    balance(state, {24, 1, 0, 7, 6, 4, ZoneMode::None, 0.1, 3});
+}
+void BM_Pilots40Heats4x10Rounds24(benchmark::State& state) {
+    balance(state, {40, 1, 0, 24, 4, 10, ZoneMode::None, 0.25, 4});
+}
+void BM_Pilots60Heats6x10Rounds10(benchmark::State& state) {
+    balance(state, {60, 1, 0, 10, 6, 10, ZoneMode::None, 0.25, 4});
+}
+void BM_Teams10Of4Heats4x10Rounds24Strict(benchmark::State& state) {
+    balance(state, {40, 1, 4, 24, 4, 10, ZoneMode::Strict, -0.5, 4});
+}
+
+} // namespace
+
+BENCHMARK(BM_Pilots30Heats5x6Rounds8)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Pilots40FrequencyGroupsOf4Heats10x4Rounds10)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_Pilots24Heats6x4Rounds7)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Pilots40Heats4x10Rounds24)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Pilots60Heats6x10Rounds10)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Teams10Of4Heats4x10Rounds24Strict)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+BENCHMARK_MAIN();

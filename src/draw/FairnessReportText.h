@@ -1,0 +1,22 @@
+#pragma once
+
+#include "draw/FairnessReport.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace rostrix {
+
+// The fairness report as fixed-pitch text, lines ended by "\n": the figures,
+// the best a draw could reach, how many pairs met how often, the pairs met
+// most often and every pilot's spread.
+class FairnessReportText {
+public:
+    static QString build(const FairnessReport& report, const QStringList& names);
+
+    // One line of the main figures, for a status line: "SD 0.62 (best 0.50),
+    // meetings 0-4, never met 12".
+    static QString summary(const FairnessReport& report);
+};
+
+} // namespace rostrix

@@ -1,0 +1,156 @@
+#include "draw/RotationSearch.h"
+
+#include "draw/AnnealingSchedule.h"
+
+namespace rostrix {
+
+namespace {
+
+// In the zones' own units (one unit stands for `heats` pilot pairs).
+const AnnealingSchedule Cooling(1 << 16, 800);
+
+constexpr int StartAttempts = 100;
+
+} // namespace
+
+bool RotationSearch::suits(const DrawRoster& roster, int heats) {
+    if (roster.zoneMode != ZoneMode::Strict || heats < 2 || roster.teamCount() < 2)
+        return false;
+    for (const int team : roster.team)
+        if (team == DrawRoster::NoTeam)
+            return false;
+    for (const int size : roster.teamSizes())
+        if (size != heats)
+            return false;
+    return true;
+}
+
+RotationSearch::RotationSearch(const DrawRoster& roster, int rounds, int heats)
+    : m_members(static_cast<std::size_t>(roster.teamCount())),
+      m_teams(static_cast<std::size_t>(roster.teamCount())),
+      m_heats(static_cast<std::size_t>(heats)), m_heatsInt(heats), m_rounds(rounds),
+      m_forbidden(m_teams * m_teams * m_heats, 0), m_meetings(m_teams * m_teams * m_heats, 0),
+      m_shifts(static_cast<std::size_t>(rounds) * m_teams, -1) {
+    for (int pilot = 0; pilot < roster.pilotCount(); ++pilot)
+        m_members[static_cast<std::size_t>(roster.team[static_cast<std::size_t>(pilot)])].push_back(
+            pilot);
+    for (int t = 0; t < static_cast<int>(m_teams); ++t)
+        for (int u = 0; u < static_cast<int>(m_teams); ++u)
+            for (int i = 0; i < heats; ++i)
+                for (int j = 0; j < heats; ++j) {
+                    const int a = m_members[static_cast<std::size_t>(t)][static_cast<std::size_t>(i)];
+                    const int b = m_members[static_cast<std::size_t>(u)][static_cast<std::size_t>(j)];
+                    if (t != u && roster.conflictClass[static_cast<std::size_t>(a)] ==
+                                      roster.conflictClass[static_cast<std::size_t>(b)])
+                        m_forbidden[key(t, u, difference(j, i))] = 1;
+                }
+}
+
+bool RotationSearch::allowed(int round, int team, int value) {
+    for (int other = 0; other < static_cast<int>(m_teams); ++other) {
+        const int theirs = shift(round, other);
+        if (other != team && theirs >= 0 && m_forbidden[key(team, other, difference(value, theirs))])
+            return false;
+    }
+    return true;
+}
+
+void RotationSearch::setShift(int round, int team, int value) {
+    const int old = shift(round, team);
+    for (int other = 0; other < static_cast<int>(m_teams); ++other) {
+        const int theirs = shift(round, other);
+        if (other == team || theirs < 0)
+            continue;
+        if (old >= 0) {
+            --m_meetings[key(team, other, difference(old, theirs))];
+            --m_meetings[key(other, team, difference(theirs, old))];
+        }
+        ++m_meetings[key(team, other, difference(value, theirs))];
+        ++m_meetings[key(other, team, difference(theirs, value))];
+    }
+    shift(round, team) = value;
+}
+
+// Random shifts, zone after zone, each avoiding the differences that would
+// put one frequency together.
+bool RotationSearch::start(DrawRandom& random) {
+    for (int round = 0; round < m_rounds; ++round)
+        for (int team = 0; team < static_cast<int>(m_teams); ++team) {
+            int value = -1;
+            for (int attempt = 0; attempt < StartAttempts && value < 0; ++attempt) {
+                const int candidate = static_cast<int>(random.below(static_cast<std::uint32_t>(m_heats)));
+                if (allowed(round, team, candidate))
+                    value = candidate;
+            }
+            if (value < 0)
+                return false;
+            setShift(round, team, value);
+        }
+    return true;
+}
+
+std::int64_t RotationSearch::moveDelta(int round, int team, int value) {
+    const int old = shift(round, team);
+    std::int64_t delta = 0;
+    for (int other = 0; other < static_cast<int>(m_teams); ++other) {
+        if (other == team)
+            continue;
+        const int theirs = shift(round, other);
+        delta += 2 * (m_meetings[key(team, other, difference(value, theirs))] -
+                      m_meetings[key(team, other, difference(old, theirs))]) +
+                 2;
+    }
+    return delta;
+}
+
+DrawLayout RotationSearch::layout() {
+    DrawLayout layout;
+    for (int round = 0; round < m_rounds; ++round) {
+        DrawLayout::Round heats(m_heats);
+        for (int team = 0; team < static_cast<int>(m_teams); ++team)
+            for (std::size_t i = 0; i < m_heats; ++i)
+                heats[(i + static_cast<std::size_t>(shift(round, team))) % m_heats].push_back(
+                    m_members[static_cast<std::size_t>(team)][i]);
+        layout.rounds.push_back(std::move(heats));
+    }
+    return layout;
+}
+
+std::optional<DrawLayout> RotationSearch::run(DrawRandom& random, long long budget,
+                                              const SwapSearch::Progress& progress,
+                                              const std::atomic<bool>* cancel) {
+    if (!start(random))
+        return std::nullopt;
+    std::int64_t temperature = Cooling.temperatureAt(0, budget);
+    const auto teams = static_cast<std::uint32_t>(m_teams);
+    const auto rounds = static_cast<std::uint32_t>(m_rounds);
+    for (long long done = 0; done < budget; ++done) {
+        if (done % AnnealingSchedule::StepEvery == 0)
+            temperature = Cooling.temperatureAt(done, budget);
+        if (done % SwapSearch::ReportEvery == 0 && done > 0) {
+            if (cancel && cancel->load(std::memory_order_relaxed)) {
+                m_cancelled = true;
+                return std::nullopt;
+            }
+            if (progress)
+                progress(done, budget);
+        }
+        const int round = static_cast<int>(random.below(rounds));
+        const int team = static_cast<int>(random.below(teams));
+        const int old = shift(round, team);
+        const int value =
+            (old + 1 + static_cast<int>(random.below(static_cast<std::uint32_t>(m_heats - 1)))) %
+            m_heatsInt;
+        if (!allowed(round, team, value))
+            continue;
+        const std::int64_t delta = moveDelta(round, team, value);
+        if (delta > 0 && !AnnealingSchedule::acceptWorse(delta, temperature, random))
+            continue;
+        setShift(round, team, value);
+    }
+    if (progress)
+        progress(budget, budget);
+    return layout();
+}
+
+} // namespace rostrix

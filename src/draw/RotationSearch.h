@@ -1,0 +1,64 @@
+#pragma once
+
+#include "draw/DrawLayout.h"
+#include "draw/DrawRandom.h"
+#include "draw/DrawRoster.h"
+#include "draw/SwapSearch.h"
+
+#include <atomic>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace rostrix {
+
+// The draw for zones that fill every heat exactly once: in the strict zone
+// mode, when every pilot belongs to a zone with as many members as there are
+// heats, every heat holds one member of each zone. Each zone then keeps its
+// members in a fixed order and is rotated by a shift per round: member i
+// flies in heat (i + shift) mod heats. Two members i and j of zones t and u
+// meet in the rounds where shift_t - shift_u = j - i, so the search
+// anneals the shifts to spread these differences evenly, at a cost per
+// evaluation that grows with the number of zones only.
+class RotationSearch {
+public:
+    // Whether the roster suits: strict zone mode, every pilot in a zone of
+    // exactly `heats` members (at least two zones and two heats).
+    static bool suits(const DrawRoster& roster, int heats);
+
+    RotationSearch(const DrawRoster& roster, int rounds, int heats);
+
+    // Anneals the shifts; nothing when no start keeps the frequency rule or
+    // the cancel flag stopped it (cancelled() then says so).
+    std::optional<DrawLayout> run(DrawRandom& random, long long budget,
+                                  const SwapSearch::Progress& progress,
+                                  const std::atomic<bool>* cancel);
+    bool cancelled() const { return m_cancelled; }
+
+private:
+    std::size_t key(int t, int u, int d) const {
+        return (static_cast<std::size_t>(t) * m_teams + static_cast<std::size_t>(u)) * m_heats +
+               static_cast<std::size_t>(d);
+    }
+    int difference(int a, int b) const { return ((a - b) % m_heatsInt + m_heatsInt) % m_heatsInt; }
+    int& shift(int round, int team) {
+        return m_shifts[static_cast<std::size_t>(round) * m_teams + static_cast<std::size_t>(team)];
+    }
+    bool allowed(int round, int team, int value);
+    bool start(DrawRandom& random);
+    void setShift(int round, int team, int value);
+    std::int64_t moveDelta(int round, int team, int value);
+    DrawLayout layout();
+
+    std::vector<std::vector<int>> m_members;
+    std::size_t m_teams;
+    std::size_t m_heats;
+    int m_heatsInt;
+    int m_rounds;
+    std::vector<char> m_forbidden; // (t, u, d): a shift difference that puts one frequency together
+    std::vector<int> m_meetings;   // (t, u, d): rounds with shift_t - shift_u = d
+    std::vector<int> m_shifts;     // (round, team); -1 before the start
+    bool m_cancelled = false;
+};
+
+} // namespace rostrix

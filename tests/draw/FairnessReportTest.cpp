@@ -1,0 +1,106 @@
+#include "DrawTestSupport.h"
+#include "draw/FairnessReport.h"
+#include "draw/FairnessReportText.h"
+#include "draw/OverlapBound.h"
+
+#include <gtest/gtest.h>
+
+using namespace rostrix;
+using namespace rostrix::testing;
+
+namespace {
+
+// Four pilots, two heats of two, two rounds: 0-1 and 2-3 meet in round 1,
+// 0-2 and 1-3 in round 2; 0-3 and 1-2 never meet.
+DrawLayout fourPilotsTwoRounds() {
+    return DrawLayout{{{{0, 1}, {2, 3}}, {{0, 2}, {1, 3}}}};
+}
+
+} // namespace
+
+TEST(FairnessReportTest, FiguresOfASmallDrawWorkedOutByHand) {
+    const DrawRoster roster = groupedRoster(4, 1, 0, ZoneMode::None);
+    const FairnessReport report = FairnessReport::measure(fourPilotsTwoRounds(), roster);
+    EXPECT_EQ(report.pairs, 6);
+    EXPECT_EQ(report.meetings, 4);
+    EXPECT_NEAR(report.mean, 4.0 / 6, 1e-9);
+    // Deviations: four pairs 1/3 above, two pairs 2/3 below the mean.
+    EXPECT_NEAR(report.sd, std::sqrt((4.0 / 9 + 2 * 4.0 / 9) / 6), 1e-9);
+    EXPECT_NEAR(report.mad, (4.0 / 3 + 2 * 2.0 / 3) / 6, 1e-9);
+    EXPECT_EQ(report.min, 0);
+    EXPECT_EQ(report.max, 1);
+    EXPECT_EQ(report.neverMet, 2);
+    EXPECT_EQ(report.histogram, (std::vector<long long>{2, 4}));
+    // f = 2/3: SD >= sqrt(2/9), MAD >= 4/9.
+    EXPECT_NEAR(report.floorSd, std::sqrt(2.0 / 9), 1e-9);
+    EXPECT_NEAR(report.floorMad, 4.0 / 9, 1e-9);
+    ASSERT_EQ(report.mostMet.size(), 4u);
+    EXPECT_EQ(report.mostMet[0], (FairnessReport::Pair{0, 1, 1}));
+    EXPECT_EQ(report.mostMet[3], (FairnessReport::Pair{2, 3, 1}));
+    ASSERT_EQ(report.perPilot.size(), 4u);
+    EXPECT_EQ(report.perPilot[0].min, 0);
+    EXPECT_EQ(report.perPilot[0].max, 1);
+    EXPECT_NEAR(report.perPilot[0].mean, 2.0 / 3, 1e-9);
+}
+
+TEST(FairnessReportTest, PairsOnOneFrequencyAndStrictZoneMatesAreLeftOut) {
+    // Pilots 0 and 3 share a frequency: five pairs, four of them met once.
+    const DrawRoster shared = rosterOf({0, 1, 2, 0}, {-1, -1, -1, -1}, ZoneMode::None);
+    const FairnessReport report = FairnessReport::measure(fourPilotsTwoRounds(), shared);
+    EXPECT_EQ(report.pairs, 5);
+    EXPECT_NEAR(report.mean, 0.8, 1e-9);
+    EXPECT_NEAR(report.sd, 0.4, 1e-9);
+    EXPECT_EQ(report.neverMet, 1);
+
+    // Zone mates 1 and 2 count in the loose mode, not in the strict one.
+    const DrawRoster loose = rosterOf({0, 1, 2, 3}, {-1, 0, 0, -1}, ZoneMode::Loose);
+    EXPECT_EQ(FairnessReport::measure(fourPilotsTwoRounds(), loose).pairs, 6);
+    const DrawRoster strict = rosterOf({0, 1, 2, 3}, {-1, 0, 0, -1}, ZoneMode::Strict);
+    const FairnessReport strictReport = FairnessReport::measure(fourPilotsTwoRounds(), strict);
+    EXPECT_EQ(strictReport.pairs, 5);
+    EXPECT_EQ(strictReport.neverMet, 1);
+}
+
+TEST(FairnessReportTest, LeastSquareSumOfIntegerMatricesWithGivenSums) {
+    // Rows and columns of ten over six heats: 24 cells of 2 and 12 of 1.
+    EXPECT_EQ(OverlapBound::leastSquareSum(std::vector<int>(6, 10), std::vector<int>(6, 10)), 108);
+    EXPECT_EQ(OverlapBound::leastSquareSum({3, 1}, {2, 2}), 6);
+    EXPECT_EQ(OverlapBound::leastSquareSum({5}, {2, 3}), 13);
+    // Worked out by trying every matrix: [[2,1,1],[1,2,1],[1,0,1]].
+    EXPECT_EQ(OverlapBound::leastSquareSum({4, 4, 2}, {4, 3, 3}), 14);
+    EXPECT_EQ(OverlapBound::leastSquareSum({}, {}), 0);
+}
+
+TEST(FairnessReportTest, RoundOverlapBoundBeatsTheFloorFor60PilotsIn6HeatsOf10) {
+    const DrawRoster roster = groupedRoster(60, 1, 0, ZoneMode::None);
+    const FairnessReport report =
+        FairnessReport::measure(orderedLayout(10, std::vector<int>(6, 10)), roster);
+    EXPECT_TRUE(report.boundApplies);
+    EXPECT_NEAR(report.floorSd, 0.499, 0.0005);
+    EXPECT_NEAR(report.boundSd, 0.647, 0.0005);
+    EXPECT_DOUBLE_EQ(report.bestSd(), report.boundSd);
+}
+
+TEST(FairnessReportTest, BoundIsLeftOutWhenStrictZoneMatesMustMeet) {
+    // Zones of three in two heats: two mates share a heat in every round.
+    const DrawRoster roster = groupedRoster(6, 1, 3, ZoneMode::Strict);
+    const FairnessReport report =
+        FairnessReport::measure(DrawLayout{{{{0, 1, 3}, {2, 4, 5}}}}, roster);
+    EXPECT_FALSE(report.boundApplies);
+    EXPECT_EQ(report.boundSd, 0);
+}
+
+TEST(FairnessReportTest, TextNamesThePilotsAndFigures) {
+    DrawRoster roster = groupedRoster(4, 1, 0, ZoneMode::None);
+    roster.names = {QStringLiteral("Ann Lee"), QStringLiteral("Bob Ray"), QStringLiteral("Cy Dunn"),
+                    QStringLiteral("Di Moss")};
+    const FairnessReport report = FairnessReport::measure(fourPilotsTwoRounds(), roster);
+    const QString text = FairnessReportText::build(report, roster.names);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Draw Fairness\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Pairs that may meet: 6")));
+    EXPECT_TRUE(text.contains(QStringLiteral("SD 0.471")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Pairs never met:    2")));
+    EXPECT_TRUE(text.contains(QStringLiteral("       1   Ann Lee  Bob Ray\n")));
+    EXPECT_EQ(FairnessReportText::summary(report),
+              QStringLiteral("SD 0.47 (best 0.47), meetings 0-1, never met 2"));
+}
