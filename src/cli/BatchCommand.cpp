@@ -3,6 +3,8 @@
 #include "cli/GenerateCommand.h"
 #include "cli/GenerateOptions.h"
 
+#include <algorithm>
+
 namespace rostrix {
 
 QString BatchCommand::usage() {
@@ -27,13 +29,21 @@ QString BatchCommand::usage() {
         "  --sheets rounds,all,scores,heats   workbook sheets (default: configuration)\n"
         "  --freq-ch, --no-freq-ch   frequencies in the workbook's names or not\n"
         "  --contest T, --class T, --date T   contest texts for the paperwork\n"
+        "  --pdf FILE                write printouts as PDF (page setup: configuration)\n"
+        "  --print rounds,cards,heatcards   printouts in the PDF (default: rounds)\n"
         "\n"
         "Exit status: 0 every round placed, 3 a round went over the iteration limit,\n"
         "2 bad input or usage.\n");
 }
 
+bool BatchCommand::wantsPdf(const QStringList& arguments) {
+    return std::any_of(arguments.cbegin(), arguments.cend(), [](const QString& argument) {
+        return argument == QStringLiteral("--pdf") || argument.startsWith(QStringLiteral("--pdf="));
+    });
+}
+
 int BatchCommand::run(const QStringList& arguments, QTextStream& out, QTextStream& err,
-                      const QString& programFolder) {
+                      const QString& programFolder, const PdfRenderer* pdf) {
     const QString command = arguments.value(0);
     if (command == QStringLiteral("--help") || command == QStringLiteral("-h") ||
         command == QStringLiteral("help")) {
@@ -57,7 +67,7 @@ int BatchCommand::run(const QStringList& arguments, QTextStream& out, QTextStrea
         out << usage();
         return 0;
     }
-    return GenerateCommand(out, err, programFolder).run(options);
+    return GenerateCommand(out, err, programFolder, pdf).run(options);
 }
 
 } // namespace rostrix

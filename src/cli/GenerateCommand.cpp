@@ -5,17 +5,23 @@
 #include "cli/MatrixReport.h"
 #include "cli/MatrixWorksheet.h"
 #include "core/MessageLog.h"
+#include "core/TextFile.h"
 #include "core/PilotLists.h"
 #include "excel/ExcelExporter.h"
 #include "generation/RosterValidator.h"
 #include "output/HeatCardBuilder.h"
 #include "output/MatrixFileWriter.h"
 #include "output/RoundCardBuilder.h"
+#include "paper/PageFrame.h"
+#include "paper/PageSetupStore.h"
+#include "paper/PaperCatalog.h"
+#include "paper/PdfRenderer.h"
 #include "storage/ConfigurationLoader.h"
 #include "storage/ConfigurationLocation.h"
 #include "storage/IniFile.h"
 #include "storage/PilotListFile.h"
 
+#include <QDate>
 #include <QFileInfo>
 #include <QJsonDocument>
 
@@ -49,8 +55,9 @@ const QString DefaultFieldText = QStringLiteral("2");
 
 } // namespace
 
-GenerateCommand::GenerateCommand(QTextStream& out, QTextStream& err, QString programFolder)
-    : m_out(out), m_err(err), m_programFolder(std::move(programFolder)) {}
+GenerateCommand::GenerateCommand(QTextStream& out, QTextStream& err, QString programFolder,
+                                 const PdfRenderer* pdf)
+    : m_out(out), m_err(err), m_programFolder(std::move(programFolder)), m_pdf(pdf) {}
 
 int GenerateCommand::fail(const QString& message) {
     m_err << QStringLiteral("rostrix-cli: ") << terminalText(message).trimmed() << Qt::endl;
@@ -187,7 +194,7 @@ int GenerateCommand::run(const GenerateOptions& options) {
     if (!complete) {
         m_err << QStringLiteral("rostrix-cli: ") << log.status() << Qt::endl;
         if (options.roundCards || options.heatCards || options.saveMatrixPath ||
-            options.worksheetPath || options.xlsxPath)
+            options.worksheetPath || options.xlsxPath || options.pdfPath)
             m_err << QStringLiteral("rostrix-cli: the matrix is incomplete; no paperwork made.")
                   << Qt::endl;
         return OverLimit;
@@ -216,6 +223,43 @@ bool GenerateCommand::writePaperwork(const GenerateOptions& options, const Setti
     }
     if (options.xlsxPath && !exportWorkbook(options, settings, contest, info))
         return false;
+    if (options.pdfPath && !writePdf(options, contest, info))
+        return false;
+    return true;
+}
+
+bool GenerateCommand::writePdf(const GenerateOptions& options, const GeneratedContest& contest,
+                               const ContestInfo& info) {
+    if (m_pdf == nullptr)
+        return failed(QStringLiteral("this program was built without PDF output."));
+    const std::vector<RoundGrid> grids = PaperCatalog::roundGrids(contest);
+    PaperSource source;
+    source.contest = &contest;
+    source.info = info;
+    source.subtitle = PageFrame::subtitleFor(info);
+    if (source.subtitle.trimmed().isEmpty())
+        source.subtitle = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    source.grids = &grids;
+    const PageSetup setup = PageSetupStore::read(
+        IniFile(options.configPath.value_or(ConfigurationLocation::filePath())));
+    PrintedDocument document;
+    for (const QString& name :
+         options.printouts.value_or(QStringList{GenerateOptions::defaultPrintout()})) {
+        const auto built =
+            PaperCatalog::build(*PaperCatalog::fromName(name), source, setup, m_pdf->metrics());
+        if (const QString* problem = std::get_if<QString>(&built))
+            return failed(QStringLiteral("cannot print %1: %2").arg(name, *problem));
+        document.append(std::get<PrintedDocument>(built));
+    }
+    const std::optional<QByteArray> bytes = m_pdf->render(document);
+    if (!bytes)
+        return failed(QStringLiteral("cannot make the PDF of \"%1\".").arg(*options.pdfPath));
+    if (const auto error = TextFile::writeBytesAtomically(*options.pdfPath, *bytes))
+        return failed(QStringLiteral("cannot write \"%1\": %2")
+                          .arg(*options.pdfPath, error->description));
+    note(options, QStringLiteral("PDF saved to %1 (%2 pages).")
+                      .arg(*options.pdfPath)
+                      .arg(document.pageCount()));
     return true;
 }
 

@@ -11,6 +11,7 @@
 namespace rostrix {
 
 struct PilotListDocument;
+class PdfRenderer;
 
 // "rostrix-cli generate": reads a roster, optionally checks it against the
 // usable frequencies, generates the matrix and prints it (readably or as
@@ -20,8 +21,10 @@ class GenerateCommand {
 public:
     enum ExitStatus { Success = 0, BadInput = 2, OverLimit = 3 };
 
-    // programFolder is where the workbook template lies.
-    GenerateCommand(QTextStream& out, QTextStream& err, QString programFolder);
+    // programFolder is where the workbook template lies; pdf makes the
+    // printouts of --pdf (without it --pdf is refused).
+    GenerateCommand(QTextStream& out, QTextStream& err, QString programFolder,
+                    const PdfRenderer* pdf = nullptr);
 
     int run(const GenerateOptions& options);
 
@@ -34,6 +37,8 @@ private:
                         const GeneratedContest& contest, const ContestInfo& info);
     bool exportWorkbook(const GenerateOptions& options, const Settings& settings,
                         const GeneratedContest& contest, const ContestInfo& info);
+    bool writePdf(const GenerateOptions& options, const GeneratedContest& contest,
+                  const ContestInfo& info);
     // Print the message; fail gives the exit status, failed false.
     int fail(const QString& message);
     bool failed(const QString& message);
@@ -42,6 +47,7 @@ private:
     QTextStream& m_out;
     QTextStream& m_err;
     QString m_programFolder;
+    const PdfRenderer* m_pdf = nullptr;
 };
 
 } // namespace rostrix

@@ -57,6 +57,20 @@ const std::map<QString, ValueSetter>& valueFlags() {
              o.sheets = sheets;
              return std::nullopt;
          }},
+        {QStringLiteral("--pdf"), [](auto& o, const auto& v) { return store(o.pdfPath, v); }},
+        {QStringLiteral("--print"),
+         [](GenerateOptions& o, const QString& v) -> std::optional<QString> {
+             const QStringList printouts = commaList(v);
+             if (printouts.isEmpty())
+                 return QStringLiteral("--print: name at least one of %1.")
+                     .arg(GenerateOptions::printoutNames().join(QLatin1Char(',')));
+             for (const QString& printout : printouts)
+                 if (!GenerateOptions::printoutNames().contains(printout))
+                     return QStringLiteral("--print: unknown printout \"%1\" (known: %2).")
+                         .arg(printout, GenerateOptions::printoutNames().join(QLatin1Char(',')));
+             o.printouts = printouts;
+             return std::nullopt;
+         }},
     };
     return flags;
 }
@@ -80,6 +94,10 @@ const std::map<QString, SwitchSetter>& switchFlags() {
 QStringList GenerateOptions::sheetNames() {
     return {QStringLiteral("rounds"), QStringLiteral("all"), QStringLiteral("scores"),
             QStringLiteral("heats")};
+}
+
+QStringList GenerateOptions::printoutNames() {
+    return {QStringLiteral("rounds"), QStringLiteral("cards"), QStringLiteral("heatcards")};
 }
 
 std::variant<GenerateOptions, QString> GenerateOptions::parse(const QStringList& arguments) {
@@ -117,6 +135,8 @@ std::variant<GenerateOptions, QString> GenerateOptions::parse(const QStringList&
     }
     if (!haveRoster && !options.helpWanted)
         return QStringLiteral("No roster file given.");
+    if (options.printouts && !options.pdfPath)
+        return QStringLiteral("--print needs --pdf FILE to print into.");
     return options;
 }
 

@@ -32,6 +32,9 @@ struct GenerateOptions {
     std::optional<QStringList> sheets; // rounds, all, scores, heats
     std::optional<bool> frequencyInNames;
 
+    std::optional<QString> pdfPath;
+    std::optional<QStringList> printouts; // rounds, cards, heatcards
+
     bool helpWanted = false;
 
     // Reads the arguments that follow "generate". Flags take their value as
@@ -41,6 +44,9 @@ struct GenerateOptions {
 
     // The sheet names --sheets knows.
     static QStringList sheetNames();
+    // The printouts --print knows, and the one printed when none is named.
+    static QStringList printoutNames();
+    static QString defaultPrintout() { return QStringLiteral("rounds"); }
 };
 
 } // namespace rostrix

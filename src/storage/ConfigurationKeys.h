@@ -33,6 +33,10 @@ enum class ConfigKey {
     HeatSheet,
     FrequencyInNames,
     ShowWorkbook,
+    PaperName,       // PAGE_SETUP / PAPER: the paper's name, "A4"
+    PaperSize,       // PAGE_SETUP / SIZE: upright width x height in mm, "210x297"
+    PageOrientation, // PAGE_SETUP / ORIENTATION: "Portrait" or "Landscape"
+    PageMargins,     // PAGE_SETUP / MARGINS: left,top,right,bottom in mm
 };
 
 // One row of the key table. readerDefault is what the configuration loader
@@ -59,7 +63,7 @@ struct ConfigurationWrite {
 // through it, so no section, key or default is spelled anywhere else.
 class ConfigurationKeys {
 public:
-    static constexpr std::array<ConfigurationKey, 20> Table = {{
+    static constexpr std::array<ConfigurationKey, 24> Table = {{
         {ConfigKey::FrequencyCount, u"freq_list", u"entries", u"0", u"0"},
         {ConfigKey::FrequencyItem, u"freq_list", u"", u"0", u"0"},
         {ConfigKey::NoFlyCount, u"NOFLY_FREQ", u"entries", u"0", u"0"},
@@ -80,6 +84,10 @@ public:
         {ConfigKey::HeatSheet, u"MS_EXCEL", u"HEAT_SHEET", u"1", u"1"},
         {ConfigKey::FrequencyInNames, u"MS_EXCEL", u"FREQ_CH", u"1", u"1"},
         {ConfigKey::ShowWorkbook, u"MS_EXCEL", u"SHOW_EXCEL", u"1", u"1"},
+        {ConfigKey::PaperName, u"PAGE_SETUP", u"PAPER", u"A4", u"A4"},
+        {ConfigKey::PaperSize, u"PAGE_SETUP", u"SIZE", u"210x297", u"210x297"},
+        {ConfigKey::PageOrientation, u"PAGE_SETUP", u"ORIENTATION", u"Portrait", u"Portrait"},
+        {ConfigKey::PageMargins, u"PAGE_SETUP", u"MARGINS", u"15,15,15,15", u"15,15,15,15"},
     }};
 
     static const ConfigurationKey& row(ConfigKey id);

@@ -1,0 +1,190 @@
+#include "paper/HeatCardLayout.h"
+
+#include "paper/PageFrame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace rostrix {
+
+namespace {
+
+constexpr double CellPadding = 4.0;
+constexpr double TableRowSpacing = 1.4;
+constexpr double PilotLineSpacing = 1.3;
+constexpr double SectionGap = 4.0;
+
+const PaperFont contestFont = PaperFont::proportional(HeatCardLayout::ContestSize, true);
+const PaperFont dateFont = PaperFont::proportional(HeatCardLayout::ContestSize);
+const PaperFont pilotFont = PaperFont::proportional(HeatCardLayout::PilotSize, true);
+const PaperFont tableFont = PaperFont::proportional(HeatCardLayout::TableSize);
+const PaperFont labelFont = PaperFont::proportional(HeatCardLayout::TableSize, true);
+
+QString roundLabel() {
+    return QStringLiteral("Round");
+}
+
+QString heatLabel() {
+    return QStringLiteral("Heat");
+}
+
+QString heatText(int heat) {
+    return heat > 0 ? QString::number(heat) : QStringLiteral("-");
+}
+
+int roundCount(const QList<HeatCard>& cards) {
+    qsizetype rounds = 0;
+    for (const HeatCard& card : cards)
+        rounds = std::max(rounds, card.heats.size());
+    return static_cast<int>(rounds);
+}
+
+} // namespace
+
+HeatCardLayout::HeatCardLayout(const TextMetrics& metrics, const PageSetup& setup)
+    : m_metrics(metrics), m_setup(setup) {}
+
+QList<HeatCard> HeatCardLayout::cards(const GeneratedContest& contest, const ContestInfo& info) {
+    QList<HeatCard> cards;
+    for (qsizetype index = 0; index < contest.pilots.size(); ++index) {
+        HeatCard card{info.name + QLatin1Char(' ') + info.contestClass, info.date,
+                      contest.pilots[index].nameWithFrequency(), {}};
+        for (int round = 1; round <= contest.matrix.rounds(); ++round)
+            card.heats.append(index <= std::numeric_limits<qint16>::max()
+                                  ? contest.matrix.heatOf(round, static_cast<qint16>(index))
+                                  : 0);
+        cards.append(card);
+    }
+    return cards;
+}
+
+double HeatCardLayout::labelWidth() const {
+    return std::ceil(std::max(m_metrics.width(roundLabel(), labelFont),
+                              m_metrics.width(heatLabel(), labelFont)) +
+                     2.0 * CellPadding);
+}
+
+double HeatCardLayout::roundWidth(const QList<HeatCard>& cards) const {
+    double widest = m_metrics.width(QStringLiteral("00"), tableFont);
+    for (const HeatCard& card : cards)
+        for (qsizetype round = 0; round < card.heats.size(); ++round) {
+            widest = std::max(widest, m_metrics.width(QString::number(round + 1), tableFont));
+            widest = std::max(widest, m_metrics.width(heatText(card.heats[round]), tableFont));
+        }
+    return std::ceil(widest + 2.0 * CellPadding);
+}
+
+double HeatCardLayout::tableRowHeight() const {
+    return std::ceil(m_metrics.lineHeight(tableFont) * TableRowSpacing);
+}
+
+double HeatCardLayout::cardHeight(int tableRows) const {
+    return std::ceil(2.0 * Padding + m_metrics.lineHeight(contestFont) +
+                     m_metrics.lineHeight(dateFont) + SectionGap +
+                     m_metrics.lineHeight(pilotFont) * PilotLineSpacing + SectionGap +
+                     tableRows * 2 * tableRowHeight());
+}
+
+HeatCardPlan HeatCardLayout::plan(const QList<HeatCard>& cards) const {
+    HeatCardPlan plan;
+    const double label = labelWidth();
+    const double column = roundWidth(cards);
+    double content = label + column;
+    for (const HeatCard& card : cards)
+        content = std::max({content, m_metrics.width(card.contestLine, contestFont),
+                            m_metrics.width(card.date, dateFont),
+                            m_metrics.width(card.pilot, pilotFont)});
+    const double cardWidth = content + 2.0 * Padding;
+    const PageFrame frame(m_metrics, m_setup);
+    plan.orientation = m_setup.orientation;
+    if (cardWidth > frame.body(plan.orientation).width())
+        plan.orientation = PageOrientation::Landscape;
+    const QRectF body = frame.body(plan.orientation);
+    plan.across = std::clamp(static_cast<int>(body.width() / cardWidth), 1, MostAcross);
+    const double width = body.width() / plan.across;
+    plan.roundsPerRow =
+        std::max(1, static_cast<int>((width - 2.0 * Padding - label) / column));
+    const int rounds = roundCount(cards);
+    const int tableRows = std::max(1, (rounds + plan.roundsPerRow - 1) / plan.roundsPerRow);
+    plan.cardSize = QSizeF(width, cardHeight(tableRows));
+    plan.down = std::max(1, static_cast<int>(body.height() / plan.cardSize.height()));
+    return plan;
+}
+
+void HeatCardLayout::addCard(PrintedPage& page, const HeatCard& card, const HeatCardPlan& plan,
+                             QPointF corner, double roundColumn) const {
+    const double left = corner.x() + Padding;
+    const double inner = plan.cardSize.width() - 2.0 * Padding;
+    double top = corner.y() + Padding;
+    const auto line = [&](const QString& text, const PaperFont& font, double height) {
+        page.texts.append({QRectF(left, top, std::max(inner, m_metrics.width(text, font)), height),
+                           text, font, TextAlign::Left});
+        top += height;
+    };
+    line(card.contestLine, contestFont, m_metrics.lineHeight(contestFont));
+    line(card.date, dateFont, m_metrics.lineHeight(dateFont));
+    top += SectionGap;
+    line(card.pilot, pilotFont, m_metrics.lineHeight(pilotFont) * PilotLineSpacing);
+    top += SectionGap;
+    const double label = labelWidth();
+    const double rowHeight = tableRowHeight();
+    const auto cell = [&](QRectF box, const QString& text, const PaperFont& font) {
+        page.boxes.append({box, std::nullopt, true});
+        page.texts.append({box.adjusted(CellPadding, 0.0, -CellPadding, 0.0), text, font,
+                           TextAlign::Centre});
+    };
+    for (qsizetype first = 0; first < card.heats.size(); first += plan.roundsPerRow) {
+        cell(QRectF(left, top, label, rowHeight), roundLabel(), labelFont);
+        cell(QRectF(left, top + rowHeight, label, rowHeight), heatLabel(), labelFont);
+        double x = left + label;
+        const qsizetype last = std::min(card.heats.size(), first + plan.roundsPerRow);
+        for (qsizetype round = first; round < last; ++round) {
+            cell(QRectF(x, top, roundColumn, rowHeight), QString::number(round + 1), tableFont);
+            cell(QRectF(x, top + rowHeight, roundColumn, rowHeight), heatText(card.heats[round]),
+                 tableFont);
+            x += roundColumn;
+        }
+        top += 2.0 * rowHeight;
+    }
+}
+
+PrintedDocument HeatCardLayout::layout(const QList<HeatCard>& cards, const QString& title) const {
+    const HeatCardPlan chosen = plan(cards);
+    const QRectF body = PageFrame(m_metrics, m_setup).body(chosen.orientation);
+    const double column = roundWidth(cards);
+    PrintedDocument document;
+    document.title = title;
+    document.setup = m_setup;
+    const int perPage = chosen.cardsPerPage();
+    for (qsizetype first = 0; first < cards.size() || first == 0; first += perPage) {
+        PrintedPage page;
+        page.orientation = chosen.orientation;
+        page.title = title;
+        const int onPage = static_cast<int>(std::min<qsizetype>(perPage, cards.size() - first));
+        const int rows = (onPage + chosen.across - 1) / chosen.across;
+        const double width = chosen.cardSize.width();
+        const double height = chosen.cardSize.height();
+        // Cut lines around every card place of the used rows.
+        for (int row = 0; row <= rows; ++row)
+            page.lines.append({QPointF(body.left(), body.top() + row * height),
+                               QPointF(body.left() + chosen.across * width,
+                                       body.top() + row * height),
+                               true});
+        for (int across = 0; across <= chosen.across && rows > 0; ++across)
+            page.lines.append({QPointF(body.left() + across * width, body.top()),
+                               QPointF(body.left() + across * width, body.top() + rows * height),
+                               true});
+        for (int k = 0; k < onPage; ++k)
+            addCard(page, cards[first + k], chosen,
+                    QPointF(body.left() + (k % chosen.across) * width,
+                            body.top() + (k / chosen.across) * height),
+                    column);
+        document.pages.append(page);
+        if (cards.isEmpty())
+            break;
+    }
+    return document;
+}
+
+} // namespace rostrix

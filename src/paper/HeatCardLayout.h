@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/ContestInfo.h"
+#include "core/GeneratedContest.h"
+#include "paper/PrintedDocument.h"
+#include "paper/TextMetrics.h"
+
+namespace rostrix {
+
+// The heat card of one pilot: the contest, the pilot and the heat he flies
+// in each round (0 where he has no place).
+struct HeatCard {
+    QString contestLine;
+    QString date;
+    QString pilot; // "[F06] First Last"
+    QList<int> heats;
+};
+
+// How the cards go onto a page.
+struct HeatCardPlan {
+    PageOrientation orientation = PageOrientation::Portrait;
+    int across = 1;
+    int down = 1;
+    QSizeF cardSize;
+    // Rounds in one row of a card's round and heat table.
+    int roundsPerRow = 1;
+
+    int cardsPerPage() const { return across * down; }
+};
+
+// Cut-ready heat cards: cards of equal size in a grid filling the page
+// width, dashed cut lines around each, as many on a page as fit.
+class HeatCardLayout {
+public:
+    static constexpr int MostAcross = 3;
+    static constexpr double Padding = 8.0;
+    static constexpr double ContestSize = 9.0;
+    static constexpr double PilotSize = 12.0;
+    static constexpr double TableSize = 9.0;
+
+    HeatCardLayout(const TextMetrics& metrics, const PageSetup& setup);
+
+    static QList<HeatCard> cards(const GeneratedContest& contest, const ContestInfo& info);
+
+    HeatCardPlan plan(const QList<HeatCard>& cards) const;
+    // Pages without the header lines and page numbers (PageFrame adds those).
+    PrintedDocument layout(const QList<HeatCard>& cards, const QString& title) const;
+
+private:
+    double labelWidth() const;
+    double roundWidth(const QList<HeatCard>& cards) const;
+    double tableRowHeight() const;
+    double cardHeight(int tableRows) const;
+    void addCard(PrintedPage& page, const HeatCard& card, const HeatCardPlan& plan,
+                 QPointF corner, double roundColumn) const;
+
+    const TextMetrics& m_metrics;
+    PageSetup m_setup;
+};
+
+} // namespace rostrix

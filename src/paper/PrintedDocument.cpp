@@ -1,0 +1,20 @@
+#include "paper/PrintedDocument.h"
+
+namespace rostrix {
+
+QStringList PrintedPage::textList() const {
+    QStringList list;
+    for (const PageText& text : texts)
+        list.append(text.text);
+    return list;
+}
+
+void PrintedDocument::append(const PrintedDocument& other) {
+    if (pages.isEmpty()) {
+        title = other.title;
+        setup = other.setup;
+    }
+    pages.append(other.pages);
+}
+
+} // namespace rostrix

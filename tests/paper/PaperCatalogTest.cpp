@@ -1,0 +1,121 @@
+#include "paper/PageFrame.h"
+#include "paper/PaperCatalog.h"
+
+#include "PaperFixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace rostrix::testing {
+namespace {
+
+class PaperCatalogTest : public ::testing::Test {
+protected:
+    PaperSource sourceFor(const GeneratedContest& contest) {
+        m_grids = PaperCatalog::roundGrids(contest);
+        PaperSource source;
+        source.contest = &contest;
+        source.info = {QStringLiteral("Spring Cup"), QStringLiteral("F3A"), QStringLiteral("Ann Lee"),
+                       QStringLiteral("12.05.2006")};
+        source.subtitle = PageFrame::subtitleFor(source.info);
+        source.grids = &m_grids;
+        return source;
+    }
+
+    FakeMetrics m_metrics;
+    std::vector<RoundGrid> m_grids;
+};
+
+TEST_F(PaperCatalogTest, NothingIsOfferedBeforeAGeneration) {
+    const GeneratedContest none;
+    const PaperSource source = sourceFor(none);
+    for (PaperKind kind : PaperCatalog::kinds()) {
+        EXPECT_FALSE(PaperCatalog::available(kind, source)) << PaperCatalog::name(kind).toStdString();
+        EXPECT_TRUE(std::holds_alternative<QString>(
+            PaperCatalog::build(kind, source, PageSetup{}, m_metrics)));
+    }
+}
+
+TEST_F(PaperCatalogTest, TheSelectedRoundNeedsARoundTabAndTheReportItsText) {
+    const GeneratedContest contest = contestOf(10, 3, 2, 10);
+    PaperSource source = sourceFor(contest);
+    EXPECT_FALSE(PaperCatalog::available(PaperKind::SelectedRound, source));
+    EXPECT_TRUE(PaperCatalog::available(PaperKind::AllRounds, source));
+    EXPECT_TRUE(PaperCatalog::available(PaperKind::RoundCards, source));
+    EXPECT_TRUE(PaperCatalog::available(PaperKind::HeatCards, source));
+    EXPECT_FALSE(PaperCatalog::available(PaperKind::Report, source));
+    source.selectedRound = 2;
+    source.report = FixedPitchText::fromText(QStringLiteral("Fairness report"),
+                                             QStringLiteral("Pairs met twice: 0\r\n"));
+    EXPECT_TRUE(PaperCatalog::available(PaperKind::SelectedRound, source));
+    EXPECT_TRUE(PaperCatalog::available(PaperKind::Report, source));
+    const auto built = PaperCatalog::build(PaperKind::SelectedRound, source, PageSetup{}, m_metrics);
+    ASSERT_TRUE(std::holds_alternative<PrintedDocument>(built));
+    EXPECT_EQ(std::get<PrintedDocument>(built).pages.first().title, QStringLiteral("Round No. 2"));
+}
+
+TEST_F(PaperCatalogTest, EveryPageCarriesBothHeaderLinesAndItsNumber) {
+    const GeneratedContest contest = contestOf(40, 3, 8, 24);
+    PaperSource source = sourceFor(contest);
+    for (PaperKind kind : {PaperKind::AllRounds, PaperKind::RoundCards, PaperKind::HeatCards}) {
+        const auto built = PaperCatalog::build(kind, source, PageSetup{}, m_metrics);
+        ASSERT_TRUE(std::holds_alternative<PrintedDocument>(built));
+        const PrintedDocument& document = std::get<PrintedDocument>(built);
+        ASSERT_GT(document.pageCount(), 0);
+        for (int index = 0; index < document.pageCount(); ++index) {
+            const QStringList texts = document.pages[index].textList();
+            EXPECT_EQ(texts.first(), document.pages[index].title);
+            EXPECT_EQ(texts[1], QStringLiteral("Spring Cup F3A Ann Lee12.05.2006"));
+            EXPECT_EQ(texts.last(), PageFrame::pageNumberText(index + 1, document.pageCount()));
+        }
+    }
+    const auto rounds = PaperCatalog::build(PaperKind::AllRounds, source, PageSetup{}, m_metrics);
+    const PrintedDocument& document = std::get<PrintedDocument>(rounds);
+    EXPECT_EQ(document.pages.first().title, QStringLiteral("Round No. 1"));
+    EXPECT_EQ(document.pages.last().title, QStringLiteral("Round No. 3"));
+}
+
+TEST(PaperNamesTest, CommandLineNamesRoundTrip) {
+    for (PaperKind kind : PaperCatalog::kinds())
+        EXPECT_EQ(PaperCatalog::fromName(PaperCatalog::name(kind)), kind);
+    EXPECT_EQ(PaperCatalog::fromName(QStringLiteral("posters")), std::nullopt);
+}
+
+TEST(PageSetupTest, StoredTextsAreReadBackAndBadOnesKeepTheDefaults) {
+    PageSetup letter;
+    letter.paperName = QStringLiteral("Letter");
+    letter.paperWidth = 215.9;
+    letter.paperHeight = 279.4;
+    letter.orientation = PageOrientation::Landscape;
+    letter.margins = {10, 12.5, 10, 20};
+    EXPECT_EQ(PageSetup::fromTexts(letter.paperName, letter.sizeText(), letter.orientationText(),
+                                   letter.marginsText()),
+              letter);
+    struct Case {
+        const char* size;
+        const char* orientation;
+        const char* margins;
+    };
+    const Case bad[] = {{"", "", ""},
+                        {"210", "sideways", "15,15,15"},
+                        {"-210x297", "Portrait", "a,b,c,d"},
+                        {"210x0", "Portrait", "15,15,15,200"}};
+    for (const Case& c : bad)
+        EXPECT_EQ(PageSetup::fromTexts(QStringLiteral("A4"), QString::fromLatin1(c.size),
+                                       QString::fromLatin1(c.orientation),
+                                       QString::fromLatin1(c.margins)),
+                  PageSetup{})
+            << c.size << " " << c.orientation << " " << c.margins;
+}
+
+TEST(PageSetupTest, PrintableAreaTurnsWithThePage) {
+    const PageSetup a4;
+    const QRectF portrait = a4.printableRect(PageOrientation::Portrait);
+    const QRectF landscape = a4.printableRect(PageOrientation::Landscape);
+    EXPECT_NEAR(portrait.left(), 15 * PageSetup::PointsPerMillimetre, 1e-9);
+    EXPECT_NEAR(portrait.width(), 180 * PageSetup::PointsPerMillimetre, 1e-9);
+    EXPECT_NEAR(landscape.width(), 267 * PageSetup::PointsPerMillimetre, 1e-9);
+    EXPECT_NEAR(landscape.height(), 180 * PageSetup::PointsPerMillimetre, 1e-9);
+}
+
+} // namespace
+} // namespace rostrix::testing
