@@ -12,6 +12,7 @@ packages=(
   clang libclang-rt-14-dev
   poppler-utils
   libreoffice-calc-nogui fonts-crosextra-carlito
+  fonts-dejavu-core
   qt6-svg-dev
 )
 

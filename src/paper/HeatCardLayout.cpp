@@ -17,7 +17,6 @@ constexpr double SectionGap = 4.0;
 
 const PaperFont contestFont = PaperFont::proportional(HeatCardLayout::ContestSize, true);
 const PaperFont dateFont = PaperFont::proportional(HeatCardLayout::ContestSize);
-const PaperFont pilotFont = PaperFont::proportional(HeatCardLayout::PilotSize, true);
 const PaperFont tableFont = PaperFont::proportional(HeatCardLayout::TableSize);
 const PaperFont labelFont = PaperFont::proportional(HeatCardLayout::TableSize, true);
 
@@ -79,35 +78,51 @@ double HeatCardLayout::tableRowHeight() const {
     return std::ceil(m_metrics.lineHeight(tableFont) * TableRowSpacing);
 }
 
-double HeatCardLayout::cardHeight(int tableRows) const {
+double HeatCardLayout::cardHeight(int tableRows, double pilotSize) const {
     return std::ceil(2.0 * Padding + m_metrics.lineHeight(contestFont) +
                      m_metrics.lineHeight(dateFont) + SectionGap +
-                     m_metrics.lineHeight(pilotFont) * PilotLineSpacing + SectionGap +
-                     tableRows * 2 * tableRowHeight());
+                     m_metrics.lineHeight(PaperFont::proportional(pilotSize, true)) *
+                         PilotLineSpacing +
+                     SectionGap + tableRows * 2 * tableRowHeight());
+}
+
+double HeatCardLayout::cardWidth(const QList<HeatCard>& cards, double pilotSize) const {
+    double content = labelWidth() + roundWidth(cards);
+    const PaperFont pilotFont = PaperFont::proportional(pilotSize, true);
+    for (const HeatCard& card : cards)
+        content = std::max({content, m_metrics.width(card.contestLine, contestFont),
+                            m_metrics.width(card.date, dateFont),
+                            m_metrics.width(card.pilot, pilotFont)});
+    return content + 2.0 * Padding;
 }
 
 HeatCardPlan HeatCardLayout::plan(const QList<HeatCard>& cards) const {
     HeatCardPlan plan;
     const double label = labelWidth();
     const double column = roundWidth(cards);
-    double content = label + column;
-    for (const HeatCard& card : cards)
-        content = std::max({content, m_metrics.width(card.contestLine, contestFont),
-                            m_metrics.width(card.date, dateFont),
-                            m_metrics.width(card.pilot, pilotFont)});
-    const double cardWidth = content + 2.0 * Padding;
     const PageFrame frame(m_metrics, m_setup);
     plan.orientation = m_setup.orientation;
-    if (cardWidth > frame.body(plan.orientation).width())
+    if (cardWidth(cards, SmallestPilotSize) > frame.body(plan.orientation).width())
         plan.orientation = PageOrientation::Landscape;
     const QRectF body = frame.body(plan.orientation);
-    plan.across = std::clamp(static_cast<int>(body.width() / cardWidth), 1, MostAcross);
+    // The name as large as still puts two cards side by side; a name too
+    // long for that keeps the largest size on cards a page wide.
+    const auto acrossAt = [&](double size) {
+        return std::clamp(static_cast<int>(body.width() / cardWidth(cards, size)), 1, MostAcross);
+    };
+    plan.pilotSize = PilotSize;
+    for (double size = PilotSize; size >= SmallestPilotSize; size -= 1.0)
+        if (acrossAt(size) >= 2) {
+            plan.pilotSize = size;
+            break;
+        }
+    plan.across = acrossAt(plan.pilotSize);
     const double width = body.width() / plan.across;
     plan.roundsPerRow =
         std::max(1, static_cast<int>((width - 2.0 * Padding - label) / column));
     const int rounds = roundCount(cards);
     const int tableRows = std::max(1, (rounds + plan.roundsPerRow - 1) / plan.roundsPerRow);
-    plan.cardSize = QSizeF(width, cardHeight(tableRows));
+    plan.cardSize = QSizeF(width, cardHeight(tableRows, plan.pilotSize));
     plan.down = std::max(1, static_cast<int>(body.height() / plan.cardSize.height()));
     return plan;
 }
@@ -125,6 +140,7 @@ void HeatCardLayout::addCard(PrintedPage& page, const HeatCard& card, const Heat
     line(card.contestLine, contestFont, m_metrics.lineHeight(contestFont));
     line(card.date, dateFont, m_metrics.lineHeight(dateFont));
     top += SectionGap;
+    const PaperFont pilotFont = PaperFont::proportional(plan.pilotSize, true);
     line(card.pilot, pilotFont, m_metrics.lineHeight(pilotFont) * PilotLineSpacing);
     top += SectionGap;
     const double label = labelWidth();

@@ -24,6 +24,9 @@ struct HeatCardPlan {
     QSizeF cardSize;
     // Rounds in one row of a card's round and heat table.
     int roundsPerRow = 1;
+    // The pilot's name: smaller than PilotSize only where that puts two
+    // cards side by side.
+    double pilotSize = 12.0;
 
     int cardsPerPage() const { return across * down; }
 };
@@ -36,6 +39,7 @@ public:
     static constexpr double Padding = 8.0;
     static constexpr double ContestSize = 9.0;
     static constexpr double PilotSize = 12.0;
+    static constexpr double SmallestPilotSize = 9.0;
     static constexpr double TableSize = 9.0;
 
     HeatCardLayout(const TextMetrics& metrics, const PageSetup& setup);
@@ -50,7 +54,8 @@ private:
     double labelWidth() const;
     double roundWidth(const QList<HeatCard>& cards) const;
     double tableRowHeight() const;
-    double cardHeight(int tableRows) const;
+    double cardHeight(int tableRows, double pilotSize) const;
+    double cardWidth(const QList<HeatCard>& cards, double pilotSize) const;
     void addCard(PrintedPage& page, const HeatCard& card, const HeatCardPlan& plan,
                  QPointF corner, double roundColumn) const;
 

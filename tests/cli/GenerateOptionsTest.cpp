@@ -62,6 +62,12 @@ TEST(GenerateOptionsTest, MistakesAreNamed) {
          QStringLiteral("Unknown option \"--colour\".")},
         {{QStringLiteral("a.rx2"), QStringLiteral("--sheets=rounds,pie")},
          QStringLiteral("--sheets: unknown sheet \"pie\" (known: rounds,all,scores,heats).")},
+        {{QStringLiteral("a.rx2"), QStringLiteral("--pdf=a.pdf"), QStringLiteral("--print=cards,maps")},
+         QStringLiteral("--print: unknown printout \"maps\" (known: rounds,cards,heatcards).")},
+        {{QStringLiteral("a.rx2"), QStringLiteral("--pdf=a.pdf"), QStringLiteral("--print=")},
+         QStringLiteral("--print: name at least one of rounds,cards,heatcards.")},
+        {{QStringLiteral("a.rx2"), QStringLiteral("--print=cards")},
+         QStringLiteral("--print needs --pdf FILE to print into.")},
     };
     for (const Case& c : cases) {
         const auto result = GenerateOptions::parse(c.arguments);

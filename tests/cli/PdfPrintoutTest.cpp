@@ -1,0 +1,187 @@
+#include "CliTestSupport.h"
+
+#include <QRegularExpression>
+#include <QSizeF>
+#include <optional>
+#include <gtest/gtest.h>
+
+namespace rostrix::testing {
+namespace {
+
+// A poppler tool's standard output, or nothing when it did not run.
+std::optional<QString> poppler(const QString& tool, const QStringList& arguments) {
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// What poppler reads back from a PDF file: its pages' sizes and texts.
+struct PdfReadBack {
+    QList<QSizeF> pageSizes;
+    QStringList pageTexts;
+
+    static PdfReadBack of(const QString& file) {
+        PdfReadBack pdf;
+        const auto info = poppler(QStringLiteral("pdfinfo"),
+                                  {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                   QStringLiteral("9999"), file});
+        if (!info)
+            return pdf;
+        const QRegularExpression size(
+            QStringLiteral("Page +\\d+ size: +([\\d.]+) x ([\\d.]+) pts"));
+        for (auto match = size.globalMatch(*info); match.hasNext();) {
+            const auto found = match.next();
+            pdf.pageSizes.append(QSizeF(found.captured(1).toDouble(), found.captured(2).toDouble()));
+        }
+        for (qsizetype page = 1; page <= pdf.pageSizes.size(); ++page)
+            pdf.pageTexts.append(
+                poppler(QStringLiteral("pdftotext"),
+                        {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
+                         QStringLiteral("-l"), QString::number(page), file, QStringLiteral("-")})
+                    .value_or(QString()));
+        return pdf;
+    }
+
+    QString allText() const { return pageTexts.join(QLatin1Char('\n')); }
+};
+
+// Rosters of 40 pilots on F01 .. F40 whose names are built from the lists.
+QStringList pilotsNamed(const QStringList& firsts, const QStringList& lasts) {
+    QStringList entries;
+    for (int i = 0; i < 40; ++i)
+        entries.append(QStringLiteral("[F%1] - {Z} - %2 %3")
+                           .arg(i + 1, 2, 10, QLatin1Char('0'))
+                           .arg(firsts[i % firsts.size()], lasts[i % lasts.size()]));
+    return entries;
+}
+
+QStringList slotTexts(const QStringList& entries) {
+    QStringList slots;
+    for (const QString& entry : entries)
+        slots.append(entry.left(5) + QLatin1Char(' ') + entry.mid(14));
+    return slots;
+}
+
+const QString subtitle = QStringLiteral("Spring Cup F3A Ann Lee12.05.2006");
+
+class PdfPrintoutTest : public ::testing::Test {
+protected:
+    // Generates the roster's contest and prints it; the PDF as read back.
+    PdfReadBack print(const QStringList& entries, const char* rounds, const QStringList& extra) {
+        const QString roster = m_sandbox.writeRoster(
+            QStringLiteral("cup.rx2"),
+            {QStringLiteral("Spring Cup"), QStringLiteral("F3A"), QStringLiteral("Ann Lee"),
+             QStringLiteral("12.05.2006"), QString::fromLatin1(rounds), QStringLiteral("8"),
+             QStringLiteral("5")},
+            entries);
+        const QString pdf = m_sandbox.path(QStringLiteral("cup.pdf"));
+        const CliRun run = m_sandbox.run(
+            QStringList{QStringLiteral("generate"), roster, QStringLiteral("--pdf"), pdf} + extra);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        return PdfReadBack::of(pdf);
+    }
+
+    // Both header lines at the top and the page number at the foot.
+    static void expectFramed(const PdfReadBack& pdf, const QStringList& titles) {
+        const int pages = static_cast<int>(pdf.pageTexts.size());
+        for (int page = 0; page < pages; ++page) {
+            const QString& text = pdf.pageTexts[page];
+            EXPECT_TRUE(text.trimmed().startsWith(titles.value(page, titles.last()) +
+                                                  QLatin1Char('\n') + subtitle))
+                << "page " << page + 1 << ":\n" << text.toStdString();
+            EXPECT_TRUE(text.contains(QStringLiteral("Page %1 of %2").arg(page + 1).arg(pages)))
+                << "page " << page + 1;
+        }
+    }
+
+    CliSandbox m_sandbox;
+};
+
+TEST_F(PdfPrintoutTest, FortyPilotsInEightHeatsPrintEverySlotInFullOnLandscapePages) {
+    const QStringList entries = pilotsNamed(
+        {QStringLiteral("Annabel"), QStringLiteral("Maximilian"), QStringLiteral("Konrad"),
+         QStringLiteral("Wolfgang"), QStringLiteral("Bob")},
+        {QStringLiteral("Lindqvist"), QStringLiteral("Kowalczyk"), QStringLiteral("Lee"),
+         QStringLiteral("Oppenheim")});
+    const PdfReadBack pdf = print(entries, "2", {});
+    ASSERT_GE(pdf.pageSizes.size(), 2);
+    for (const QSizeF& size : pdf.pageSizes)
+        EXPECT_GT(size.width(), size.height());
+    const QString all = pdf.allText();
+    for (int heat = 1; heat <= 8; ++heat)
+        EXPECT_EQ(all.count(QRegularExpression(QStringLiteral("Heat No. %1\\b").arg(heat))), 2)
+            << heat;
+    for (const QString& slot : slotTexts(entries))
+        EXPECT_EQ(all.count(slot), 2) << slot.toStdString();
+    QStringList titles;
+    for (const QString& page : pdf.pageTexts)
+        titles.append(page.trimmed().section(QLatin1Char('\n'), 0, 0));
+    EXPECT_EQ(titles.first(), QStringLiteral("Round No. 1"));
+    EXPECT_EQ(titles.last(), QStringLiteral("Round No. 2"));
+    expectFramed(pdf, titles);
+}
+
+TEST_F(PdfPrintoutTest, ARoundTooWideForLandscapeIsSplitRepeatingTheLeadingColumn) {
+    const QStringList entries = pilotsNamed(
+        {QStringLiteral("Bartholomew"), QStringLiteral("Evangeline"), QStringLiteral("Christopher")},
+        {QStringLiteral("Featherstonehaugh"), QStringLiteral("Montgomery-Clarke"),
+         QStringLiteral("Konstantinopoulos")});
+    const PdfReadBack pdf = print(entries, "1", {QStringLiteral("--print"), QStringLiteral("rounds")});
+    ASSERT_GE(pdf.pageSizes.size(), 2);
+    const QString all = pdf.allText();
+    for (int heat = 1; heat <= 8; ++heat)
+        EXPECT_EQ(all.count(QRegularExpression(QStringLiteral("Heat No. %1\\b").arg(heat))), 1)
+            << heat;
+    for (const QString& slot : slotTexts(entries))
+        EXPECT_EQ(all.count(slot), 1) << slot.toStdString();
+    for (const QString& page : pdf.pageTexts)
+        for (int number = 1; number <= 5; ++number)
+            EXPECT_TRUE(page.contains(QRegularExpression(
+                QStringLiteral("^\\s*%1\\s+\\[F\\d\\d\\] ").arg(number),
+                QRegularExpression::MultilineOption)))
+                << "slot number " << number << " on\n" << page.toStdString();
+    expectFramed(pdf, {QStringLiteral("Round No. 1")});
+}
+
+TEST_F(PdfPrintoutTest, HeatCardsOfFortyPilotsFillFourteenCardsAPage) {
+    const QStringList entries = pilotsNamed(
+        {QStringLiteral("Annabel"), QStringLiteral("Maximilian"), QStringLiteral("Konrad")},
+        {QStringLiteral("Lindqvist"), QStringLiteral("Kowalczyk"), QStringLiteral("Lee")});
+    const PdfReadBack pdf =
+        print(entries, "6", {QStringLiteral("--print"), QStringLiteral("heatcards")});
+    // Two cards across, seven down on portrait A4: 40 cards on 3 pages.
+    EXPECT_EQ(pdf.pageSizes.size(), 3);
+    for (const QSizeF& size : pdf.pageSizes)
+        EXPECT_LT(size.width(), size.height());
+    const QString all = pdf.allText();
+    for (const QString& slot : slotTexts(entries))
+        EXPECT_EQ(all.count(slot), 1) << slot.toStdString();
+    EXPECT_EQ(all.count(QStringLiteral("Spring Cup F3A\n")) + all.count(QStringLiteral("Spring Cup F3A ")),
+              40 + 3); // every card, and the subtitle of every page
+    expectFramed(pdf, {QStringLiteral("Heat Cards")});
+}
+
+TEST_F(PdfPrintoutTest, SeveralPrintoutsGoIntoOneFileInTheOrderNamed) {
+    const QStringList entries = pilotsNamed({QStringLiteral("Ann")}, {QStringLiteral("Lee")});
+    const PdfReadBack pdf = print(
+        entries, "2", {QStringLiteral("--print"), QStringLiteral("heatcards,cards,rounds")});
+    ASSERT_GE(pdf.pageTexts.size(), 4);
+    EXPECT_TRUE(pdf.pageTexts.first().trimmed().startsWith(QStringLiteral("Heat Cards")));
+    EXPECT_TRUE(pdf.allText().contains(QStringLiteral("Round Cards\n") + subtitle));
+    EXPECT_TRUE(pdf.pageTexts.last().trimmed().startsWith(QStringLiteral("Round No. 2")));
+}
+
+TEST_F(PdfPrintoutTest, AnUnwritableFileIsReportedAndNothingElseIsTouched) {
+    const QString roster = m_sandbox.writeRoster(QStringLiteral("cup.rx2"), header("1", "2", "2"),
+                                                 entriesOn({"A01", "A02", "A03", "A04"}));
+    const CliRun run = m_sandbox.run({QStringLiteral("generate"), roster, QStringLiteral("--pdf"),
+                                      m_sandbox.path(QStringLiteral("missing/cup.pdf"))});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("cannot write"))) << run.err.toStdString();
+}
+
+} // namespace
+} // namespace rostrix::testing
