@@ -39,6 +39,7 @@ MainFormCommands::MainFormCommands(MainFormModel& model, QString configurationPa
       m_matrixSave(model.state(), model.services()),
       m_configuration(model.state(), m_view, model.services(), std::move(configurationPath)),
       m_print(model.state(), model.services().messageBoxes),
+      m_paper(model.state(), model.services(), m_configuration.configurationPath()),
       m_builtInExport(builtInUnless(exporter, model)),
       m_excel(model.state(), model.services(), exporter != nullptr ? *exporter : *m_builtInExport) {
     model.addLoadStep([this] { loadConfigurationAndReadMe(); });
@@ -62,10 +63,10 @@ bool MainFormCommands::runMenuItem(const QString& name) {
         {QStringLiteral("mnuFileOpen"), [this] { m_files.importClicked(); }},
         {QStringLiteral("mnuFileSave"), [this] { m_files.saveClicked(); }},
         {QStringLiteral("mnuMatrixSave"), [this] { m_matrixSave.saveClicked(); }},
-        {QStringLiteral("mnuFilePrintPreview"), [this] { m_view.printPreviewClicked(); }},
+        {QStringLiteral("mnuFilePrintPreview"), [this] { m_paper.printPreviewClicked(); }},
+        {QStringLiteral("mnuFileExportPdf"), [this] { m_paper.exportPdfClicked(); }},
         {QStringLiteral("mnuFilePrint"), [this] { m_lastPrintJob = m_print.printClicked(); }},
-        // Its menu item stays disabled and nothing else leads to it.
-        {QStringLiteral("mnuFilePageSetup"), [] {}},
+        {QStringLiteral("mnuFilePageSetup"), [this] { m_paper.pageSetupClicked(); }},
         {QStringLiteral("mnuFileExit"), [this] { m_closeRequested = m_exit.fileExitClicked(); }},
         {QStringLiteral("mnuEditUndo"), [this] { m_view.undoClicked(); }},
         {QStringLiteral("mnuEditCut"), [this] { m_edit.cutClicked(); }},

@@ -5,6 +5,7 @@
 #include "mainwindow/ExcelCommand.h"
 #include "mainwindow/ExitCommand.h"
 #include "mainwindow/MatrixSaveCommand.h"
+#include "mainwindow/PaperCommands.h"
 #include "mainwindow/PilotFileCommands.h"
 #include "mainwindow/PrintCommand.h"
 #include "mainwindow/ViewCommands.h"
@@ -60,6 +61,7 @@ public:
     MatrixSaveCommand& matrixSave() { return m_matrixSave; }
     ConfigurationView& configuration() { return m_configuration; }
     PrintCommand& print() { return m_print; }
+    PaperCommands& paper() { return m_paper; }
     ExcelCommand& excel() { return m_excel; }
 
 private:
@@ -71,6 +73,7 @@ private:
     MatrixSaveCommand m_matrixSave;
     ConfigurationView m_configuration;
     PrintCommand m_print;
+    PaperCommands m_paper;
     std::unique_ptr<SpreadsheetExport> m_builtInExport;
     ExcelCommand m_excel;
     ExcelProgressView* m_excelView = nullptr;

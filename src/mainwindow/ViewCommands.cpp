@@ -64,10 +64,6 @@ void ViewCommands::applyStartLayout(bool wide, QSize screen) {
     wideLayoutClicked(screen);
 }
 
-void ViewCommands::printPreviewClicked() {
-    m_messages.show(placeholder(QStringLiteral("Add 'mnuFilePrintPreview_Click' code.")));
-}
-
 void ViewCommands::undoClicked() {
     m_messages.show(placeholder(QStringLiteral("Add 'mnuEditUndo_Click' code.")));
 }

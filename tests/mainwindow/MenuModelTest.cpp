@@ -21,8 +21,9 @@ TEST(MenuModelTest, CommandItemsHaveTheirCaptionsShortcutsAndInitialStates) {
         {u"mnuFileOpen", u"mnuFile", u"&Open...", u"Ctrl+O", true, true, false},
         {u"mnuFileSave", u"mnuFile", u"&Save Pilots", u"Ctrl+S", true, true, false},
         {u"mnuMatrixSave", u"mnuFile", u"Save Matrix", u"Ctrl+M", true, true, false},
-        {u"mnuFilePageSetup", u"mnuFile", u"Page Set&up...", u"", false, true, false},
-        {u"mnuFilePrintPreview", u"mnuFile", u"Print Pre&view", u"", false, true, false},
+        {u"mnuFilePageSetup", u"mnuFile", u"Page Set&up...", u"", true, true, false},
+        {u"mnuFilePrintPreview", u"mnuFile", u"Print Pre&view", u"", true, true, false},
+        {u"mnuFileExportPdf", u"mnuFile", u"Export P&DF...", u"", true, true, false},
         {u"mnuFilePrint", u"mnuFile", u"&Print...", u"Ctrl+P", false, true, false},
         {u"mnuFileSend", u"mnuFile", u"Sen&d...", u"", false, false, false},
         {u"mnuFileExit", u"mnuFile", u"E&xit", u"", true, true, false},
@@ -72,7 +73,7 @@ TEST(MenuModelTest, MenusHoldTheirItemsAndSeparatorsInOrder) {
               QStringLiteral("mnuViewToolbar mnuViewStatusBar -mnuViewBar0 mnuViewRoundCard "
                              "mnuViewHeatCard -mnuViewBar1 mnuWideLayout -mnuViewBar2 "
                              "mnuViewOptions"));
-    EXPECT_EQ(namesOf(QStringLiteral("mnuFile")).size(), 17);
+    EXPECT_EQ(namesOf(QStringLiteral("mnuFile")).size(), 18);
 
     // Separators hidden at start: those around the unused send and recent-file items.
     for (const char16_t* name : {u"mnuFileBar4", u"mnuFileBar5", u"mnuEditBar0"})

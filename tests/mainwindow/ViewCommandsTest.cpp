@@ -112,12 +112,9 @@ TEST_F(ViewCommandsTest, CardsNeedAGenerationAndBringTheTextWindowToFront) {
 
 TEST_F(ViewCommandsTest, PlaceholderCommandsShowTheirMessages) {
     load();
-    commands->runMenuItem(QStringLiteral("mnuFilePrintPreview"));
     commands->runMenuItem(QStringLiteral("mnuEditUndo"));
-    ASSERT_EQ(fakes.messageBoxes.requests.size(), 2);
-    EXPECT_EQ(fakes.messageBoxes.requests[0].text,
-              QStringLiteral("Add 'mnuFilePrintPreview_Click' code."));
-    EXPECT_EQ(fakes.messageBoxes.requests[1].text, QStringLiteral("Add 'mnuEditUndo_Click' code."));
+    ASSERT_EQ(fakes.messageBoxes.requests.size(), 1);
+    EXPECT_EQ(fakes.messageBoxes.requests[0].text, QStringLiteral("Add 'mnuEditUndo_Click' code."));
     for (const MessageRequest& request : fakes.messageBoxes.requests) {
         EXPECT_EQ(request.buttons, MessageButtons::Ok);
         EXPECT_EQ(request.title, QStringLiteral("Rostrix V2"));

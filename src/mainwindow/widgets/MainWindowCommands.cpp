@@ -3,10 +3,11 @@
 #include "display/WideLayoutModel.h"
 #include "mainwindow/ToolbarModel.h"
 #include "mainwindow/widgets/FormWidgets.h"
-#include "mainwindow/widgets/GridPrinter.h"
 #include "mainwindow/widgets/MainMenuBuilder.h"
 #include "mainwindow/widgets/MainToolBar.h"
 #include "mainwindow/widgets/MainWindow.h"
+#include "paper/widgets/PageRenderer.h"
+#include "paper/widgets/PrintPreview.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,13 +51,14 @@ QString clipboardItemFor(const QKeyEvent& key) {
 MainWindowCommands::MainWindowCommands(MainWindow& window, const QString& configurationPath,
                                        FileDialogService* fileDialogs)
     : QObject(&window), m_window(window), m_qtFileDialogs(&window),
-      m_optionsDialog(&window, window.qtServices().messageBoxes) {
+      m_optionsDialog(&window, window.qtServices().messageBoxes), m_paper(&window) {
     FormServices& services = window.model().services();
     services.fileDialogs = fileDialogs != nullptr ? fileDialogs : &m_qtFileDialogs;
     services.clipboard = &m_clipboard;
     services.desktop = &m_desktop;
     services.optionsDialog = &m_optionsDialog;
     m_commands = std::make_unique<MainFormCommands>(window.model(), configurationPath);
+    m_commands->paper().setService(&m_paper);
     m_excelView = std::make_unique<ExcelSaveWindowView>(&window);
     m_programWindows = std::make_unique<ProgramWindows>(window, services.programFolder);
     m_commands->setExcelProgressView(m_excelView.get());
@@ -279,10 +281,12 @@ void MainWindowCommands::printJob() {
     const std::optional<PrintJob>& job = m_commands->lastPrintJob();
     if (!job)
         return;
-    const RoundGrid* grid = m_window.model().state().tbsMain.grid(job->round);
-    if (grid == nullptr)
+    const std::optional<PrintedDocument> document =
+        m_commands->paper().printJobDocument(*job, m_paper.renderer().metrics());
+    if (!document)
         return;
     QPrinter printer(QPrinter::HighResolution);
+    PrintPreview::preparePrinter(printer, *document);
     // Without a default printer the user picks one (or a PDF file).
     if (QPrinterInfo::defaultPrinter().isNull()) {
         QPrintDialog dialog(&printer, &m_window);
@@ -290,7 +294,7 @@ void MainWindowCommands::printJob() {
         if (dialog.exec() != QDialog::Accepted)
             return;
     }
-    const int pages = GridPrinter::print(*grid, printer, job->title, job->subtitle);
+    const int pages = PageRenderer::render(*document, printer) ? document->pageCount() : 0;
     m_window.runEvent([&] { m_window.model().state().setStatus(job->printedStatus(pages)); });
 }
 

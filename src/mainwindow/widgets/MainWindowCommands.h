@@ -6,6 +6,7 @@
 #include "mainwindow/widgets/QtClipboardService.h"
 #include "mainwindow/widgets/QtDesktopService.h"
 #include "mainwindow/widgets/QtFileDialogService.h"
+#include "mainwindow/widgets/QtPaperService.h"
 #include "ui/widgets/ProgramWindows.h"
 
 #include <QMap>
@@ -67,6 +68,7 @@ private:
     QtClipboardService m_clipboard;
     QtDesktopService m_desktop;
     QtOptionsDialogService m_optionsDialog;
+    QtPaperService m_paper;
     std::unique_ptr<MainFormCommands> m_commands;
     std::unique_ptr<ExcelSaveWindowView> m_excelView;
     std::unique_ptr<ProgramWindows> m_programWindows;

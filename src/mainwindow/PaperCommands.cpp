@@ -1,0 +1,165 @@
+#include "mainwindow/PaperCommands.h"
+
+#include "core/TextFile.h"
+#include "paper/PageFrame.h"
+#include "paper/PageSetupStore.h"
+#include "paper/RoundGridLayout.h"
+#include "storage/IniFile.h"
+
+#include <QDate>
+#include <QDir>
+
+namespace rostrix {
+
+namespace {
+
+const QString exportProcedure = QStringLiteral("ExportPdf");
+
+// The second header line, or today's date when it holds nothing.
+QString subtitleOrToday(const QString& subtitle) {
+    return subtitle.trimmed().isEmpty() ? QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))
+                                        : subtitle;
+}
+
+// A file name from the contest's name and the printout's title, without
+// characters a file name cannot hold.
+QString proposedPdfName(const ContestInfo& info, const QString& title) {
+    QString name = info.name.trimmed().isEmpty() ? title : info.name.trimmed() + QLatin1Char('-') + title;
+    for (const QChar bad : QStringLiteral("\\/:*?\"<>|"))
+        name.replace(bad, QLatin1Char('_'));
+    return name + QStringLiteral(".pdf");
+}
+
+} // namespace
+
+PaperCommands::PaperCommands(MainFormState& state, const FormServices& services,
+                             QString configurationPath)
+    : m_state(state), m_services(services), m_configurationPath(std::move(configurationPath)) {}
+
+PageSetup PaperCommands::pageSetup() const {
+    return PageSetupStore::read(IniFile(m_configurationPath));
+}
+
+PaperSource PaperCommands::source() const {
+    PaperSource source;
+    source.contest = &m_state.contest;
+    source.info = m_state.contestInfo();
+    source.subtitle = subtitleOrToday(PageFrame::subtitleFor(source.info));
+    source.grids = &m_state.tbsMain.grids;
+    source.selectedRound = m_state.tbsMain.selected;
+    source.report = m_report;
+    return source;
+}
+
+QList<PaperKind> PaperCommands::offered() const {
+    QList<PaperKind> kinds;
+    const PaperSource now = source();
+    for (PaperKind kind : PaperCatalog::kinds())
+        if (PaperCatalog::available(kind, now))
+            kinds.append(kind);
+    return kinds;
+}
+
+MessageRequest PaperCommands::nothingToPrintMessage() {
+    MessageRequest request;
+    request.text = QStringLiteral("There is nothing to print yet: generate the matrix first.");
+    request.icon = MessageIcon::Information;
+    return request;
+}
+
+QString PaperCommands::pdfSavedStatus(const QString& file, int pages) {
+    return QStringLiteral("PDF saved as ") + QDir::toNativeSeparators(file) +
+           (pages == 1 ? QStringLiteral(" (1 page).")
+                       : QStringLiteral(" (%1 pages).").arg(pages));
+}
+
+QString PaperCommands::pdfFailedStatus() {
+    return QStringLiteral("The PDF could not be made.");
+}
+
+FileDialogRequest PaperCommands::pdfSaveRequest(const MainFormState& state, const QString& title) {
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Mode::Save;
+    request.title = QStringLiteral("Export PDF");
+    request.filter = QStringLiteral("PDF files (*.pdf)|*.pdf");
+    request.defaultExtension = QStringLiteral("*.pdf");
+    request.proposedName = proposedPdfName(state.contestInfo(), title);
+    request.initialFolder = state.txtFileIO[0].text;
+    request.overwritePrompt = true;
+    return request;
+}
+
+std::optional<PrintedDocument> PaperCommands::chooseAndBuild(const QString& dialogTitle) {
+    const QList<PaperKind> kinds = offered();
+    if (kinds.isEmpty()) {
+        m_services.messageBoxes.show(nothingToPrintMessage());
+        return std::nullopt;
+    }
+    if (m_service == nullptr)
+        return std::nullopt;
+    const std::optional<PaperKind> chosen =
+        m_service->choosePrintout(dialogTitle, kinds, kinds.first());
+    if (!chosen || !kinds.contains(*chosen))
+        return std::nullopt;
+    auto built = PaperCatalog::build(*chosen, source(), pageSetup(), m_service->renderer().metrics());
+    if (const QString* problem = std::get_if<QString>(&built)) {
+        m_state.setStatus(*problem);
+        return std::nullopt;
+    }
+    return std::get<PrintedDocument>(std::move(built));
+}
+
+void PaperCommands::printPreviewClicked() {
+    const std::optional<PrintedDocument> document =
+        chooseAndBuild(QStringLiteral("Print Preview"));
+    if (!document)
+        return;
+    m_service->showPreview(*document, [this, document] { exportDocument(*document); });
+}
+
+void PaperCommands::exportPdfClicked() {
+    if (const std::optional<PrintedDocument> document = chooseAndBuild(QStringLiteral("Export PDF")))
+        exportDocument(*document);
+}
+
+void PaperCommands::exportDocument(const PrintedDocument& document) {
+    const std::optional<QString> file =
+        m_services.chooseFile(pdfSaveRequest(m_state, document.title));
+    if (!file)
+        return;
+    const std::optional<QByteArray> bytes = m_service->renderer().render(document);
+    if (!bytes) {
+        m_state.setStatus(pdfFailedStatus());
+        return;
+    }
+    if (const std::optional<FileError> error = TextFile::writeBytesAtomically(*file, *bytes)) {
+        m_state.setStatus(error->textFor(exportProcedure));
+        return;
+    }
+    m_state.setStatus(pdfSavedStatus(*file, document.pageCount()));
+}
+
+void PaperCommands::pageSetupClicked() {
+    if (m_service == nullptr)
+        return;
+    const std::optional<PageSetup> edited = m_service->editPageSetup(pageSetup());
+    if (!edited)
+        return;
+    if (const std::optional<FileError> error =
+            PageSetupStore::write(IniFile(m_configurationPath), *edited))
+        m_state.setStatus(error->textFor(QStringLiteral("PageSetup")));
+}
+
+std::optional<PrintedDocument> PaperCommands::printJobDocument(const PrintJob& job,
+                                                               const TextMetrics& metrics) const {
+    const RoundGrid* grid = m_state.tbsMain.grid(job.round);
+    if (grid == nullptr)
+        return std::nullopt;
+    const PageSetup setup = pageSetup();
+    PrintedDocument document = RoundGridLayout(metrics, setup).layout({{job.title, grid}});
+    document.title = job.title;
+    PageFrame(metrics, setup).decorate(document, subtitleOrToday(job.subtitle));
+    return document;
+}
+
+} // namespace rostrix

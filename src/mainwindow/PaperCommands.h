@@ -1,0 +1,55 @@
+#pragma once
+
+#include "mainwindow/FormServices.h"
+#include "mainwindow/MainFormState.h"
+#include "mainwindow/PaperService.h"
+#include "mainwindow/PrintCommand.h"
+
+#include <optional>
+
+namespace rostrix {
+
+// Print preview, PDF export and page set-up of the File menu: which
+// printouts the last generation offers, their pages in the page set-up kept
+// in the configuration file, and the PDF written through the program's one
+// file writer.
+class PaperCommands {
+public:
+    PaperCommands(MainFormState& state, const FormServices& services, QString configurationPath);
+
+    // Without a service the commands say they are unavailable.
+    void setService(PaperService* service) { m_service = service; }
+    // The fairness report's text when there is one (nothing: no report).
+    void setReport(std::optional<FixedPitchText> report) { m_report = std::move(report); }
+
+    void printPreviewClicked();
+    void exportPdfClicked();
+    void pageSetupClicked();
+
+    // The pages of the print command's job: its round under its two header
+    // lines (today's date as DD.MM.YYYY when the second is empty).
+    std::optional<PrintedDocument> printJobDocument(const PrintJob& job,
+                                                    const TextMetrics& metrics) const;
+
+    PageSetup pageSetup() const;
+    // What the printouts are made of now; grids point into the state.
+    PaperSource source() const;
+    QList<PaperKind> offered() const;
+
+    static MessageRequest nothingToPrintMessage();
+    static QString pdfSavedStatus(const QString& file, int pages);
+    static QString pdfFailedStatus();
+    static FileDialogRequest pdfSaveRequest(const MainFormState& state, const QString& title);
+
+private:
+    std::optional<PrintedDocument> chooseAndBuild(const QString& dialogTitle);
+    void exportDocument(const PrintedDocument& document);
+
+    MainFormState& m_state;
+    const FormServices& m_services;
+    QString m_configurationPath;
+    PaperService* m_service = nullptr;
+    std::optional<FixedPitchText> m_report;
+};
+
+} // namespace rostrix

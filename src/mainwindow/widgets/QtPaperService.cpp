@@ -1,0 +1,24 @@
+#include "mainwindow/widgets/QtPaperService.h"
+
+#include "paper/widgets/PageSetupWindow.h"
+#include "paper/widgets/PrintPreview.h"
+#include "paper/widgets/PrintoutDialog.h"
+
+namespace rostrix {
+
+std::optional<PaperKind> QtPaperService::choosePrintout(const QString& title,
+                                                        const QList<PaperKind>& offered,
+                                                        PaperKind preselected) {
+    return PrintoutDialog::ask(title, offered, preselected, m_parent);
+}
+
+void QtPaperService::showPreview(const PrintedDocument& document,
+                                 const std::function<void()>& exportPdf) {
+    PrintPreview::show(document, exportPdf, m_parent);
+}
+
+std::optional<PageSetup> QtPaperService::editPageSetup(const PageSetup& current) {
+    return PageSetupWindow::edit(current, m_parent);
+}
+
+} // namespace rostrix

@@ -1,0 +1,44 @@
+#include "paper/widgets/PageSetupWindow.h"
+
+#include "paper/widgets/PageRenderer.h"
+
+#include <QPageSetupDialog>
+#include <QPrinter>
+
+namespace rostrix {
+
+QPageLayout PageSetupWindow::toLayout(const PageSetup& setup) {
+    return QPageLayout(PageRenderer::pageSize(setup),
+                       setup.orientation == PageOrientation::Landscape ? QPageLayout::Landscape
+                                                                       : QPageLayout::Portrait,
+                       QMarginsF(setup.margins.left, setup.margins.top, setup.margins.right,
+                                 setup.margins.bottom),
+                       QPageLayout::Millimeter);
+}
+
+PageSetup PageSetupWindow::fromLayout(const QPageLayout& layout) {
+    PageSetup setup;
+    const QSizeF size = layout.pageSize().size(QPageSize::Millimeter);
+    setup.paperName = layout.pageSize().name();
+    setup.paperWidth = size.width();
+    setup.paperHeight = size.height();
+    setup.orientation = layout.orientation() == QPageLayout::Landscape
+                            ? PageOrientation::Landscape
+                            : PageOrientation::Portrait;
+    const QMarginsF margins = layout.margins(QPageLayout::Millimeter);
+    setup.margins = {margins.left(), margins.top(), margins.right(), margins.bottom()};
+    return setup;
+}
+
+std::optional<PageSetup> PageSetupWindow::edit(const PageSetup& current, QWidget* parent) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(toLayout(current));
+    QPageSetupDialog dialog(&printer, parent);
+    dialog.setObjectName(QStringLiteral("dlgPageSetup"));
+    dialog.setWindowTitle(QStringLiteral("Page Setup"));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return fromLayout(printer.pageLayout());
+}
+
+} // namespace rostrix

@@ -1,0 +1,223 @@
+#include "FakeFileServices.h"
+#include "paper/PageFrame.h"
+#include "paper/PageSetupStore.h"
+#include "storage/IniFile.h"
+
+#include <QDate>
+
+namespace rostrix::testing {
+namespace {
+
+// Characters half the font size wide, lines 1.2 sizes high.
+class HalfEmMetrics : public TextMetrics {
+public:
+    double width(const QString& text, const PaperFont& font) const override {
+        return static_cast<double>(text.size()) * font.pointSize * 0.5;
+    }
+    double lineHeight(const PaperFont& font) const override { return font.pointSize * 1.2; }
+};
+
+// "PDF" bytes naming the document's title and page count.
+class FakeRenderer : public PdfRenderer {
+public:
+    const TextMetrics& metrics() const override { return m_metrics; }
+    std::optional<QByteArray> render(const PrintedDocument& document) const override {
+        if (fails)
+            return std::nullopt;
+        return QByteArray("%PDF ") + document.title.toUtf8() + ' ' +
+               QByteArray::number(document.pageCount());
+    }
+
+    bool fails = false;
+
+private:
+    HalfEmMetrics m_metrics;
+};
+
+// Answers the paper windows from a script and remembers what they were shown.
+class FakePaperService : public PaperService {
+public:
+    const PdfRenderer& renderer() const override { return pdf; }
+    std::optional<PaperKind> choosePrintout(const QString& title, const QList<PaperKind>& offered,
+                                            PaperKind preselected) override {
+        choiceTitles.append(title);
+        lastOffered = offered;
+        lastPreselected = preselected;
+        return choice;
+    }
+    void showPreview(const PrintedDocument& document,
+                     const std::function<void()>& exportPdf) override {
+        previewed.append(document);
+        if (exportFromPreview)
+            exportPdf();
+    }
+    std::optional<PageSetup> editPageSetup(const PageSetup& current) override {
+        shownSetup = current;
+        return editedSetup;
+    }
+
+    FakeRenderer pdf;
+    std::optional<PaperKind> choice;
+    bool exportFromPreview = false;
+    std::optional<PageSetup> editedSetup;
+    QStringList choiceTitles;
+    QList<PaperKind> lastOffered;
+    std::optional<PaperKind> lastPreselected;
+    QList<PrintedDocument> previewed;
+    std::optional<PageSetup> shownSetup;
+};
+
+class PaperCommandsTest : public CommandsForm {
+protected:
+    void loadWithPaper() {
+        writeConfiguration({QStringLiteral("A01")});
+        load();
+        commands->paper().setService(&paper);
+        setContest(QStringLiteral("Spring Cup"), QStringLiteral("F3A"), QStringLiteral("Ann Lee"),
+                   QStringLiteral("12.05.2006"));
+    }
+
+    FakePaperService paper;
+};
+
+TEST_F(PaperCommandsTest, BeforeAGenerationThereIsNothingToPrint) {
+    loadWithPaper();
+    for (const char* item : {"mnuFilePrintPreview", "mnuFileExportPdf"})
+        commands->runMenuItem(QString::fromLatin1(item));
+    ASSERT_EQ(fakes.messageBoxes.requests.size(), 2);
+    EXPECT_EQ(fakes.messageBoxes.requests[0], PaperCommands::nothingToPrintMessage());
+    EXPECT_TRUE(paper.choiceTitles.isEmpty());
+    EXPECT_TRUE(dialogs.requests.isEmpty());
+}
+
+TEST_F(PaperCommandsTest, ThePreviewOffersWhatTheGenerationMadeAndShowsTheChosenPages) {
+    loadWithPaper();
+    generate();
+    paper.choice = PaperKind::HeatCards;
+    commands->runMenuItem(QStringLiteral("mnuFilePrintPreview"));
+    EXPECT_EQ(paper.choiceTitles, QStringList{QStringLiteral("Print Preview")});
+    EXPECT_EQ(paper.lastOffered, (QList<PaperKind>{PaperKind::AllRounds, PaperKind::RoundCards,
+                                                   PaperKind::HeatCards}));
+    ASSERT_EQ(paper.previewed.size(), 1);
+    const PrintedDocument& document = paper.previewed.first();
+    EXPECT_EQ(document.title, QStringLiteral("Heat Cards"));
+    ASSERT_GT(document.pageCount(), 0);
+    EXPECT_EQ(document.pages.first().textList().value(1),
+              QStringLiteral("Spring Cup F3A Ann Lee12.05.2006"));
+    EXPECT_TRUE(dialogs.requests.isEmpty());
+
+    // With a round's tab in front the selected round comes first.
+    model->roundGrids().selectTab(2);
+    paper.choice = PaperKind::SelectedRound;
+    commands->runMenuItem(QStringLiteral("mnuFilePrintPreview"));
+    EXPECT_EQ(paper.lastOffered.first(), PaperKind::SelectedRound);
+    EXPECT_EQ(paper.lastPreselected, PaperKind::SelectedRound);
+    ASSERT_EQ(paper.previewed.size(), 2);
+    EXPECT_EQ(paper.previewed.last().pages.first().title, QStringLiteral("Round No. 2"));
+}
+
+TEST_F(PaperCommandsTest, ExportWritesTheRenderedPagesToTheChosenFile) {
+    loadWithPaper();
+    generate();
+    paper.choice = PaperKind::AllRounds;
+    dialogs.answers = {path(QStringLiteral("cup.pdf"))};
+    commands->runMenuItem(QStringLiteral("mnuFileExportPdf"));
+    ASSERT_EQ(dialogs.requests.size(), 1);
+    const FileDialogRequest& request = dialogs.requests.first();
+    EXPECT_EQ(request.mode, FileDialogRequest::Mode::Save);
+    EXPECT_EQ(request.filter, QStringLiteral("PDF files (*.pdf)|*.pdf"));
+    EXPECT_EQ(request.proposedName, QStringLiteral("Spring Cup-Rounds.pdf"));
+    EXPECT_TRUE(request.overwritePrompt);
+    const QByteArray written = readFile(QStringLiteral("cup.pdf"));
+    EXPECT_TRUE(written.startsWith("%PDF Rounds ")) << written.toStdString();
+    const int pages = written.split(' ').last().toInt();
+    EXPECT_GE(pages, 2);
+    EXPECT_EQ(state().statusLine, PaperCommands::pdfSavedStatus(path(QStringLiteral("cup.pdf")), pages));
+}
+
+TEST_F(PaperCommandsTest, ThePreviewExportsTheSamePages) {
+    loadWithPaper();
+    generate();
+    paper.choice = PaperKind::RoundCards;
+    paper.exportFromPreview = true;
+    dialogs.answers = {path(QStringLiteral("cards.pdf"))};
+    commands->runMenuItem(QStringLiteral("mnuFilePrintPreview"));
+    ASSERT_EQ(paper.previewed.size(), 1);
+    EXPECT_EQ(readFile(QStringLiteral("cards.pdf")),
+              QByteArray("%PDF Round Cards ") +
+                  QByteArray::number(paper.previewed.first().pageCount()));
+}
+
+TEST_F(PaperCommandsTest, FailuresLeaveTheFileAloneAndSaySo) {
+    loadWithPaper();
+    generate();
+    paper.choice = PaperKind::AllRounds;
+    writeFile(QStringLiteral("old.pdf"), "old");
+    // Cancelled file chooser: nothing written, nothing said.
+    const QString before = state().statusLine;
+    commands->runMenuItem(QStringLiteral("mnuFileExportPdf"));
+    EXPECT_EQ(state().statusLine, before);
+    // The renderer fails: the old file stays.
+    paper.pdf.fails = true;
+    dialogs.answers = {path(QStringLiteral("old.pdf"))};
+    commands->runMenuItem(QStringLiteral("mnuFileExportPdf"));
+    EXPECT_EQ(state().statusLine, PaperCommands::pdfFailedStatus());
+    EXPECT_EQ(readFile(QStringLiteral("old.pdf")), QByteArray("old"));
+    // A folder that does not exist: the write path's error text.
+    paper.pdf.fails = false;
+    dialogs.answers = {path(QStringLiteral("missing/cup.pdf"))};
+    commands->runMenuItem(QStringLiteral("mnuFileExportPdf"));
+    EXPECT_TRUE(state().statusLine.startsWith(QStringLiteral("ExportPdf() Error # ")))
+        << state().statusLine.toStdString();
+}
+
+TEST_F(PaperCommandsTest, PageSetupIsKeptInTheConfigurationFileAndUsedForThePages) {
+    loadWithPaper();
+    generate();
+    PageSetup letter;
+    letter.paperName = QStringLiteral("Letter");
+    letter.paperWidth = 215.9;
+    letter.paperHeight = 279.4;
+    letter.orientation = PageOrientation::Landscape;
+    letter.margins = {10, 10, 10, 10};
+    paper.editedSetup = letter;
+    commands->runMenuItem(QStringLiteral("mnuFilePageSetup"));
+    EXPECT_EQ(paper.shownSetup, PageSetup{});
+    EXPECT_EQ(PageSetupStore::read(IniFile(configurationPath())), letter);
+    EXPECT_TRUE(readFile(QStringLiteral("rostrixv2.ini")).contains("[PAGE_SETUP]"));
+
+    // Cancelled: the stored set-up stays; the next pages use it.
+    paper.editedSetup.reset();
+    commands->runMenuItem(QStringLiteral("mnuFilePageSetup"));
+    EXPECT_EQ(paper.shownSetup, letter);
+    paper.choice = PaperKind::HeatCards;
+    commands->runMenuItem(QStringLiteral("mnuFilePrintPreview"));
+    ASSERT_EQ(paper.previewed.size(), 1);
+    EXPECT_EQ(paper.previewed.first().setup, letter);
+    EXPECT_EQ(paper.previewed.first().pages.first().orientation, PageOrientation::Landscape);
+}
+
+TEST_F(PaperCommandsTest, ThePrintJobPrintsItsRoundUnderItsHeaderLines) {
+    loadWithPaper();
+    generate();
+    const HalfEmMetrics metrics;
+    const auto document = commands->paper().printJobDocument(
+        {2, QStringLiteral("Round No. 2"), QStringLiteral("Spring Cup F3A Ann Lee12.05.2006")},
+        metrics);
+    ASSERT_TRUE(document.has_value());
+    for (const PrintedPage& page : document->pages) {
+        EXPECT_EQ(page.textList().value(0), QStringLiteral("Round No. 2"));
+        EXPECT_EQ(page.textList().value(1), QStringLiteral("Spring Cup F3A Ann Lee12.05.2006"));
+    }
+    const auto dated =
+        commands->paper().printJobDocument({1, QStringLiteral("Round No. 1"), QString()}, metrics);
+    ASSERT_TRUE(dated.has_value());
+    EXPECT_EQ(dated->pages.first().textList().value(1),
+              QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    EXPECT_FALSE(commands->paper()
+                     .printJobDocument({9, QStringLiteral("Round No. 9"), QString()}, metrics)
+                     .has_value());
+}
+
+} // namespace
+} // namespace rostrix::testing

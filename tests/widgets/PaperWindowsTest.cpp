@@ -1,0 +1,113 @@
+#include "paper/PaperCatalog.h"
+#include "paper/widgets/PageSetupWindow.h"
+#include "paper/widgets/PrintPreview.h"
+#include "paper/widgets/PrintoutDialog.h"
+#include "paper/widgets/QtPdfRenderer.h"
+#include "paper/widgets/QtTextMetrics.h"
+
+#include "WidgetTestApp.h"
+
+#include <QAction>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace rostrix::testing {
+namespace {
+
+// A document of pages turned as given, each with one text.
+PrintedDocument turnedPages(const QList<PageOrientation>& turns) {
+    PrintedDocument document;
+    document.title = QStringLiteral("Turns");
+    for (PageOrientation turn : turns) {
+        PrintedPage page;
+        page.orientation = turn;
+        page.texts.append({QRectF(50, 50, 200, 20), QStringLiteral("[F06] First Last"),
+                           PaperFont::proportional(10), TextAlign::Left});
+        document.pages.append(page);
+    }
+    return document;
+}
+
+TEST(PaperWindowsTest, ThePdfHasAPageForEveryPageEachTurnedAsLaidOut) {
+    widgetTestApp();
+    const QtPdfRenderer renderer;
+    const std::optional<QByteArray> pdf = renderer.render(turnedPages(
+        {PageOrientation::Portrait, PageOrientation::Landscape, PageOrientation::Landscape}));
+    ASSERT_TRUE(pdf.has_value());
+    EXPECT_TRUE(pdf->startsWith("%PDF"));
+    const QString text = QString::fromLatin1(*pdf);
+    QStringList boxes;
+    const QRegularExpression mediaBox(QStringLiteral("/MediaBox \\[0 0 ([\\d.]+) ([\\d.]+)\\]"));
+    for (auto match = mediaBox.globalMatch(text); match.hasNext();) {
+        const auto found = match.next();
+        boxes.append(found.captured(1).toDouble() < found.captured(2).toDouble()
+                         ? QStringLiteral("portrait")
+                         : QStringLiteral("landscape"));
+    }
+    EXPECT_EQ(boxes, (QStringList{"portrait", "landscape", "landscape"}));
+}
+
+TEST(PaperWindowsTest, MetricsFollowTheFontSizeAndFace) {
+    widgetTestApp();
+    const QtTextMetrics metrics;
+    const QString name = QStringLiteral("[F06] Maximilian Konstantinopoulos");
+    const double ten = metrics.width(name, PaperFont::proportional(10));
+    EXPECT_NEAR(metrics.width(name, PaperFont::proportional(20)), 2 * ten, ten * 0.02);
+    EXPECT_GT(metrics.width(name, PaperFont::proportional(10, true)), ten);
+    // Fixed pitch: every character as wide as the next.
+    EXPECT_NEAR(metrics.width(QStringLiteral("iiii"), PaperFont::fixedPitch(10)),
+                metrics.width(QStringLiteral("MMMM"), PaperFont::fixedPitch(10)), 1e-6);
+    EXPECT_GT(metrics.lineHeight(PaperFont::proportional(10)), 10.0);
+}
+
+TEST(PaperWindowsTest, ThePrintoutChoiceOffersOnlyWhatIsGivenAndReturnsTheChecked) {
+    widgetTestApp();
+    PrintoutDialog dialog(QStringLiteral("Print Preview"),
+                          {PaperKind::AllRounds, PaperKind::HeatCards}, PaperKind::AllRounds);
+    EXPECT_EQ(dialog.findChildren<QRadioButton*>().size(), 2);
+    EXPECT_EQ(dialog.chosen(), PaperKind::AllRounds);
+    auto* heatCards =
+        dialog.findChild<QRadioButton*>(PrintoutDialog::controlName(PaperKind::HeatCards));
+    ASSERT_NE(heatCards, nullptr);
+    EXPECT_EQ(heatCards->text(), PaperCatalog::caption(PaperKind::HeatCards));
+    heatCards->setChecked(true);
+    EXPECT_EQ(dialog.chosen(), PaperKind::HeatCards);
+}
+
+TEST(PaperWindowsTest, ThePreviewCarriesAnExportButtonThatExportsTheSamePages) {
+    widgetTestApp();
+    QPrinter printer(QPrinter::HighResolution);
+    int exports = 0;
+    const PrintedDocument document =
+        turnedPages({PageOrientation::Landscape, PageOrientation::Landscape});
+    std::unique_ptr<QPrintPreviewDialog> dialog(
+        PrintPreview::create(printer, document, [&] { ++exports; }, nullptr));
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    auto* action = dialog->findChild<QAction*>(QStringLiteral("actExportPdf"));
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->text(), QStringLiteral("Export PDF..."));
+    action->trigger();
+    EXPECT_EQ(exports, 1);
+}
+
+TEST(PaperWindowsTest, PageSetupRoundTripsThroughQtsPageLayout) {
+    widgetTestApp();
+    PageSetup letter;
+    letter.paperName = QStringLiteral("Letter");
+    letter.paperWidth = 215.9;
+    letter.paperHeight = 279.4;
+    letter.orientation = PageOrientation::Landscape;
+    letter.margins = {10, 12, 14, 16};
+    const PageSetup back = PageSetupWindow::fromLayout(PageSetupWindow::toLayout(letter));
+    EXPECT_EQ(back.orientation, letter.orientation);
+    EXPECT_NEAR(back.paperWidth, letter.paperWidth, 0.2);
+    EXPECT_NEAR(back.paperHeight, letter.paperHeight, 0.2);
+    EXPECT_NEAR(back.margins.left, 10, 0.01);
+    EXPECT_NEAR(back.margins.bottom, 16, 0.01);
+}
+
+} // namespace
+} // namespace rostrix::testing
