@@ -1,4 +1,5 @@
 #include "paper/PaperCatalog.h"
+#include "paper/widgets/PageSetupDialog.h"
 #include "paper/widgets/PageSetupWindow.h"
 #include "paper/widgets/PrintPreview.h"
 #include "paper/widgets/PrintoutDialog.h"
@@ -8,6 +9,8 @@
 #include "WidgetTestApp.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QRadioButton>
@@ -107,6 +110,30 @@ TEST(PaperWindowsTest, PageSetupRoundTripsThroughQtsPageLayout) {
     EXPECT_NEAR(back.paperHeight, letter.paperHeight, 0.2);
     EXPECT_NEAR(back.margins.left, 10, 0.01);
     EXPECT_NEAR(back.margins.bottom, 16, 0.01);
+}
+
+TEST(PaperWindowsTest, TheOwnPageSetupShowsTheSetupAndReturnsTheEdits) {
+    widgetTestApp();
+    PageSetup custom;
+    custom.paperName = QStringLiteral("Card");
+    custom.paperWidth = 100;
+    custom.paperHeight = 150;
+    PageSetupDialog dialog(custom);
+    auto* paper = dialog.findChild<QComboBox*>(QStringLiteral("cboPaper"));
+    ASSERT_NE(paper, nullptr);
+    // The listed papers and the custom one, which is selected.
+    EXPECT_EQ(paper->count(), PageSetupDialog::papers().size() + 1);
+    EXPECT_EQ(dialog.pageSetup(), custom);
+
+    paper->setCurrentIndex(paper->findText(QPageSize::name(QPageSize::Letter)));
+    dialog.findChild<QRadioButton*>(QStringLiteral("optLandscape"))->setChecked(true);
+    dialog.findChild<QDoubleSpinBox*>(QStringLiteral("txtMarginTop"))->setValue(22.5);
+    const PageSetup edited = dialog.pageSetup();
+    EXPECT_EQ(edited.paperName, QPageSize::name(QPageSize::Letter));
+    EXPECT_NEAR(edited.paperWidth, 215.9, 0.1);
+    EXPECT_EQ(edited.orientation, PageOrientation::Landscape);
+    EXPECT_DOUBLE_EQ(edited.margins.top, 22.5);
+    EXPECT_DOUBLE_EQ(edited.margins.left, custom.margins.left);
 }
 
 } // namespace

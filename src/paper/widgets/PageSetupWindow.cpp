@@ -1,6 +1,7 @@
 #include "paper/widgets/PageSetupWindow.h"
 
 #include "paper/widgets/PageRenderer.h"
+#include "paper/widgets/PageSetupDialog.h"
 
 #include <QPageSetupDialog>
 #include <QPrinter>
@@ -32,6 +33,14 @@ PageSetup PageSetupWindow::fromLayout(const QPageLayout& layout) {
 
 std::optional<PageSetup> PageSetupWindow::edit(const PageSetup& current, QWidget* parent) {
     QPrinter printer(QPrinter::HighResolution);
+    // Qt's dialog works on installed printers only; without one the
+    // program's own asks for the same settings.
+    if (printer.outputFormat() != QPrinter::NativeFormat) {
+        PageSetupDialog own(current, parent);
+        if (own.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return own.pageSetup();
+    }
     printer.setPageLayout(toLayout(current));
     QPageSetupDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("dlgPageSetup"));

@@ -16,7 +16,8 @@ public:
     static QPageLayout toLayout(const PageSetup& setup);
     static PageSetup fromLayout(const QPageLayout& layout);
 
-    // Shows the dialog titled "Page Setup"; nothing when cancelled.
+    // Shows Qt's dialog titled "Page Setup" (the program's own where no
+    // printer is installed); nothing when cancelled.
     static std::optional<PageSetup> edit(const PageSetup& current, QWidget* parent);
 };
 
