@@ -81,6 +81,29 @@ QStringList withoutCommonIndent(QStringList lines) {
     return lines;
 }
 
+// A title line: one piece of text, no wider gaps than a single blank.
+bool titleLine(const QString& line) {
+    const QString text = line.trimmed();
+    return !text.isEmpty() && !text.contains(QStringLiteral("  "));
+}
+
+qsizetype indentOf(const QString& line) {
+    qsizetype blanks = 0;
+    while (blanks < line.size() && line[blanks] == QLatin1Char(' '))
+        ++blanks;
+    return blanks;
+}
+
+// Titles centred over the whole width that start beyond the first cut
+// would head a later slice; they are centred over the first slice instead.
+void keepTitlesOnTop(QStringList& lines, int cut) {
+    for (QString& line : lines) {
+        const QString text = line.trimmed();
+        if (titleLine(line) && indentOf(line) >= cut && text.size() <= cut)
+            line = QString((cut - text.size()) / 2, QLatin1Char(' ')) + text;
+    }
+}
+
 } // namespace
 
 FixedPitchLayout::FixedPitchLayout(const TextMetrics& metrics, const PageSetup& setup)
@@ -107,6 +130,8 @@ QList<QStringList> FixedPitchLayout::slices(const QStringList& block, int width)
             return result;
         }
         const int cut = cutColumn(rest, width);
+        if (result.isEmpty())
+            keepTitlesOnTop(rest, cut);
         QStringList slice;
         QStringList remainder;
         for (const QString& line : rest) {
@@ -163,21 +188,44 @@ FixedPitchPlan FixedPitchLayout::plan(const FixedPitchText& text) const {
         choices.append({PageOrientation::Portrait, LargestSize});
     for (double size = LargestSize; size >= SmallestSize; size -= 1.0)
         choices.append({PageOrientation::Landscape, size});
+    const auto fitting = std::find_if(choices.cbegin(), choices.cend(), [&](const Choice& c) {
+        return fits(c.orientation, c.size);
+    });
     plan.orientation = PageOrientation::Landscape;
-    plan.fontSize = SmallestSize;
-    for (const Choice& choice : choices)
-        if (fits(choice.orientation, choice.size)) {
-            plan.orientation = choice.orientation;
-            plan.fontSize = choice.size;
-            break;
+    if (fitting != choices.cend()) {
+        plan.orientation = fitting->orientation;
+        plan.fontSize = fitting->size;
+    } else {
+        // Slices are unavoidable: the size giving the fewest, the larger
+        // size when two give as many.
+        const double width = frame.body(plan.orientation).width();
+        qsizetype fewest = -1;
+        for (double size = LargestSize; size >= SmallestSize; size -= 1.0) {
+            const int characters = static_cast<int>(width / characterWidth(size));
+            qsizetype count = 0;
+            for (const QStringList& block : text.blocks)
+                count += slices(block, characters).size();
+            if (fewest < 0 || count < fewest) {
+                fewest = count;
+                plan.fontSize = size;
+            }
         }
+    }
     const QRectF body = frame.body(plan.orientation);
     plan.charactersPerLine = static_cast<int>(body.width() / characterWidth(plan.fontSize));
     plan.linesPerPage = static_cast<int>(
         body.height() / m_metrics.lineHeight(PaperFont::fixedPitch(plan.fontSize)));
+    // A block's slices stay together as one block, an empty line apart.
     QList<QStringList> sliced;
-    for (const QStringList& block : text.blocks)
-        sliced.append(slices(block, plan.charactersPerLine));
+    for (const QStringList& block : text.blocks) {
+        QStringList joined;
+        for (const QStringList& slice : slices(block, plan.charactersPerLine)) {
+            if (!joined.isEmpty())
+                joined.append(QString());
+            joined += slice;
+        }
+        sliced.append(joined);
+    }
     plan.pages = paginate(sliced, plan.linesPerPage);
     return plan;
 }

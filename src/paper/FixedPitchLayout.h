@@ -20,7 +20,8 @@ struct FixedPitchPlan {
 // line fits, else landscape with the font shrunk down to SmallestSize;
 // lines still too wide are cut into slices at a column that is blank in
 // every line of the block (nothing is lost: each slice prints below the
-// one before). Blocks stay together on a page when they fit one.
+// one before), in the size giving the fewest slices. Blocks stay together
+// on a page when they fit one.
 class FixedPitchLayout {
 public:
     static constexpr double LargestSize = 10.0;

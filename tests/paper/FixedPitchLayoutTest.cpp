@@ -45,6 +45,15 @@ TEST(FixedPitchSlicesTest, WideLinesAreCutAtAColumnBlankInEveryLine) {
     EXPECT_EQ(slices[2], (QStringList{"[C03] Cy Young"}));
 }
 
+TEST(FixedPitchSlicesTest, ATitleCentredOverTheWholeWidthStaysOnTheFirstSlice) {
+    const QStringList block = {QStringLiteral("                        Round No. 1"),
+                               QStringLiteral("[A01] Ann Lee     [B02] Bob Stone   [C03] Cy Young")};
+    const QList<QStringList> slices = FixedPitchLayout::slices(block, 20);
+    ASSERT_EQ(slices.size(), 3);
+    EXPECT_EQ(slices[0], (QStringList{"   Round No. 1", "[A01] Ann Lee"}));
+    EXPECT_EQ(slices[1], (QStringList{"[B02] Bob Stone"}));
+}
+
 TEST(FixedPitchSlicesTest, ALineWithoutBlanksIsCutHardWithoutLoss) {
     const QList<QStringList> slices = FixedPitchLayout::slices({QString(25, QLatin1Char('x'))}, 10);
     ASSERT_EQ(slices.size(), 3);
@@ -78,7 +87,9 @@ TEST(FixedPitchLayoutTest, AWideTextTurnsToLandscapeThenShrinksThenSlices) {
     const Case cases[] = {{100, PageOrientation::Portrait, 10.0, false},
                           {140, PageOrientation::Landscape, 10.0, false},
                           {180, PageOrientation::Landscape, 8.0, false},
-                          {400, PageOrientation::Landscape, 8.0, true}};
+                          {360, PageOrientation::Landscape, 8.0, true},
+                          // 2 slices at 8 pt against 3 at 10 pt; 3 at either: the larger size.
+                          {420, PageOrientation::Landscape, 10.0, true}};
     for (const Case& c : cases) {
         FixedPitchText text;
         text.title = QStringLiteral("Round Cards");
