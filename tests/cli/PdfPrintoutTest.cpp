@@ -174,6 +174,39 @@ TEST_F(PdfPrintoutTest, SeveralPrintoutsGoIntoOneFileInTheOrderNamed) {
     EXPECT_TRUE(pdf.pageTexts.last().trimmed().startsWith(QStringLiteral("Round No. 2")));
 }
 
+TEST_F(PdfPrintoutTest, ThePagesFollowTheConfiguredPageSetup) {
+    const QString config = m_sandbox.write(
+        QStringLiteral("a5.ini"),
+        "[PAGE_SETUP]\r\nPAPER=A5\r\nSIZE=148x210\r\nORIENTATION=Landscape\r\n"
+        "MARGINS=10,10,10,10\r\n");
+    const QStringList entries = pilotsNamed({QStringLiteral("Ann")}, {QStringLiteral("Lee")});
+    const PdfReadBack pdf = print(entries, "1",
+                                  {QStringLiteral("--config"), config, QStringLiteral("--print"),
+                                   QStringLiteral("heatcards")});
+    ASSERT_FALSE(pdf.pageSizes.isEmpty());
+    for (const QSizeF& size : pdf.pageSizes) {
+        EXPECT_NEAR(size.width(), 595.3, 1.0);
+        EXPECT_NEAR(size.height(), 419.5, 1.0);
+    }
+}
+
+TEST_F(PdfPrintoutTest, NoDisplayIsNeeded) {
+    const QString roster = m_sandbox.writeRoster(QStringLiteral("cup.rx2"), header("1", "2", "2"),
+                                                 entriesOn({"A01", "A02", "A03", "A04"}));
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_sandbox.path(QStringLiteral("config")));
+    process.setProcessEnvironment(environment);
+    const QString pdf = m_sandbox.path(QStringLiteral("headless.pdf"));
+    process.start(CliSandbox::program(),
+                  {QStringLiteral("generate"), roster, QStringLiteral("--pdf"), pdf});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    EXPECT_EQ(PdfReadBack::of(pdf).pageSizes.size(), 1);
+}
+
 TEST_F(PdfPrintoutTest, AnUnwritableFileIsReportedAndNothingElseIsTouched) {
     const QString roster = m_sandbox.writeRoster(QStringLiteral("cup.rx2"), header("1", "2", "2"),
                                                  entriesOn({"A01", "A02", "A03", "A04"}));
