@@ -31,6 +31,10 @@ QString BatchCommand::usage() {
         "  --contest T, --class T, --date T   contest texts for the paperwork\n"
         "  --pdf FILE                write printouts as PDF (page setup: configuration)\n"
         "  --print rounds,cards,heatcards   printouts in the PDF (default: rounds)\n"
+        "  --fairness                print the draw fairness report\n"
+        "  --balanced                balance the draw (meetings spread evenly)\n"
+        "  --seed N, --budget N      its random seed (1) and evaluations (30000000)\n"
+        "  --zone-mode none|loose|strict   zone rule (default: the configuration's)\n"
         "\n"
         "Exit status: 0 every round placed, 3 a round went over the iteration limit,\n"
         "2 bad input or usage.\n");

@@ -2,11 +2,14 @@
 
 #include "cli/BatchFields.h"
 #include "cli/BatchMessages.h"
+#include "cli/FairnessJson.h"
 #include "cli/MatrixReport.h"
 #include "cli/MatrixWorksheet.h"
 #include "core/MessageLog.h"
 #include "core/TextFile.h"
 #include "core/PilotLists.h"
+#include "draw/ContestBalancer.h"
+#include "draw/FairnessReportText.h"
 #include "excel/ExcelExporter.h"
 #include "generation/RosterValidator.h"
 #include "output/HeatCardBuilder.h"
@@ -48,6 +51,17 @@ QString withoutOuterLineEnds(QString text) {
 // last status line.
 QString failureText(BatchMessages& messages, const MessageLog& log) {
     return !messages.shown().isEmpty() ? messages.takeTexts() : log.status();
+}
+
+QJsonObject balanceJson(const GenerateOptions& options, const ContestBalancer::Outcome& balance) {
+    return QJsonObject{
+        {QStringLiteral("seed"), static_cast<qint64>(options.seed.value_or(BalanceSettings{}.seed))},
+        {QStringLiteral("budget"),
+         static_cast<qint64>(options.budget.value_or(BalanceSettings::DefaultBudget))},
+        {QStringLiteral("roundsDealtAnew"), balance.roundsDealtAnew},
+        {QStringLiteral("before"), FairnessJson::object(balance.before)},
+        {QStringLiteral("status"), balance.statusText()},
+    };
 }
 
 // Field values the window starts with, used for a roster format that has none.
@@ -114,6 +128,23 @@ ContestInfo GenerateCommand::contestInfo(const GenerateOptions& options,
     return info;
 }
 
+ZoneMode GenerateCommand::zoneMode(const GenerateOptions& options, const Settings& settings) {
+    if (options.zoneMode)
+        return ZoneModeText::fromOption(*options.zoneMode).value_or(ZoneMode::None);
+    return ZoneModeText::fromSetting(settings.zoneMode);
+}
+
+QStringList GenerateCommand::sharedFrequencies(const GenerateOptions&, const Settings&) {
+    return {}; // every frequency conflicts until a shared list is configured
+}
+
+BalanceSettings GenerateCommand::balanceSettings(const GenerateOptions& options) {
+    BalanceSettings settings;
+    settings.seed = options.seed.value_or(settings.seed);
+    settings.budget = options.budget.value_or(settings.budget);
+    return settings;
+}
+
 int GenerateCommand::run(const GenerateOptions& options) {
     Settings settings;
     if (!readSettings(options, settings))
@@ -163,10 +194,27 @@ int GenerateCommand::run(const GenerateOptions& options) {
         break;
     }
 
+    // The balanced draw replaces the matrix; the fairness is the printed matrix's.
+    const ContestBalancer balancer(contest, sharedFrequencies(options, settings),
+                                   zoneMode(options, settings));
+    std::optional<ContestBalancer::Outcome> balance;
+    if (options.balanced) {
+        balance = balancer.balance(balanceSettings(options));
+        if (!balance->balanced())
+            return fail(balance->statusText());
+        contest.matrix = balance->matrix;
+    }
+    const FairnessReport fairness = balancer.measure();
+
     const ContestInfo info = contestInfo(options, document);
-    const bool complete = result.outcome == GenerationOutcome::Completed;
+    const bool complete = result.outcome == GenerationOutcome::Completed || balance.has_value();
     QJsonObject report =
         MatrixReport::json(contest, result, lists.conflictBoundary(), log.status());
+    report.insert(QStringLiteral("fairness"), FairnessJson::object(fairness));
+    if (balance) {
+        report.insert(QStringLiteral("complete"), complete);
+        report.insert(QStringLiteral("balance"), balanceJson(options, *balance));
+    }
     QString cards;
     const auto addCards = [&](const std::variant<QString, FileError>& built, const QString& key,
                               const QString& procedure) {
@@ -188,7 +236,13 @@ int GenerateCommand::run(const GenerateOptions& options) {
     if (options.json)
         m_out << QString::fromUtf8(QJsonDocument(report).toJson(QJsonDocument::Compact));
     else
-        m_out << MatrixReport::text(contest, log.status()) << cards;
+        m_out << MatrixReport::text(contest, balance ? log.status() + QLatin1Char('\n') +
+                                                           balance->statusText()
+                                                     : log.status())
+              << (options.fairness
+                      ? QLatin1Char('\n') + FairnessReportText::build(fairness, balancer.roster().names)
+                      : QString())
+              << cards;
     m_out.flush();
 
     if (!complete) {

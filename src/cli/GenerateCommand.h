@@ -3,6 +3,8 @@
 #include "cli/GenerateOptions.h"
 #include "core/ContestInfo.h"
 #include "core/GeneratedContest.h"
+#include "draw/BalancedDraw.h"
+#include "draw/ZoneMode.h"
 #include "generation/GenerationDriver.h"
 #include "storage/Settings.h"
 
@@ -39,6 +41,11 @@ private:
                         const GeneratedContest& contest, const ContestInfo& info);
     bool writePdf(const GenerateOptions& options, const GeneratedContest& contest,
                   const ContestInfo& info);
+    // The zone mode of --zone-mode, else the configuration's.
+    static ZoneMode zoneMode(const GenerateOptions& options, const Settings& settings);
+    // Frequencies on which pilots never conflict.
+    static QStringList sharedFrequencies(const GenerateOptions& options, const Settings& settings);
+    static BalanceSettings balanceSettings(const GenerateOptions& options);
     // Print the message; fail gives the exit status, failed false.
     int fail(const QString& message);
     bool failed(const QString& message);

@@ -23,6 +23,13 @@ std::optional<QString> store(std::optional<QString>& field, const QString& value
     return std::nullopt;
 }
 
+// A whole number of at least `least`, as --seed and --budget take it.
+std::optional<quint64> wholeNumber(const QString& text, quint64 least) {
+    bool ok = false;
+    const quint64 value = text.trimmed().toULongLong(&ok);
+    return ok && value >= least ? std::optional<quint64>(value) : std::nullopt;
+}
+
 const std::map<QString, ValueSetter>& valueFlags() {
     static const std::map<QString, ValueSetter> flags = {
         {QStringLiteral("--rounds"), [](auto& o, const auto& v) { return store(o.rounds, v); }},
@@ -47,6 +54,33 @@ const std::map<QString, ValueSetter>& valueFlags() {
          [](auto& o, const auto& v) { return store(o.contestClass, v); }},
         {QStringLiteral("--date"), [](auto& o, const auto& v) { return store(o.date, v); }},
         {QStringLiteral("--xlsx"), [](auto& o, const auto& v) { return store(o.xlsxPath, v); }},
+        {QStringLiteral("--seed"),
+         [](GenerateOptions& o, const QString& v) -> std::optional<QString> {
+             o.seed = wholeNumber(v, 0);
+             if (!o.seed)
+                 return QStringLiteral("--seed: \"%1\" is not a whole number.").arg(v);
+             return std::nullopt;
+         }},
+        {QStringLiteral("--budget"),
+         [](GenerateOptions& o, const QString& v) -> std::optional<QString> {
+             const std::optional<quint64> budget = wholeNumber(v, 1);
+             if (!budget || *budget > 1'000'000'000'000ULL)
+                 return QStringLiteral("--budget: \"%1\" is not a number of evaluations from 1 "
+                                       "to 1000000000000.")
+                     .arg(v);
+             o.budget = static_cast<long long>(*budget);
+             return std::nullopt;
+         }},
+        {QStringLiteral("--zone-mode"),
+         [](GenerateOptions& o, const QString& v) -> std::optional<QString> {
+             const QString mode = v.trimmed().toLower();
+             if (mode != QStringLiteral("none") && mode != QStringLiteral("loose") &&
+                 mode != QStringLiteral("strict"))
+                 return QStringLiteral("--zone-mode: expected none, loose or strict, not \"%1\".")
+                     .arg(v);
+             o.zoneMode = mode;
+             return std::nullopt;
+         }},
         {QStringLiteral("--sheets"),
          [](GenerateOptions& o, const QString& v) -> std::optional<QString> {
              const QStringList sheets = commaList(v);
@@ -83,6 +117,8 @@ const std::map<QString, SwitchSetter>& switchFlags() {
         {QStringLiteral("--heat-cards"), [](GenerateOptions& o) { o.heatCards = true; }},
         {QStringLiteral("--freq-ch"), [](GenerateOptions& o) { o.frequencyInNames = true; }},
         {QStringLiteral("--no-freq-ch"), [](GenerateOptions& o) { o.frequencyInNames = false; }},
+        {QStringLiteral("--fairness"), [](GenerateOptions& o) { o.fairness = true; }},
+        {QStringLiteral("--balanced"), [](GenerateOptions& o) { o.balanced = true; }},
         {QStringLiteral("--help"), [](GenerateOptions& o) { o.helpWanted = true; }},
         {QStringLiteral("-h"), [](GenerateOptions& o) { o.helpWanted = true; }},
     };
@@ -133,6 +169,8 @@ std::variant<GenerateOptions, QString> GenerateOptions::parse(const QStringList&
         if (const std::optional<QString> problem = found->second(options, value))
             return *problem;
     }
+    if (!options.balanced && (options.seed || options.budget))
+        return QStringLiteral("--seed and --budget steer the balanced draw: add --balanced.");
     if (!haveRoster && !options.helpWanted)
         return QStringLiteral("No roster file given.");
     if (options.printouts && !options.pdfPath)

@@ -35,6 +35,13 @@ struct GenerateOptions {
     std::optional<QString> pdfPath;
     std::optional<QStringList> printouts; // rounds, cards, heatcards
 
+    // Draw fairness: the report as text, the balanced draw and its search.
+    bool fairness = false;
+    bool balanced = false;
+    std::optional<quint64> seed;
+    std::optional<long long> budget;
+    std::optional<QString> zoneMode; // none, loose or strict
+
     bool helpWanted = false;
 
     // Reads the arguments that follow "generate". Flags take their value as

@@ -2,14 +2,14 @@
 
 #include "draw/AnnealingSchedule.h"
 
+#include <algorithm>
+
 namespace rostrix {
 
 namespace {
 
 // In the zones' own units (one unit stands for `heats` pilot pairs).
 const AnnealingSchedule Cooling(1 << 16, 800);
-
-constexpr int StartAttempts = 100;
 
 } // namespace
 
@@ -22,37 +22,22 @@ bool RotationSearch::suits(const DrawRoster& roster, int heats) {
     for (const int size : roster.teamSizes())
         if (size != heats)
             return false;
-    return true;
+    // A frequency shared across zones would forbid whole shift differences
+    // and with them pairs that could otherwise meet: the swaps do better.
+    std::vector<int> classes = roster.conflictClass;
+    std::sort(classes.begin(), classes.end());
+    return std::adjacent_find(classes.begin(), classes.end()) == classes.end();
 }
 
 RotationSearch::RotationSearch(const DrawRoster& roster, int rounds, int heats)
     : m_members(static_cast<std::size_t>(roster.teamCount())),
       m_teams(static_cast<std::size_t>(roster.teamCount())),
       m_heats(static_cast<std::size_t>(heats)), m_heatsInt(heats), m_rounds(rounds),
-      m_forbidden(m_teams * m_teams * m_heats, 0), m_meetings(m_teams * m_teams * m_heats, 0),
+      m_meetings(m_teams * m_teams * m_heats, 0),
       m_shifts(static_cast<std::size_t>(rounds) * m_teams, -1) {
     for (int pilot = 0; pilot < roster.pilotCount(); ++pilot)
         m_members[static_cast<std::size_t>(roster.team[static_cast<std::size_t>(pilot)])].push_back(
             pilot);
-    for (int t = 0; t < static_cast<int>(m_teams); ++t)
-        for (int u = 0; u < static_cast<int>(m_teams); ++u)
-            for (int i = 0; i < heats; ++i)
-                for (int j = 0; j < heats; ++j) {
-                    const int a = m_members[static_cast<std::size_t>(t)][static_cast<std::size_t>(i)];
-                    const int b = m_members[static_cast<std::size_t>(u)][static_cast<std::size_t>(j)];
-                    if (t != u && roster.conflictClass[static_cast<std::size_t>(a)] ==
-                                      roster.conflictClass[static_cast<std::size_t>(b)])
-                        m_forbidden[key(t, u, difference(j, i))] = 1;
-                }
-}
-
-bool RotationSearch::allowed(int round, int team, int value) {
-    for (int other = 0; other < static_cast<int>(m_teams); ++other) {
-        const int theirs = shift(round, other);
-        if (other != team && theirs >= 0 && m_forbidden[key(team, other, difference(value, theirs))])
-            return false;
-    }
-    return true;
 }
 
 void RotationSearch::setShift(int round, int team, int value) {
@@ -71,22 +56,12 @@ void RotationSearch::setShift(int round, int team, int value) {
     shift(round, team) = value;
 }
 
-// Random shifts, zone after zone, each avoiding the differences that would
-// put one frequency together.
-bool RotationSearch::start(DrawRandom& random) {
+// Random shifts to start from.
+void RotationSearch::start(DrawRandom& random) {
     for (int round = 0; round < m_rounds; ++round)
-        for (int team = 0; team < static_cast<int>(m_teams); ++team) {
-            int value = -1;
-            for (int attempt = 0; attempt < StartAttempts && value < 0; ++attempt) {
-                const int candidate = static_cast<int>(random.below(static_cast<std::uint32_t>(m_heats)));
-                if (allowed(round, team, candidate))
-                    value = candidate;
-            }
-            if (value < 0)
-                return false;
-            setShift(round, team, value);
-        }
-    return true;
+        for (int team = 0; team < static_cast<int>(m_teams); ++team)
+            setShift(round, team,
+                     static_cast<int>(random.below(static_cast<std::uint32_t>(m_heats))));
 }
 
 std::int64_t RotationSearch::moveDelta(int round, int team, int value) {
@@ -119,8 +94,7 @@ DrawLayout RotationSearch::layout() {
 std::optional<DrawLayout> RotationSearch::run(DrawRandom& random, long long budget,
                                               const SwapSearch::Progress& progress,
                                               const std::atomic<bool>* cancel) {
-    if (!start(random))
-        return std::nullopt;
+    start(random);
     std::int64_t temperature = Cooling.temperatureAt(0, budget);
     const auto teams = static_cast<std::uint32_t>(m_teams);
     const auto rounds = static_cast<std::uint32_t>(m_rounds);
@@ -141,8 +115,6 @@ std::optional<DrawLayout> RotationSearch::run(DrawRandom& random, long long budg
         const int value =
             (old + 1 + static_cast<int>(random.below(static_cast<std::uint32_t>(m_heats - 1)))) %
             m_heatsInt;
-        if (!allowed(round, team, value))
-            continue;
         const std::int64_t delta = moveDelta(round, team, value);
         if (delta > 0 && !AnnealingSchedule::acceptWorse(delta, temperature, random))
             continue;

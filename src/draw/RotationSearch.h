@@ -23,13 +23,13 @@ namespace rostrix {
 class RotationSearch {
 public:
     // Whether the roster suits: strict zone mode, every pilot in a zone of
-    // exactly `heats` members (at least two zones and two heats).
+    // exactly `heats` members (at least two zones and two heats), every
+    // pilot on a frequency of his own.
     static bool suits(const DrawRoster& roster, int heats);
 
     RotationSearch(const DrawRoster& roster, int rounds, int heats);
 
-    // Anneals the shifts; nothing when no start keeps the frequency rule or
-    // the cancel flag stopped it (cancelled() then says so).
+    // Anneals the shifts; nothing when the cancel flag stopped it.
     std::optional<DrawLayout> run(DrawRandom& random, long long budget,
                                   const SwapSearch::Progress& progress,
                                   const std::atomic<bool>* cancel);
@@ -44,8 +44,7 @@ private:
     int& shift(int round, int team) {
         return m_shifts[static_cast<std::size_t>(round) * m_teams + static_cast<std::size_t>(team)];
     }
-    bool allowed(int round, int team, int value);
-    bool start(DrawRandom& random);
+    void start(DrawRandom& random);
     void setShift(int round, int team, int value);
     std::int64_t moveDelta(int round, int team, int value);
     DrawLayout layout();
@@ -55,7 +54,6 @@ private:
     std::size_t m_heats;
     int m_heatsInt;
     int m_rounds;
-    std::vector<char> m_forbidden; // (t, u, d): a shift difference that puts one frequency together
     std::vector<int> m_meetings;   // (t, u, d): rounds with shift_t - shift_u = d
     std::vector<int> m_shifts;     // (round, team); -1 before the start
     bool m_cancelled = false;

@@ -25,6 +25,8 @@ struct Settings {
     ExportChoices exportChoices;
     // The generation's iteration limit, 1 .. 32767 (set by the loader).
     int iterationLimit = 0;
+    // The zone mode as stored: "None", "Loose" or "Strick".
+    QString zoneMode;
     // The first-run marker was absent or zero: first-run defaults are due.
     bool firstRunDue = false;
     // The first-run defaults were written by this load.

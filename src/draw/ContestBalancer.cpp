@@ -1,0 +1,52 @@
+#include "draw/ContestBalancer.h"
+
+namespace rostrix {
+
+ContestBalancer::ContestBalancer(const GeneratedContest& contest,
+                                 const QStringList& sharedFrequencies, ZoneMode zoneMode)
+    : m_contest(contest),
+      m_roster(DrawRoster::fromPilots(contest.pilots, sharedFrequencies, zoneMode)) {}
+
+FairnessReport ContestBalancer::measure() const {
+    return FairnessReport::measure(DrawLayout::fromMatrix(m_contest.matrix), m_roster);
+}
+
+ContestBalancer::Outcome ContestBalancer::balance(const BalanceSettings& settings) const {
+    Outcome outcome;
+    const DrawLayout start = DrawLayout::fromMatrix(m_contest.matrix);
+    outcome.before = FairnessReport::measure(start, m_roster);
+    const BalanceResult result = BalancedDraw::run(start, m_roster, settings);
+    outcome.outcome = result.outcome;
+    outcome.problems = result.problems;
+    outcome.roundsDealtAnew = result.roundsDealtAnew;
+    if (outcome.balanced()) {
+        outcome.matrix = result.layout.toMatrix(m_contest.matrix.slotsPerHeat());
+        outcome.after = FairnessReport::measure(result.layout, m_roster);
+    } else {
+        outcome.after = outcome.before;
+    }
+    return outcome;
+}
+
+QString ContestBalancer::Outcome::statusText() const {
+    switch (outcome) {
+    case BalanceResult::Outcome::Cancelled:
+        return QStringLiteral("Balancing cancelled; the matrix is as it was.");
+    case BalanceResult::Outcome::Infeasible:
+        return QStringLiteral("The draw cannot be balanced: ") + problems.join(QLatin1Char(' '));
+    case BalanceResult::Outcome::Balanced:
+        break;
+    }
+    return QStringLiteral("Draw balanced: SD %1 -> %2 (best %3), meetings %4-%5 -> %6-%7, "
+                          "never met %8 -> %9.")
+        .arg(QString::number(before.sd, 'f', 2), QString::number(after.sd, 'f', 2),
+             QString::number(after.bestSd(), 'f', 2))
+        .arg(before.min)
+        .arg(before.max)
+        .arg(after.min)
+        .arg(after.max)
+        .arg(before.neverMet)
+        .arg(after.neverMet);
+}
+
+} // namespace rostrix

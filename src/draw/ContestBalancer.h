@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/GeneratedContest.h"
+#include "draw/BalancedDraw.h"
+#include "draw/DrawRoster.h"
+#include "draw/FairnessReport.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace rostrix {
+
+// The draw library applied to a generated contest, as the window and the
+// command line use it: the fairness of its matrix, and its matrix balanced.
+class ContestBalancer {
+public:
+    struct Outcome {
+        BalanceResult::Outcome outcome = BalanceResult::Outcome::Infeasible;
+        ContestMatrix matrix; // the balanced matrix (Balanced only)
+        FairnessReport before;
+        FairnessReport after;
+        QStringList problems; // Infeasible: the clashes, by pilot name
+        int roundsDealtAnew = 0;
+
+        bool balanced() const { return outcome == BalanceResult::Outcome::Balanced; }
+        // "Draw balanced: SD 0.81 -> 0.50 (best 0.50), meetings 0-4 -> 1-3,
+        // never met 12 -> 0.", the cancellation or the clashes.
+        QString statusText() const;
+    };
+
+    ContestBalancer(const GeneratedContest& contest, const QStringList& sharedFrequencies,
+                    ZoneMode zoneMode);
+
+    const DrawRoster& roster() const { return m_roster; }
+    FairnessReport measure() const;
+    // Balances the contest's matrix (not changed here; the outcome holds the
+    // new one, of the same shape).
+    Outcome balance(const BalanceSettings& settings) const;
+
+private:
+    const GeneratedContest& m_contest;
+    DrawRoster m_roster;
+};
+
+} // namespace rostrix
