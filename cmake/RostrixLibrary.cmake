@@ -26,6 +26,7 @@ function(rostrix_add_test name dir)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE rostrix_options GTest::gtest GTest::gtest_main ${ARGN})
+  rostrix_sanitizer_defaults(${name})
   # The folders reach the tests compiled in: a list given to the discovered
   # tests' ENVIRONMENT property would be split into separate properties.
   target_compile_definitions(${name} PRIVATE

@@ -79,8 +79,10 @@ TEST(GenerateCommandTest, TenPilotsComeOutInUnevenHeats) {
                                                entriesOn(frequencies));
     const CliRun run = sandbox.run({QStringLiteral("generate"), roster, QStringLiteral("--json")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    // One round: an array holding the round's heats. The element is named a
+    // QJsonValue, or QJsonArray{array} could read as a copy of the array.
     EXPECT_EQ(run.json()[u"matrix"].toArray(),
-              QJsonArray{heatsOf({{1, 9, 6, 3}, {0, 8, 5, 2}, {7, 4, -1, -1}})});
+              QJsonArray{QJsonValue(heatsOf({{1, 9, 6, 3}, {0, 8, 5, 2}, {7, 4, -1, -1}}))});
 }
 
 TEST(GenerateCommandTest, ReadsTheOlderRosterFormat) {

@@ -318,7 +318,10 @@ TEST(ContestWorkbookBuilderTest, SheetsKeepTheTemplatesPrintSettingsAndFitOnePag
 TEST(ContestWorkbookBuilderTest, ProgressPassesTheCheckpointsAndFillsEachBar) {
     const GeneratedContest contest = rotatingContest(7, 2, 3, 3);
     Workbook workbook = shippedTemplate();
-    ContestWorkbookBuilder builder(contest, springCup(), ExportChoices());
+    // The builder keeps references: its arguments must outlive it.
+    const ContestInfo info = springCup();
+    const ExportChoices choices;
+    ContestWorkbookBuilder builder(contest, info, choices);
     QList<int> overall;
     QList<int> maximums;
     ExportProgress last{-1, -1, -1, -1};

@@ -1,0 +1,26 @@
+// Pilot list files (.rx2): the bytes as the loader decodes and parses them,
+// the lists the window and the batch command build from the entries, and the
+// writer's text of the document read back to the same document.
+#include "FuzzInput.h"
+
+#include "core/PilotLists.h"
+#include "storage/PilotListFile.h"
+
+using namespace rostrix;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const PilotListDocument document = PilotListFile::parseRx2(fuzz::fileText(data, size));
+
+    PilotLists lists;
+    for (const QString& entry : document.entries)
+        lists.addToMaster(entry);
+    lists.rebuild();
+    ROSTRIX_FUZZ_CHECK(lists.visible().size() == document.entries.size());
+
+    if (document.headerFieldsRead == PilotListDocument::HeaderFieldCount) {
+        const PilotListDocument reread =
+            PilotListFile::parseRx2(PilotListFile::formatDocument(document));
+        ROSTRIX_FUZZ_CHECK(reread == document);
+    }
+    return 0;
+}
