@@ -21,6 +21,8 @@ struct GeneratedContest {
     const PilotRecord* pilot(qint16 index) const {
         return index >= 0 && index < pilots.size() ? &pilots[index] : nullptr;
     }
+
+    bool operator==(const GeneratedContest&) const = default;
 };
 
 } // namespace rostrix

@@ -1,0 +1,345 @@
+#include "contest/ContestJson.h"
+
+#include "generation/GenerationDriver.h"
+
+#include <QJsonArray>
+#include <QSet>
+#include <cmath>
+#include <optional>
+
+namespace rostrix {
+
+namespace {
+
+const QList<DrawStep::Kind> AllKinds = {DrawStep::Kind::Generate, DrawStep::Kind::Balance,
+                                        DrawStep::Kind::Redraw, DrawStep::Kind::Swap};
+
+QJsonArray stringArray(const QStringList& texts) {
+    QJsonArray array;
+    for (const QString& text : texts)
+        array.append(text);
+    return array;
+}
+
+QJsonObject stepObject(const DrawStep& step) {
+    QJsonObject object{{QStringLiteral("step"), ContestJson::stepName(step.kind)}};
+    switch (step.kind) {
+    case DrawStep::Kind::Generate:
+        break;
+    case DrawStep::Kind::Balance:
+        object.insert(QStringLiteral("seed"), QString::number(step.seed));
+        break;
+    case DrawStep::Kind::Redraw:
+        object.insert(QStringLiteral("fromRound"), step.fromRound);
+        object.insert(QStringLiteral("balanced"), step.balanced);
+        if (step.balanced)
+            object.insert(QStringLiteral("seed"), QString::number(step.seed));
+        break;
+    case DrawStep::Kind::Swap:
+        object.insert(QStringLiteral("round"), step.round);
+        object.insert(QStringLiteral("from"), QJsonArray{step.fromHeat, step.fromSlot});
+        object.insert(QStringLiteral("to"), QJsonArray{step.toHeat, step.toSlot});
+        break;
+    }
+    return object;
+}
+
+QJsonArray matrixArray(const ContestMatrix& matrix) {
+    QJsonArray rounds;
+    for (int round = 1; round <= matrix.rounds(); ++round) {
+        QJsonArray heats;
+        for (int heat = 1; heat <= matrix.heats(); ++heat) {
+            QJsonArray slots;
+            for (int slot = 1; slot <= matrix.slotsPerHeat(); ++slot)
+                slots.append(matrix.at(round, heat, slot));
+            heats.append(slots);
+        }
+        rounds.append(heats);
+    }
+    return rounds;
+}
+
+// Reads the fields of one object, remembering the first problem met.
+class FieldReader {
+public:
+    FieldReader(const QJsonObject& object, QString where)
+        : m_object(object), m_where(std::move(where)) {}
+
+    const std::optional<QString>& problem() const { return m_problem; }
+
+    std::optional<int> integer(const QString& key, int lowest, int highest) {
+        return integerOf(m_object.value(key), key, lowest, highest);
+    }
+
+    std::optional<int> integerOf(const QJsonValue& value, const QString& key, int lowest,
+                                 int highest) {
+        if (m_problem)
+            return std::nullopt;
+        const double number = value.toDouble(std::nan(""));
+        if (!value.isDouble() || std::floor(number) != number || number < lowest ||
+            number > highest) {
+            fail(QStringLiteral("\"%1\" must be a whole number from %2 to %3")
+                     .arg(key)
+                     .arg(lowest)
+                     .arg(highest));
+            return std::nullopt;
+        }
+        return static_cast<int>(number);
+    }
+
+    QString text(const QString& key) {
+        const QJsonValue value = m_object.value(key);
+        if (!m_problem && !value.isString())
+            fail(QStringLiteral("\"%1\" must be a text").arg(key));
+        return value.toString();
+    }
+
+    bool flag(const QString& key) {
+        const QJsonValue value = m_object.value(key);
+        if (!m_problem && !value.isBool())
+            fail(QStringLiteral("\"%1\" must be true or false").arg(key));
+        return value.toBool();
+    }
+
+    QJsonArray array(const QString& key) {
+        const QJsonValue value = m_object.value(key);
+        if (!m_problem && !value.isArray())
+            fail(QStringLiteral("\"%1\" must be a list").arg(key));
+        return value.toArray();
+    }
+
+    QJsonObject object(const QString& key) {
+        const QJsonValue value = m_object.value(key);
+        if (!m_problem && !value.isObject())
+            fail(QStringLiteral("\"%1\" must be an object").arg(key));
+        return value.toObject();
+    }
+
+    void fail(const QString& what) {
+        if (!m_problem)
+            m_problem = m_where.isEmpty() ? what : m_where + QStringLiteral(": ") + what;
+    }
+    void take(const std::optional<QString>& other) {
+        if (!m_problem && other)
+            m_problem = other;
+    }
+
+private:
+    QJsonObject m_object;
+    QString m_where;
+    std::optional<QString> m_problem;
+};
+
+std::optional<DrawStep> readStep(const QJsonValue& value, int position, int rounds, int heats,
+                                 int slots, FieldReader& outer) {
+    const QString where = QStringLiteral("history step %1").arg(position + 1);
+    if (!value.isObject()) {
+        outer.fail(where + QStringLiteral(" must be an object"));
+        return std::nullopt;
+    }
+    FieldReader reader(value.toObject(), where);
+    DrawStep step;
+    const QString name = reader.text(QStringLiteral("step"));
+    bool known = false;
+    for (const DrawStep::Kind kind : AllKinds)
+        if (ContestJson::stepName(kind) == name) {
+            step.kind = kind;
+            known = true;
+        }
+    if (!known)
+        reader.fail(QStringLiteral("unknown step \"%1\"").arg(name));
+    const auto readSeed = [&] {
+        bool ok = false;
+        step.seed = reader.text(QStringLiteral("seed")).toULongLong(&ok);
+        if (!ok)
+            reader.fail(QStringLiteral("\"seed\" must be a whole number as text"));
+    };
+    const auto readPlace = [&](const QString& key, int& heat, int& slot) {
+        const QJsonArray place = reader.array(key);
+        if (place.size() != 2)
+            reader.fail(QStringLiteral("\"%1\" must hold a heat and a slot").arg(key));
+        heat = reader.integerOf(place.at(0), key, 1, heats).value_or(0);
+        slot = reader.integerOf(place.at(1), key, 1, slots).value_or(0);
+    };
+    if (known) {
+        switch (step.kind) {
+        case DrawStep::Kind::Generate:
+            break;
+        case DrawStep::Kind::Balance:
+            readSeed();
+            break;
+        case DrawStep::Kind::Redraw:
+            step.fromRound = reader.integer(QStringLiteral("fromRound"), 1, rounds).value_or(0);
+            step.balanced = reader.flag(QStringLiteral("balanced"));
+            if (step.balanced)
+                readSeed();
+            break;
+        case DrawStep::Kind::Swap:
+            step.round = reader.integer(QStringLiteral("round"), 1, rounds).value_or(0);
+            readPlace(QStringLiteral("from"), step.fromHeat, step.fromSlot);
+            readPlace(QStringLiteral("to"), step.toHeat, step.toSlot);
+            break;
+        }
+    }
+    outer.take(reader.problem());
+    if (reader.problem())
+        return std::nullopt;
+    return step;
+}
+
+void readPilots(const QJsonArray& array, Contest& contest, FieldReader& outer) {
+    if (array.size() > GenerationDriver::LargestCount)
+        outer.fail(QStringLiteral("too many pilots"));
+    for (qsizetype i = 0; i < array.size() && !outer.problem(); ++i) {
+        const QString where = QStringLiteral("pilot %1").arg(i + 1);
+        if (!array[i].isObject()) {
+            outer.fail(where + QStringLiteral(" must be an object"));
+            return;
+        }
+        FieldReader reader(array[i].toObject(), where);
+        PilotRecord pilot;
+        pilot.name = reader.text(QStringLiteral("name"));
+        pilot.frequency = reader.text(QStringLiteral("frequency"));
+        pilot.zone = reader.text(QStringLiteral("zone"));
+        const bool withdrawn = reader.flag(QStringLiteral("withdrawn"));
+        outer.take(reader.problem());
+        contest.drawn.pilots.append(pilot);
+        contest.withdrawn.append(withdrawn);
+    }
+}
+
+void readMatrix(const QJsonArray& rounds, Contest& contest, FieldReader& reader) {
+    ContestMatrix& matrix = contest.drawn.matrix;
+    const int pilotCount = contest.drawn.pilotCount();
+    if (rounds.size() != matrix.rounds()) {
+        reader.fail(QStringLiteral("\"matrix\" must hold %1 rounds").arg(matrix.rounds()));
+        return;
+    }
+    for (int round = 1; round <= matrix.rounds(); ++round) {
+        const QJsonArray heats = rounds[round - 1].toArray();
+        if (heats.size() != matrix.heats()) {
+            reader.fail(QStringLiteral("round %1 of \"matrix\" must hold %2 heats")
+                            .arg(round)
+                            .arg(matrix.heats()));
+            return;
+        }
+        QSet<int> placed;
+        for (int heat = 1; heat <= matrix.heats(); ++heat) {
+            const QJsonArray slots = heats[heat - 1].toArray();
+            if (slots.size() != matrix.slotsPerHeat()) {
+                reader.fail(QStringLiteral("heat %1 of round %2 must hold %3 places")
+                                .arg(heat)
+                                .arg(round)
+                                .arg(matrix.slotsPerHeat()));
+                return;
+            }
+            for (int slot = 1; slot <= matrix.slotsPerHeat(); ++slot) {
+                const std::optional<int> pilot = reader.integerOf(
+                    slots[slot - 1], QStringLiteral("matrix"), EmptySlot, pilotCount - 1);
+                if (!pilot)
+                    return;
+                if (*pilot != EmptySlot && placed.contains(*pilot)) {
+                    reader.fail(QStringLiteral("pilot %1 stands twice in round %2")
+                                    .arg(*pilot + 1)
+                                    .arg(round));
+                    return;
+                }
+                placed.insert(*pilot);
+                matrix.set(round, heat, slot, static_cast<qint16>(*pilot));
+            }
+        }
+    }
+}
+
+} // namespace
+
+QString ContestJson::stepName(DrawStep::Kind kind) {
+    switch (kind) {
+    case DrawStep::Kind::Generate:
+        return QStringLiteral("generate");
+    case DrawStep::Kind::Balance:
+        return QStringLiteral("balance");
+    case DrawStep::Kind::Redraw:
+        return QStringLiteral("redraw");
+    case DrawStep::Kind::Swap:
+        return QStringLiteral("swap");
+    }
+    return {};
+}
+
+QJsonObject ContestJson::write(const Contest& contest) {
+    QJsonArray pilots;
+    for (int i = 0; i < contest.drawn.pilotCount(); ++i) {
+        const PilotRecord& pilot = contest.drawn.pilots[i];
+        pilots.append(QJsonObject{{QStringLiteral("name"), pilot.name},
+                                  {QStringLiteral("frequency"), pilot.frequency},
+                                  {QStringLiteral("zone"), pilot.zone},
+                                  {QStringLiteral("withdrawn"), contest.isWithdrawn(i)}});
+    }
+    QJsonArray steps;
+    for (const DrawStep& step : contest.steps)
+        steps.append(stepObject(step));
+    return QJsonObject{
+        {QStringLiteral("contest"),
+         QJsonObject{{QStringLiteral("name"), contest.info.name},
+                     {QStringLiteral("class"), contest.info.contestClass},
+                     {QStringLiteral("director"), contest.info.director},
+                     {QStringLiteral("date"), contest.info.date}}},
+        {QStringLiteral("iterationLimit"), contest.iterationLimit},
+        {QStringLiteral("rounds"), contest.rounds()},
+        {QStringLiteral("heats"), contest.heats()},
+        {QStringLiteral("contestants"), contest.contestants()},
+        {QStringLiteral("roster"), stringArray(contest.roster)},
+        {QStringLiteral("pilots"), pilots},
+        {QStringLiteral("matrix"), matrixArray(contest.drawn.matrix)},
+        {QStringLiteral("flownRounds"), contest.flownRounds},
+        {QStringLiteral("redrawDue"), contest.redrawDue},
+        {QStringLiteral("history"), steps},
+    };
+}
+
+std::variant<Contest, QString> ContestJson::read(const QJsonObject& object) {
+    FieldReader reader(object, QString());
+    Contest contest;
+    const QJsonObject info = reader.object(QStringLiteral("contest"));
+    FieldReader infoReader(info, QStringLiteral("contest"));
+    contest.info.name = infoReader.text(QStringLiteral("name"));
+    contest.info.contestClass = infoReader.text(QStringLiteral("class"));
+    contest.info.director = infoReader.text(QStringLiteral("director"));
+    contest.info.date = infoReader.text(QStringLiteral("date"));
+    reader.take(infoReader.problem());
+
+    const int largest = GenerationDriver::LargestCount;
+    contest.iterationLimit =
+        reader.integer(QStringLiteral("iterationLimit"), 1, largest).value_or(0);
+    const int rounds = reader.integer(QStringLiteral("rounds"), 1, largest).value_or(0);
+    const int heats = reader.integer(QStringLiteral("heats"), 1, largest).value_or(0);
+    const int slots = reader.integer(QStringLiteral("contestants"), 1, largest).value_or(0);
+    if (!reader.problem() && static_cast<qint64>(rounds) * heats * slots >
+                                 GenerationDriver::LargestMatrixCells)
+        reader.fail(QStringLiteral("the matrix is too large"));
+    if (reader.problem())
+        return *reader.problem();
+    contest.drawn.matrix = ContestMatrix(rounds, heats, slots);
+
+    const QJsonArray roster = reader.array(QStringLiteral("roster"));
+    for (const QJsonValue& entry : roster) {
+        if (!entry.isString())
+            reader.fail(QStringLiteral("\"roster\" must hold pilot entries as texts"));
+        contest.roster.append(entry.toString());
+    }
+    readPilots(reader.array(QStringLiteral("pilots")), contest, reader);
+    if (!reader.problem())
+        readMatrix(reader.array(QStringLiteral("matrix")), contest, reader);
+    contest.flownRounds = reader.integer(QStringLiteral("flownRounds"), 0, rounds).value_or(0);
+    contest.redrawDue = reader.flag(QStringLiteral("redrawDue"));
+    const QJsonArray steps = reader.array(QStringLiteral("history"));
+    for (qsizetype i = 0; i < steps.size() && !reader.problem(); ++i)
+        if (const auto step = readStep(steps[i], static_cast<int>(i), rounds, heats, slots, reader))
+            contest.steps.append(*step);
+    if (reader.problem())
+        return *reader.problem();
+    return contest;
+}
+
+} // namespace rostrix

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "contest/Contest.h"
+
+#include <QJsonObject>
+#include <QString>
+#include <variant>
+
+namespace rostrix {
+
+// A contest as the JSON object of the contest file, and back. Reading checks
+// every field and names the first one that is missing, of the wrong kind or
+// out of range.
+class ContestJson {
+public:
+    static QJsonObject write(const Contest& contest);
+    static std::variant<Contest, QString> read(const QJsonObject& object);
+
+    static QString stepName(DrawStep::Kind kind);
+};
+
+} // namespace rostrix

@@ -1,0 +1,163 @@
+#include "contest/ContestRedraw.h"
+
+#include "contest/ContestRoster.h"
+#include "generation/GenerationDriver.h"
+#include "generation/RoundPlacer.h"
+
+#include <QHash>
+#include <algorithm>
+#include <vector>
+
+namespace rostrix {
+
+namespace {
+
+// Pilots (by record position) who share their frequency with another
+// current pilot: they are placed first in every round, as Generate does.
+std::vector<bool> conflictPilots(const QList<PilotRecord>& pilots, const QList<bool>& withdrawn) {
+    QHash<QString, int> users;
+    for (qsizetype i = 0; i < pilots.size(); ++i)
+        if (!withdrawn[i])
+            ++users[pilots[i].frequency];
+    std::vector<bool> conflict(static_cast<std::size_t>(pilots.size()), false);
+    for (qsizetype i = 0; i < pilots.size(); ++i)
+        conflict[static_cast<std::size_t>(i)] = !withdrawn[i] && users.value(pilots[i].frequency) > 1;
+    return conflict;
+}
+
+// The most current pilots sharing one frequency, and that frequency.
+std::pair<int, QString> largestFrequencyGroup(const QList<PilotRecord>& pilots,
+                                              const QList<bool>& withdrawn) {
+    QHash<QString, int> users;
+    std::pair<int, QString> largest{0, QString()};
+    for (qsizetype i = 0; i < pilots.size(); ++i) {
+        if (withdrawn[i])
+            continue;
+        const int count = ++users[pilots[i].frequency];
+        if (count > largest.first)
+            largest = {count, pilots[i].frequency};
+    }
+    return largest;
+}
+
+ContestMatrix keptRounds(const ContestMatrix& old, int fromRound, int slots, bool copy) {
+    ContestMatrix matrix(old.rounds(), old.heats(), slots);
+    if (!copy)
+        return matrix;
+    for (int round = 1; round < fromRound; ++round)
+        for (int heat = 1; heat <= old.heats(); ++heat)
+            for (int slot = 1; slot <= old.slotsPerHeat(); ++slot)
+                matrix.set(round, heat, slot, old.at(round, heat, slot));
+    return matrix;
+}
+
+} // namespace
+
+QString ContestRedraw::problemWith(const Contest& contest, const RedrawRequest& request) {
+    if (contest.drawn.matrix.isEmpty())
+        return QStringLiteral("There is no contest matrix to redraw.");
+    if (request.fromRound < 1 || request.fromRound > contest.rounds())
+        return QStringLiteral("The round to redraw from must be between 1 and %1, not %2.")
+            .arg(contest.rounds())
+            .arg(request.fromRound);
+    if (request.roster.isEmpty())
+        return QStringLiteral("There are no pilots in the roster to place.");
+    return {};
+}
+
+RedrawResult ContestRedraw::redraw(const Contest& contest, const RedrawRequest& request,
+                                   StatusSink& sink) {
+    RedrawResult result;
+    result.contest = contest;
+    const auto refuse = [&](const QString& message) {
+        result.message = message;
+        sink.setStatus(message);
+        return result;
+    };
+    if (const QString problem = problemWith(contest, request); !problem.isEmpty())
+        return refuse(problem);
+
+    const ContestRoster roster(contest.drawn.pilots, request.roster);
+    const QList<bool>& withdrawn = roster.withdrawn();
+    const int current = static_cast<int>(request.roster.size());
+    const int heats = contest.heats();
+    if (roster.pilots().size() > GenerationDriver::LargestCount)
+        return refuse(QStringLiteral("A contest holds at most %1 pilots.")
+                          .arg(GenerationDriver::LargestCount));
+    const auto [groupSize, frequency] = largestFrequencyGroup(roster.pilots(), withdrawn);
+    if (groupSize > heats)
+        return refuse(QStringLiteral("%1 pilots fly on frequency %2, but there are only %3 "
+                                     "heats; a redraw keeps the heats.")
+                          .arg(groupSize)
+                          .arg(frequency)
+                          .arg(heats));
+    const int slots = std::max(contest.contestants(), (current + heats - 1) / heats);
+    if (static_cast<qint64>(slots) * heats * contest.rounds() > GenerationDriver::LargestMatrixCells)
+        return refuse(QStringLiteral("The redrawn matrix would be too large."));
+
+    Contest& next = result.contest;
+    next.drawn.pilots = roster.pilots();
+    next.withdrawn = withdrawn;
+    next.roster = request.roster;
+    next.drawn.matrix =
+        keptRounds(contest.drawn.matrix, request.fromRound, slots, request.countKeptRounds);
+    ContestMatrix& matrix = next.drawn.matrix;
+
+    const std::vector<bool> conflict = conflictPilots(next.drawn.pilots, withdrawn);
+    const int pilotCount = next.drawn.pilotCount();
+    const int limit = contest.iterationLimit;
+    RoundPlacer placer(next.drawn.pilots, matrix, sink);
+    result.outcome = RedrawResult::Outcome::Completed;
+    for (int round = request.fromRound; round <= contest.rounds(); ++round) {
+        sink.setStatus(QStringLiteral("Calculating Round No. :: ") + QString::number(round));
+        std::vector<bool> available = conflict;
+        int iterations = 0;
+        placer.placeRound(available, round, pilotCount - 1, iterations, limit);
+        for (int pilot = 0; pilot < pilotCount; ++pilot)
+            if (!withdrawn[pilot] && !conflict[static_cast<std::size_t>(pilot)])
+                available[static_cast<std::size_t>(pilot)] = true;
+        const RoundPlacer::Result placed =
+            placer.placeRound(available, round, pilotCount - 1, iterations, limit);
+        result.roundIterations.append(iterations);
+        result.largestIterations = std::max(result.largestIterations, iterations);
+        if (placed != RoundPlacer::Result::RangePlaced || iterations > limit) {
+            result.outcome = RedrawResult::Outcome::OverLimit;
+            result.message =
+                placed == RoundPlacer::Result::HeatsFull
+                    ? QStringLiteral("ERROR: Every heat of round %1 is full.").arg(round)
+                    : QStringLiteral("ERROR: Max Iterations :: ") + QString::number(iterations);
+            sink.setStatus(result.message);
+            break;
+        }
+    }
+    if (!request.countKeptRounds)
+        for (int round = 1; round < request.fromRound; ++round)
+            for (int heat = 1; heat <= heats; ++heat)
+                for (int slot = 1; slot <= contest.contestants(); ++slot)
+                    matrix.set(round, heat, slot, contest.drawn.matrix.at(round, heat, slot));
+
+    result.added = roster.added();
+    result.withdrawn = roster.withdrawnCount();
+    next.flownRounds = request.fromRound - 1;
+    next.redrawDue = false;
+    DrawStep step;
+    step.kind = DrawStep::Kind::Redraw;
+    step.fromRound = request.fromRound;
+    step.balanced = request.balanced;
+    step.seed = request.balanced ? request.seed : 0;
+    next.steps.append(step);
+    if (result.outcome == RedrawResult::Outcome::Completed) {
+        result.message =
+            QStringLiteral("Rounds %1 to %2 drawn again: %3 pilots added, %4 withdrawn.   "
+                           "Largest No. of Iterations:: %5")
+                .arg(request.fromRound)
+                .arg(contest.rounds())
+                .arg(result.added)
+                .arg(result.withdrawn)
+                .arg(result.largestIterations);
+        sink.setStatus(result.message);
+    }
+    return result;
+}
+
+} // namespace rostrix

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "contest/Contest.h"
+#include "core/StatusSink.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace rostrix {
+
+// What a redraw is asked to do.
+struct RedrawRequest {
+    int fromRound = 1;  // rounds before it are kept as they are
+    QStringList roster; // the roster now: late pilots in, withdrawn pilots out
+    bool balanced = false;
+    quint64 seed = 0;
+    // When false the redrawn rounds are drawn as if the kept rounds had not
+    // been flown (to compare against).
+    bool countKeptRounds = true;
+};
+
+struct RedrawResult {
+    enum class Outcome {
+        Completed, // every redrawn round placed
+        OverLimit, // a round went over the iteration limit; contest holds the partial draw
+        Refused    // bad request or a roster that cannot be drawn; contest unchanged
+    };
+
+    Outcome outcome = Outcome::Refused;
+    QString message; // the status line: what was done, or why not
+    Contest contest; // the contest after the redraw (a copy of the old one when refused)
+    int added = 0;
+    int withdrawn = 0;
+    QList<int> roundIterations;
+    int largestIterations = 0;
+};
+
+// Draws the rounds from a given one onward again for the current roster:
+// the rounds before it stay exactly as they were, pilots who withdrew are
+// left out, late pilots are added, and the greedy round placement counts
+// the meetings of the kept rounds so that repeats stay low. Pilots keep
+// their record positions, so the kept rounds still read right; new pilots
+// get positions after the old ones. The heats stay; the contestants per
+// heat grow when the larger roster needs more places.
+class ContestRedraw {
+public:
+    static RedrawResult redraw(const Contest& contest, const RedrawRequest& request,
+                               StatusSink& sink);
+
+    // The problem with the request for this contest, or an empty text.
+    static QString problemWith(const Contest& contest, const RedrawRequest& request);
+};
+
+} // namespace rostrix

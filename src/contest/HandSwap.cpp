@@ -1,0 +1,161 @@
+#include "contest/HandSwap.h"
+
+#include <QList>
+#include <utility>
+
+namespace rostrix {
+
+namespace {
+
+using Heat = QList<qint16>;
+
+Heat heatPilots(const ContestMatrix& matrix, int round, int heat) {
+    Heat pilots;
+    for (int slot = 1; slot <= matrix.slotsPerHeat(); ++slot)
+        if (const qint16 pilot = matrix.at(round, heat, slot); pilot != EmptySlot)
+            pilots.append(pilot);
+    return pilots;
+}
+
+void writeHeat(ContestMatrix& matrix, int round, int heat, const Heat& pilots) {
+    for (int slot = 1; slot <= matrix.slotsPerHeat(); ++slot)
+        matrix.set(round, heat, slot, slot <= pilots.size() ? pilots[slot - 1] : EmptySlot);
+}
+
+QString nameOf(const GeneratedContest& drawn, qint16 pilot) {
+    const PilotRecord* record = drawn.pilot(pilot);
+    return record != nullptr ? record->name : QStringLiteral("pilot %1").arg(pilot + 1);
+}
+
+QString frequencyOf(const GeneratedContest& drawn, qint16 pilot) {
+    const PilotRecord* record = drawn.pilot(pilot);
+    return record != nullptr ? record->frequency : QString();
+}
+
+QString zoneOf(const GeneratedContest& drawn, qint16 pilot) {
+    const PilotRecord* record = drawn.pilot(pilot);
+    return record != nullptr ? record->zone : QString();
+}
+
+// Why the pilot may not join the heat (given as it would be after the
+// swap, the pilot included), or an empty text.
+QString frequencyProblem(const GeneratedContest& drawn, qint16 pilot, const Heat& heat,
+                         int heatNumber) {
+    for (const qint16 other : heat)
+        if (other != pilot && frequencyOf(drawn, other) == frequencyOf(drawn, pilot))
+            return QStringLiteral("Swap refused: %1 cannot fly in heat %2, where %3 is on "
+                                  "frequency %4.")
+                .arg(nameOf(drawn, pilot))
+                .arg(heatNumber)
+                .arg(nameOf(drawn, other), frequencyOf(drawn, pilot));
+    return {};
+}
+
+int zoneMembers(const GeneratedContest& drawn, const Heat& heat, const QString& zone) {
+    int members = 0;
+    for (const qint16 pilot : heat)
+        if (zoneOf(drawn, pilot) == zone)
+            ++members;
+    return members;
+}
+
+QString zoneProblem(const GeneratedContest& drawn, int round, qint16 pilot, const Heat& before,
+                    const Heat& after, int heatNumber) {
+    const QString zone = zoneOf(drawn, pilot);
+    if (HandSwap::isNoTeam(zone))
+        return {};
+    const ContestMatrix& matrix = drawn.matrix;
+    int inRound = 0;
+    for (int heat = 1; heat <= matrix.heats(); ++heat)
+        inRound += zoneMembers(drawn, heatPilots(matrix, round, heat), zone);
+    const int cap = (inRound + matrix.heats() - 1) / matrix.heats();
+    const int members = zoneMembers(drawn, after, zone);
+    // A heat already over the cap may keep its members, but take no more.
+    if (members <= cap || members <= zoneMembers(drawn, before, zone))
+        return {};
+    return QStringLiteral("Swap refused: heat %1 would hold %2 pilots of zone %3; zone mode "
+                          "\"Strick\" allows %4.")
+        .arg(heatNumber)
+        .arg(members)
+        .arg(zone)
+        .arg(cap);
+}
+
+} // namespace
+
+bool HandSwap::isNoTeam(const QString& zone) {
+    return zone.trimmed().isEmpty() || zone == QStringLiteral("None!");
+}
+
+HandSwap::Result HandSwap::swap(Contest& contest, int round, MatrixPlace from, MatrixPlace to,
+                                const Rules& rules) {
+    const GeneratedContest& drawn = contest.drawn;
+    const ContestMatrix& matrix = drawn.matrix;
+    if (!matrix.contains(round, from.heat, from.slot) || !matrix.contains(round, to.heat, to.slot))
+        return {false, QStringLiteral("Swap refused: that place is not part of the matrix.")};
+    if (matrix.at(round, from.heat, from.slot) == EmptySlot)
+        std::swap(from, to);
+    const qint16 moving = matrix.at(round, from.heat, from.slot);
+    const qint16 other = matrix.at(round, to.heat, to.slot);
+    if (moving == EmptySlot || from == to)
+        return {false, QString()};
+
+    Heat fromBefore = heatPilots(matrix, round, from.heat);
+    Heat toBefore = heatPilots(matrix, round, to.heat);
+    Heat fromAfter = fromBefore;
+    Heat toAfter = from.heat == to.heat ? fromAfter : toBefore;
+    if (from.heat == to.heat) {
+        // Reordering a heat changes no meeting.
+        const qsizetype a = fromAfter.indexOf(moving);
+        if (other == EmptySlot) {
+            fromAfter.remove(a);
+            fromAfter.append(moving);
+        } else {
+            fromAfter.swapItemsAt(a, fromAfter.indexOf(other));
+        }
+        toAfter = fromAfter;
+    } else if (other == EmptySlot) {
+        fromAfter.removeOne(moving);
+        toAfter.append(moving);
+    } else {
+        fromAfter[fromAfter.indexOf(moving)] = other;
+        toAfter[toAfter.indexOf(other)] = moving;
+    }
+
+    if (from.heat != to.heat) {
+        QString problem = frequencyProblem(drawn, moving, toAfter, to.heat);
+        if (problem.isEmpty() && other != EmptySlot)
+            problem = frequencyProblem(drawn, other, fromAfter, from.heat);
+        if (problem.isEmpty() && rules.strictZones) {
+            problem = zoneProblem(drawn, round, moving, toBefore, toAfter, to.heat);
+            if (problem.isEmpty() && other != EmptySlot)
+                problem = zoneProblem(drawn, round, other, fromBefore, fromAfter, from.heat);
+        }
+        if (!problem.isEmpty())
+            return {false, problem};
+    }
+
+    writeHeat(contest.drawn.matrix, round, from.heat, fromAfter);
+    writeHeat(contest.drawn.matrix, round, to.heat, toAfter);
+    DrawStep step;
+    step.kind = DrawStep::Kind::Swap;
+    step.round = round;
+    step.fromHeat = from.heat;
+    step.fromSlot = from.slot;
+    step.toHeat = to.heat;
+    step.toSlot = to.slot;
+    contest.steps.append(step);
+    if (other == EmptySlot)
+        return {true, QStringLiteral("Round %1: %2 moved to heat %3.")
+                          .arg(round)
+                          .arg(nameOf(drawn, moving))
+                          .arg(to.heat)};
+    return {true, QStringLiteral("Round %1: %2 (heat %3) and %4 (heat %5) swapped.")
+                      .arg(round)
+                      .arg(nameOf(drawn, moving))
+                      .arg(from.heat)
+                      .arg(nameOf(drawn, other))
+                      .arg(to.heat)};
+}
+
+} // namespace rostrix

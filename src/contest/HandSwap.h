@@ -1,0 +1,43 @@
+#pragma once
+
+#include "contest/Contest.h"
+
+#include <QString>
+
+namespace rostrix {
+
+// A place of a round: heat and slot, both 1-based.
+struct MatrixPlace {
+    int heat = 0;
+    int slot = 0;
+
+    bool operator==(const MatrixPlace&) const = default;
+};
+
+// Swapping two pilots of one round by hand, or moving a pilot onto an empty
+// place. Two pilots on one frequency never share a heat; in zone mode
+// "Strick" no heat takes more members of a zone than its fair share (the
+// zone's pilots in the round over the heats, rounded up). A swap that
+// would break either rule is refused with the reason and changes nothing.
+class HandSwap {
+public:
+    struct Rules {
+        bool strictZones = false;
+    };
+
+    struct Result {
+        bool accepted = false;
+        QString message; // the status line: what was done, or why not
+    };
+
+    // Applies the swap to the contest when it is allowed. Within a heat the
+    // occupied places stay first: a pilot moved onto an empty place takes
+    // the first free place of that heat, and his old heat closes the gap.
+    static Result swap(Contest& contest, int round, MatrixPlace from, MatrixPlace to,
+                       const Rules& rules);
+
+    // True for zones that make no team: empty and "None!".
+    static bool isNoTeam(const QString& zone);
+};
+
+} // namespace rostrix

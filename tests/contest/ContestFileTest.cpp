@@ -1,0 +1,147 @@
+#include "ContestTestSupport.h"
+
+#include "contest/ContestFile.h"
+#include "contest/HandSwap.h"
+#include "core/TextFile.h"
+#include "display/RoundGridsModel.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+using namespace rostrix;
+using namespace rostrix::testing;
+
+namespace {
+
+class CharacterMeasurer : public TextMeasurer {
+public:
+    int textWidth(const QString& text, const MeasureFont&) const override {
+        return static_cast<int>(text.size()) * 7;
+    }
+};
+
+// A contest with every kind of content: texts with non-Latin letters, a
+// withdrawn pilot, flown rounds, a balanced and a hand-changed history.
+Contest richContest() {
+    Contest contest = generatedContest(entries(11, 0, {2, 5}), 4, 3, 4);
+    contest.info.name = QStringLiteral("Früh­jahrs­pokal “Ålesund”");
+    contest.withdrawn[3] = true;
+    contest.roster.removeAt(3);
+    contest.flownRounds = 2;
+    contest.redrawDue = true;
+    DrawStep balance;
+    balance.kind = DrawStep::Kind::Balance;
+    balance.seed = 18446744073709551557ULL; // beyond what a JSON number holds exactly
+    contest.steps.append(balance);
+    HandSwap::swap(contest, 2, {1, 1}, {2, 2}, {});
+    return contest;
+}
+
+RoundTabsState gridsOf(const Contest& contest) {
+    RoundTabsState tabs;
+    CharacterMeasurer measurer;
+    RoundGridsModel grids(tabs, measurer);
+    grids.addRoundTabs(contest.rounds(), contest.contestants() + 1, contest.heats() + 1);
+    grids.fillRoundGrids(contest.drawn);
+    return tabs;
+}
+
+QByteArray withField(const QByteArray& bytes, const QString& key, const QJsonValue& value) {
+    QJsonObject object = QJsonDocument::fromJson(bytes).object();
+    object.insert(key, value);
+    return QJsonDocument(object).toJson();
+}
+
+// The file with the first place of round 1 set to the value.
+QByteArray withFirstPlace(const QByteArray& bytes, int value) {
+    QJsonObject object = QJsonDocument::fromJson(bytes).object();
+    QJsonArray rounds = object.value(QStringLiteral("matrix")).toArray();
+    QJsonArray heats = rounds[0].toArray();
+    QJsonArray slots = heats[0].toArray();
+    slots[0] = value;
+    heats[0] = slots;
+    rounds[0] = heats;
+    object.insert(QStringLiteral("matrix"), rounds);
+    return QJsonDocument(object).toJson();
+}
+
+} // namespace
+
+TEST(ContestFile, RoundTripsByteForByteAndRestoresTheSameGrids) {
+    const Contest contest = richContest();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("cup.rxc"));
+    ASSERT_EQ(ContestFile::save(path, contest), std::nullopt);
+
+    const auto loaded = ContestFile::load(path);
+    ASSERT_TRUE(std::holds_alternative<Contest>(loaded)) << std::get<QString>(loaded).toStdString();
+    EXPECT_EQ(std::get<Contest>(loaded), contest);
+    EXPECT_EQ(std::get<Contest>(loaded).steps.at(1).seed, 18446744073709551557ULL);
+
+    const QString again = folder.filePath(QStringLiteral("again.rxc"));
+    ASSERT_EQ(ContestFile::save(again, std::get<Contest>(loaded)), std::nullopt);
+    EXPECT_EQ(std::get<QByteArray>(TextFile::readBytes(again)),
+              std::get<QByteArray>(TextFile::readBytes(path)));
+    EXPECT_EQ(gridsOf(std::get<Contest>(loaded)).grids, gridsOf(contest).grids);
+}
+
+TEST(ContestFile, RefusesDamagedAndNewerFilesWithTheReason) {
+    const QByteArray good = ContestFile::toBytes(richContest());
+    QJsonObject noRounds = QJsonDocument::fromJson(good).object();
+    noRounds.remove(QStringLiteral("rounds"));
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        const char* reason;
+    } cases[] = {
+        {"cut short", good.left(good.size() / 2), "damaged"},
+        {"empty", QByteArray(), "damaged"},
+        {"not an object", "[1, 2]", "holds no contest object"},
+        {"another format", withField(good, QStringLiteral("format"), QStringLiteral("x")),
+         "not a Rostrix V2 contest file"},
+        {"newer", withField(good, QStringLiteral("version"), 2), "newer version"},
+        {"no version", withField(good, QStringLiteral("version"), QStringLiteral("one")),
+         "version"},
+        {"rounds missing", QJsonDocument(noRounds).toJson(), "\"rounds\""},
+        {"pilot index out of range", withFirstPlace(good, 99), "\"matrix\" must be a whole number"},
+        {"matrix of the wrong shape",
+         withField(good, QStringLiteral("matrix"), QJsonArray{QJsonArray{}}), "must hold 4 rounds"},
+        {"flown rounds beyond the matrix", withField(good, QStringLiteral("flownRounds"), 9),
+         "flownRounds"},
+        {"unknown step",
+         withField(good, QStringLiteral("history"),
+                   QJsonArray{QJsonObject{{QStringLiteral("step"), QStringLiteral("guess")}}}),
+         "unknown step"},
+    };
+    for (const auto& c : cases) {
+        const auto read = ContestFile::fromBytes(c.bytes);
+        ASSERT_TRUE(std::holds_alternative<QString>(read)) << c.what;
+        EXPECT_TRUE(std::get<QString>(read).contains(QLatin1String(c.reason)))
+            << c.what << ": " << std::get<QString>(read).toStdString();
+    }
+}
+
+TEST(ContestFile, RefusesAPilotStandingTwiceInARound) {
+    Contest contest = generatedContest(entries(6), 2, 2, 3);
+    contest.drawn.matrix.set(1, 1, 1, contest.drawn.matrix.at(1, 2, 1));
+    const auto read = ContestFile::fromBytes(ContestFile::toBytes(contest));
+    ASSERT_TRUE(std::holds_alternative<QString>(read));
+    EXPECT_TRUE(std::get<QString>(read).contains(QStringLiteral("twice in round 1")));
+}
+
+TEST(ContestFile, AMissingFileIsReportedAndAFailedSaveKeepsTheOldFile) {
+    QTemporaryDir folder;
+    const auto missing = ContestFile::load(folder.filePath(QStringLiteral("none.rxc")));
+    ASSERT_TRUE(std::holds_alternative<QString>(missing));
+    EXPECT_TRUE(std::get<QString>(missing).contains(QStringLiteral("none.rxc")));
+
+    const QString path = folder.filePath(QStringLiteral("cup.rxc"));
+    ASSERT_EQ(ContestFile::save(path, richContest()), std::nullopt);
+    const QByteArray before = std::get<QByteArray>(TextFile::readBytes(path));
+    EXPECT_NE(ContestFile::save(folder.filePath(QStringLiteral("no/such/folder.rxc")),
+                                generatedContest(entries(4), 1, 2, 2)),
+              std::nullopt);
+    EXPECT_EQ(std::get<QByteArray>(TextFile::readBytes(path)), before);
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "contest/Contest.h"
+#include "core/MessageBoxService.h"
+#include "core/MessageLog.h"
+#include "core/PilotEntry.h"
+#include "core/PilotLists.h"
+#include "generation/GenerationDriver.h"
+
+#include <QSet>
+#include <algorithm>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace rostrix::testing {
+
+// Parameter fields as texts, without a window.
+class FixedFields : public GenerationHost {
+public:
+    FixedFields(int rounds, int heats, int contestants)
+        : m_rounds(QString::number(rounds)), m_heats(QString::number(heats)),
+          m_contestants(QString::number(contestants)) {}
+    QString roundsText() const override { return m_rounds; }
+    QString heatsText() const override { return m_heats; }
+    QString contestantsText() const override { return m_contestants; }
+    void setHeatsText(const QString& text) override { m_heats = text; }
+
+private:
+    QString m_rounds;
+    QString m_heats;
+    QString m_contestants;
+};
+
+class NoQuestions : public MessageBoxService {
+public:
+    MessageAnswer show(const MessageRequest&) override { return MessageAnswer::No; }
+};
+
+// Pilot list entries "[Fnn] - {Zone} - Pilot_n Name": pilots i and i + 1
+// share a frequency for every i in `sharing`.
+inline QStringList entries(int count, int firstNumber = 0, const QList<int>& sharing = {}) {
+    QStringList list;
+    for (int i = 0; i < count; ++i) {
+        const int number = firstNumber + i;
+        const int frequency = sharing.contains(i - 1) ? number - 1 : number;
+        list.append(PilotEntry::build(QStringLiteral("F%1").arg(frequency, 2, 10, QLatin1Char('0')),
+                                      QStringLiteral("Club%1").arg(number % 4),
+                                      QStringLiteral("Pilot_%1").arg(number),
+                                      QStringLiteral("Name")));
+    }
+    return list;
+}
+
+// The roster in visible order, as the window would hand it to Generate.
+inline PilotLists listsOf(const QStringList& roster) {
+    PilotLists lists;
+    for (const QString& entry : roster)
+        lists.addToMaster(entry);
+    lists.rebuild();
+    return lists;
+}
+
+inline Contest generatedContest(const QStringList& roster, int rounds, int heats, int contestants) {
+    const PilotLists lists = listsOf(roster);
+    FixedFields fields(rounds, heats, contestants);
+    NoQuestions questions;
+    MessageLog log;
+    GeneratedContest drawn;
+    const GenerationResult result = GenerationDriver(fields, questions, log)
+                                        .run({lists.visible(), lists.conflictBoundary(),
+                                              QStringLiteral("200")},
+                                             drawn);
+    EXPECT_EQ(result.outcome, GenerationOutcome::Completed) << log.status().toStdString();
+    ContestInfo info{QStringLiteral("Spring Cup"), QStringLiteral("F3K"),
+                     QStringLiteral("Dee Rector"), QStringLiteral("12.05.2026")};
+    return Contest::generated(info, 200, lists.visible(), drawn);
+}
+
+// Pilots of one heat, up to its first empty place.
+inline QList<int> heatOf(const ContestMatrix& matrix, int round, int heat) {
+    QList<int> pilots;
+    for (int slot = 1; slot <= matrix.slotsPerHeat(); ++slot)
+        if (matrix.at(round, heat, slot) != EmptySlot)
+            pilots.append(matrix.at(round, heat, slot));
+    return pilots;
+}
+
+// Sum over pairs of the meetings beyond their first.
+inline int repeatMeetings(const ContestMatrix& matrix, int pilotCount) {
+    QList<int> met(pilotCount * pilotCount, 0);
+    int repeats = 0;
+    for (int round = 1; round <= matrix.rounds(); ++round)
+        for (int heat = 1; heat <= matrix.heats(); ++heat) {
+            const QList<int> pilots = heatOf(matrix, round, heat);
+            for (qsizetype a = 0; a < pilots.size(); ++a)
+                for (qsizetype b = a + 1; b < pilots.size(); ++b)
+                    if (++met[std::min(pilots[a], pilots[b]) * pilotCount +
+                             std::max(pilots[a], pilots[b])] > 1)
+                        ++repeats;
+        }
+    return repeats;
+}
+
+} // namespace rostrix::testing

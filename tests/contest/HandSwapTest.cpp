@@ -1,0 +1,91 @@
+#include "ContestTestSupport.h"
+
+#include "contest/HandSwap.h"
+
+using namespace rostrix;
+using namespace rostrix::testing;
+
+namespace {
+
+// Round 1 of a small contest written by hand: heat 1 = pilots 0, 1, 2;
+// heat 2 = pilots 3, 4 and an empty place. Pilots 0 and 3 share frequency
+// A01; pilots 1, 2 and 3 are zone North (so at most 2 of them per heat under
+// "Strick"), pilot 4 has no zone.
+Contest handMade() {
+    Contest contest;
+    contest.drawn.pilots = {{QStringLiteral("Ann Lee"), QStringLiteral("A01"), QStringLiteral("South")},
+                            {QStringLiteral("Bob Ray"), QStringLiteral("A02"), QStringLiteral("North")},
+                            {QStringLiteral("Cy Dunn"), QStringLiteral("A03"), QStringLiteral("North")},
+                            {QStringLiteral("Di Mott"), QStringLiteral("A01"), QStringLiteral("North")},
+                            {QStringLiteral("Ed Fox"), QStringLiteral("A05"), QString()}};
+    contest.withdrawn = QList<bool>(5, false);
+    contest.drawn.matrix = ContestMatrix(1, 2, 3);
+    const int heats[2][3] = {{0, 1, 2}, {3, 4, -1}};
+    for (int heat = 1; heat <= 2; ++heat)
+        for (int slot = 1; slot <= 3; ++slot)
+            contest.drawn.matrix.set(1, heat, slot, static_cast<qint16>(heats[heat - 1][slot - 1]));
+    return contest;
+}
+
+} // namespace
+
+TEST(HandSwap, ExchangesTwoPilotsOfARound) {
+    Contest contest = handMade();
+    const HandSwap::Result result = HandSwap::swap(contest, 1, {1, 2}, {2, 2}, {});
+    ASSERT_TRUE(result.accepted) << result.message.toStdString();
+    EXPECT_EQ(heatOf(contest.drawn.matrix, 1, 1), (QList<int>{0, 4, 2}));
+    EXPECT_EQ(heatOf(contest.drawn.matrix, 1, 2), (QList<int>{3, 1}));
+    EXPECT_EQ(result.message,
+              QStringLiteral("Round 1: Bob Ray (heat 1) and Ed Fox (heat 2) swapped."));
+    ASSERT_EQ(contest.steps.size(), 1);
+    EXPECT_EQ(contest.steps[0].kind, DrawStep::Kind::Swap);
+}
+
+TEST(HandSwap, RefusedSwapsChangeNothingAndSayWhy) {
+    const struct {
+        const char* what;
+        MatrixPlace from;
+        MatrixPlace to;
+        bool strict;
+        const char* reason;
+    } cases[] = {
+        {"frequency A01 twice in heat 2", {1, 1}, {2, 2}, false,
+         "Swap refused: Ann Lee cannot fly in heat 2, where Di Mott is on frequency A01."},
+        {"frequency A01 twice in heat 1 (other way)", {2, 1}, {1, 3}, false,
+         "Swap refused: Di Mott cannot fly in heat 1, where Ann Lee is on frequency A01."},
+        {"three of zone North in heat 1", {2, 1}, {1, 1}, true,
+         "Swap refused: heat 1 would hold 3 pilots of zone North; zone mode \"Strick\" allows 2."},
+    };
+    for (const auto& c : cases) {
+        Contest contest = handMade();
+        const HandSwap::Result result = HandSwap::swap(contest, 1, c.from, c.to, {c.strict});
+        EXPECT_FALSE(result.accepted) << c.what;
+        EXPECT_TRUE(result.message.contains(QLatin1String(c.reason)))
+            << c.what << ": " << result.message.toStdString();
+        EXPECT_EQ(contest, handMade()) << c.what;
+    }
+}
+
+TEST(HandSwap, MovingOntoAnEmptyPlaceKeepsTheHeatsClosed) {
+    Contest contest = handMade();
+    // Dragging the empty place onto Ann Lee is the same move.
+    const HandSwap::Result result = HandSwap::swap(contest, 1, {2, 3}, {1, 1}, {});
+    ASSERT_FALSE(result.accepted); // Ann Lee would meet Di Mott's frequency
+    const HandSwap::Result moved = HandSwap::swap(contest, 1, {1, 2}, {2, 3}, {});
+    ASSERT_TRUE(moved.accepted) << moved.message.toStdString();
+    EXPECT_EQ(moved.message, QStringLiteral("Round 1: Bob Ray moved to heat 2."));
+    EXPECT_EQ(contest.drawn.matrix.at(1, 1, 1), 0);
+    EXPECT_EQ(contest.drawn.matrix.at(1, 1, 2), 2);
+    EXPECT_EQ(contest.drawn.matrix.at(1, 1, 3), EmptySlot);
+    EXPECT_EQ(heatOf(contest.drawn.matrix, 1, 2), (QList<int>{3, 4, 1}));
+}
+
+TEST(HandSwap, ZonesWithoutATeamAndLooseModeAreNotCapped) {
+    Contest loose = handMade();
+    EXPECT_TRUE(HandSwap::swap(loose, 1, {2, 1}, {1, 1}, {false}).accepted);
+    Contest strict = handMade();
+    EXPECT_TRUE(HandSwap::swap(strict, 1, {2, 2}, {1, 2}, {true}).accepted);
+    EXPECT_TRUE(HandSwap::isNoTeam(QString()));
+    EXPECT_TRUE(HandSwap::isNoTeam(QStringLiteral("None!")));
+    EXPECT_FALSE(HandSwap::isNoTeam(QStringLiteral("North")));
+}
