@@ -2,6 +2,8 @@
 
 #include "cli/GenerateCommand.h"
 #include "cli/GenerateOptions.h"
+#include "cli/RedrawCommand.h"
+#include "cli/RedrawOptions.h"
 
 #include <algorithm>
 
@@ -10,6 +12,7 @@ namespace rostrix {
 QString BatchCommand::usage() {
     return QStringLiteral(
         "Usage: rostrix-cli generate ROSTER [options]\n"
+        "       rostrix-cli redraw CONTEST.rxc --from-round N [options]   (redraw --help)\n"
         "\n"
         "Generates the contest matrix of a roster (.rx2 or older-format .txt file).\n"
         "\n"
@@ -24,6 +27,7 @@ QString BatchCommand::usage() {
         "  --round-cards             print the round cards\n"
         "  --heat-cards              print the heat cards\n"
         "  --save-matrix FILE        write the matrix text file and the heat-card file\n"
+        "  --save-contest FILE       write the contest file (.rxc) to carry on later\n"
         "  --worksheet FILE          write the matrix as a BIFF2 worksheet\n"
         "  --xlsx FILE               write the workbook\n"
         "  --sheets rounds,all,scores,heats   workbook sheets (default: configuration)\n"
@@ -53,6 +57,19 @@ int BatchCommand::run(const QStringList& arguments, QTextStream& out, QTextStrea
         command == QStringLiteral("help")) {
         out << usage();
         return 0;
+    }
+    if (command == QStringLiteral("redraw")) {
+        const auto redraw = RedrawOptions::parse(arguments.mid(1));
+        if (const QString* problem = std::get_if<QString>(&redraw)) {
+            err << QStringLiteral("rostrix-cli: ") << *problem << QLatin1Char('\n')
+                << RedrawOptions::usage();
+            return GenerateCommand::BadInput;
+        }
+        if (std::get<RedrawOptions>(redraw).helpWanted) {
+            out << RedrawOptions::usage();
+            return 0;
+        }
+        return RedrawCommand(out, err).run(std::get<RedrawOptions>(redraw));
     }
     if (command != QStringLiteral("generate")) {
         err << (command.isEmpty()

@@ -5,6 +5,7 @@
 #include "cli/FairnessJson.h"
 #include "cli/MatrixReport.h"
 #include "cli/MatrixWorksheet.h"
+#include "contest/ContestFile.h"
 #include "core/MessageLog.h"
 #include "core/TextFile.h"
 #include "core/PilotLists.h"
@@ -248,10 +249,18 @@ int GenerateCommand::run(const GenerateOptions& options) {
     if (!complete) {
         m_err << QStringLiteral("rostrix-cli: ") << log.status() << Qt::endl;
         if (options.roundCards || options.heatCards || options.saveMatrixPath ||
-            options.worksheetPath || options.xlsxPath || options.pdfPath)
+            options.worksheetPath || options.xlsxPath || options.pdfPath ||
+            options.saveContestPath)
             m_err << QStringLiteral("rostrix-cli: the matrix is incomplete; no paperwork made.")
                   << Qt::endl;
         return OverLimit;
+    }
+    if (options.saveContestPath) {
+        const Contest record =
+            Contest::generated(info, result.iterationLimit, lists.visible(), contest);
+        if (const std::optional<QString> error = ContestFile::save(*options.saveContestPath, record))
+            return fail(QStringLiteral("cannot write \"%1\": %2").arg(*options.saveContestPath, *error));
+        note(options, QStringLiteral("Contest saved to %1.").arg(*options.saveContestPath));
     }
     return writePaperwork(options, settings, contest, info) ? Success : BadInput;
 }

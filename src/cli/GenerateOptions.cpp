@@ -46,6 +46,8 @@ const std::map<QString, ValueSetter>& valueFlags() {
         {QStringLiteral("--config"), [](auto& o, const auto& v) { return store(o.configPath, v); }},
         {QStringLiteral("--save-matrix"),
          [](auto& o, const auto& v) { return store(o.saveMatrixPath, v); }},
+        {QStringLiteral("--save-contest"),
+         [](auto& o, const auto& v) { return store(o.saveContestPath, v); }},
         {QStringLiteral("--worksheet"),
          [](auto& o, const auto& v) { return store(o.worksheetPath, v); }},
         {QStringLiteral("--contest"),

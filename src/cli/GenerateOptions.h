@@ -23,6 +23,7 @@ struct GenerateOptions {
     bool roundCards = false;
     bool heatCards = false;
     std::optional<QString> saveMatrixPath;
+    std::optional<QString> saveContestPath;
     std::optional<QString> worksheetPath;
     std::optional<QString> contestName;
     std::optional<QString> contestClass;

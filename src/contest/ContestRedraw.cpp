@@ -107,6 +107,10 @@ RedrawResult ContestRedraw::redraw(const Contest& contest, const RedrawRequest& 
     const int pilotCount = next.drawn.pilotCount();
     const int limit = contest.iterationLimit;
     RoundPlacer placer(next.drawn.pilots, matrix, sink);
+    // Kept rounds drawn with fewer places per heat now show an empty place
+    // in every heat, which would steer every old pilot away from the short
+    // heats and put the late pilots together again and again.
+    placer.setEmptyPlacePenalty(slots == contest.contestants());
     result.outcome = RedrawResult::Outcome::Completed;
     for (int round = request.fromRound; round <= contest.rounds(); ++round) {
         sink.setStatus(QStringLiteral("Calculating Round No. :: ") + QString::number(round));

@@ -124,7 +124,7 @@ qint64 RoundPlacer::rawScore(int round, int heat, int filledSlots, int candidate
     }
     // An empty place matches each empty place of the candidate's earlier
     // heats, so a pilot who flew short heats is steered away from short heats.
-    const qint64 emptyEarlier = m_history.emptyPlaces(candidate);
+    const qint64 emptyEarlier = m_emptyPlacePenalty ? m_history.emptyPlaces(candidate) : 0;
     if (emptyEarlier >= 1)
         score += static_cast<qint64>(m_matrix.slotsPerHeat() - filledSlots) * (emptyEarlier - 1);
     return score;

@@ -46,6 +46,11 @@ public:
     // too: each empty place of the heat scores (c's earlier empty places - 1).
     int repeatScore(int round, int heat, int candidate);
 
+    // Whether a candidate who flew in heats with empty places is steered away
+    // from heats with empty places (on by default). A redraw turns it off:
+    // its kept rounds count places the redrawn rounds may not have had.
+    void setEmptyPlacePenalty(bool on) { m_emptyPlacePenalty = on; }
+
     // True when the heat already holds a pilot on the candidate's frequency.
     bool hasFrequencyConflict(int round, int heat, int candidate) const;
 
@@ -65,6 +70,7 @@ private:
     StatusSink& m_sink;
     std::vector<int> m_frequencyIds; // equal ids for equal frequency texts
     MeetingHistory m_history;
+    bool m_emptyPlacePenalty = true;
 };
 
 } // namespace rostrix

@@ -1,0 +1,125 @@
+#include "cli/RedrawCommand.h"
+
+#include "cli/BatchMessages.h"
+#include "cli/GenerateCommand.h"
+#include "cli/MatrixReport.h"
+#include "contest/ContestFile.h"
+#include "contest/ContestRoster.h"
+#include "core/MessageLog.h"
+#include "core/PilotLists.h"
+#include "generation/ContestSizing.h"
+#include "storage/PilotListFile.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace rostrix {
+
+namespace {
+
+PilotLists listsOf(const QStringList& entries) {
+    PilotLists lists;
+    for (const QString& entry : entries)
+        lists.addToMaster(entry);
+    lists.rebuild();
+    return lists;
+}
+
+} // namespace
+
+int RedrawCommand::fail(const QString& message) {
+    m_err << QStringLiteral("rostrix-cli: ") << message << Qt::endl;
+    return GenerateCommand::BadInput;
+}
+
+std::optional<QStringList> RedrawCommand::readRoster(const QString& path) {
+    BatchMessages messages;
+    MessageLog log;
+    const PilotListLoadResult loaded = PilotListFile::load(path, messages, log);
+    if (!loaded.loaded) {
+        fail(QStringLiteral("cannot read \"%1\": %2")
+                 .arg(path, !messages.shown().isEmpty() ? messages.takeTexts() : log.status()));
+        return std::nullopt;
+    }
+    return listsOf(loaded.document.entries).visible();
+}
+
+QJsonObject RedrawCommand::json(const RedrawResult& result, int fromRound) {
+    const Contest& contest = result.contest;
+    GenerationResult run;
+    run.outcome = result.outcome == RedrawResult::Outcome::Completed
+                      ? GenerationOutcome::Completed
+                      : GenerationOutcome::OverLimit;
+    run.roundIterations = result.roundIterations;
+    run.largestIterations = result.largestIterations;
+    run.minimumHeats = ContestSizing::minimumHeats(ContestRoster::recordsOf(contest.roster));
+    run.rounds = contest.rounds();
+    run.heats = contest.heats();
+    run.contestants = contest.contestants();
+    run.iterationLimit = contest.iterationLimit;
+    QJsonObject object = MatrixReport::json(
+        contest.drawn, run, listsOf(contest.roster).conflictBoundary(), result.message);
+    QJsonArray pilots = object.value(QStringLiteral("pilots")).toArray();
+    for (qsizetype i = 0; i < pilots.size(); ++i)
+        if (contest.isWithdrawn(static_cast<int>(i))) {
+            QJsonObject pilot = pilots[i].toObject();
+            pilot.insert(QStringLiteral("withdrawn"), true);
+            pilots[i] = pilot;
+        }
+    object.insert(QStringLiteral("pilots"), pilots);
+    object.insert(QStringLiteral("fromRound"), fromRound);
+    object.insert(QStringLiteral("flownRounds"), contest.flownRounds);
+    return object;
+}
+
+int RedrawCommand::run(const RedrawOptions& options) {
+    const std::variant<Contest, QString> loaded = ContestFile::load(options.contestPath);
+    if (const QString* problem = std::get_if<QString>(&loaded))
+        return fail(QStringLiteral("cannot open the contest \"%1\": %2")
+                        .arg(options.contestPath, *problem));
+    const Contest& contest = std::get<Contest>(loaded);
+
+    RedrawRequest request;
+    request.fromRound = options.fromRound;
+    request.balanced = options.balanced;
+    request.seed = options.seed.value_or(1);
+    if (options.rosterPath) {
+        const std::optional<QStringList> roster = readRoster(*options.rosterPath);
+        if (!roster)
+            return GenerateCommand::BadInput;
+        request.roster = *roster;
+    } else {
+        request.roster = contest.roster;
+    }
+    if (options.balanced)
+        return fail(QStringLiteral("the balanced redraw is not part of this build yet; "
+                                   "leave out --balanced for the greedy redraw."));
+
+    MessageLog log;
+    const RedrawResult result = ContestRedraw::redraw(contest, request, log);
+    if (result.outcome == RedrawResult::Outcome::Refused)
+        return fail(result.message);
+    if (options.json)
+        m_out << QString::fromUtf8(
+            QJsonDocument(json(result, options.fromRound)).toJson(QJsonDocument::Compact));
+    else
+        m_out << MatrixReport::text(result.contest.drawn, result.message);
+    m_out.flush();
+    if (result.outcome == RedrawResult::Outcome::OverLimit) {
+        m_err << QStringLiteral("rostrix-cli: ") << result.message << Qt::endl;
+        if (options.outPath)
+            m_err << QStringLiteral("rostrix-cli: the matrix is incomplete; no contest file "
+                                    "written.")
+                  << Qt::endl;
+        return GenerateCommand::OverLimit;
+    }
+    if (options.outPath) {
+        if (const std::optional<QString> error = ContestFile::save(*options.outPath, result.contest))
+            return fail(QStringLiteral("cannot write \"%1\": %2").arg(*options.outPath, *error));
+        (options.json ? m_err : m_out)
+            << QStringLiteral("Contest saved to %1.").arg(*options.outPath) << Qt::endl;
+    }
+    return GenerateCommand::Success;
+}
+
+} // namespace rostrix

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "cli/RedrawOptions.h"
+#include "contest/ContestRedraw.h"
+
+#include <QJsonObject>
+#include <QStringList>
+#include <QTextStream>
+#include <optional>
+
+namespace rostrix {
+
+// "rostrix-cli redraw": reads a contest file, draws its later rounds again
+// for the current roster, prints the contest (readably or as JSON) and
+// writes it where asked. The exit status is that of "generate".
+class RedrawCommand {
+public:
+    RedrawCommand(QTextStream& out, QTextStream& err) : m_out(out), m_err(err) {}
+
+    int run(const RedrawOptions& options);
+
+    // The contest as "generate --json" prints a run: every pilot of the
+    // contest, those no longer on the roster marked "withdrawn": true.
+    static QJsonObject json(const RedrawResult& result, int fromRound);
+
+private:
+    std::optional<QStringList> readRoster(const QString& path);
+    int fail(const QString& message);
+
+    QTextStream& m_out;
+    QTextStream& m_err;
+};
+
+} // namespace rostrix
