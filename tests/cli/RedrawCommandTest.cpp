@@ -1,0 +1,116 @@
+#include "cli/CliTestSupport.h"
+
+#include <QJsonArray>
+#include <gtest/gtest.h>
+
+using namespace rostrix::testing;
+
+namespace {
+
+QStringList sixteenFrequencies() {
+    QStringList frequencies;
+    for (int i = 0; i < 16; ++i)
+        frequencies.append(QStringLiteral("F%1").arg(i, 2, 10, QLatin1Char('0')));
+    return frequencies;
+}
+
+// A six-round contest of 16 pilots in 4 heats of 4, saved by generate.
+struct SavedContest {
+    CliSandbox sandbox;
+    QStringList roster = entriesOn(sixteenFrequencies());
+    QString contest = sandbox.path(QStringLiteral("cup.rxc"));
+    CliRun generated;
+
+    SavedContest() {
+        const QString rosterFile =
+            sandbox.writeRoster(QStringLiteral("cup.rx2"), header("6", "4", "4"), roster);
+        generated = sandbox.run({QStringLiteral("generate"), rosterFile,
+                                 QStringLiteral("--save-contest"), contest});
+    }
+
+    // The roster with pilot P005 gone and two late pilots, one sharing F02.
+    QString lateRoster() {
+        QStringList now = roster;
+        now.removeAt(5);
+        now.append(QStringLiteral("[F40] - {Z} - Late One"));
+        now.append(QStringLiteral("[F02] - {Z} - Late Two"));
+        return sandbox.writeRoster(QStringLiteral("late.rx2"), header("6", "4", "4"), now);
+    }
+};
+
+} // namespace
+
+TEST(RedrawCommandTest, RedrawsTheLaterRoundsAndMarksTheWithdrawnPilot) {
+    SavedContest saved;
+    ASSERT_EQ(saved.generated.exitCode, 0) << saved.generated.err.toStdString();
+    EXPECT_TRUE(saved.generated.out.contains(QStringLiteral("Contest saved to")));
+    const CliRun before = saved.sandbox.run(
+        {QStringLiteral("redraw"), saved.contest, QStringLiteral("--from-round"),
+         QStringLiteral("6"), QStringLiteral("--json")});
+    ASSERT_EQ(before.exitCode, 0) << before.err.toStdString();
+
+    const QString out = saved.sandbox.path(QStringLiteral("day2.rxc"));
+    const CliRun run = saved.sandbox.run(
+        {QStringLiteral("redraw"), saved.contest, QStringLiteral("--from-round=4"),
+         QStringLiteral("--roster"), saved.lateRoster(), QStringLiteral("--out"), out,
+         QStringLiteral("--json")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonObject json = run.json();
+    const QJsonArray pilots = json[u"pilots"].toArray();
+    ASSERT_EQ(pilots.size(), 18);
+    for (qsizetype i = 0; i < pilots.size(); ++i)
+        EXPECT_EQ(pilots[i].toObject().value(u"withdrawn").toBool(),
+                  pilots[i].toObject()[u"name"].toString() == QStringLiteral("P005 Lee"))
+            << i;
+    EXPECT_EQ(json[u"contestants"].toInt(), 5);
+    EXPECT_EQ(json[u"flownRounds"].toInt(), 3);
+    EXPECT_TRUE(json[u"complete"].toBool());
+    const QJsonArray matrix = json[u"matrix"].toArray();
+    const QJsonArray original = before.json()[u"matrix"].toArray();
+    for (int round = 0; round < 3; ++round)
+        for (int heat = 0; heat < 4; ++heat) {
+            QJsonArray kept = original[round].toArray()[heat].toArray();
+            kept.append(-1); // the heats grew by one place
+            EXPECT_EQ(matrix[round].toArray()[heat].toArray(), kept);
+        }
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Contest saved to")));
+
+    // The written contest reads back and redraws again.
+    const CliRun again = saved.sandbox.run(
+        {QStringLiteral("redraw"), out, QStringLiteral("--from-round"), QStringLiteral("5")});
+    EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
+}
+
+TEST(RedrawCommandTest, BadContestFilesAndRequestsExitWithTwoAndTheReason) {
+    SavedContest saved;
+    ASSERT_EQ(saved.generated.exitCode, 0);
+    QFile file(saved.contest);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray good = file.readAll();
+    file.close();
+    const QString cut = saved.sandbox.write(QStringLiteral("cut.rxc"), good.left(200));
+    QByteArray newer = good;
+    newer.replace("\"version\": 1", "\"version\": 3");
+    const QString future = saved.sandbox.write(QStringLiteral("future.rxc"), newer);
+    const struct {
+        QStringList arguments;
+        const char* reason;
+    } cases[] = {
+        {{cut, QStringLiteral("--from-round"), QStringLiteral("2")}, "damaged"},
+        {{future, QStringLiteral("--from-round"), QStringLiteral("2")}, "newer version"},
+        {{saved.sandbox.path(QStringLiteral("none.rxc")), QStringLiteral("--from-round"),
+          QStringLiteral("2")},
+         "none.rxc"},
+        {{saved.contest, QStringLiteral("--from-round"), QStringLiteral("7")}, "between 1 and 6"},
+        {{saved.contest}, "--from-round"},
+        {{saved.contest, QStringLiteral("--from-round"), QStringLiteral("2"),
+          QStringLiteral("--seed"), QStringLiteral("4")},
+         "--balanced"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = saved.sandbox.run(QStringList{QStringLiteral("redraw")} + c.arguments);
+        EXPECT_EQ(run.exitCode, 2) << c.reason;
+        EXPECT_TRUE(run.err.contains(QLatin1String(c.reason))) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << c.reason;
+    }
+}
