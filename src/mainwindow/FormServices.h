@@ -6,6 +6,7 @@
 #include "mainwindow/Clock.h"
 #include "mainwindow/DesktopService.h"
 #include "mainwindow/FileDialogService.h"
+#include "mainwindow/IntegerInputService.h"
 #include "mainwindow/OptionsDialogService.h"
 
 #include <QString>
@@ -29,6 +30,9 @@ struct FormServices {
     DesktopService* desktop = nullptr;
     // The settings dialog; without one, Options only reads the settings again.
     OptionsDialogService* optionsDialog = nullptr;
+    // Number questions (the round to redraw from); without one they count
+    // as cancelled.
+    IntegerInputService* integerInput = nullptr;
 
     // The chosen file; nothing when the user cancelled or there is no chooser.
     std::optional<QString> chooseFile(const FileDialogRequest& request) const {

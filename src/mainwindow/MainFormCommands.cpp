@@ -2,6 +2,8 @@
 
 #include "mainwindow/MainFormModel.h"
 #include "mainwindow/ToolbarModel.h"
+#include "storage/ConfigurationKeys.h"
+#include "storage/IniFile.h"
 
 #include <QMap>
 
@@ -43,6 +45,12 @@ MainFormCommands::MainFormCommands(MainFormModel& model, QString configurationPa
       m_builtInExport(builtInUnless(exporter, model)),
       m_excel(model.state(), model.services(), exporter != nullptr ? *exporter : *m_builtInExport) {
     model.addLoadStep([this] { loadConfigurationAndReadMe(); });
+    model.contest().setZoneModeSource([this] {
+        return IniFile(m_configuration.configurationPath())
+            .readString(ConfigurationKeys::section(ConfigKey::ZoneMode),
+                        ConfigurationKeys::key(ConfigKey::ZoneMode),
+                        ConfigurationKeys::readerDefault(ConfigKey::ZoneMode));
+    });
 }
 
 void MainFormCommands::loadConfigurationAndReadMe() {
@@ -68,7 +76,12 @@ bool MainFormCommands::runMenuItem(const QString& name) {
         {QStringLiteral("mnuFilePrint"), [this] { m_lastPrintJob = m_print.printClicked(); }},
         {QStringLiteral("mnuFilePageSetup"), [this] { m_paper.pageSetupClicked(); }},
         {QStringLiteral("mnuFileExit"), [this] { m_closeRequested = m_exit.fileExitClicked(); }},
-        {QStringLiteral("mnuEditUndo"), [this] { m_view.undoClicked(); }},
+        {QStringLiteral("mnuFileSaveContest"), [this] { m_model.contest().saveContestClicked(); }},
+        {QStringLiteral("mnuFileOpenContest"), [this] { m_model.contest().openContestClicked(); }},
+        {QStringLiteral("mnuEditUndo"), [this] { m_model.contest().undoClicked(); }},
+        {QStringLiteral("mnuEditRedo"), [this] { m_model.contest().redoClicked(); }},
+        {QStringLiteral("mnuEditRedraw"), [this] { m_model.contest().redrawClicked(); }},
+        {QStringLiteral("mnuEditRoundsFlown"), [this] { m_model.contest().roundsFlownClicked(); }},
         {QStringLiteral("mnuEditCut"), [this] { m_edit.cutClicked(); }},
         {QStringLiteral("mnuEditCopy"), [this] { m_edit.copyClicked(); }},
         {QStringLiteral("mnuEditPaste"), [this] { m_edit.pasteClicked(); }},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/RoundGridsModel.h"
+#include "mainwindow/ContestCommands.h"
 #include "mainwindow/FormServices.h"
 #include "mainwindow/GenerateCommand.h"
 #include "mainwindow/MainFormState.h"
@@ -39,6 +40,7 @@ public:
     ParameterFields& fields() { return m_fields; }
     RosterEditor& roster() { return m_roster; }
     GenerateCommand& generate() { return m_generate; }
+    ContestCommands& contest() { return m_contest; }
 
 private:
     FormServices m_services;
@@ -48,6 +50,7 @@ private:
     ParameterFields m_fields;
     RosterEditor m_roster;
     GenerateCommand m_generate;
+    ContestCommands m_contest;
     std::vector<std::function<void()>> m_loadSteps;
 };
 

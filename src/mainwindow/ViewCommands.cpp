@@ -5,16 +5,6 @@
 
 namespace rostrix {
 
-namespace {
-
-MessageRequest placeholder(const QString& text) {
-    MessageRequest request;
-    request.text = text;
-    return request;
-}
-
-} // namespace
-
 ViewCommands::ViewCommands(MainFormState& state, MessageBoxService& messages)
     : m_state(state), m_messages(messages) {
     syncLayoutCheck();
@@ -62,10 +52,6 @@ void ViewCommands::applyStartLayout(bool wide, QSize screen) {
     // Preset to the opposite, so that the menu command lands on the wanted one.
     m_layout.setWideChecked(!wide);
     wideLayoutClicked(screen);
-}
-
-void ViewCommands::undoClicked() {
-    m_messages.show(placeholder(QStringLiteral("Add 'mnuEditUndo_Click' code.")));
 }
 
 } // namespace rostrix

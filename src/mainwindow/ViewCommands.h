@@ -9,7 +9,7 @@
 namespace rostrix {
 
 // The View menu (toolbar and status bar toggles, round and heat cards, the
-// wide layout) and the Undo placeholder command. Owns the window's panel
+// wide layout). Owns the window's panel
 // arrangement and outer size, which the toggles and the layout change.
 class ViewCommands {
 public:
@@ -41,7 +41,6 @@ public:
     // command runs).
     void applyStartLayout(bool wide, QSize screen);
 
-    void undoClicked();
 
 private:
     void syncLayoutCheck();

@@ -27,7 +27,12 @@ TEST(MenuModelTest, CommandItemsHaveTheirCaptionsShortcutsAndInitialStates) {
         {u"mnuFilePrint", u"mnuFile", u"&Print...", u"Ctrl+P", false, true, false},
         {u"mnuFileSend", u"mnuFile", u"Sen&d...", u"", false, false, false},
         {u"mnuFileExit", u"mnuFile", u"E&xit", u"", true, true, false},
-        {u"mnuEditUndo", u"mnuEdit", u"&Undo", u"", false, false, false},
+        {u"mnuFileSaveContest", u"mnuFile", u"Save Contest…", u"", true, true, false},
+        {u"mnuFileOpenContest", u"mnuFile", u"Open Contest…", u"", true, true, false},
+        {u"mnuEditUndo", u"mnuEdit", u"&Undo", u"Ctrl+Z", false, true, false},
+        {u"mnuEditRedo", u"mnuEdit", u"&Redo", u"Ctrl+Y", false, true, false},
+        {u"mnuEditRedraw", u"mnuEdit", u"Redraw from round…", u"", true, true, false},
+        {u"mnuEditRoundsFlown", u"mnuEdit", u"Rounds Flown…", u"", true, true, false},
         {u"mnuEditCut", u"mnuEdit", u"Cu&t", u"Ctrl+X", true, true, false},
         {u"mnuEditCopy", u"mnuEdit", u"&Copy", u"Ctrl+C", true, true, false},
         {u"mnuEditPaste", u"mnuEdit", u"&Paste", u"Ctrl+V", true, true, false},
@@ -67,16 +72,17 @@ TEST(MenuModelTest, MenusHoldTheirItemsAndSeparatorsInOrder) {
         return names;
     };
     EXPECT_EQ(namesOf(QStringLiteral("mnuEdit")).join(QLatin1Char(' ')),
-              QStringLiteral("mnuEditUndo -mnuEditBar0 mnuEditCut mnuEditCopy mnuEditPaste "
+              QStringLiteral("mnuEditUndo mnuEditRedo mnuEditRedraw mnuEditRoundsFlown "
+                             "-mnuEditBar0 mnuEditCut mnuEditCopy mnuEditPaste "
                              "-mnuEditBar1 mnuEditClearPilots"));
     EXPECT_EQ(namesOf(QStringLiteral("mnuView")).join(QLatin1Char(' ')),
               QStringLiteral("mnuViewToolbar mnuViewStatusBar -mnuViewBar0 mnuViewRoundCard "
                              "mnuViewHeatCard -mnuViewBar1 mnuWideLayout -mnuViewBar2 "
                              "mnuViewOptions"));
-    EXPECT_EQ(namesOf(QStringLiteral("mnuFile")).size(), 18);
+    EXPECT_EQ(namesOf(QStringLiteral("mnuFile")).size(), 20);
 
     // Separators hidden at start: those around the unused send and recent-file items.
-    for (const char16_t* name : {u"mnuFileBar4", u"mnuFileBar5", u"mnuEditBar0"})
+    for (const char16_t* name : {u"mnuFileBar4", u"mnuFileBar5"})
         EXPECT_FALSE(MenuModel::find(QString::fromUtf16(name))->visible);
     EXPECT_EQ(MenuModel::find(QStringLiteral("nothing")), nullptr);
 }

@@ -110,15 +110,8 @@ TEST_F(ViewCommandsTest, CardsNeedAGenerationAndBringTheTextWindowToFront) {
     EXPECT_TRUE(state().txtInfo.text.contains(QStringLiteral("Di Poe")));
 }
 
-TEST_F(ViewCommandsTest, PlaceholderCommandsShowTheirMessages) {
+TEST_F(ViewCommandsTest, UnknownMenuItemsAreNotRun) {
     load();
-    commands->runMenuItem(QStringLiteral("mnuEditUndo"));
-    ASSERT_EQ(fakes.messageBoxes.requests.size(), 1);
-    EXPECT_EQ(fakes.messageBoxes.requests[0].text, QStringLiteral("Add 'mnuEditUndo_Click' code."));
-    for (const MessageRequest& request : fakes.messageBoxes.requests) {
-        EXPECT_EQ(request.buttons, MessageButtons::Ok);
-        EXPECT_EQ(request.title, QStringLiteral("Rostrix V2"));
-    }
     EXPECT_FALSE(commands->runMenuItem(QStringLiteral("mnuNoSuchItem")));
 }
 

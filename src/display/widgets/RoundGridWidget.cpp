@@ -1,6 +1,13 @@
 #include "display/widgets/RoundGridWidget.h"
 
+#include <QApplication>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QHeaderView>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <algorithm>
 
 namespace rostrix {
@@ -13,6 +20,76 @@ RoundGridWidget::RoundGridWidget(QWidget* parent) : QTableWidget(parent) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setFont(gridFont());
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+    setDropIndicatorShown(true);
+}
+
+bool RoundGridWidget::isPlaceAt(const QPoint& point) const {
+    const QModelIndex index = indexAt(point);
+    return index.isValid() && index.row() >= 1 && index.column() >= 1;
+}
+
+std::optional<QPoint> RoundGridWidget::draggedPlace(const QMimeData* mime,
+                                                    const QObject* source) const {
+    if (source != this || mime == nullptr || !mime->hasFormat(placeMimeType()))
+        return std::nullopt;
+    const QList<QByteArray> parts = mime->data(placeMimeType()).split(',');
+    if (parts.size() != 2)
+        return std::nullopt;
+    return QPoint(parts[1].toInt(), parts[0].toInt());
+}
+
+void RoundGridWidget::mousePressEvent(QMouseEvent* event) {
+    m_pressPoint = event->position().toPoint();
+    m_pressIndex = isPlaceAt(m_pressPoint) ? indexAt(m_pressPoint) : QModelIndex();
+    QTableWidget::mousePressEvent(event);
+}
+
+void RoundGridWidget::mouseMoveEvent(QMouseEvent* event) {
+    if (!(event->buttons() & Qt::LeftButton) || !m_pressIndex.isValid() ||
+        (event->position().toPoint() - m_pressPoint).manhattanLength() <
+            QApplication::startDragDistance()) {
+        QTableWidget::mouseMoveEvent(event);
+        return;
+    }
+    const QString text = m_pressIndex.data().toString();
+    auto* mime = new QMimeData;
+    mime->setData(placeMimeType(),
+                  QByteArray::number(m_pressIndex.row()) + ',' +
+                      QByteArray::number(m_pressIndex.column()));
+    mime->setText(text);
+    m_pressIndex = QModelIndex();
+    auto* drag = new QDrag(this);
+    drag->setMimeData(mime);
+    drag->exec(Qt::MoveAction);
+}
+
+void RoundGridWidget::dragEnterEvent(QDragEnterEvent* event) {
+    if (draggedPlace(event->mimeData(), event->source()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void RoundGridWidget::dragMoveEvent(QDragMoveEvent* event) {
+    if (draggedPlace(event->mimeData(), event->source()) &&
+        isPlaceAt(event->position().toPoint()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void RoundGridWidget::dropEvent(QDropEvent* event) {
+    const std::optional<QPoint> from = draggedPlace(event->mimeData(), event->source());
+    const QPoint point = event->position().toPoint();
+    if (!from || !isPlaceAt(point)) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    const QModelIndex to = indexAt(point);
+    Q_EMIT placeDropped(from->y(), from->x(), to.row(), to.column());
 }
 
 QFont RoundGridWidget::gridFont() {

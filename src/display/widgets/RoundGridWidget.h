@@ -3,12 +3,15 @@
 #include "display/RoundGrid.h"
 
 #include <QTableWidget>
+#include <optional>
 
 namespace rostrix {
 
 // A table widget showing one round grid: row 0 and column 0 are drawn as
 // heading cells, the other cells with their texts, bold and centred flags
 // and background colours; column widths come from the grid's twips.
+// A pilot's cell can be dragged onto another place of the same grid; the
+// drop is reported, and what it means is decided elsewhere.
 class RoundGridWidget : public QTableWidget {
     Q_OBJECT
 public:
@@ -21,8 +24,30 @@ public:
     // Shows the grid; twipsPerPixel converts its column widths to pixels.
     void showGrid(const RoundGrid& grid, int twipsPerPixel);
 
+    // The format of a dragged place: "row,column" of this grid.
+    static QString placeMimeType() { return QStringLiteral("application/x-rostrix-place"); }
+
+Q_SIGNALS:
+    // A cell below the headings was dropped onto another such cell.
+    void placeDropped(int fromRow, int fromColumn, int toRow, int toColumn);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
 private:
+    // True for a cell of a place (not a heading) at the point.
+    bool isPlaceAt(const QPoint& point) const;
+    // The dragged place carried by the drag, when it comes from this grid.
+    std::optional<QPoint> draggedPlace(const QMimeData* data, const QObject* source) const;
+
     QTableWidgetItem* itemAt(int row, int column);
+
+    QPoint m_pressPoint;
+    QModelIndex m_pressIndex;
 };
 
 } // namespace rostrix

@@ -117,7 +117,7 @@ void MainWindow::connectRoster() {
                 runEvent([&] { roster.listDoubleClicked(index.row()); });
             });
     connect(commandButton(QStringLiteral("cmdGenerate")), &QPushButton::clicked, this,
-            [this] { runEvent([this] { m_model->generate().clicked(); }); });
+            [this] { runEvent([this] { m_model->contest().generateClicked(); }); });
 }
 
 void MainWindow::connectPickers() {

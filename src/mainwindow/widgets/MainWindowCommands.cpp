@@ -5,6 +5,7 @@
 #include "mainwindow/widgets/FormWidgets.h"
 #include "mainwindow/widgets/MainMenuBuilder.h"
 #include "mainwindow/widgets/MainToolBar.h"
+#include "mainwindow/widgets/RoundGridDrops.h"
 #include "mainwindow/widgets/MainWindow.h"
 #include "paper/widgets/PageRenderer.h"
 #include "paper/widgets/PrintPreview.h"
@@ -51,12 +52,15 @@ QString clipboardItemFor(const QKeyEvent& key) {
 MainWindowCommands::MainWindowCommands(MainWindow& window, const QString& configurationPath,
                                        FileDialogService* fileDialogs)
     : QObject(&window), m_window(window), m_qtFileDialogs(&window),
-      m_optionsDialog(&window, window.qtServices().messageBoxes), m_paper(&window) {
+      m_optionsDialog(&window, window.qtServices().messageBoxes), m_paper(&window),
+      m_integerInput(&window) {
     FormServices& services = window.model().services();
     services.fileDialogs = fileDialogs != nullptr ? fileDialogs : &m_qtFileDialogs;
     services.clipboard = &m_clipboard;
     services.desktop = &m_desktop;
     services.optionsDialog = &m_optionsDialog;
+    services.integerInput = &m_integerInput;
+    new RoundGridDrops(window);
     m_commands = std::make_unique<MainFormCommands>(window.model(), configurationPath);
     m_commands->paper().setService(&m_paper);
     m_excelView = std::make_unique<ExcelSaveWindowView>(&window);

@@ -7,6 +7,7 @@
 #include "mainwindow/widgets/QtDesktopService.h"
 #include "mainwindow/widgets/QtFileDialogService.h"
 #include "mainwindow/widgets/QtPaperService.h"
+#include "mainwindow/widgets/QtIntegerInputService.h"
 #include "ui/widgets/ProgramWindows.h"
 
 #include <QMap>
@@ -69,6 +70,7 @@ private:
     QtDesktopService m_desktop;
     QtOptionsDialogService m_optionsDialog;
     QtPaperService m_paper;
+    QtIntegerInputService m_integerInput;
     std::unique_ptr<MainFormCommands> m_commands;
     std::unique_ptr<ExcelSaveWindowView> m_excelView;
     std::unique_ptr<ProgramWindows> m_programWindows;

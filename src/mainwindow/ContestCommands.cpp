@@ -1,0 +1,333 @@
+#include "mainwindow/ContestCommands.h"
+
+#include "contest/ContestFile.h"
+#include "contest/ContestRedraw.h"
+#include "contest/ContestRoster.h"
+#include "core/FileError.h"
+#include "mainwindow/FileDialogFilter.h"
+#include "output/RoundCardBuilder.h"
+
+#include <QDir>
+#include <algorithm>
+
+namespace rostrix {
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+
+QStringList sorted(QStringList entries) {
+    entries.sort();
+    return entries;
+}
+
+} // namespace
+
+ContestCommands::ContestCommands(MainFormState& state, ParameterFields& fields,
+                                 RosterEditor& roster, RoundGridsModel& grids,
+                                 GenerateCommand& generate, FormServices& services)
+    : m_state(state), m_fields(fields), m_roster(roster), m_grids(grids), m_generate(generate),
+      m_services(services) {}
+
+FileDialogRequest ContestCommands::saveRequest(const MainFormState& state) {
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Mode::Save;
+    request.title = QStringLiteral("Save Contest");
+    request.filter = QStringLiteral("Rostrix V2 contests (*.rxc)|*.rxc");
+    request.defaultExtension = QStringLiteral("rxc");
+    const QString name = state.txtContestInfo[0].text.trimmed();
+    request.proposedName = (name.isEmpty() ? QStringLiteral("contest") : name) +
+                           QStringLiteral(".rxc");
+    request.initialFolder = state.txtFileIO[0].text;
+    request.overwritePrompt = true;
+    return request;
+}
+
+FileDialogRequest ContestCommands::openRequest(const MainFormState& state) {
+    FileDialogRequest request = saveRequest(state);
+    request.mode = FileDialogRequest::Mode::Open;
+    request.title = QStringLiteral("Open Contest");
+    request.proposedName.clear();
+    request.overwritePrompt = false;
+    return request;
+}
+
+MessageRequest ContestCommands::redrawQuestion(int flownRounds, int rounds) {
+    MessageRequest request;
+    request.title = QStringLiteral("Redraw");
+    request.text = QStringLiteral("The roster has changed after %1 of the %2 rounds were flown.")
+                       .arg(flownRounds)
+                       .arg(rounds) +
+                   CrLf + CrLf +
+                   QStringLiteral("Yes: keep rounds 1 to %1 and draw rounds %2 to %3 again "
+                                  "for the new roster.")
+                       .arg(flownRounds)
+                       .arg(flownRounds + 1)
+                       .arg(rounds) +
+                   CrLf + QStringLiteral("No: generate the whole contest again.");
+    request.icon = MessageIcon::Question;
+    request.buttons = MessageButtons::YesNoCancel;
+    request.defaultButton = MessageAnswer::Yes;
+    return request;
+}
+
+void ContestCommands::follow() {
+    if (m_state.contest == m_record.drawn)
+        return;
+    m_record = Contest::generated(m_state.contestInfo(),
+                                  m_state.settings.iterationLimitText.toInt(),
+                                  m_state.lstPilots.items, m_state.contest);
+    if (m_record.iterationLimit < 1)
+        m_record.iterationLimit = 200;
+    m_history.clear();
+    updateMenus();
+}
+
+bool ContestCommands::rosterChangedAfterFlown() {
+    follow();
+    return m_record.drawn.hasMatrix() && m_record.flownRounds > 0 &&
+           m_record.flownRounds < m_record.rounds() &&
+           sorted(m_state.lstPilots.items) != sorted(m_record.roster);
+}
+
+Contest ContestCommands::contest() {
+    follow();
+    Contest contest = m_record;
+    contest.info = m_state.contestInfo();
+    contest.redrawDue = m_record.redrawDue || rosterChangedAfterFlown();
+    contest.roster = m_state.lstPilots.items;
+    const ContestRoster roster(contest.drawn.pilots, contest.roster);
+    contest.withdrawn = roster.withdrawn().mid(0, contest.drawn.pilotCount());
+    return contest;
+}
+
+void ContestCommands::updateMenus() {
+    MenuItemState& undo = m_state.menu(QStringLiteral("mnuEditUndo"));
+    undo.visible = true;
+    undo.enabled = m_history.canUndo();
+    m_state.menu(QStringLiteral("mnuEditRedo")).enabled = m_history.canRedo();
+}
+
+void ContestCommands::showFailure(const QString& text) {
+    m_state.setStatus(text);
+    MessageRequest request;
+    request.text = text;
+    request.icon = MessageIcon::Exclamation;
+    m_services.messageBoxes.show(request);
+}
+
+void ContestCommands::show(const Contest& contest) {
+    m_record = contest;
+    // The parameter fields follow the matrix; changing them empties the
+    // grids, which are filled again below.
+    const QString rounds = QString::number(contest.rounds());
+    const QString heats = QString::number(contest.heats());
+    const QString contestants = QString::number(contest.contestants());
+    if (m_state.txtRounds.text != rounds)
+        m_fields.setRoundsText(rounds);
+    if (m_state.txtHeats.text != heats)
+        m_fields.setHeatsText(heats);
+    if (m_state.txtContestants.text != contestants)
+        m_fields.setContestantsText(contestants);
+    m_state.contest = contest.drawn;
+    m_grids.fillRoundGrids(m_state.contest);
+    RoundCardBuilder::showIn(m_state, m_state.contest, m_state.contestInfo());
+    if (m_state.ExcelAvailable)
+        m_state.cmdExportExcel.enabled = true;
+    m_state.menu(QStringLiteral("mnuViewHeatCard")).enabled = true;
+    m_state.menu(QStringLiteral("mnuViewRoundCard")).enabled = true;
+    updateMenus();
+}
+
+void ContestCommands::change(const QString& what, const Contest& next) {
+    m_history.record(what, m_record);
+    show(next);
+}
+
+void ContestCommands::generateClicked() {
+    if (rosterChangedAfterFlown()) {
+        const MessageAnswer answer =
+            m_services.messageBoxes.show(redrawQuestion(m_record.flownRounds, m_record.rounds()));
+        if (answer == MessageAnswer::Cancel)
+            return;
+        if (answer == MessageAnswer::Yes) {
+            redrawFrom(m_record.flownRounds + 1);
+            return;
+        }
+    }
+    m_generate.clicked();
+    follow();
+}
+
+bool ContestCommands::saveContestClicked() {
+    follow();
+    if (!m_record.drawn.hasMatrix()) {
+        m_state.setStatus(QStringLiteral("There is no contest to save yet: press Generate! first."));
+        return false;
+    }
+    const std::optional<QString> path = m_services.chooseFile(saveRequest(m_state));
+    if (!path) {
+        m_state.setStatus(FileError::cancelSelected().textFor(QStringLiteral("mnuFileSaveContest_Click")));
+        return false;
+    }
+    if (const std::optional<QString> error = ContestFile::save(*path, contest())) {
+        showFailure(QStringLiteral("The contest could not be saved to %1: %2")
+                        .arg(QDir::toNativeSeparators(*path), *error));
+        return false;
+    }
+    m_state.setStatus(QStringLiteral("Contest saved as ") + QDir::toNativeSeparators(*path));
+    return true;
+}
+
+bool ContestCommands::openContestClicked() {
+    const std::optional<QString> path = m_services.chooseFile(openRequest(m_state));
+    if (!path) {
+        m_state.setStatus(FileError::cancelSelected().textFor(QStringLiteral("mnuFileOpenContest_Click")));
+        return false;
+    }
+    const std::variant<Contest, QString> loaded = ContestFile::load(*path);
+    if (const QString* problem = std::get_if<QString>(&loaded)) {
+        showFailure(QStringLiteral("The contest %1 was not opened; the open contest is kept.")
+                        .arg(FileDialogFilter::fileTitle(*path)) +
+                    CrLf + CrLf + *problem);
+        return false;
+    }
+    const Contest& contest = std::get<Contest>(loaded);
+    m_state.pilots.clearMaster();
+    for (const QString& entry : contest.roster)
+        m_state.pilots.addToMaster(entry);
+    m_roster.updatePilotCount();
+    m_roster.rebuildPilotList();
+    m_state.txtContestInfo[0].text = contest.info.name;
+    m_state.txtContestInfo[1].text = contest.info.contestClass;
+    m_state.txtContestInfo[2].text = contest.info.director;
+    m_state.txtContestInfo[3].text = contest.info.date;
+    m_state.cmdGenerate.enabled = !m_state.lstPilots.items.isEmpty();
+    m_state.PilotListChanged = false;
+    m_history.clear();
+    show(contest);
+    const QString title = FileDialogFilter::fileTitle(*path);
+    m_state.caption = applicationTitle() + QStringLiteral(" - ") + title;
+    m_state.setStatus(QStringLiteral("Contest %1 opened: %2 rounds, %3 flown.")
+                          .arg(title)
+                          .arg(contest.rounds())
+                          .arg(contest.flownRounds));
+    if (contest.redrawDue && contest.flownRounds < contest.rounds()) {
+        MessageRequest question = redrawQuestion(contest.flownRounds, contest.rounds());
+        question.buttons = MessageButtons::YesNo;
+        question.text = question.text.section(CrLf + QStringLiteral("No:"), 0, 0);
+        if (m_services.messageBoxes.show(question) == MessageAnswer::Yes)
+            redrawFrom(contest.flownRounds + 1);
+    }
+    return true;
+}
+
+bool ContestCommands::redrawClicked() {
+    follow();
+    if (!m_record.drawn.hasMatrix()) {
+        m_state.setStatus(QStringLiteral("There is no matrix to redraw yet: press Generate! first."));
+        return false;
+    }
+    IntegerRequest request;
+    request.title = QStringLiteral("Redraw from round");
+    request.label = QStringLiteral("Rounds before this one are kept as flown; this round and "
+                                   "the later ones are drawn again for the roster:");
+    request.minimum = 1;
+    request.maximum = m_record.rounds();
+    request.value = std::clamp(m_record.flownRounds + 1, 1, m_record.rounds());
+    const std::optional<int> round =
+        m_services.integerInput != nullptr ? m_services.integerInput->askInteger(request)
+                                           : std::nullopt;
+    if (!round)
+        return false;
+    return redrawFrom(*round);
+}
+
+bool ContestCommands::roundsFlownClicked() {
+    follow();
+    if (!m_record.drawn.hasMatrix()) {
+        m_state.setStatus(QStringLiteral("There is no matrix yet: press Generate! first."));
+        return false;
+    }
+    IntegerRequest request;
+    request.title = QStringLiteral("Rounds Flown");
+    request.label = QStringLiteral("Number of rounds already flown:");
+    request.minimum = 0;
+    request.maximum = m_record.rounds();
+    request.value = m_record.flownRounds;
+    const std::optional<int> flown =
+        m_services.integerInput != nullptr ? m_services.integerInput->askInteger(request)
+                                           : std::nullopt;
+    if (!flown)
+        return false;
+    m_record.flownRounds = std::clamp(*flown, 0, m_record.rounds());
+    m_state.setStatus(m_record.flownRounds == 0
+                          ? QStringLiteral("No round is flown yet.")
+                          : QStringLiteral("Rounds 1 to %1 are flown.").arg(m_record.flownRounds));
+    return true;
+}
+
+bool ContestCommands::redrawFrom(int fromRound) {
+    follow();
+    RedrawRequest request;
+    request.fromRound = fromRound;
+    request.roster = m_state.lstPilots.items;
+    Contest current = m_record;
+    current.info = m_state.contestInfo();
+    const RedrawResult result = ContestRedraw::redraw(current, request, m_state);
+    switch (result.outcome) {
+    case RedrawResult::Outcome::Refused:
+        showFailure(result.message);
+        return false;
+    case RedrawResult::Outcome::OverLimit:
+        showFailure(result.message + CrLf + CrLf +
+                    QStringLiteral("The redraw was not taken; the contest is unchanged."));
+        return false;
+    case RedrawResult::Outcome::Completed:
+        break;
+    }
+    change(QStringLiteral("Redraw"), result.contest);
+    m_state.setStatus(result.message);
+    return true;
+}
+
+HandSwap::Result ContestCommands::swapPlaces(int round, MatrixPlace from, MatrixPlace to) {
+    follow();
+    Contest next = m_record;
+    HandSwap::Rules rules;
+    rules.strictZones = m_zoneMode && m_zoneMode() == QStringLiteral("Strick");
+    const HandSwap::Result result = HandSwap::swap(next, round, from, to, rules);
+    if (result.accepted)
+        change(QStringLiteral("Swap"), next);
+    if (!result.message.isEmpty())
+        m_state.setStatus(result.message);
+    return result;
+}
+
+bool ContestCommands::undoClicked() {
+    follow();
+    const QString what = m_history.undoName();
+    const std::optional<Contest> earlier = m_history.undo(m_record);
+    if (!earlier) {
+        m_state.setStatus(QStringLiteral("Nothing to undo."));
+        return false;
+    }
+    show(*earlier);
+    m_state.setStatus(QStringLiteral("Undone: ") + what);
+    return true;
+}
+
+bool ContestCommands::redoClicked() {
+    follow();
+    const QString what = m_history.redoName();
+    const std::optional<Contest> later = m_history.redo(m_record);
+    if (!later) {
+        m_state.setStatus(QStringLiteral("Nothing to redo."));
+        return false;
+    }
+    show(*later);
+    m_state.setStatus(QStringLiteral("Redone: ") + what);
+    return true;
+}
+
+} // namespace rostrix

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "contest/Contest.h"
+#include "contest/ContestHistory.h"
+#include "contest/HandSwap.h"
+#include "display/RoundGridsModel.h"
+#include "mainwindow/FormServices.h"
+#include "mainwindow/GenerateCommand.h"
+#include "mainwindow/MainFormState.h"
+#include "mainwindow/ParameterFields.h"
+#include "mainwindow/RosterEditor.h"
+
+#include <functional>
+
+namespace rostrix {
+
+// The contest on the field: saving and opening the contest file, the flown
+// rounds, redrawing the later rounds for late or withdrawn pilots, swapping
+// pilots by hand in the round grids, and Undo and Redo of those changes.
+//
+// The contest record follows the form state's matrix: a matrix made by
+// another command (Generate) starts a new record with nothing flown and an
+// empty undo history.
+class ContestCommands {
+public:
+    ContestCommands(MainFormState& state, ParameterFields& fields, RosterEditor& roster,
+                    RoundGridsModel& grids, GenerateCommand& generate, FormServices& services);
+
+    // The zone mode as the settings hold it ("None", "Loose", "Strick");
+    // read at every swap. Without a source zones are not capped.
+    void setZoneModeSource(std::function<QString()> source) { m_zoneMode = std::move(source); }
+
+    // Generate!: after rounds were flown and the roster changed, first asks
+    // whether to redraw only the later rounds.
+    void generateClicked();
+
+    bool saveContestClicked();
+    bool openContestClicked();
+    // Asks for the round to redraw from (the first round not flown is
+    // proposed) and redraws.
+    bool redrawClicked();
+    // Asks how many rounds are flown.
+    bool roundsFlownClicked();
+
+    // Draws rounds fromRound onward again for the roster in the window.
+    bool redrawFrom(int fromRound);
+    // Swaps two places of a round (heat and slot, 1-based); a refusal puts
+    // its reason into the status line and changes nothing.
+    HandSwap::Result swapPlaces(int round, MatrixPlace from, MatrixPlace to);
+
+    bool undoClicked();
+    bool redoClicked();
+
+    // The contest as it stands, texts and roster as the window shows them;
+    // redrawDue is set when the roster changed after rounds were flown.
+    Contest contest();
+    const ContestHistory& history() const { return m_history; }
+    // Sets the enabled states and captions of the Undo and Redo items.
+    void updateMenus();
+
+    static FileDialogRequest saveRequest(const MainFormState& state);
+    static FileDialogRequest openRequest(const MainFormState& state);
+    // The question Generate asks after a roster change with flown rounds.
+    static MessageRequest redrawQuestion(int flownRounds, int rounds);
+
+private:
+    // Takes a matrix made elsewhere as a new contest.
+    void follow();
+    bool rosterChangedAfterFlown();
+    // Makes the contest the window's: matrix, grids, cards, menus.
+    void show(const Contest& contest);
+    // Records the change for Undo, then shows the new contest.
+    void change(const QString& what, const Contest& next);
+    void showFailure(const QString& text);
+
+    MainFormState& m_state;
+    ParameterFields& m_fields;
+    RosterEditor& m_roster;
+    RoundGridsModel& m_grids;
+    GenerateCommand& m_generate;
+    FormServices& m_services;
+    std::function<QString()> m_zoneMode;
+    Contest m_record;
+    ContestHistory m_history;
+};
+
+} // namespace rostrix

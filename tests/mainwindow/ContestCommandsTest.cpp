@@ -1,0 +1,205 @@
+#include "FakeFileServices.h"
+
+#include "contest/ContestFile.h"
+
+namespace rostrix::testing {
+namespace {
+
+class FakeIntegerInput : public IntegerInputService {
+public:
+    std::optional<int> askInteger(const IntegerRequest& request) override {
+        requests.append(request);
+        if (answers.empty())
+            return std::nullopt;
+        const std::optional<int> answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+
+    std::deque<std::optional<int>> answers;
+    QList<IntegerRequest> requests;
+};
+
+// A loaded window with 12 pilots generated into 4 rounds of 3 heats of 4.
+class ContestCommandsTest : public CommandsForm {
+protected:
+    ContestCommandsTest() {
+        load();
+        model->services().integerInput = &numbers;
+        setContest(QStringLiteral("Spring Cup"), QStringLiteral("Open"), QStringLiteral("CD"),
+                   QStringLiteral("1/1/2026"));
+        for (int i = 0; i < 12; ++i)
+            addPilot(QStringLiteral("F%1").arg(i, 2, 10, QLatin1Char('0')),
+                     QStringLiteral("P%1").arg(i), QStringLiteral("Pilot"));
+        model->fields().setRoundsText(QStringLiteral("4"));
+        model->fields().setHeatsText(QStringLiteral("3"));
+        model->fields().setContestantsText(QStringLiteral("4"));
+        contest().generateClicked();
+    }
+
+    ContestCommands& contest() { return model->contest(); }
+    const ContestMatrix& matrix() { return state().contest.matrix; }
+    std::vector<RoundGrid> grids() { return state().tbsMain.grids; }
+
+    QString save(const QString& name) {
+        dialogs.answers = {path(name)};
+        EXPECT_TRUE(commands->runMenuItem(QStringLiteral("mnuFileSaveContest")));
+        return path(name);
+    }
+
+    FakeIntegerInput numbers;
+};
+
+TEST_F(ContestCommandsTest, OpeningASavedContestRestoresRosterTextsAndGrids) {
+    ASSERT_TRUE(state().contest.hasMatrix());
+    const std::vector<RoundGrid> before = grids();
+    const QStringList roster = state().lstPilots.items;
+    const QString file = save(QStringLiteral("cup.rxc"));
+    EXPECT_EQ(state().statusLine, QStringLiteral("Contest saved as ") + QDir::toNativeSeparators(file));
+    EXPECT_EQ(dialogs.requests.last().filter, QStringLiteral("Rostrix V2 contests (*.rxc)|*.rxc"));
+
+    // Another contest entirely, then the saved one again.
+    model->roster().listDoubleClicked(0);
+    setContest(QStringLiteral("Other"), QString(), QString(), QString());
+    model->fields().setRoundsText(QStringLiteral("2"));
+    contest().generateClicked();
+    ASSERT_NE(grids(), before);
+
+    dialogs.answers = {file};
+    EXPECT_TRUE(commands->runMenuItem(QStringLiteral("mnuFileOpenContest")));
+    EXPECT_EQ(grids(), before);
+    EXPECT_EQ(state().lstPilots.items, roster);
+    EXPECT_EQ(state().txtContestInfo[0].text, QStringLiteral("Spring Cup"));
+    EXPECT_EQ(state().txtRounds.text, QStringLiteral("4"));
+    EXPECT_TRUE(state().menuState(QStringLiteral("mnuViewRoundCard")).enabled);
+    EXPECT_EQ(state().statusLine, QStringLiteral("Contest cup.rxc opened: 4 rounds, 0 flown."));
+    // Saved again, the file is the same to the byte.
+    save(QStringLiteral("again.rxc"));
+    EXPECT_EQ(readFile(QStringLiteral("again.rxc")), readFile(QStringLiteral("cup.rxc")));
+}
+
+TEST_F(ContestCommandsTest, DamagedAndNewerFilesAreRefusedAndTheOpenContestIsKept) {
+    const QString file = save(QStringLiteral("cup.rxc"));
+    QByteArray newer = readFile(QStringLiteral("cup.rxc"));
+    newer.replace("\"version\": 1", "\"version\": 2");
+    writeFile(QStringLiteral("newer.rxc"), newer);
+    writeFile(QStringLiteral("cut.rxc"), readFile(QStringLiteral("cup.rxc")).left(300));
+    const GeneratedContest drawn = state().contest;
+    const std::vector<RoundGrid> shown = grids();
+    const QStringList roster = state().lstPilots.items;
+    for (const QString& name : {QStringLiteral("newer.rxc"), QStringLiteral("cut.rxc")}) {
+        fakes.messageBoxes.requests.clear();
+        dialogs.answers = {path(name)};
+        EXPECT_FALSE(contest().openContestClicked()) << name.toStdString();
+        ASSERT_EQ(fakes.messageBoxes.requests.size(), 1);
+        EXPECT_TRUE(fakes.messageBoxes.requests[0].text.contains(
+            QStringLiteral("the open contest is kept")));
+        EXPECT_TRUE(state().statusLine.contains(name.startsWith(QLatin1Char('n'))
+                                                    ? QStringLiteral("newer version")
+                                                    : QStringLiteral("damaged")))
+            << state().statusLine.toStdString();
+        EXPECT_EQ(state().contest, drawn);
+        EXPECT_EQ(grids(), shown);
+        EXPECT_EQ(state().lstPilots.items, roster);
+    }
+}
+
+TEST_F(ContestCommandsTest, ARefusedSwapChangesNothingAndSaysWhy) {
+    // A pilot on the frequency of a heat-mate of the other heat.
+    const int other = matrix().at(1, 2, 1);
+    addPilot(state().contest.pilots[other].frequency, QStringLiteral("Zed"), QStringLiteral("Twin"));
+    numbers.answers = {1};
+    ASSERT_TRUE(contest().redrawClicked());
+    const GeneratedContest drawn = state().contest;
+    const std::vector<RoundGrid> shown = grids();
+    const int twin = drawn.pilotCount() - 1;
+    const int twinHeat = drawn.matrix.heatOf(1, static_cast<qint16>(twin));
+    const int mate = drawn.matrix.heatOf(1, static_cast<qint16>(other));
+    ASSERT_NE(twinHeat, mate);
+    int twinSlot = 1;
+    while (drawn.matrix.at(1, twinHeat, twinSlot) != twin)
+        ++twinSlot;
+    int target = 1;
+    while (drawn.matrix.at(1, mate, target) == other)
+        ++target;
+
+    const HandSwap::Result result = contest().swapPlaces(1, {twinHeat, twinSlot}, {mate, target});
+    EXPECT_FALSE(result.accepted);
+    EXPECT_EQ(state().statusLine, result.message);
+    EXPECT_TRUE(result.message.startsWith(QStringLiteral("Swap refused: Zed Twin cannot fly")));
+    EXPECT_EQ(state().contest, drawn);
+    EXPECT_EQ(grids(), shown);
+    EXPECT_EQ(contest().history().undoName(), QStringLiteral("Redraw"));
+}
+
+TEST_F(ContestCommandsTest, UndoAfterTwoSwapsAndARedrawGivesBackEachEarlierMatrix) {
+    const ContestMatrix generated = matrix();
+    EXPECT_FALSE(state().menuState(QStringLiteral("mnuEditUndo")).enabled);
+    ASSERT_TRUE(contest().swapPlaces(2, {1, 1}, {2, 1}).accepted);
+    const ContestMatrix afterFirst = matrix();
+    EXPECT_TRUE(state().menuState(QStringLiteral("mnuEditUndo")).enabled);
+    ASSERT_TRUE(contest().swapPlaces(3, {3, 2}, {1, 4}).accepted);
+    const ContestMatrix afterSecond = matrix();
+    // The grid of round 3 shows the swap.
+    EXPECT_EQ(state().tbsMain.grid(3)->text(2, 3),
+              state().contest.pilots[matrix().at(3, 3, 2)].nameWithFrequency());
+
+    addPilot(QStringLiteral("G01"), QStringLiteral("Late"), QStringLiteral("Comer"));
+    numbers.answers = {3};
+    ASSERT_TRUE(commands->runMenuItem(QStringLiteral("mnuEditRedraw")));
+    ASSERT_EQ(numbers.requests.size(), 1);
+    EXPECT_EQ(numbers.requests[0].maximum, 4);
+    const ContestMatrix afterRedraw = matrix();
+    EXPECT_EQ(afterRedraw.slotsPerHeat(), 5);
+    EXPECT_EQ(state().txtContestants.text, QStringLiteral("5"));
+    EXPECT_TRUE(state().statusLine.startsWith(QStringLiteral("Rounds 3 to 4 drawn again: 1 pilots added")));
+
+    commands->runMenuItem(QStringLiteral("mnuEditUndo"));
+    EXPECT_EQ(matrix(), afterSecond);
+    EXPECT_EQ(state().statusLine, QStringLiteral("Undone: Redraw"));
+    EXPECT_EQ(state().txtContestants.text, QStringLiteral("4"));
+    commands->runMenuItem(QStringLiteral("mnuEditUndo"));
+    EXPECT_EQ(matrix(), afterFirst);
+    commands->runMenuItem(QStringLiteral("mnuEditUndo"));
+    EXPECT_EQ(matrix(), generated);
+    EXPECT_FALSE(state().menuState(QStringLiteral("mnuEditUndo")).enabled);
+    EXPECT_FALSE(contest().undoClicked());
+
+    commands->runMenuItem(QStringLiteral("mnuEditRedo"));
+    commands->runMenuItem(QStringLiteral("mnuEditRedo"));
+    commands->runMenuItem(QStringLiteral("mnuEditRedo"));
+    EXPECT_EQ(matrix(), afterRedraw);
+    EXPECT_FALSE(state().menuState(QStringLiteral("mnuEditRedo")).enabled);
+}
+
+TEST_F(ContestCommandsTest, GenerateAfterFlownRoundsAndARosterChangeOffersTheRedraw) {
+    const ContestMatrix generated = matrix();
+    numbers.answers = {2};
+    ASSERT_TRUE(commands->runMenuItem(QStringLiteral("mnuEditRoundsFlown")));
+    EXPECT_EQ(state().statusLine, QStringLiteral("Rounds 1 to 2 are flown."));
+    addPilot(QStringLiteral("G01"), QStringLiteral("Late"), QStringLiteral("Comer"));
+    EXPECT_TRUE(contest().contest().redrawDue);
+
+    fakes.messageBoxes.requests.clear();
+    fakes.messageBoxes.answers = {MessageAnswer::Yes};
+    contest().generateClicked();
+    ASSERT_EQ(fakes.messageBoxes.requests.size(), 1);
+    EXPECT_EQ(fakes.messageBoxes.requests[0], ContestCommands::redrawQuestion(2, 4));
+    for (int round = 1; round <= 2; ++round)
+        for (int heat = 1; heat <= 3; ++heat)
+            for (int slot = 1; slot <= 4; ++slot)
+                EXPECT_EQ(matrix().at(round, heat, slot), generated.at(round, heat, slot));
+    EXPECT_EQ(state().contest.pilotCount(), 13);
+    EXPECT_FALSE(contest().contest().redrawDue);
+    EXPECT_EQ(contest().contest().flownRounds, 2);
+
+    // No: the whole contest is generated again and nothing is flown.
+    model->roster().listDoubleClicked(0);
+    fakes.messageBoxes.answers = {MessageAnswer::No};
+    contest().generateClicked();
+    EXPECT_EQ(contest().contest().flownRounds, 0);
+    EXPECT_FALSE(contest().history().canUndo());
+}
+
+} // namespace
+} // namespace rostrix::testing
