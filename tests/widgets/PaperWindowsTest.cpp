@@ -1,5 +1,6 @@
 #include "paper/PaperCatalog.h"
 #include "paper/widgets/PageSetupDialog.h"
+#include "paper/widgets/PageRenderer.h"
 #include "paper/widgets/PageSetupWindow.h"
 #include "paper/widgets/PrintPreview.h"
 #include "paper/widgets/PrintoutDialog.h"
@@ -15,6 +16,8 @@
 #include <QPrinter>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace rostrix::testing {
@@ -51,6 +54,25 @@ TEST(PaperWindowsTest, ThePdfHasAPageForEveryPageEachTurnedAsLaidOut) {
                          : QStringLiteral("landscape"));
     }
     EXPECT_EQ(boxes, (QStringList{"portrait", "landscape", "landscape"}));
+}
+
+TEST(PaperWindowsTest, APrinterGetsEveryPageOnTheWholePaper) {
+    widgetTestApp();
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("printed.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    const PrintedDocument document = turnedPages(
+        {PageOrientation::Landscape, PageOrientation::Landscape, PageOrientation::Landscape});
+    PrintPreview::preparePrinter(printer, document);
+    EXPECT_TRUE(printer.fullPage());
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    ASSERT_TRUE(PageRenderer::render(document, printer));
+    QFile pdf(file);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QString content = QString::fromLatin1(pdf.readAll());
+    EXPECT_EQ(content.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))), 3);
 }
 
 TEST(PaperWindowsTest, MetricsFollowTheFontSizeAndFace) {
