@@ -45,7 +45,8 @@ PaperSource PaperCommands::source() const {
     source.contest = &m_state.contest;
     source.info = m_state.contestInfo();
     source.subtitle = subtitleOrToday(PageFrame::subtitleFor(source.info));
-    source.grids = &m_state.tbsMain.grids;
+    m_grids = PaperCatalog::roundGrids(m_state.contest);
+    source.grids = &m_grids;
     source.selectedRound = m_state.tbsMain.selected;
     source.report = m_report;
     return source;

@@ -32,7 +32,9 @@ public:
                                                     const TextMetrics& metrics) const;
 
     PageSetup pageSetup() const;
-    // What the printouts are made of now; grids point into the state.
+    // What the printouts are made of now: the last generation, its rounds
+    // filled as the round tabs show them after Generate (a grid emptied by
+    // a parameter change since still prints what the cards print).
     PaperSource source() const;
     QList<PaperKind> offered() const;
 
@@ -50,6 +52,8 @@ private:
     QString m_configurationPath;
     PaperService* m_service = nullptr;
     std::optional<FixedPitchText> m_report;
+    // The rounds of the last generation, refilled for every printout.
+    mutable std::vector<RoundGrid> m_grids;
 };
 
 } // namespace rostrix

@@ -116,6 +116,19 @@ TEST_F(PaperCommandsTest, ThePreviewOffersWhatTheGenerationMadeAndShowsTheChosen
     EXPECT_EQ(paper.previewed.last().pages.first().title, QStringLiteral("Round No. 2"));
 }
 
+TEST_F(PaperCommandsTest, RoundsPrintTheLastGenerationEvenAfterTheGridsWereEmptied) {
+    loadWithPaper();
+    generate();
+    const QString firstSlot = state().tbsMain.grids[0].text(1, 1);
+    ASSERT_FALSE(firstSlot.isEmpty());
+    model->fields().setText(ParameterFields::Field::Contestants, QStringLiteral("3"));
+    ASSERT_TRUE(state().tbsMain.grids[0].text(1, 1).isEmpty());
+    paper.choice = PaperKind::AllRounds;
+    commands->runMenuItem(QStringLiteral("mnuFilePrintPreview"));
+    ASSERT_EQ(paper.previewed.size(), 1);
+    EXPECT_TRUE(paper.previewed.first().pages.first().textList().contains(firstSlot));
+}
+
 TEST_F(PaperCommandsTest, ExportWritesTheRenderedPagesToTheChosenFile) {
     loadWithPaper();
     generate();
