@@ -34,7 +34,7 @@ QString BatchCommand::usage() {
         "  --freq-ch, --no-freq-ch   frequencies in the workbook's names or not\n"
         "  --contest T, --class T, --date T   contest texts for the paperwork\n"
         "  --pdf FILE                write printouts as PDF (page setup: configuration)\n"
-        "  --print rounds,cards,heatcards   printouts in the PDF (default: rounds)\n"
+        "  --print rounds,cards,heatcards,report   printouts in the PDF (default: rounds)\n"
         "  --fairness                print the draw fairness report\n"
         "  --balanced                balance the draw (meetings spread evenly)\n"
         "  --seed N, --budget N      its random seed (1) and evaluations (30000000)\n"

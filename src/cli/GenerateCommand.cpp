@@ -206,6 +206,7 @@ int GenerateCommand::run(const GenerateOptions& options) {
         contest.matrix = balance->matrix;
     }
     const FairnessReport fairness = balancer.measure();
+    m_fairnessText = FairnessReportText::build(fairness, balancer.roster().names);
 
     const ContestInfo info = contestInfo(options, document);
     const bool complete = result.outcome == GenerationOutcome::Completed || balance.has_value();
@@ -303,6 +304,7 @@ bool GenerateCommand::writePdf(const GenerateOptions& options, const GeneratedCo
     if (source.subtitle.trimmed().isEmpty())
         source.subtitle = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
     source.grids = &grids;
+    source.report = FixedPitchText::fromText(PaperCatalog::reportTitle(), m_fairnessText);
     const PageSetup setup = PageSetupStore::read(
         IniFile(options.configPath.value_or(ConfigurationLocation::filePath())));
     PrintedDocument document;

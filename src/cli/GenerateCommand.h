@@ -55,6 +55,8 @@ private:
     QTextStream& m_err;
     QString m_programFolder;
     const PdfRenderer* m_pdf = nullptr;
+    // The fairness report of the printed matrix, as --print report prints it.
+    QString m_fairnessText;
 };
 
 } // namespace rostrix

@@ -135,7 +135,8 @@ QStringList GenerateOptions::sheetNames() {
 }
 
 QStringList GenerateOptions::printoutNames() {
-    return {QStringLiteral("rounds"), QStringLiteral("cards"), QStringLiteral("heatcards")};
+    return {QStringLiteral("rounds"), QStringLiteral("cards"), QStringLiteral("heatcards"),
+            QStringLiteral("report")};
 }
 
 std::variant<GenerateOptions, QString> GenerateOptions::parse(const QStringList& arguments) {

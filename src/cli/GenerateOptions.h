@@ -34,7 +34,7 @@ struct GenerateOptions {
     std::optional<bool> frequencyInNames;
 
     std::optional<QString> pdfPath;
-    std::optional<QStringList> printouts; // rounds, cards, heatcards
+    std::optional<QStringList> printouts; // rounds, cards, heatcards, report
 
     // Draw fairness: the report as text, the balanced draw and its search.
     bool fairness = false;

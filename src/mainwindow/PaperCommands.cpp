@@ -1,9 +1,12 @@
 #include "mainwindow/PaperCommands.h"
 
 #include "core/TextFile.h"
+#include "draw/ContestBalancer.h"
+#include "draw/FairnessReportText.h"
 #include "paper/PageFrame.h"
 #include "paper/PageSetupStore.h"
 #include "paper/RoundGridLayout.h"
+#include "storage/ConfigurationKeys.h"
 #include "storage/IniFile.h"
 
 #include <QDate>
@@ -49,6 +52,16 @@ PaperSource PaperCommands::source() const {
     source.grids = &m_grids;
     source.selectedRound = m_state.tbsMain.selected;
     source.report = m_report;
+    if (!source.report && m_state.contest.hasMatrix()) {
+        // The fairness of the last generation, with every frequency in
+        // conflict as the generation has it.
+        const QString zoneMode =
+            ConfigurationKeys::read(IniFile(m_configurationPath).snapshot(), ConfigKey::ZoneMode);
+        const ContestBalancer balancer(m_state.contest, {}, ZoneModeText::fromSetting(zoneMode));
+        source.report = FixedPitchText::fromText(
+            PaperCatalog::reportTitle(),
+            FairnessReportText::build(balancer.measure(), balancer.roster().names));
+    }
     return source;
 }
 

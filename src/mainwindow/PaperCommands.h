@@ -19,7 +19,8 @@ public:
 
     // Without a service the commands say they are unavailable.
     void setService(PaperService* service) { m_service = service; }
-    // The fairness report's text when there is one (nothing: no report).
+    // The report to print instead of the last generation's fairness report
+    // (nothing: that one).
     void setReport(std::optional<FixedPitchText> report) { m_report = std::move(report); }
 
     void printPreviewClicked();

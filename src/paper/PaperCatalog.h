@@ -50,6 +50,7 @@ public:
     static std::vector<RoundGrid> roundGrids(const GeneratedContest& contest);
     static QString roundCardsTitle() { return QStringLiteral("Round Cards"); }
     static QString heatCardsTitle() { return QStringLiteral("Heat Cards"); }
+    static QString reportTitle() { return QStringLiteral("Fairness Report"); }
 };
 
 } // namespace rostrix

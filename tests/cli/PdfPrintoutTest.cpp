@@ -174,6 +174,17 @@ TEST_F(PdfPrintoutTest, SeveralPrintoutsGoIntoOneFileInTheOrderNamed) {
     EXPECT_TRUE(pdf.pageTexts.last().trimmed().startsWith(QStringLiteral("Round No. 2")));
 }
 
+TEST_F(PdfPrintoutTest, TheFairnessReportPrintsAsTheTerminalShowsIt) {
+    const QStringList entries = pilotsNamed({QStringLiteral("Ann")}, {QStringLiteral("Lee")});
+    const PdfReadBack pdf =
+        print(entries, "3", {QStringLiteral("--print"), QStringLiteral("report")});
+    ASSERT_FALSE(pdf.pageTexts.isEmpty());
+    expectFramed(pdf, {QStringLiteral("Fairness Report")});
+    const QString all = pdf.allText();
+    EXPECT_TRUE(all.contains(QStringLiteral("Pilots: 40   Rounds: 3"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("Pairs never met:"))) << all.toStdString();
+}
+
 TEST_F(PdfPrintoutTest, ThePagesFollowTheConfiguredPageSetup) {
     const QString config = m_sandbox.write(
         QStringLiteral("a5.ini"),

@@ -97,7 +97,7 @@ TEST_F(PaperCommandsTest, ThePreviewOffersWhatTheGenerationMadeAndShowsTheChosen
     commands->runMenuItem(QStringLiteral("mnuFilePrintPreview"));
     EXPECT_EQ(paper.choiceTitles, QStringList{QStringLiteral("Print Preview")});
     EXPECT_EQ(paper.lastOffered, (QList<PaperKind>{PaperKind::AllRounds, PaperKind::RoundCards,
-                                                   PaperKind::HeatCards}));
+                                                   PaperKind::HeatCards, PaperKind::Report}));
     ASSERT_EQ(paper.previewed.size(), 1);
     const PrintedDocument& document = paper.previewed.first();
     EXPECT_EQ(document.title, QStringLiteral("Heat Cards"));
@@ -127,6 +127,21 @@ TEST_F(PaperCommandsTest, RoundsPrintTheLastGenerationEvenAfterTheGridsWereEmpti
     commands->runMenuItem(QStringLiteral("mnuFilePrintPreview"));
     ASSERT_EQ(paper.previewed.size(), 1);
     EXPECT_TRUE(paper.previewed.first().pages.first().textList().contains(firstSlot));
+}
+
+TEST_F(PaperCommandsTest, TheFairnessReportOfTheGenerationPrintsInFixedPitch) {
+    loadWithPaper();
+    generate();
+    paper.choice = PaperKind::Report;
+    commands->runMenuItem(QStringLiteral("mnuFilePrintPreview"));
+    ASSERT_EQ(paper.previewed.size(), 1);
+    const PrintedPage& page = paper.previewed.first().pages.first();
+    EXPECT_EQ(page.title, PaperCatalog::reportTitle());
+    const QStringList texts = page.textList();
+    EXPECT_TRUE(std::any_of(texts.cbegin(), texts.cend(), [](const QString& text) {
+        return text.startsWith(QStringLiteral("Pilots: 4"));
+    })) << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(page.texts.value(2).font.face, PaperFont::Face::FixedPitch);
 }
 
 TEST_F(PaperCommandsTest, ExportWritesTheRenderedPagesToTheChosenFile) {
