@@ -7,6 +7,7 @@
 #include "cli/MatrixWorksheet.h"
 #include "contest/ContestFile.h"
 #include "core/MessageLog.h"
+#include "core/RosterInUse.h"
 #include "core/TextFile.h"
 #include "core/PilotLists.h"
 #include "draw/ContestBalancer.h"
@@ -147,6 +148,8 @@ BalanceSettings GenerateCommand::balanceSettings(const GenerateOptions& options)
 }
 
 int GenerateCommand::run(const GenerateOptions& options) {
+    // No output file of the run may replace the roster it reads.
+    const RosterInUse::Scope rosterInUse(options.rosterPath);
     Settings settings;
     if (!readSettings(options, settings))
         return BadInput;
@@ -155,8 +158,7 @@ int GenerateCommand::run(const GenerateOptions& options) {
         return BadInput;
 
     PilotLists lists;
-    for (const QString& entry : document.entries)
-        lists.addToMaster(entry);
+    lists.addToMaster(document.entries);
     lists.rebuild();
     const QStringList usable = options.frequencies.value_or(settings.frequencies);
     if (!usable.isEmpty() && !lists.visible().isEmpty()) {

@@ -12,6 +12,16 @@ void PilotLists::addToMaster(const QString& entry) {
     m_master.insert(place, entry);
 }
 
+void PilotLists::addToMaster(const QStringList& entries) {
+    // Sorted apart and merged in: equal entries keep their order, the ones
+    // already there first, as inserting each after its equals would.
+    QStringList added = entries;
+    std::stable_sort(added.begin(), added.end());
+    const auto middle = m_master.size();
+    m_master.append(added);
+    std::inplace_merge(m_master.begin(), m_master.begin() + middle, m_master.end());
+}
+
 QString PilotLists::conflictLabelText() const {
     if (!m_conflictLabelCount)
         return {};

@@ -21,6 +21,8 @@ public:
     // Adds an entry to the master list at its sorted place; equal entries
     // are all kept. The visible list is not rebuilt.
     void addToMaster(const QString& entry);
+    // Adds many entries as one addToMaster each would, in n log n time.
+    void addToMaster(const QStringList& entries);
     void clearMaster() { m_master.clear(); }
 
     // Refills the visible list: conflict groups first (each in master

@@ -1,11 +1,11 @@
 #include "core/TextFile.h"
 
+#include "core/SafeFileWriter.h"
 #include "core/TextCodec.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace rostrix {
 
@@ -46,18 +46,7 @@ std::variant<QString, FileError> TextFile::readText(const QString& path) {
 
 std::optional<FileError> TextFile::writeBytesAtomically(const QString& path,
                                                         const QByteArray& bytes) {
-    if (path.isEmpty() || QFileInfo(path).isDir())
-        return openErrorFor(path, true);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return openErrorFor(path, true);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return FileError::diskFull();
-    }
-    if (!file.commit())
-        return openErrorFor(path, true);
-    return std::nullopt;
+    return SafeFileWriter().write(path, bytes);
 }
 
 std::optional<FileError> TextFile::writeTextAtomically(const QString& path, const QString& text) {

@@ -10,8 +10,9 @@
 namespace rostrix {
 
 // Whole-file reads and writes with the error numbers of the status line.
-// Writes go to a temporary file beside the target and are renamed into
-// place, so a failure half-way never destroys the previous file.
+// Writes go through SafeFileWriter: a checked, synced temporary file beside
+// the target renamed into place, so a failure never destroys the previous
+// file. They refuse special files and the roster in use (see RosterInUse).
 class TextFile {
 public:
     using ReadResult = std::variant<QByteArray, FileError>;

@@ -1,10 +1,11 @@
 #include "excel/BiffWorksheetWriter.h"
 
 #include "core/TextCodec.h"
-#include "core/TextFile.h"
+#include "core/SafeFileWriter.h"
 
 #include <QtEndian>
 #include <bit>
+#include <utility>
 
 namespace rostrix {
 
@@ -69,10 +70,7 @@ FileError cellOutOfRangeError() {
 
 BiffWorksheetWriter::BiffWorksheetWriter() = default;
 
-BiffWorksheetWriter::~BiffWorksheetWriter() {
-    if (m_file)
-        m_file->cancelWriting();
-}
+BiffWorksheetWriter::~BiffWorksheetWriter() = default;
 
 QByteArray BiffWorksheetWriter::startRecords() {
     QByteArray bytes = recordHeader(BofRecord, 4);
@@ -111,34 +109,27 @@ QByteArray BiffWorksheetWriter::numberRecord(quint16 row, quint16 column, double
 }
 
 std::optional<FileError> BiffWorksheetWriter::openFile(const QString& fileName) {
-    if (m_file)
+    if (m_open)
         return alreadyOpenError();
-    auto file = std::make_unique<QSaveFile>(fileName);
-    if (fileName.isEmpty() || !file->open(QIODevice::WriteOnly))
-        return TextFile::openErrorFor(fileName, true);
-    m_file = std::move(file);
+    if (auto error = SafeFileWriter().checkTarget(fileName))
+        return error;
+    m_open = true;
+    m_fileName = fileName;
+    m_records.clear();
     return writeRecord(startRecords());
 }
 
 std::optional<FileError> BiffWorksheetWriter::closeFile() {
-    if (!m_file)
+    if (!m_open)
         return notOpenError();
-    const std::optional<FileError> endError = writeRecord(endRecord());
-    if (endError) {
-        m_file->cancelWriting();
-        m_file.reset();
-        return endError;
-    }
-    const QString fileName = m_file->fileName();
-    const bool committed = m_file->commit();
-    m_file.reset();
-    if (!committed)
-        return TextFile::openErrorFor(fileName, true);
-    return std::nullopt;
+    m_records += endRecord();
+    const QByteArray records = std::exchange(m_records, QByteArray());
+    m_open = false;
+    return SafeFileWriter().write(m_fileName, records);
 }
 
 std::optional<FileError> BiffWorksheetWriter::checkCell(int row, int column) const {
-    if (!m_file)
+    if (!m_open)
         return notOpenError();
     if (row < 1 || row > MaxRows || column < 1 || column > MaxColumns)
         return cellOutOfRangeError();
@@ -171,8 +162,7 @@ std::optional<FileError> BiffWorksheetWriter::writeDouble(int row, int column, d
 }
 
 std::optional<FileError> BiffWorksheetWriter::writeRecord(const QByteArray& record) {
-    if (m_file->write(record) != record.size())
-        return FileError::deviceIoError();
+    m_records += record;
     return std::nullopt;
 }
 

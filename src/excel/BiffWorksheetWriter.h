@@ -3,10 +3,8 @@
 #include "core/FileError.h"
 
 #include <QByteArray>
-#include <QSaveFile>
 #include <QString>
 #include <QtGlobal>
-#include <memory>
 #include <optional>
 
 namespace rostrix {
@@ -14,9 +12,10 @@ namespace rostrix {
 // Writes a worksheet in BIFF2, the binary format of the earliest spreadsheet
 // files, cell by cell: a start record (worksheet) with the Windows-1252 code
 // page, any number of text, integer and number cells, and an end record.
-// Rows and columns are 1-based. The file is written to a temporary file and
-// only replaces the target at closeFile, so an old file never keeps a stale
-// tail and an unfinished worksheet never replaces a good one.
+// Rows and columns are 1-based. The records are gathered in memory and the
+// file is replaced only at closeFile, through SafeFileWriter, so an old file
+// never keeps a stale tail and an unfinished worksheet never replaces a good
+// one.
 class BiffWorksheetWriter {
 public:
     // Texts longer than this are cut; a cell holds at most this many bytes.
@@ -30,9 +29,10 @@ public:
     BiffWorksheetWriter(const BiffWorksheetWriter&) = delete;
     BiffWorksheetWriter& operator=(const BiffWorksheetWriter&) = delete;
 
-    bool isOpen() const { return m_file != nullptr; }
+    bool isOpen() const { return m_open; }
 
-    // Starts a new worksheet at fileName and writes the start records.
+    // Starts a new worksheet for fileName with its start records; a target
+    // that cannot be written is refused here already.
     std::optional<FileError> openFile(const QString& fileName);
     // Writes the end record and puts the file in place.
     std::optional<FileError> closeFile();
@@ -54,7 +54,9 @@ private:
     std::optional<FileError> checkCell(int row, int column) const;
     std::optional<FileError> writeRecord(const QByteArray& record);
 
-    std::unique_ptr<QSaveFile> m_file;
+    bool m_open = false;
+    QString m_fileName;
+    QByteArray m_records;
 };
 
 } // namespace rostrix

@@ -46,6 +46,7 @@ ExportResult ExcelExporter::exportWorkbook(const GeneratedContest& contest, cons
         return result;
     }
     std::optional<FileError> failure;
+    bool heldFile = false;
     try {
         Workbook workbook = WorkbookTemplate::load(WorkbookTemplate::pathIn(programFolder));
         ContestWorkbookBuilder builder(contest, info, choices);
@@ -59,13 +60,14 @@ ExportResult ExcelExporter::exportWorkbook(const GeneratedContest& contest, cons
         XlsxWorkbookWriter::write(workbook, fileName);
     } catch (const ExportFailure& exportFailure) {
         failure = exportFailure.error();
+        heldFile = exportFailure.isHeldFile();
     } catch (const std::bad_alloc&) {
         failure = FileError{7, QStringLiteral("Out of memory")};
     } catch (const std::exception&) {
         failure = FileError::applicationDefined();
     }
     if (failure) {
-        reportFailure(*failure);
+        reportFailure(*failure, heldFile);
         setOverall(100);
         result.outcome = ExportResult::Outcome::Failed;
         return result;
@@ -80,11 +82,13 @@ ExportResult ExcelExporter::exportWorkbook(const GeneratedContest& contest, cons
     return result;
 }
 
-void ExcelExporter::reportFailure(const FileError& error) {
+void ExcelExporter::reportFailure(const FileError& error, bool heldFile) {
     const QString text = error.textFor(ProcedureName);
     m_status.setStatus(text);
     MessageRequest request;
-    request.text = error.number == ExportFailure::FailedOperation ? text + fileOpenAdvice() : text;
+    // Closing the spreadsheet program mends only a file it holds open, not a
+    // missing folder or a full disk.
+    request.text = heldFile ? text + fileOpenAdvice() : text;
     request.icon = MessageIcon::Exclamation;
     request.systemModal = true;
     m_messages.show(request);

@@ -40,11 +40,12 @@ public:
 
     // The message shown when no sheet is chosen.
     static QString noSheetChosenText();
-    // Added to the failure message when the error number is 1004.
+    // Added to the failure message when the workbook is open in a spreadsheet
+    // program.
     static QString fileOpenAdvice();
 
 private:
-    void reportFailure(const FileError& error);
+    void reportFailure(const FileError& error, bool heldFile);
     void setOverall(int percent);
 
     MessageBoxService& m_messages;

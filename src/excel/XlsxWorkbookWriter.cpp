@@ -1,6 +1,7 @@
 #include "excel/XlsxWorkbookWriter.h"
 
-#include "core/TextFile.h"
+#include "core/SafeFileWriter.h"
+#include "core/WriteErrors.h"
 #include "excel/ExportFailure.h"
 #include "excel/FormulaEvaluator.h"
 #include "excel/PrintEstimate.h"
@@ -9,8 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
-#include <cstdio>
+#include <cerrno>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -25,6 +25,12 @@ constexpr std::size_t MaxPageBreaks = 1023;
 // The spreadsheet's paper codes.
 constexpr uint8_t PaperLetter = 1;
 constexpr uint8_t PaperA4 = 9;
+
+// A failure of the file itself, numbered by its cause.
+[[noreturn]] void failWrite(const QString& path, const FileError& error) {
+    throw ExportFailure(error.number, QStringLiteral("Cannot save %1: %2")
+                                          .arg(QDir::toNativeSeparators(path), error.description));
+}
 
 [[noreturn]] void failSave(const QString& path, const QString& reason) {
     throw ExportFailure(
@@ -81,8 +87,13 @@ public:
 
     void close() {
         // workbook_close frees the workbook whatever its result.
+        errno = 0;
         const lxw_error result = workbook_close(m_book);
+        const int systemError = errno;
         m_book = nullptr;
+        // A file the library could not write (a full disk) says so by cause.
+        if (result != LXW_NO_ERROR && systemError != 0)
+            failWrite(m_target, WriteErrors::forErrorNumber(systemError));
         check(result);
     }
 
@@ -237,35 +248,42 @@ int firstShownSheet(const Workbook& workbook) {
 
 } // namespace
 
+bool XlsxWorkbookWriter::isHeldByAnotherProgram(const QString& path) {
+    // Spreadsheet programs mark a workbook they have open with a lock file
+    // beside it: LibreOffice ".~lock.NAME#", Excel "~$NAME" (for longer
+    // names with the first two characters replaced).
+    const QFileInfo target(path);
+    const QDir folder = target.absoluteDir();
+    const QString name = target.fileName();
+    const QString locks[] = {QStringLiteral(".~lock.") + name + QLatin1Char('#'),
+                             QStringLiteral("~$") + name, QStringLiteral("~$") + name.mid(2)};
+    for (const QString& lock : locks)
+        if (QFileInfo(folder.filePath(lock)).isFile())
+            return true;
+    return false;
+}
+
 void XlsxWorkbookWriter::write(const Workbook& workbook, const QString& path) {
-    if (path.isEmpty() || QFileInfo(path).isDir())
-        failSave(path, TextFile::openErrorFor(path, true).description);
     const int active = firstShownSheet(workbook);
     if (active < 0)
         failSave(path, QStringLiteral("a workbook needs at least one visible sheet"));
+    const SafeFileWriter writer;
+    if (const auto error = writer.checkTarget(path))
+        failWrite(path, *error);
+    if (isHeldByAnotherProgram(path))
+        throw ExportFailure(ExportFailure::heldFile(
+            QStringLiteral("Cannot save %1: the file is open in another program.")
+                .arg(QDir::toNativeSeparators(path))));
 
-    const QFileInfo target(path);
-    QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                             QStringLiteral(".XXXXXX"));
-    if (!temporary.open())
-        failSave(path, TextFile::openErrorFor(path, true).description);
-    temporary.close();
-
-    {
-        XlsxFile file(temporary.fileName(), path);
+    const auto produce = [&](const QString& temporaryPath) -> std::optional<FileError> {
+        XlsxFile file(temporaryPath, path);
         for (int i = 0; i < workbook.sheetCount(); ++i)
             file.addSheet(workbook.sheet(i), i == active);
         file.close();
-    }
-
-    QFile::setPermissions(temporary.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                    QFileDevice::ReadGroup |
-                                                    QFileDevice::ReadOther);
-    // rename() replaces an existing file in one step.
-    if (std::rename(QFile::encodeName(temporary.fileName()).constData(),
-                    QFile::encodeName(path).constData()) != 0)
-        failSave(path, TextFile::openErrorFor(path, true).description);
-    temporary.setAutoRemove(false);
+        return std::nullopt;
+    };
+    if (const auto error = writer.writeWith(path, produce))
+        failWrite(path, *error);
 }
 
 } // namespace rostrix

@@ -1,5 +1,6 @@
 #include "mainwindow/PilotFileCommands.h"
 
+#include "core/RosterInUse.h"
 #include "generation/RosterValidator.h"
 #include "mainwindow/FileDialogFilter.h"
 #include "mainwindow/ParameterFields.h"
@@ -89,6 +90,8 @@ bool PilotFileCommands::importClicked() {
         return false;
     }
     takeOverLoaded(result.document, *fileName);
+    // Other saves (a matrix file, a workbook) must not replace the roster.
+    RosterInUse::set(*fileName);
     return true;
 }
 
@@ -107,8 +110,7 @@ void PilotFileCommands::takeOverLoaded(const PilotListDocument& document, const 
         for (int i = 0; i < 3; ++i)
             if (document.hasHeaderField(4 + i))
                 m_fields.setText(fields[i], document.headerField(4 + i));
-        for (const QString& entry : document.entries)
-            m_state.pilots.addToMaster(entry);
+        m_state.pilots.addToMaster(document.entries);
     }
     const QString title = FileDialogFilter::fileTitle(fileName);
     m_state.setStatus(QStringLiteral("File ") + title + QStringLiteral(" sucessfully loaded."));
@@ -136,6 +138,7 @@ bool PilotFileCommands::saveClicked() {
     if (!PilotListFile::save(*fileName, documentOf(m_state), m_services.messageBoxes, m_state))
         return false;
     m_state.PilotListChanged = false;
+    RosterInUse::set(*fileName);
     return true;
 }
 
@@ -145,6 +148,7 @@ void PilotFileCommands::newClicked() {
     if (m_services.messageBoxes.show(clearPilotsQuestion()) != MessageAnswer::Yes)
         return;
     m_state.pilots.clearMaster();
+    RosterInUse::clear();
     m_state.setInfoText(QString());
     m_fields.setRoundsText(QStringLiteral("2"));
     m_fields.setHeatsText(QStringLiteral("2"));

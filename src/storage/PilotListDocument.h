@@ -25,6 +25,9 @@ struct ImportedPilot {
 // those boxes. A document handed to the writer has all seven.
 struct PilotListDocument {
     static constexpr int HeaderFieldCount = 7;
+    // The most pilots a contest takes; a file with more is refused while
+    // it is read, before the rest of it is taken apart.
+    static constexpr int MaxPilots = 32767;
 
     ContestInfo contest;
     QString rounds;
@@ -38,6 +41,8 @@ struct PilotListDocument {
     // Older-format files only: the same pilots, taken apart.
     QList<ImportedPilot> importedPilots;
     bool isV1 = false;
+    // The file held more than MaxPilots pilots; reading stopped there.
+    bool tooManyPilots = false;
 
     // Header field i (0 .. 6, file order) and whether the file held it.
     QString headerField(int index) const;

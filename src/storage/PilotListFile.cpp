@@ -1,6 +1,8 @@
 #include "storage/PilotListFile.h"
 
 #include "core/PilotEntry.h"
+#include "core/SafeFileWriter.h"
+#include "core/TextCodec.h"
 #include "core/TextFile.h"
 #include "storage/FieldReader.h"
 
@@ -23,6 +25,12 @@ QString quote(const QString& value) {
 
 } // namespace
 
+FileError PilotListFile::tooManyPilotsError() {
+    return {6, QStringLiteral("Overflow: the file holds more than %1 pilots, the most a contest "
+                              "can take. Split the roster into smaller contests.")
+                   .arg(PilotListDocument::MaxPilots)};
+}
+
 QStringList PilotListFile::readFields(const QString& text) {
     QStringList fields;
     FieldReader reader(text);
@@ -40,8 +48,13 @@ PilotListDocument PilotListFile::parseRx2(const QString& text) {
             return document; // ended early: what was read stays
         document.setHeaderField(document.headerFieldsRead++, *field);
     }
-    while (const std::optional<QString> entry = reader.next())
+    while (const std::optional<QString> entry = reader.next()) {
+        if (document.entries.size() == PilotListDocument::MaxPilots) {
+            document.tooManyPilots = true;
+            break;
+        }
         document.entries.append(*entry);
+    }
     return document;
 }
 
@@ -55,6 +68,10 @@ PilotListDocument PilotListFile::parseV1(const QString& text) {
         const std::optional<QString> channel = firstName ? reader.next() : std::nullopt;
         if (!channel)
             return document; // a record cut short is not added
+        if (document.entries.size() == PilotListDocument::MaxPilots) {
+            document.tooManyPilots = true;
+            return document;
+        }
         const ImportedPilot pilot{QLatin1Char('C') + *channel, *firstName, *lastName, V1Zone};
         document.importedPilots.append(pilot);
         document.entries.append(
@@ -116,6 +133,11 @@ PilotListLoadResult PilotListFile::load(const QString& fileName, MessageBoxServi
     }
     const QString& text = std::get<QString>(read);
     result.document = v1 ? parseV1(text) : parseRx2(text);
+    if (result.document.tooManyPilots) {
+        result.error = tooManyPilotsError();
+        status.setStatus(result.error->textFor(LoadProcedure));
+        return result;
+    }
     result.loaded = true;
     return result;
 }
@@ -127,7 +149,8 @@ bool PilotListFile::save(const QString& fileName, const PilotListDocument& docum
         return false;
     }
     if (const std::optional<FileError> error =
-            TextFile::writeTextAtomically(fileName, formatDocument(document))) {
+            SafeFileWriter().write(fileName, TextCodec::encodeUtf8(formatDocument(document)),
+                                   SafeFileWriter::Target::Roster)) {
         status.setStatus(error->textFor(SaveProcedure));
         return false;
     }

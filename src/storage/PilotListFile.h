@@ -31,6 +31,8 @@ public:
     // lower-cased name; the file itself is opened by the name as given.
     static PilotListLoadResult load(const QString& fileName, MessageBoxService& messages,
                                     StatusSink& status);
+    // The load failure of a file with more pilots than a contest takes.
+    static FileError tooManyPilotsError();
 
     // SavePilots: the name must end in "rx2" (compared with case). Writes the
     // seven header fields and every entry, one quoted value per line, CR LF,

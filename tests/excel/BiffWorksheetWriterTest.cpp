@@ -1,5 +1,6 @@
 #include "excel/BiffWorksheetWriter.h"
 
+#include "core/WriteErrors.h"
 #include "excel/ExcelTestSupport.h"
 
 #include <QFile>
@@ -150,7 +151,7 @@ TEST(BiffWorksheetWriterTest, MisuseAndFileFailuresAreReported) {
     EXPECT_EQ(writer.writeString(1, 1, QStringLiteral("x")), FileError::badFileName());
     EXPECT_EQ(writer.closeFile(), FileError::badFileName());
     EXPECT_EQ(writer.openFile(dir.filePath(QStringLiteral("gone/sheet.xls"))),
-              FileError::pathNotFound());
+              WriteErrors::folderMissing());
     EXPECT_EQ(writer.openFile(QString()), FileError::badFileName());
     EXPECT_FALSE(writer.isOpen());
 

@@ -1,6 +1,7 @@
 #include "excel/ExcelExporter.h"
 
 #include "core/MessageLog.h"
+#include "core/WriteErrors.h"
 #include "excel/ExcelTestSupport.h"
 #include "excel/ExportFileName.h"
 #include "excel/WorkbookTemplate.h"
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 using namespace rostrix;
 using namespace rostrix::testing;
@@ -130,46 +130,56 @@ TEST(ExcelExporterTest, MissingTemplateFailsWithItsTextAndWritesNothing) {
     EXPECT_TRUE(filesIn(outFolder.path()).isEmpty());
 }
 
-TEST(ExcelExporterTest, FolderThatCannotBeWrittenFailsWithTheLongMessage) {
+TEST(ExcelExporterTest, UnwritableTargetsSayWhyWithoutTheAdviceToCloseExcel) {
     QTemporaryDir folder;
     const QString plainFile = folder.filePath(QStringLiteral("plain"));
     QFile(plainFile).open(QIODevice::WriteOnly);
-    const QString targets[] = {folder.filePath(QStringLiteral("missing/out.xlsx")),
-                               plainFile + QStringLiteral("/out.xlsx")};
-    for (const QString& file : targets) {
+    QDir(folder.path()).mkdir(QStringLiteral("sub"));
+    const struct {
+        QString file;
+        FileError cause;
+    } cases[] = {
+        {folder.filePath(QStringLiteral("missing/out.xlsx")), WriteErrors::folderMissing()},
+        {plainFile + QStringLiteral("/out.xlsx"), WriteErrors::folderMissing()},
+        {folder.filePath(QStringLiteral("sub")), WriteErrors::notRegularFile()},
+        // The kernel's process folder takes no files, not even the super-user's.
+        {QStringLiteral("/proc/out.xlsx"), WriteErrors::permissionDenied()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
         ExportRun run;
         const ExportResult result =
-            run.run(rotatingContest(4, 2, 2, 2), ExportChoices(), sourceResources(), file);
-        const QString status =
-            QStringLiteral("Export2Excel() Error #  1004 Cannot save %1: Path not found").arg(file);
+            run.run(rotatingContest(4, 2, 2, 2), ExportChoices(), sourceResources(), c.file);
+        const QString status = QStringLiteral("Export2Excel() Error #  %1 Cannot save %2: %3")
+                                   .arg(c.cause.number)
+                                   .arg(c.file, c.cause.description);
         EXPECT_EQ(result.outcome, ExportResult::Outcome::Failed);
         run.expectFailureBox(status);
-        EXPECT_EQ(run.messages.requests.first().text, status + Advice);
+        EXPECT_EQ(run.messages.requests.first().text, status);
     }
     EXPECT_EQ(filesIn(folder.path()), QStringList{"plain"});
+    EXPECT_FALSE(QFile::exists(QStringLiteral("/proc/out.xlsx")));
 }
 
-TEST(ExcelExporterTest, ReadOnlyFolderFailsAndStaysEmpty) {
-    // File permissions do not bind the super-user, who still cannot create
-    // files in the kernel's process folder.
-    const bool superUser = geteuid() == 0;
-    QTemporaryDir temporary;
-    const QString folder = superUser ? QStringLiteral("/proc") : temporary.path();
-    if (!superUser)
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    ExportRun run;
-    const QString file = QDir(folder).filePath(QStringLiteral("out.xlsx"));
-    run.run(rotatingContest(4, 2, 2, 2), ExportChoices(), sourceResources(), file);
-    const QString reason =
-        superUser ? QStringLiteral("Path/File access error") : QStringLiteral("Permission denied");
-    run.expectFailureBox(
-        QStringLiteral("Export2Excel() Error #  1004 Cannot save %1: %2").arg(file, reason));
-    if (!superUser)
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                          QFileDevice::ExeOwner);
-    EXPECT_FALSE(QFile::exists(file));
-    if (!superUser) {
-        EXPECT_TRUE(filesIn(folder).isEmpty());
+TEST(ExcelExporterTest, AWorkbookHeldOpenBySpreadsheetProgramGetsTheAdvice) {
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("cup.xlsx"));
+    ASSERT_TRUE(writeFile(file, "old workbook"));
+    const QString locks[] = {QStringLiteral(".~lock.cup.xlsx#"), QStringLiteral("~$cup.xlsx"),
+                             QStringLiteral("~$p.xlsx")};
+    for (const QString& lock : locks) {
+        SCOPED_TRACE(lock.toStdString());
+        ASSERT_TRUE(writeFile(folder.filePath(lock), "held"));
+        ExportRun run;
+        run.run(rotatingContest(4, 2, 2, 2), ExportChoices(), sourceResources(), file);
+        const QString status =
+            QStringLiteral("Export2Excel() Error #  1004 Cannot save %1: the file is open in "
+                           "another program.")
+                .arg(file);
+        run.expectFailureBox(status);
+        EXPECT_EQ(run.messages.requests.first().text, status + Advice);
+        EXPECT_EQ(fileBytes(file), "old workbook");
+        QFile::remove(folder.filePath(lock));
     }
 }
 
@@ -188,7 +198,7 @@ TEST(ExcelExporterTest, FailureWhileWritingKeepsTheOlderFile) {
     ASSERT_EQ(run.messages.requests.size(), 1);
     EXPECT_TRUE(run.log.status().startsWith(
         QStringLiteral("Export2Excel() Error #  1004 Cannot save %1: ").arg(file)));
-    EXPECT_EQ(run.messages.requests.first().text, run.log.status() + Advice);
+    EXPECT_EQ(run.messages.requests.first().text, run.log.status());
     EXPECT_EQ(fileBytes(file), "old workbook");
     EXPECT_EQ(filesIn(folder.path()), QStringList{"out.xlsx"});
 }

@@ -137,10 +137,15 @@ TEST(MatrixFileWriterTest, FailuresAreReportedUnderTheFailingStep) {
              "Matrix2FormatedText() Error #  1 No contest matrix has been generated yet."),
          false, InfoLog::Unchanged},
         {"missing folder", springCup(), dir.filePath(QStringLiteral("gone/Cup-Matrix.txt")),
-         QStringLiteral("Matrix2FormatedText() Error #  76 Path not found"), false,
+         QStringLiteral("Matrix2FormatedText() Error #  76 Path not found: the folder does not "
+                        "exist. Choose an existing folder."),
+         false,
          InfoLog::RoundCards},
         {"heat-card file blocked", springCup(), blockedName,
-         QStringLiteral("Heats2FormatedText() Error #  75 Path/File access error"), true,
+         QStringLiteral("Heats2FormatedText() Error #  75 Path/File access error: the name is a "
+                        "folder, a device or another special file, not a plain file. Choose a "
+                        "file name."),
+         true,
          InfoLog::HeatCards},
         {"no file name", springCup(), QString(),
          QStringLiteral("SaveMatrix() Error #  52 Bad file name or number"), false,

@@ -280,7 +280,9 @@ TEST(PilotListFileTest, ReadFailuresGoToTheStatusLine) {
 TEST(PilotListFileTest, SaveIntoAMissingFolderReportsTheError) {
     Harness h;
     EXPECT_FALSE(h.save(QStringLiteral("no/such/cup.rx2"), springCup()));
-    EXPECT_EQ(h.status.status(), QStringLiteral("SavePilots() Error #  76 Path not found"));
+    EXPECT_EQ(h.status.status(), QStringLiteral("SavePilots() Error #  76 Path not found: the "
+                                                "folder does not exist. Choose an existing "
+                                                "folder."));
 }
 
 // A write that fails half-way (the file size limit stops it) must leave the

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/FileError.h"
+#include "core/FileSystemCalls.h"
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <variant>
+
+namespace rostrix {
+
+// The one way the program replaces a file. The bytes go to a new temporary
+// file in the target's folder, every write is checked, the data is synced
+// to the disk, and only then is the temporary file renamed over the target.
+// On any failure the old file stays whole, the temporary file is removed and
+// the caller gets the error of its cause.
+//
+// Targets that are not plain files (folders, devices, pipes) are refused; a
+// link is followed and the file it points to is replaced, so the link stays
+// a link. A read-only file is refused, and the pilot file in use (see
+// RosterInUse) may only be replaced by the roster save. A replaced file
+// keeps its permissions and, where the system allows, its owner; a new file
+// gets the usual permissions of the user's file mask.
+class SafeFileWriter {
+public:
+    enum class Target {
+        Ordinary, // any file but the roster in use
+        Roster,   // the roster save, which may replace the roster in use
+    };
+
+    explicit SafeFileWriter(FileSystemCalls& calls = FileSystemCalls::system());
+
+    std::optional<FileError> write(const QString& path, const QByteArray& bytes,
+                                   Target target = Target::Ordinary) const;
+
+    // For a library that writes a file by name itself: produce writes the
+    // whole file at the temporary path it is given, which is then synced and
+    // renamed like any other.
+    using Producer = std::function<std::optional<FileError>(const QString& temporaryPath)>;
+    std::optional<FileError> writeWith(const QString& path, const Producer& produce,
+                                       Target target = Target::Ordinary) const;
+
+    // The error a write to path would meet before any byte is written, if
+    // any: a bad name, a missing folder, a special or read-only file.
+    std::optional<FileError> checkTarget(const QString& path,
+                                         Target target = Target::Ordinary) const;
+
+    // The file a write to path replaces or creates: links followed.
+    static std::variant<QByteArray, FileError> resolvedTarget(const QByteArray& path);
+
+private:
+    struct Plan;
+    std::variant<Plan, FileError> plan(const QString& path, Target target) const;
+    std::optional<FileError> replace(const Plan& plan, const QByteArray& bytes,
+                                     const Producer* produce) const;
+    int writeAll(int descriptor, const QByteArray& bytes) const;
+    int finish(const Plan& plan, int descriptor) const;
+
+    FileSystemCalls& m_calls;
+};
+
+} // namespace rostrix
