@@ -1,5 +1,6 @@
 #include "excel/FormulaEvaluator.h"
 
+#include "excel/ExportFailure.h"
 #include "excel/Worksheet.h"
 
 #include <algorithm>
@@ -20,9 +21,6 @@ FormulaResult failure(const QString& error) {
     return {0, error};
 }
 
-// Bounds that keep a hostile template from exhausting the stack.
-constexpr int MaxNesting = 100;
-constexpr qsizetype MaxChain = 500;
 
 // A COUNTIF criterion: a comparison with a number (">0", "<=3", "5") or,
 // when the rest is not a number, an equality with a text.
@@ -74,13 +72,38 @@ struct Criterion {
 
 } // namespace
 
+// One more level of parentheses or of cells waiting for the cell they
+// refer to; past MaxDepth the export ends with a message naming the cell
+// whose formula was being calculated.
+struct FormulaEvaluator::DepthGuard {
+    FormulaEvaluator& evaluator;
+
+    explicit DepthGuard(FormulaEvaluator& owner) : evaluator(owner) {
+        if (++evaluator.m_depth > MaxDepth) {
+            evaluator.m_depth = 0;
+            throw ExportFailure(
+                ExportFailure::FailedOperation,
+                QStringLiteral("The formula of cell %1 on sheet %2 nests cell references and "
+                               "parentheses more than %3 levels deep. Shorten the chain of "
+                               "formulas in the workbook template.")
+                    .arg(evaluator.m_topCell, evaluator.m_sheet.name())
+                    .arg(MaxDepth));
+        }
+    }
+    ~DepthGuard() {
+        if (evaluator.m_depth > 0)
+            --evaluator.m_depth;
+    }
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
+};
+
 // Recursive descent over the tokens of one formula.
 struct FormulaEvaluator::Parser {
     FormulaEvaluator& evaluator;
     const std::vector<FormulaToken>& tokens;
     std::size_t at = 0;
     bool malformed = false;
-    int depth = 0;
 
     const FormulaToken* peek() const { return at < tokens.size() ? &tokens[at] : nullptr; }
     bool peekIs(FormulaToken::Kind kind, QChar text = QChar()) const {
@@ -137,16 +160,17 @@ struct FormulaEvaluator::Parser {
     FormulaResult additive() { return chain(u"+-", &Parser::multiplicative); }
     FormulaResult multiplicative() { return chain(u"*/", &Parser::unary); }
 
+    // Signs are counted in a loop: a formula of thousands of them takes no
+    // stack.
     FormulaResult unary() {
-        if (peekIs(FormulaToken::Kind::Operator, u'-') ||
-            peekIs(FormulaToken::Kind::Operator, u'+')) {
-            const bool minus = tokens[at++].text == QStringLiteral("-");
-            FormulaResult value = unary();
-            if (minus && !value.isError())
-                value.value = -value.value;
-            return value;
-        }
-        return primary();
+        bool negative = false;
+        while (peekIs(FormulaToken::Kind::Operator, u'-') ||
+               peekIs(FormulaToken::Kind::Operator, u'+'))
+            negative ^= tokens[at++].text == QStringLiteral("-");
+        FormulaResult value = primary();
+        if (negative && !value.isError())
+            value.value = -value.value;
+        return value;
     }
 
     FormulaResult primary() {
@@ -171,13 +195,9 @@ struct FormulaEvaluator::Parser {
             }
             return evaluator.valueAt(token->row, token->column);
         case FormulaToken::Kind::Open: {
-            if (++depth > MaxNesting) {
-                malformed = true;
-                return failure(ValueError);
-            }
+            const DepthGuard guard(evaluator);
             const FormulaResult inner = additive();
             expect(FormulaToken::Kind::Close);
-            --depth;
             return inner;
         }
         case FormulaToken::Kind::Name:
@@ -304,6 +324,8 @@ FormulaResult FormulaEvaluator::valueAt(int row, int column) {
         return ok ? FormulaResult{value, QString()} : failure(ValueError);
     }
     case Cell::Kind::Formula:
+        if (m_depth == 0)
+            m_topCell = QStringLiteral("R%1C%2").arg(row).arg(column);
         return evaluateCell(row, column);
     }
     return {};
@@ -316,8 +338,7 @@ FormulaResult FormulaEvaluator::evaluateCell(int row, int column) {
     // A circular reference shows 0, as the spreadsheet does after its warning.
     if (m_running.contains(key))
         return {};
-    if (m_running.size() > MaxChain)
-        return failure(ValueError);
+    const DepthGuard guard(*this);
     m_running.insert(key);
     const FormulaResult result = evaluate(m_sheet.cell(row, column).text);
     m_running.remove(key);

@@ -44,6 +44,9 @@ Place placeOf(const QString& reference) {
     const int row = match.captured(2).toInt();
     if (column < 1 || row < 1 || row > Worksheet::MaxRows)
         throw TemplateLineError{QStringLiteral("cell %1 lies outside a sheet").arg(reference)};
+    if (column > WorkbookTemplate::MaxColumn || row > WorkbookTemplate::MaxRow)
+        throw TemplateLineError{QStringLiteral("cell %1 lies outside the template area %2")
+                                    .arg(reference, WorkbookTemplate::areaText())};
     return {row, column};
 }
 
@@ -188,14 +191,17 @@ private:
         if (column < 1)
             throw TemplateLineError{
                 QStringLiteral("\"%1\" is not a column such as B").arg(words[0])};
+        if (column > WorkbookTemplate::MaxColumn)
+            throw TemplateLineError{QStringLiteral("column %1 lies outside the template area %2")
+                                        .arg(words[0], WorkbookTemplate::areaText())};
         current().setColumnWidth(
             column, TemplateWords::decimalNumber(words[1], 0, 255, QStringLiteral("width")));
     }
 
     void height(const QStringList& words) {
         requireCount(words, 2, 2, "height ROW HEIGHT");
-        const int row =
-            TemplateWords::wholeNumber(words[0], 1, Worksheet::MaxRows, QStringLiteral("row"));
+        const int row = TemplateWords::wholeNumber(words[0], 1, WorkbookTemplate::MaxRow,
+                                                   QStringLiteral("row"));
         current().setRowHeight(
             row, TemplateWords::decimalNumber(words[1], 0, 409, QStringLiteral("height")));
     }
@@ -260,6 +266,13 @@ private:
 };
 
 } // namespace
+
+QString WorkbookTemplate::areaText() {
+    QString lastColumn;
+    for (int column = MaxColumn; column > 0; column = (column - 1) / 26)
+        lastColumn.prepend(QChar(u'A' + (column - 1) % 26));
+    return QStringLiteral("A1:%1%2").arg(lastColumn).arg(MaxRow);
+}
 
 QString WorkbookTemplate::pathIn(const QString& programFolder) {
     if (programFolder.isEmpty())

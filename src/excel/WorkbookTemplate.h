@@ -25,8 +25,17 @@ namespace rostrix {
 //   repeat 5
 //
 // The print instructions are read by PrintSettingsReader.
+//
+// Template cells, widths and heights lie within MaxColumn columns and MaxRow
+// rows: the export fills copies of these sheets, and a cell placed at the
+// far corner of a sheet would make every copy as large as a whole sheet.
 class WorkbookTemplate {
 public:
+    static constexpr int MaxRow = 1000;
+    static constexpr int MaxColumn = 100; // column CV
+    // The area as a range, "A1:CV1000".
+    static QString areaText();
+
     // The file name looked for in the program's folder.
     static QString fileName() { return QStringLiteral("rx2-template.txt"); }
     static QString pathIn(const QString& programFolder);

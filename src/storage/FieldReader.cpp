@@ -13,11 +13,14 @@ bool isBlank(QChar ch) {
 
 } // namespace
 
+FieldReader::FieldReader(const QString& text) : m_text(text), m_contentEnd(text.size()) {
+    while (m_contentEnd > 0 &&
+           (isBlank(m_text[m_contentEnd - 1]) || isLineEnd(m_text[m_contentEnd - 1])))
+        --m_contentEnd;
+}
+
 bool FieldReader::atEnd() const {
-    for (qsizetype i = m_pos; i < m_text.size(); ++i)
-        if (!isBlank(m_text[i]) && !isLineEnd(m_text[i]))
-            return false;
-    return true;
+    return m_pos >= m_contentEnd;
 }
 
 std::optional<QString> FieldReader::next() {

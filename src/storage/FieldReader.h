@@ -11,7 +11,7 @@ namespace rostrix {
 // (CR LF, LF or CR) follows it.
 class FieldReader {
 public:
-    explicit FieldReader(const QString& text) : m_text(text) {}
+    explicit FieldReader(const QString& text);
 
     // True when nothing but blanks and line ends is left: reading on would
     // go past the end of the file.
@@ -27,6 +27,9 @@ private:
 
     const QString& m_text;
     qsizetype m_pos = 0;
+    // One past the last character that is neither blank nor line end, found
+    // once, so the end test does not rescan trailing blanks for every field.
+    qsizetype m_contentEnd = 0;
 };
 
 } // namespace rostrix

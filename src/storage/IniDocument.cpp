@@ -2,6 +2,10 @@
 
 #include "storage/TextLines.h"
 
+#include <deque>
+#include <map>
+#include <utility>
+
 namespace rostrix {
 
 namespace {
@@ -31,8 +35,9 @@ std::optional<QString> keyName(const QString& line) {
     return trimmed.left(equals).trimmed();
 }
 
-bool sameName(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+// Names match without regard to letter case.
+QString folded(const QString& name) {
+    return name.toCaseFolded();
 }
 
 // CR and LF each become a blank, so a value never spans lines.
@@ -51,34 +56,53 @@ IniDocument IniDocument::parse(const QString& text) {
     return document;
 }
 
-IniDocument::KeyPlace IniDocument::find(const QString& section, const QString& key) const {
-    KeyPlace place;
+const IniDocument::Index& IniDocument::index() const {
+    if (m_index)
+        return *m_index;
+    Index built;
+    SectionIndex* current = nullptr;
     for (qsizetype i = 0; i < m_lines.size(); ++i) {
         if (const std::optional<QString> name = sectionName(m_lines[i])) {
-            if (place.sectionLine >= 0)
-                break; // only the first matching section counts
-            if (sameName(*name, section)) {
-                place.sectionLine = i;
-                place.insertLine = i + 1;
+            // Only the first section of a name counts; later ones are skipped.
+            const QString sectionKey = folded(*name);
+            current = nullptr;
+            if (!built.sectionOf.contains(sectionKey)) {
+                built.sectionOf.insert(sectionKey, built.sections.size());
+                built.sections.push_back({i, i + 1, {}});
+                current = &built.sections.back();
             }
             continue;
         }
-        if (place.sectionLine < 0)
+        if (!current)
             continue;
         if (!m_lines[i].trimmed().isEmpty())
-            place.insertLine = i + 1;
-        const std::optional<QString> name = keyName(m_lines[i]);
-        if (place.keyLine < 0 && name && sameName(*name, key))
-            place.keyLine = i;
+            current->insertLine = i + 1;
+        if (const std::optional<QString> name = keyName(m_lines[i])) {
+            const QString key = folded(*name);
+            if (!current->keyLines.contains(key)) // the first one counts
+                current->keyLines.insert(key, i);
+        }
     }
-    return place;
+    m_index = std::move(built);
+    return *m_index;
+}
+
+const IniDocument::SectionIndex* IniDocument::findSection(const QString& section) const {
+    const Index& all = index();
+    const auto found = all.sectionOf.constFind(folded(section));
+    return found == all.sectionOf.constEnd() ? nullptr : &all.sections[*found];
+}
+
+qsizetype IniDocument::findKey(const QString& section, const QString& key) const {
+    const SectionIndex* found = findSection(section);
+    return found ? found->keyLines.value(folded(key), -1) : -1;
 }
 
 std::optional<QString> IniDocument::value(const QString& section, const QString& key) const {
-    const KeyPlace place = find(section, key);
-    if (place.keyLine < 0)
+    const qsizetype keyLine = findKey(section, key);
+    if (keyLine < 0)
         return std::nullopt;
-    const QString& line = m_lines[place.keyLine];
+    const QString& line = m_lines[keyLine];
     return line.mid(line.indexOf(QLatin1Char('=')) + 1).trimmed();
 }
 
@@ -88,16 +112,61 @@ QString IniDocument::readString(const QString& section, const QString& key,
 }
 
 void IniDocument::writeString(const QString& section, const QString& key, const QString& value) {
-    const KeyPlace place = find(section, key);
-    const QString setting = key + QLatin1Char('=') + flattenValue(value);
-    if (place.keyLine >= 0) {
-        m_lines[place.keyLine] = setting;
-    } else if (place.sectionLine >= 0) {
-        m_lines.insert(place.insertLine, setting);
-    } else {
-        m_lines.append(QLatin1Char('[') + section + QLatin1Char(']'));
-        m_lines.append(setting);
+    writeStrings({{section, key, value}});
+}
+
+void IniDocument::writeStrings(const QList<IniSetting>& settings) {
+    // Keys already there change in place; new keys gather at the end of
+    // their section (or of a new section) and go in with one rebuild.
+    // Node-based containers: the pending places point into them.
+    std::map<qsizetype, QStringList> insertedBefore; // line number: new lines
+    std::deque<std::pair<QString, QStringList>> newSections;
+    QHash<QString, std::size_t> newSectionOf;                        // folded name
+    QHash<QString, std::pair<QStringList*, qsizetype>> pending;      // folded section, key
+    for (const IniSetting& setting : settings) {
+        const QString line = setting.key + QLatin1Char('=') + flattenValue(setting.value);
+        const qsizetype keyLine = findKey(setting.section, setting.key);
+        if (keyLine >= 0) {
+            m_lines[keyLine] = line;
+            continue;
+        }
+        const QString sectionKey = folded(setting.section);
+        const QString pendingKey = sectionKey + QLatin1Char('\n') + folded(setting.key);
+        if (const auto found = pending.constFind(pendingKey); found != pending.constEnd()) {
+            (*found->first)[found->second] = line;
+            continue;
+        }
+        QStringList* target = nullptr;
+        if (const SectionIndex* section = findSection(setting.section)) {
+            target = &insertedBefore[section->insertLine];
+        } else if (const auto made = newSectionOf.constFind(sectionKey);
+                   made != newSectionOf.constEnd()) {
+            target = &newSections[*made].second;
+        } else {
+            newSectionOf.insert(sectionKey, newSections.size());
+            newSections.emplace_back(setting.section, QStringList());
+            target = &newSections.back().second;
+        }
+        target->append(line);
+        pending.insert(pendingKey, {target, target->size() - 1});
     }
+    if (insertedBefore.empty() && newSections.empty())
+        return;
+    QStringList lines;
+    lines.reserve(m_lines.size() + settings.size() + static_cast<qsizetype>(newSections.size()));
+    auto next = insertedBefore.begin();
+    for (qsizetype i = 0; i <= m_lines.size(); ++i) {
+        if (next != insertedBefore.end() && next->first == i)
+            lines.append((next++)->second);
+        if (i < m_lines.size())
+            lines.append(m_lines[i]);
+    }
+    for (const auto& [name, keys] : newSections) {
+        lines.append(QLatin1Char('[') + name + QLatin1Char(']'));
+        lines.append(keys);
+    }
+    m_lines = std::move(lines);
+    m_index.reset();
 }
 
 QString IniDocument::toText() const {

@@ -35,8 +35,7 @@ std::optional<FileError> IniFile::writeStrings(const QList<IniSetting>& settings
     } else if (!QDir().mkpath(QFileInfo(m_path).absolutePath())) {
         return TextFile::openErrorFor(m_path, true);
     }
-    for (const IniSetting& setting : settings)
-        document.writeString(setting.section, setting.key, setting.value);
+    document.writeStrings(settings);
     return TextFile::writeTextAtomically(m_path, document.toText());
 }
 

@@ -9,13 +9,6 @@
 
 namespace rostrix {
 
-// One value to store under a section and key.
-struct IniSetting {
-    QString section;
-    QString key;
-    QString value;
-};
-
 // The configuration file on disk. Every call opens, reads or writes, and
 // closes the file; section and key names match without regard to case.
 class IniFile {

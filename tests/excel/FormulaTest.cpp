@@ -1,3 +1,4 @@
+#include "excel/ExportFailure.h"
 #include "excel/FormulaEvaluator.h"
 #include "excel/R1C1Formula.h"
 #include "excel/Worksheet.h"
@@ -84,4 +85,57 @@ TEST(FormulaEvaluatorTest, ErrorsSpreadAndCirclesEnd) {
     const FormulaResult circle = evaluator.valueAt(2, 1);
     EXPECT_FALSE(circle.isError());
     EXPECT_DOUBLE_EQ(circle.value, 2);
+}
+
+TEST(FormulaEvaluatorTest, ThousandsOfSignsTakeNoStack) {
+    // 20 cells of 4,000 signs each once ended the process with a stack overflow.
+    Worksheet sheet(QStringLiteral("MASTER_SCORE"));
+    const QString signs(4000, QLatin1Char('-'));
+    sheet.setNumber(1, 21, 3);
+    for (int column = 1; column <= 20; ++column)
+        sheet.setFormula(1, column,
+                         QStringLiteral("=") + signs + QStringLiteral("+R1C%1").arg(column + 1));
+    FormulaEvaluator evaluator(sheet);
+    const FormulaResult result = evaluator.valueAt(1, 1);
+    EXPECT_FALSE(result.isError());
+    EXPECT_DOUBLE_EQ(result.value, 3);
+    EXPECT_DOUBLE_EQ(evaluator.evaluate(QStringLiteral("=-+") + signs + QStringLiteral("2")).value,
+                     -2);
+}
+
+TEST(FormulaEvaluatorTest, TooDeepChainsAndParenthesesEndTheExportWithAMessage) {
+    const int tooDeep = FormulaEvaluator::MaxDepth + 1;
+    Worksheet chained(QStringLiteral("MASTER_SCORE"));
+    for (int row = 1; row <= tooDeep; ++row)
+        chained.setFormula(row, 1, QStringLiteral("=R%1C1+1").arg(row + 1));
+    Worksheet nested(QStringLiteral("MASTER_HEAT"));
+    nested.setFormula(2, 3, QStringLiteral("=") + QString(tooDeep, QLatin1Char('(')) +
+                                QStringLiteral("1") + QString(tooDeep, QLatin1Char(')')));
+    const struct {
+        const Worksheet& sheet;
+        int row;
+        int column;
+        QString description;
+    } cases[] = {
+        {chained, 1, 1,
+         "The formula of cell R1C1 on sheet MASTER_SCORE nests cell references and parentheses "
+         "more than 500 levels deep. Shorten the chain of formulas in the workbook template."},
+        {nested, 2, 3,
+         "The formula of cell R2C3 on sheet MASTER_HEAT nests cell references and parentheses "
+         "more than 500 levels deep. Shorten the chain of formulas in the workbook template."},
+    };
+    for (const auto& c : cases) {
+        FormulaEvaluator evaluator(c.sheet);
+        try {
+            evaluator.valueAt(c.row, c.column);
+            ADD_FAILURE() << "no failure for " << c.description.toStdString();
+        } catch (const ExportFailure& failure) {
+            EXPECT_EQ(failure.error().description, c.description);
+        }
+    }
+    // Just within the limit still calculates.
+    Worksheet shorter(QStringLiteral("MASTER_SCORE"));
+    for (int row = 1; row < FormulaEvaluator::MaxDepth; ++row)
+        shorter.setFormula(row, 1, QStringLiteral("=R%1C1+1").arg(row + 1));
+    EXPECT_DOUBLE_EQ(FormulaEvaluator(shorter).valueAt(1, 1).value, FormulaEvaluator::MaxDepth - 1);
 }

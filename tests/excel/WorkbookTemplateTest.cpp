@@ -169,8 +169,24 @@ TEST(WorkbookTemplateTest, MalformedLinesNameTheLineAndTheProblem) {
          "The workbook template t.txt, line 2: width must be a number from 0 to 255, not "
          "\"300\"."},
         {"sheet MASTER_ROUND\nheight 70000x 12\n",
-         "The workbook template t.txt, line 2: row must be a whole number from 1 to 1048576, not "
+         "The workbook template t.txt, line 2: row must be a whole number from 1 to 1000, not "
          "\"70000x\"."},
+        // Far corners would make every filled copy as large as a whole sheet.
+        {"sheet MASTER_ROUND\ncell XFD1048576 - 1\n",
+         "The workbook template t.txt, line 2: cell XFD1048576 lies outside the template area "
+         "A1:CV1000."},
+        {"sheet MASTER_ROUND\ncell XFD1:XFD10000 -\n",
+         "The workbook template t.txt, line 2: cell XFD1 lies outside the template area "
+         "A1:CV1000."},
+        {"sheet MASTER_ROUND\ncell A1:CV1001 -\n",
+         "The workbook template t.txt, line 2: cell CV1001 lies outside the template area "
+         "A1:CV1000."},
+        {"sheet MASTER_ROUND\nwidth CW 10\n",
+         "The workbook template t.txt, line 2: column CW lies outside the template area "
+         "A1:CV1000."},
+        {"sheet MASTER_ROUND\nheight 1001 12\n",
+         "The workbook template t.txt, line 2: row must be a whole number from 1 to 1000, not "
+         "\"1001\"."},
         {"style s size=big\n",
          "The workbook template t.txt, line 1: size must be a number from 1 to 409, not \"big\"."},
         {"style s size=nan\n",
