@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <utility>
@@ -131,7 +132,10 @@ std::optional<std::int64_t> OverlapBound::pairSquareSum(const DrawLayout& layout
                                                         int pilotCount) {
     if (layout.rounds.empty() || !layout.isComplete(pilotCount))
         return std::nullopt;
-    std::vector<std::vector<int>> sizes;
+    // Rounds of the same heat sizes give the same bound with any other round:
+    // each shape is counted, so the work grows with the distinct shapes, not
+    // with the square of the rounds (a batch run may ask for 16385 rounds).
+    std::map<std::vector<int>, std::int64_t> shapes;
     std::int64_t sameRound = 0;
     for (const DrawLayout::Round& round : layout.rounds) {
         std::vector<int> heatSizes;
@@ -139,20 +143,16 @@ std::optional<std::int64_t> OverlapBound::pairSquareSum(const DrawLayout& layout
             heatSizes.push_back(static_cast<int>(heat.size()));
             sameRound += static_cast<std::int64_t>(heat.size()) * static_cast<std::int64_t>(heat.size());
         }
-        sizes.push_back(nonZeroSorted(heatSizes));
+        ++shapes[nonZeroSorted(heatSizes)];
     }
-    std::map<std::pair<std::vector<int>, std::vector<int>>, std::int64_t> known;
     std::int64_t crossRounds = 0;
-    for (std::size_t r = 0; r < sizes.size(); ++r)
-        for (std::size_t s = r + 1; s < sizes.size(); ++s) {
-            auto key = std::minmax(sizes[r], sizes[s]);
-            auto found = known.find({key.first, key.second});
-            if (found == known.end())
-                found = known.emplace(std::make_pair(key.first, key.second),
-                                      leastSquareSum(key.first, key.second))
-                            .first;
-            crossRounds += 2 * found->second;
-        }
+    for (auto first = shapes.begin(); first != shapes.end(); ++first) {
+        const std::int64_t pairsWithin = first->second * (first->second - 1) / 2;
+        crossRounds += 2 * pairsWithin * leastSquareSum(first->first, first->first);
+        for (auto second = std::next(first); second != shapes.end(); ++second)
+            crossRounds += 2 * first->second * second->second *
+                           leastSquareSum(first->first, second->first);
+    }
     const std::int64_t rounds = layout.roundCount();
     return (sameRound + crossRounds - static_cast<std::int64_t>(pilotCount) * rounds * rounds) / 2;
 }
