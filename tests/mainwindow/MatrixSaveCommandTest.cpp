@@ -73,5 +73,25 @@ TEST_F(MatrixSaveCommandTest, ChangedParameterFieldsDoNotReshapeTheSavedMatrix) 
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("after-Heat Card.txt"))));
 }
 
+TEST_F(MatrixSaveCommandTest, TheOpenRosterIsNeverOverwrittenByTheMatrix) {
+    const QByteArray roster =
+        "\"Spring Cup\"\r\n\"Open\"\r\n\"CD\"\r\n\"1/1/2026\"\r\n\"2\"\r\n\"2\"\r\n\"2\"\r\n";
+    writeFile(QStringLiteral("cup.rx2"), roster);
+    dialogs.answers = {path(QStringLiteral("cup.rx2"))};
+    ASSERT_TRUE(commands->files().importClicked());
+    generate();
+    dialogs.answers = {path(QStringLiteral("cup.rx2"))};
+    EXPECT_FALSE(commands->matrixSave().saveClicked());
+    EXPECT_EQ(state().statusLine,
+              QStringLiteral("Matrix2FormatedText() Error #  75 Path/File access error: this is "
+                             "the pilot file in use, which would be overwritten. Choose another "
+                             "file name."));
+    EXPECT_EQ(readFile(QStringLiteral("cup.rx2")), roster);
+    // The roster save itself may replace it.
+    dialogs.answers = {path(QStringLiteral("cup.rx2"))};
+    EXPECT_TRUE(commands->files().saveClicked());
+    EXPECT_NE(readFile(QStringLiteral("cup.rx2")), roster);
+}
+
 } // namespace
 } // namespace rostrix::testing

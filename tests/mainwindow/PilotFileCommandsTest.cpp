@@ -1,4 +1,5 @@
 #include "FakeFileServices.h"
+#include "core/SmallDisk.h"
 
 namespace rostrix::testing {
 namespace {
@@ -285,6 +286,30 @@ TEST_F(PilotFileCommandsTest, CancelledSaveKeepsTheChangeMarkAndSaysSo) {
     EXPECT_EQ(state().statusLine,
               QStringLiteral(" cmdSave_Click() Error #  32755 Cancel was selected."));
     EXPECT_TRUE(state().PilotListChanged);
+}
+
+TEST_F(PilotFileCommandsTest, SaveOntoAFullDiskKeepsTheOldFileAndTheChangeMark) {
+    SmallDisk disk;
+    if (!disk.available())
+        GTEST_SKIP() << disk.unavailableReason().toStdString();
+    const QString file = disk.path(QStringLiteral("cup.rx2"));
+    {
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(springCupFile);
+    }
+    disk.fill();
+    fillSpringCup(QStringLiteral("Autumn Cup"));
+    state().PilotListChanged = true;
+    dialogs.answers.push_back(file);
+    EXPECT_FALSE(commands->files().saveClicked());
+    EXPECT_TRUE(state().statusLine.startsWith(
+        QStringLiteral("SavePilots() Error #  61 Disk full: the file was not saved")))
+        << state().statusLine.toStdString();
+    EXPECT_TRUE(state().PilotListChanged);
+    QFile kept(file);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), springCupFile);
 }
 
 } // namespace
