@@ -1,4 +1,5 @@
 #include "cli/BatchCommand.h"
+#include "storage/ProgramDataFolder.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -48,9 +49,10 @@ int main(int argc, char* argv[]) {
         application = std::make_unique<QCoreApplication>(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const int status =
-        rostrix::BatchCommand::run(QCoreApplication::arguments().mid(1), out, err,
-                                   QCoreApplication::applicationDirPath(), pdf.get());
+    const int status = rostrix::BatchCommand::run(
+        QCoreApplication::arguments().mid(1), out, err,
+        rostrix::ProgramDataFolder::locateFromEnvironment(QCoreApplication::applicationDirPath()),
+        pdf.get());
     out.flush();
     err.flush();
     return status;

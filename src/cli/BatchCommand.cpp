@@ -4,6 +4,10 @@
 #include "cli/GenerateOptions.h"
 #include "cli/RedrawCommand.h"
 #include "cli/RedrawOptions.h"
+#include "storage/ProgramDataFolder.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -13,6 +17,8 @@ QString BatchCommand::usage() {
     return QStringLiteral(
         "Usage: rostrix-cli generate ROSTER [options]\n"
         "       rostrix-cli redraw CONTEST.rxc --from-round N [options]   (redraw --help)\n"
+        "       rostrix-cli files     lists the files the program ships with and where\n"
+        "                             they were found (exit status 2 when one is missing)\n"
         "\n"
         "Generates the contest matrix of a roster (.rx2 or older-format .txt file).\n"
         "\n"
@@ -50,6 +56,18 @@ bool BatchCommand::wantsPdf(const QStringList& arguments) {
     });
 }
 
+int BatchCommand::listDataFiles(QTextStream& out, const QString& programFolder) {
+    bool allFound = true;
+    for (const QString& name : ProgramDataFolder::fileNames()) {
+        const QString path = QDir(programFolder).filePath(name);
+        const bool found = QFileInfo(path).isFile();
+        allFound = allFound && found;
+        out << (found ? QStringLiteral("found   ") : QStringLiteral("missing "))
+            << QDir::toNativeSeparators(path) << QLatin1Char('\n');
+    }
+    return allFound ? 0 : GenerateCommand::BadInput;
+}
+
 int BatchCommand::run(const QStringList& arguments, QTextStream& out, QTextStream& err,
                       const QString& programFolder, const PdfRenderer* pdf) {
     const QString command = arguments.value(0);
@@ -71,6 +89,8 @@ int BatchCommand::run(const QStringList& arguments, QTextStream& out, QTextStrea
         }
         return RedrawCommand(out, err).run(std::get<RedrawOptions>(redraw));
     }
+    if (command == QStringLiteral("files"))
+        return listDataFiles(out, programFolder);
     if (command != QStringLiteral("generate")) {
         err << (command.isEmpty()
                     ? QStringLiteral("rostrix-cli: no command given.\n")

@@ -21,6 +21,10 @@ public:
     static bool wantsPdf(const QStringList& arguments);
 
     static QString usage();
+
+private:
+    // "files": each shipped file with the place it was found or missed.
+    static int listDataFiles(QTextStream& out, const QString& programFolder);
 };
 
 } // namespace rostrix

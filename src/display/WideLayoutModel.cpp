@@ -1,33 +1,52 @@
 #include "display/WideLayoutModel.h"
 
+#include <array>
+
 namespace rostrix {
 
 namespace {
 
-constexpr int NormalButtonsLeft = 584;
-constexpr int WideButtonsLeft = 688;
-constexpr int NormalOutputWidth = 569;
-constexpr int WideOutputWidth = 777;
-constexpr int ButtonsBelowOutput = 8;
+// Window widths as designed, in twips.
+constexpr int NormalWindowTwips = 10425;
+constexpr int WideWindowTwips = 11970;
+constexpr int DesignWindowHeight = 600;
+
+using Cells = std::array<PanelCell, WideLayoutModel::PanelCount>;
+
+// In the order of the panel indices: Generate, Buttons, Output, Contest,
+// AddEdit, Zone, Pilots.
+constexpr Cells NormalCells = {{
+    {0, 2, 1, 2},
+    {2, 3, 1, 1},
+    {2, 0, 1, 3},
+    {1, 1, 1, 3},
+    {0, 1, 1, 1},
+    {0, 1, 1, 1},
+    {0, 0, 2, 1},
+}};
+
+constexpr Cells WideCells = {{
+    {0, 2, 1, 1},
+    {0, 3, 2, 1},
+    {2, 0, 1, 4},
+    {1, 1, 1, 2},
+    {0, 1, 1, 1},
+    {0, 1, 1, 1},
+    {0, 0, 2, 1},
+}};
 
 } // namespace
 
 WideLayoutModel::WideLayoutModel()
     : m_panels{
-          {QStringLiteral("GENERATE"), QStringLiteral(" Rostrix V2 "), QRect(504, 32, 177, 177)},
-          {QStringLiteral("BUTTON"), QString(), QRect(584, 288, 97, 241)},
-          {QStringLiteral("OUTPUT"), QStringLiteral("Frame4"), QRect(8, 280, 569, 249)},
-          {QStringLiteral("CONTEST"), QStringLiteral(" Contest Information "),
-           QRect(248, 216, 433, 57)},
-          {QStringLiteral("ADDEDIT"), QStringLiteral(" Add / Edit Pilot "),
-           QRect(248, 32, 225, 177)},
-          {QStringLiteral("ZONE"), QStringLiteral(" Add a new ZONE "), QRect(248, 32, 225, 177)},
-          {QStringLiteral("PILOTS"), QString(), QRect(8, 32, 233, 241)},
+          {QStringLiteral("GENERATE"), QStringLiteral(" Rostrix V2 ")},
+          {QStringLiteral("BUTTON"), QString()},
+          {QStringLiteral("OUTPUT"), QStringLiteral("Frame4")},
+          {QStringLiteral("CONTEST"), QStringLiteral(" Contest Information ")},
+          {QStringLiteral("ADDEDIT"), QStringLiteral(" Add / Edit Pilot ")},
+          {QStringLiteral("ZONE"), QStringLiteral(" Add a new ZONE ")},
+          {QStringLiteral("PILOTS"), QString()},
       } {}
-
-QRect WideLayoutModel::panelRect(int index) const {
-    return index >= 0 && index < m_panels.size() ? m_panels[index].rect : QRect();
-}
 
 int WideLayoutModel::findFrameByTag(const QString& tag) const {
     for (qsizetype i = 0; i < m_panels.size(); ++i)
@@ -36,22 +55,26 @@ int WideLayoutModel::findFrameByTag(const QString& tag) const {
     return -1;
 }
 
-void WideLayoutModel::applyLayout() {
-    QRect& buttons = m_panels[Buttons].rect;
-    QRect& output = m_panels[Output].rect;
-    m_wide = !m_wide;
-    if (m_wide) {
-        buttons.moveTo(WideButtonsLeft, m_panels[Generate].rect.top());
-        output.setWidth(WideOutputWidth);
-    } else {
-        buttons.moveTo(NormalButtonsLeft, output.top() + ButtonsBelowOutput);
-        output.setWidth(NormalOutputWidth);
-    }
+PanelCell WideLayoutModel::cell(int panel) const {
+    if (panel < 0 || panel >= PanelCount)
+        return {0, 0, 0, 0};
+    const Cells& cells = m_wide ? WideCells : NormalCells;
+    return cells[static_cast<std::size_t>(panel)];
 }
 
-void WideLayoutModel::shiftPanels(int dy) {
-    for (PanelGeometry& panel : m_panels)
-        panel.rect.translate(0, dy);
+int WideLayoutModel::rowStretch(int row) const {
+    // The top row (pilot list) takes one share, the output row two.
+    if (row == 0)
+        return 1;
+    return row == RowCount - 1 ? 2 : 0;
+}
+
+int WideLayoutModel::columnStretch(int column) const {
+    return column == 0 ? 1 : 0;
+}
+
+QSize WideLayoutModel::designWindowSize() const {
+    return {(m_wide ? WideWindowTwips : NormalWindowTwips) / TwipsPerPixel, DesignWindowHeight};
 }
 
 QPoint WideLayoutModel::centredPosition(QSize screen, QSize window) {

@@ -4,15 +4,31 @@
 #include "storage/IniFile.h"
 #include "storage/Settings.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace rostrix {
 
 ConfigurationView::ConfigurationView(MainFormState& state, ViewCommands& view,
                                      const FormServices& services, QString configurationPath)
     : m_state(state), m_view(view), m_services(services), m_path(std::move(configurationPath)) {}
 
+namespace {
+
+// The first run proposes the program's folder for matrices and rosters; an
+// installed program's folder is not the user's to write, so the home folder
+// is proposed then.
+QString firstRunFolder(const QString& programFolder) {
+    const QFileInfo folder(programFolder);
+    return folder.isDir() && folder.isWritable() ? programFolder : QDir::homePath();
+}
+
+} // namespace
+
 void ConfigurationView::loadConfiguration(bool loadContestInfo, QSize screen) {
-    const Settings settings = ConfigurationLoader::load(IniFile(m_path), loadContestInfo,
-                                                        m_services.programFolder, &m_state);
+    const Settings settings =
+        ConfigurationLoader::load(IniFile(m_path), loadContestInfo,
+                                  firstRunFolder(m_services.programFolder), &m_state);
     apply(settings, loadContestInfo, screen);
 }
 

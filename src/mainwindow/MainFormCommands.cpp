@@ -4,6 +4,7 @@
 #include "mainwindow/ToolbarModel.h"
 #include "storage/ConfigurationKeys.h"
 #include "storage/IniFile.h"
+#include "storage/WindowPlacementSettings.h"
 
 #include <QMap>
 
@@ -43,7 +44,10 @@ MainFormCommands::MainFormCommands(MainFormModel& model, QString configurationPa
       m_print(model.state(), model.services().messageBoxes),
       m_paper(model.state(), model.services(), m_configuration.configurationPath()),
       m_builtInExport(builtInUnless(exporter, model)),
-      m_excel(model.state(), model.services(), exporter != nullptr ? *exporter : *m_builtInExport) {
+      m_excel(model.state(), model.services(), exporter != nullptr ? *exporter : *m_builtInExport),
+      m_recent(model.state(), m_files, model.services().messageBoxes,
+               m_configuration.configurationPath()) {
+    m_files.setFileUsedHandler([this](const QString& fileName) { m_recent.fileUsed(fileName); });
     model.addLoadStep([this] { loadConfigurationAndReadMe(); });
     model.contest().setZoneModeSource([this] {
         return IniFile(m_configuration.configurationPath())
@@ -56,7 +60,24 @@ MainFormCommands::MainFormCommands(MainFormModel& model, QString configurationPa
 void MainFormCommands::loadConfigurationAndReadMe() {
     m_excel.detectAvailability();
     m_configuration.loadConfiguration(true, m_screen);
+    const WindowPlacementSettings stored =
+        WindowPlacementSettings::read(IniFile(m_configuration.configurationPath()));
+    if (stored.normalGeometry)
+        m_view.placement().restore(*stored.normalGeometry, stored.maximized, m_screens);
+    m_recent.load();
     m_files.showReadMe();
+}
+
+void MainFormCommands::saveWindowPlacement() {
+    WindowPlacementSettings placement;
+    placement.normalGeometry = m_view.placement().geometry();
+    placement.maximized = m_view.placement().isMaximized();
+    // Losing the window's place is no reason to keep the program from closing.
+    (void)placement.write(IniFile(m_configuration.configurationPath()));
+}
+
+bool MainFormCommands::openFileAtStart(const QString& fileName) {
+    return m_files.loadFile(fileName);
 }
 
 void MainFormCommands::setBarHeights(int toolbarHeight, int statusBarHeight) {
@@ -93,6 +114,10 @@ bool MainFormCommands::runMenuItem(const QString& name) {
         {QStringLiteral("mnuWideLayout"), [this] { m_view.wideLayoutClicked(m_screen); }},
         {QStringLiteral("mnuViewOptions"), [this] { m_configuration.optionsClicked(m_screen); }},
     };
+    if (const int recent = RecentFilesCommand::positionOf(name); recent >= 0) {
+        m_recent.openClicked(recent);
+        return true;
+    }
     const auto command = commands.find(name);
     if (command == commands.end())
         return false;

@@ -8,8 +8,11 @@
 #include "mainwindow/PaperCommands.h"
 #include "mainwindow/PilotFileCommands.h"
 #include "mainwindow/PrintCommand.h"
+#include "mainwindow/RecentFilesCommand.h"
 #include "mainwindow/ViewCommands.h"
 
+#include <QList>
+#include <QRect>
 #include <QSize>
 #include <functional>
 #include <memory>
@@ -33,9 +36,17 @@ public:
 
     // The screen the window is centred on by the layout commands.
     void setScreenSize(QSize screen) { m_screen = screen; }
+    // The available areas of all screens, where a stored window place may lie.
+    void setScreens(const QList<QRect>& screens) { m_screens = screens; }
     // Runs the rest of the window's load: whether the workbook export is
-    // available, the configuration, then the read-me.
+    // available, the configuration (with the window's stored place and the
+    // recent files), then the read-me.
     void loadConfigurationAndReadMe();
+    // Keeps the window's place, size and maximised state in the
+    // configuration file (when the window closes).
+    void saveWindowPlacement();
+    // Loads a roster named on the command line, as a recent file would be.
+    bool openFileAtStart(const QString& fileName);
 
     // Runs the command of a menu item; false for an unknown name. Window
     // sizes the toggles need come from setBarHeights.
@@ -63,6 +74,7 @@ public:
     PrintCommand& print() { return m_print; }
     PaperCommands& paper() { return m_paper; }
     ExcelCommand& excel() { return m_excel; }
+    RecentFilesCommand& recentFiles() { return m_recent; }
 
 private:
     MainFormModel& m_model;
@@ -76,9 +88,11 @@ private:
     PaperCommands m_paper;
     std::unique_ptr<SpreadsheetExport> m_builtInExport;
     ExcelCommand m_excel;
+    RecentFilesCommand m_recent;
     ExcelProgressView* m_excelView = nullptr;
     std::optional<PrintJob> m_lastPrintJob;
     QSize m_screen{1280, 900};
+    QList<QRect> m_screens;
     int m_toolbarHeight = 28;
     int m_statusBarHeight = 22;
     bool m_closeRequested = false;

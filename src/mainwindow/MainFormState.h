@@ -71,6 +71,8 @@ struct MenuItemState {
     bool enabled = true;
     bool visible = true;
     bool checked = false;
+    // A caption set at run time (the recent files); empty: the item's own.
+    QString caption;
 
     bool operator==(const MenuItemState&) const = default;
 };

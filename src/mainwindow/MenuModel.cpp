@@ -67,6 +67,7 @@ QList<MenuItem> buildItems() {
         hidden(entry(file, u"mnuFileMRU1", u"")),
         hidden(entry(file, u"mnuFileMRU2", u"")),
         hidden(entry(file, u"mnuFileMRU3", u"")),
+        hidden(entry(file, u"mnuFileMRU4", u"")),
         separator(file, u"mnuFileBar5", false),
         entry(file, u"mnuFileExit", u"E&xit"),
 

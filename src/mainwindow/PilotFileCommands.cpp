@@ -81,17 +81,23 @@ bool PilotFileCommands::importClicked() {
         m_state.setStatus(FileError::cancelSelected().textFor(importName));
         return false;
     }
+    return loadFile(*fileName);
+}
+
+bool PilotFileCommands::loadFile(const QString& fileName) {
     // The file is read whole into a document of its own; the window's roster
     // changes only once the read has succeeded.
     const PilotListLoadResult result =
-        PilotListFile::load(*fileName, m_services.messageBoxes, m_state);
+        PilotListFile::load(fileName, m_services.messageBoxes, m_state);
     if (!result.loaded) {
         m_state.setStatus(FileError::applicationDefined().textFor(importName));
         return false;
     }
-    takeOverLoaded(result.document, *fileName);
+    takeOverLoaded(result.document, fileName);
     // Other saves (a matrix file, a workbook) must not replace the roster.
-    RosterInUse::set(*fileName);
+    RosterInUse::set(fileName);
+    if (m_fileUsed)
+        m_fileUsed(fileName);
     return true;
 }
 
@@ -139,6 +145,8 @@ bool PilotFileCommands::saveClicked() {
         return false;
     m_state.PilotListChanged = false;
     RosterInUse::set(*fileName);
+    if (m_fileUsed)
+        m_fileUsed(*fileName);
     return true;
 }
 

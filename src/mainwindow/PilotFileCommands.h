@@ -6,6 +6,8 @@
 #include "mainwindow/FormServices.h"
 #include "mainwindow/MainFormState.h"
 
+#include <functional>
+
 namespace rostrix {
 
 class ParameterFields;
@@ -23,6 +25,13 @@ public:
 
     // cmdImport_Click. True when a file was loaded into the window.
     bool importClicked();
+    // Loads the roster file into the window as Load Pilots does once the
+    // file is chosen (no question asked). True when it was loaded.
+    bool loadFile(const QString& fileName);
+    // Called with the file's name whenever a roster was loaded or saved.
+    void setFileUsedHandler(std::function<void(const QString&)> handler) {
+        m_fileUsed = std::move(handler);
+    }
     // cmdSave_Click. True when the roster was written; only then is the
     // roster marked unchanged.
     bool saveClicked();
@@ -43,6 +52,7 @@ private:
     RosterEditor& m_roster;
     ParameterFields& m_fields;
     const FormServices& m_services;
+    std::function<void(const QString&)> m_fileUsed;
 };
 
 } // namespace rostrix

@@ -175,4 +175,11 @@ void RosterEditor::listDoubleClicked(int position) {
     m_state.PilotListChanged = true;
 }
 
+bool RosterEditor::listCurrentChanged(int position) {
+    if (!m_keyPressInList || position < 0)
+        return false;
+    listClicked(position);
+    return true;
+}
+
 } // namespace rostrix

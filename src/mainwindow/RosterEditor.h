@@ -43,6 +43,14 @@ public:
     // A click or double-click on the visible list at the position (-1: none).
     void listClicked(int position);
     void listDoubleClicked(int position);
+    // Moving through the visible list with the keys picks the entry as a
+    // click does. The list says when it starts and ends handling a key; a
+    // change of its current entry in between is such a move. Any other
+    // change (the list taking the focus, a rebuild) enters no editing.
+    void listKeyPressStarted() { m_keyPressInList = true; }
+    void listKeyPressFinished() { m_keyPressInList = false; }
+    // True when the change acted as a click.
+    bool listCurrentChanged(int position);
 
     static QString selectPilotFirstMessage() {
         return QStringLiteral("Select a pilot in the list before pressing Replace.");
@@ -56,6 +64,7 @@ private:
     PickerPanel& m_pickers;
     ParameterFields& m_fields;
     MessageBoxService& m_messages;
+    bool m_keyPressInList = false;
 };
 
 } // namespace rostrix

@@ -6,7 +6,7 @@
 namespace rostrix {
 
 ViewCommands::ViewCommands(MainFormState& state, MessageBoxService& messages)
-    : m_state(state), m_messages(messages) {
+    : m_state(state), m_messages(messages), m_placement(m_layout.designWindowSize()) {
     syncLayoutCheck();
 }
 
@@ -17,15 +17,13 @@ void ViewCommands::syncLayoutCheck() {
 void ViewCommands::toolbarToggled(int toolbarHeight) {
     MenuItemState& item = m_state.menu(QStringLiteral("mnuViewToolbar"));
     item.checked = !item.checked;
-    const int d = item.checked ? toolbarHeight : -toolbarHeight;
-    m_layout.shiftPanels(d);
-    m_windowHeight += d;
+    m_placement.changeHeight(item.checked ? toolbarHeight : -toolbarHeight);
 }
 
 void ViewCommands::statusBarToggled(int statusBarHeight) {
     MenuItemState& item = m_state.menu(QStringLiteral("mnuViewStatusBar"));
     item.checked = !item.checked;
-    m_windowHeight += item.checked ? statusBarHeight : -statusBarHeight;
+    m_placement.changeHeight(item.checked ? statusBarHeight : -statusBarHeight);
 }
 
 void ViewCommands::roundCardClicked() {
@@ -43,9 +41,15 @@ void ViewCommands::heatCardClicked() {
 }
 
 void ViewCommands::wideLayoutClicked(QSize screen) {
+    const QSize ownSize = m_layout.designWindowSize().expandedTo(m_preferredSize);
+    const bool atOwnSize = m_placement.size() == ownSize;
     m_layout.applyLayout();
     syncLayoutCheck();
-    m_windowPosition = WideLayoutModel::centredPosition(screen, windowSize());
+    if (m_placement.isMaximized())
+        return;
+    if (atOwnSize)
+        m_placement.resize(m_layout.designWindowSize());
+    m_placement.centreOn(screen);
 }
 
 void ViewCommands::applyStartLayout(bool wide, QSize screen) {

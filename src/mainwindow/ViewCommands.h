@@ -3,27 +3,31 @@
 #include "core/MessageBoxService.h"
 #include "display/WideLayoutModel.h"
 #include "mainwindow/MainFormState.h"
+#include "mainwindow/WindowPlacement.h"
 
 #include <QSize>
 
 namespace rostrix {
 
 // The View menu (toolbar and status bar toggles, round and heat cards, the
-// wide layout). Owns the window's panel
-// arrangement and outer size, which the toggles and the layout change.
+// wide layout). Owns the window's panel arrangement and its place and size,
+// which the toggles and the layout change.
 class ViewCommands {
 public:
-    // The window's outer height as designed, in pixels.
-    static constexpr int DesignWindowHeight = 600;
-
     ViewCommands(MainFormState& state, MessageBoxService& messages);
 
     const WideLayoutModel& layout() const { return m_layout; }
-    QSize windowSize() const { return {m_layout.windowWidth(), m_windowHeight}; }
-    QPoint windowPosition() const { return m_windowPosition; }
+    WindowPlacement& placement() { return m_placement; }
+    const WindowPlacement& placement() const { return m_placement; }
+    QSize windowSize() const { return m_placement.size(); }
+    QPoint windowPosition() const { return m_placement.position(); }
+    // The size the window's controls would like in the current layout
+    // (reported by the window); a window is never given less than that on
+    // taking its layout's own size.
+    void setPreferredWindowSize(QSize size) { m_preferredSize = size; }
 
-    // "&Toolbar": flips the check mark, moves every panel by the toolbar's
-    // height and changes the window's height by the same amount.
+    // "&Toolbar": flips the check mark and changes the window's height by
+    // the toolbar's height, so the panels keep their size and place below it.
     void toolbarToggled(int toolbarHeight);
     // "Status &Bar": flips the check mark and grows or shrinks the window by
     // the status bar's height; nothing inside moves.
@@ -34,7 +38,9 @@ public:
     void roundCardClicked();
     void heatCardClicked();
 
-    // "Wide Layout": switches the arrangement and centres the window.
+    // "Wide Layout": switches the arrangement and centres the window. A
+    // window still at its layout's own size takes the other layout's size;
+    // one the user made larger keeps its size. A maximised window stays so.
     void wideLayoutClicked(QSize screen);
     // The start-up rule: "0" ends in the normal layout, anything else in the
     // wide one (the check mark is preset to the opposite, then the menu
@@ -48,8 +54,8 @@ private:
     MainFormState& m_state;
     MessageBoxService& m_messages;
     WideLayoutModel m_layout;
-    int m_windowHeight = DesignWindowHeight;
-    QPoint m_windowPosition;
+    WindowPlacement m_placement;
+    QSize m_preferredSize;
 };
 
 } // namespace rostrix

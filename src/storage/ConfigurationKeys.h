@@ -37,6 +37,12 @@ enum class ConfigKey {
     PaperSize,       // PAGE_SETUP / SIZE: upright width x height in mm, "210x297"
     PageOrientation, // PAGE_SETUP / ORIENTATION: "Portrait" or "Landscape"
     PageMargins,     // PAGE_SETUP / MARGINS: left,top,right,bottom in mm
+    WindowLeft,      // WINDOW / LEFT: the main window's place and size, kept on close
+    WindowTop,
+    WindowWidth,
+    WindowHeight,
+    WindowMaximized,
+    RecentFile,      // RECENT_FILES / "1" .. "4": the rosters last opened or saved
 };
 
 // One row of the key table. readerDefault is what the configuration loader
@@ -63,7 +69,7 @@ struct ConfigurationWrite {
 // through it, so no section, key or default is spelled anywhere else.
 class ConfigurationKeys {
 public:
-    static constexpr std::array<ConfigurationKey, 24> Table = {{
+    static constexpr std::array<ConfigurationKey, 30> Table = {{
         {ConfigKey::FrequencyCount, u"freq_list", u"entries", u"0", u"0"},
         {ConfigKey::FrequencyItem, u"freq_list", u"", u"0", u"0"},
         {ConfigKey::NoFlyCount, u"NOFLY_FREQ", u"entries", u"0", u"0"},
@@ -88,6 +94,12 @@ public:
         {ConfigKey::PaperSize, u"PAGE_SETUP", u"SIZE", u"210x297", u"210x297"},
         {ConfigKey::PageOrientation, u"PAGE_SETUP", u"ORIENTATION", u"Portrait", u"Portrait"},
         {ConfigKey::PageMargins, u"PAGE_SETUP", u"MARGINS", u"15,15,15,15", u"15,15,15,15"},
+        {ConfigKey::WindowLeft, u"WINDOW", u"LEFT", u"", u""},
+        {ConfigKey::WindowTop, u"WINDOW", u"TOP", u"", u""},
+        {ConfigKey::WindowWidth, u"WINDOW", u"WIDTH", u"", u""},
+        {ConfigKey::WindowHeight, u"WINDOW", u"HEIGHT", u"", u""},
+        {ConfigKey::WindowMaximized, u"WINDOW", u"MAXIMIZED", u"0", u"0"},
+        {ConfigKey::RecentFile, u"RECENT_FILES", u"", u"", u""},
     }};
 
     static const ConfigurationKey& row(ConfigKey id);

@@ -22,6 +22,11 @@ StartupOptions StartupOptions::fromCommandLine(const QStringList& arguments,
                                !switchedOn(environment, QStringLiteral("ROSTRIX_NO_SPLASH"));
     result.showTipWindow = !options.contains(QStringLiteral("--no-tip")) &&
                            !switchedOn(environment, QStringLiteral("ROSTRIX_NO_TIP"));
+    for (const QString& argument : options)
+        if (!argument.startsWith(QStringLiteral("--"))) {
+            result.rosterFile = argument;
+            break;
+        }
     return result;
 }
 

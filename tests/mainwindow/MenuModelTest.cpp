@@ -79,7 +79,9 @@ TEST(MenuModelTest, MenusHoldTheirItemsAndSeparatorsInOrder) {
               QStringLiteral("mnuViewToolbar mnuViewStatusBar -mnuViewBar0 mnuViewRoundCard "
                              "mnuViewHeatCard -mnuViewBar1 mnuWideLayout -mnuViewBar2 "
                              "mnuViewOptions"));
-    EXPECT_EQ(namesOf(QStringLiteral("mnuFile")).size(), 20);
+    // Four recent-file items, mnuFileMRU1 to mnuFileMRU4.
+    EXPECT_EQ(namesOf(QStringLiteral("mnuFile")).size(), 21);
+    EXPECT_NE(MenuModel::find(QStringLiteral("mnuFileMRU4")), nullptr);
 
     // Separators hidden at start: those around the unused send and recent-file items.
     for (const char16_t* name : {u"mnuFileBar4", u"mnuFileBar5"})

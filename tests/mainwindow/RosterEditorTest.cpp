@@ -233,5 +233,37 @@ TEST_F(RosterEditorTest, ClickOutsideTheEntriesDoesNothing) {
     EXPECT_EQ(state().statusLine, status);
 }
 
+// The list's current entry moved by a key acts as a click; moved otherwise
+// (the list taking the focus sets a current entry) it does not. The steps:
+// click a pilot, press Down, double-click another one (removed), type a new
+// name, then Shift+Tab back into the list, which makes row 0 current.
+TEST_F(RosterEditorTest, ListTakingTheFocusAfterKeyMovesEntersNoEditing) {
+    addThroughPanel(QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("A01"));
+    addThroughPanel(QStringLiteral("Bob"), QStringLiteral("Ray"), QStringLiteral("B02"));
+    addThroughPanel(QStringLiteral("Cy"), QStringLiteral("Moe"), QStringLiteral("C03"));
+    RosterEditor& roster = model.roster();
+    roster.listClicked(0);
+
+    roster.listKeyPressStarted();
+    EXPECT_TRUE(roster.listCurrentChanged(1)); // Down
+    roster.listKeyPressFinished();
+    EXPECT_EQ(state().txtFirstName.text, QStringLiteral("Bob"));
+
+    roster.listClicked(2);
+    roster.listDoubleClicked(2);
+    ASSERT_EQ(state().pilots.size(), 2);
+    EXPECT_FALSE(state().cmdReplace.enabled);
+    state().txtFirstName.text = QStringLiteral("Dan");
+    state().txtLastName.text = QStringLiteral("Fox");
+    const QString status = state().statusLine;
+
+    EXPECT_FALSE(roster.listCurrentChanged(0)); // the list takes the focus
+    EXPECT_EQ(state().txtFirstName.text, QStringLiteral("Dan"));
+    EXPECT_EQ(state().txtLastName.text, QStringLiteral("Fox"));
+    EXPECT_FALSE(state().cmdReplace.enabled);
+    EXPECT_EQ(state().statusLine, status);
+    EXPECT_FALSE(roster.listCurrentChanged(-1));
+}
+
 } // namespace
 } // namespace rostrix::testing

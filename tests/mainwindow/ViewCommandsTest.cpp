@@ -15,45 +15,44 @@ protected:
         ASSERT_TRUE(state().contest.hasMatrix());
     }
 
-    QList<QRect> panelRects() const {
-        QList<QRect> rects;
-        for (const PanelGeometry& panel : commands->view().layout().panels())
-            rects.append(panel.rect);
-        return rects;
+    QList<PanelCell> panelCells() const {
+        QList<PanelCell> cells;
+        for (int i = 0; i < WideLayoutModel::PanelCount; ++i)
+            cells.append(commands->view().layout().cell(i));
+        return cells;
     }
 };
 
-TEST_F(ViewCommandsTest, HidingAndShowingTheToolbarMovesPanelsAndResizesTheWindow) {
-    load();
-    commands->setBarHeights(30, 20);
-    const QList<QRect> before = panelRects();
-    const QSize size = commands->view().windowSize();
+// Each bar gives back exactly its height and takes it again, leaving the
+// panels' arrangement alone; a maximised window keeps its size.
+TEST_F(ViewCommandsTest, HidingAndShowingABarChangesTheWindowHeightByItsHeight) {
+    struct Case {
+        const char* item;
+        int height;
+    };
+    for (const Case& c : {Case{"mnuViewToolbar", 30}, Case{"mnuViewStatusBar", 20}}) {
+        load();
+        commands->setBarHeights(30, 20);
+        const QString item = QString::fromLatin1(c.item);
+        const QList<PanelCell> before = panelCells();
+        const QSize size = commands->view().windowSize();
 
-    commands->runMenuItem(QStringLiteral("mnuViewToolbar"));
-    EXPECT_FALSE(state().menuState(QStringLiteral("mnuViewToolbar")).checked);
-    const QList<QRect> hidden = panelRects();
-    for (int i = 0; i < before.size(); ++i)
-        EXPECT_EQ(hidden[i], before[i].translated(0, -30)) << i;
-    EXPECT_EQ(commands->view().windowSize(), QSize(size.width(), size.height() - 30));
+        commands->runMenuItem(item);
+        EXPECT_FALSE(state().menuState(item).checked) << c.item;
+        EXPECT_EQ(commands->view().windowSize(), QSize(size.width(), size.height() - c.height))
+            << c.item;
+        EXPECT_EQ(panelCells(), before) << c.item;
 
-    commands->toolbarButtonPressed(QStringLiteral("Nothing")); // an unknown key does nothing
-    commands->runMenuItem(QStringLiteral("mnuViewToolbar"));
-    EXPECT_TRUE(state().menuState(QStringLiteral("mnuViewToolbar")).checked);
-    EXPECT_EQ(panelRects(), before);
-    EXPECT_EQ(commands->view().windowSize(), size);
-}
+        commands->toolbarButtonPressed(QStringLiteral("Nothing")); // an unknown key does nothing
+        commands->runMenuItem(item);
+        EXPECT_TRUE(state().menuState(item).checked) << c.item;
+        EXPECT_EQ(commands->view().windowSize(), size) << c.item;
 
-TEST_F(ViewCommandsTest, StatusBarToggleResizesOnlyTheWindow) {
-    load();
-    commands->setBarHeights(30, 20);
-    const QList<QRect> before = panelRects();
-    const QSize size = commands->view().windowSize();
-    commands->runMenuItem(QStringLiteral("mnuViewStatusBar"));
-    EXPECT_FALSE(state().menuState(QStringLiteral("mnuViewStatusBar")).checked);
-    EXPECT_EQ(commands->view().windowSize(), QSize(size.width(), size.height() - 20));
-    EXPECT_EQ(panelRects(), before);
-    commands->runMenuItem(QStringLiteral("mnuViewStatusBar"));
-    EXPECT_EQ(commands->view().windowSize(), size);
+        WindowPlacement& placement = commands->view().placement();
+        placement.sync(placement.geometry(), true);
+        commands->runMenuItem(item);
+        EXPECT_EQ(commands->view().windowSize(), size) << c.item;
+    }
 }
 
 TEST_F(ViewCommandsTest, PrintFromTheToolbarRunsAlthoughItsMenuItemIsDisabled) {
@@ -124,9 +123,6 @@ TEST_F(ViewCommandsTest, WidescreenOneStartsWideAndCentred) {
     EXPECT_EQ(size.width(), 11970 / 15);
     EXPECT_EQ(commands->view().windowPosition(),
               QPoint((1280 - size.width()) / 2, (900 - size.height()) / 2));
-    const WideLayoutModel& layout = commands->view().layout();
-    EXPECT_EQ(layout.gridWidth(), layout.infoLogWidth());
-    EXPECT_GT(layout.infoLogWidth(), WideLayoutModel().infoLogWidth());
 }
 
 TEST_F(ViewCommandsTest, StartLayoutFollowsTheWholePartOfWidescreen) {
@@ -145,17 +141,37 @@ TEST_F(ViewCommandsTest, StartLayoutFollowsTheWholePartOfWidescreen) {
 
 TEST_F(ViewCommandsTest, WideLayoutTwiceReturnsToTheStartCentred) {
     load();
-    const QList<QRect> start = panelRects();
+    const QList<PanelCell> start = panelCells();
+    const QSize startSize = commands->view().windowSize();
     commands->setScreenSize(QSize(1024, 768));
     commands->runMenuItem(QStringLiteral("mnuWideLayout"));
     EXPECT_TRUE(state().menuState(QStringLiteral("mnuWideLayout")).checked);
-    EXPECT_NE(panelRects(), start);
+    EXPECT_NE(panelCells(), start);
+    EXPECT_GT(commands->view().windowSize().width(), startSize.width());
     commands->runMenuItem(QStringLiteral("mnuWideLayout"));
     EXPECT_FALSE(state().menuState(QStringLiteral("mnuWideLayout")).checked);
-    EXPECT_EQ(panelRects(), start);
+    EXPECT_EQ(panelCells(), start);
     const QSize size = commands->view().windowSize();
+    EXPECT_EQ(size, startSize);
     EXPECT_EQ(commands->view().windowPosition(),
               QPoint((1024 - size.width()) / 2, (768 - size.height()) / 2));
+}
+
+// A window the user made larger keeps its size when the layout changes; a
+// maximised one stays where and as it is.
+TEST_F(ViewCommandsTest, WideLayoutKeepsAWindowTheUserEnlargedOrMaximised) {
+    load();
+    WindowPlacement& placement = commands->view().placement();
+    placement.sync(QRect(10, 20, 1200, 800), false);
+    commands->runMenuItem(QStringLiteral("mnuWideLayout"));
+    EXPECT_EQ(commands->view().windowSize(), QSize(1200, 800));
+    EXPECT_EQ(commands->view().windowPosition(), QPoint((1280 - 1200) / 2, (900 - 800) / 2));
+
+    placement.sync(QRect(10, 20, 1200, 800), true);
+    commands->runMenuItem(QStringLiteral("mnuWideLayout"));
+    EXPECT_FALSE(commands->view().layout().isWide());
+    EXPECT_EQ(placement.geometry(), QRect(10, 20, 1200, 800));
+    EXPECT_TRUE(placement.isMaximized());
 }
 
 } // namespace

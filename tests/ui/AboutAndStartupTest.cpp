@@ -51,19 +51,24 @@ TEST(StartupOptionsTest, ArgumentsAndVariablesSkipTheWaitingWindows) {
         QStringList variables; // NAME=value
         StartupOptions options;
     } cases[] = {
-        {{u"rostrix"_s}, {}, {true, true}},
-        {{u"rostrix"_s, u"--no-splash"_s}, {}, {false, true}},
-        {{u"rostrix"_s, u"--no-tip"_s}, {}, {true, false}},
-        {{u"rostrix"_s, u"--no-tip"_s, u"--no-splash"_s}, {}, {false, false}},
+        {{u"rostrix"_s}, {}, {true, true, {}}},
+        {{u"rostrix"_s, u"--no-splash"_s}, {}, {false, true, {}}},
+        {{u"rostrix"_s, u"--no-tip"_s}, {}, {true, false, {}}},
+        {{u"rostrix"_s, u"--no-tip"_s, u"--no-splash"_s}, {}, {false, false, {}}},
         // The program's own path is no option.
-        {{u"--no-splash"_s}, {}, {true, true}},
-        {{u"rostrix"_s, u"--unknown"_s}, {}, {true, true}},
-        {{u"rostrix"_s}, {u"ROSTRIX_NO_SPLASH=1"_s}, {false, true}},
-        {{u"rostrix"_s}, {u"ROSTRIX_NO_SPLASH=true"_s}, {false, true}},
-        {{u"rostrix"_s}, {u"ROSTRIX_NO_TIP=YES"_s}, {true, false}},
-        {{u"rostrix"_s}, {u"ROSTRIX_NO_SPLASH=1"_s, u"ROSTRIX_NO_TIP=1"_s}, {false, false}},
-        {{u"rostrix"_s}, {u"ROSTRIX_NO_SPLASH=0"_s, u"ROSTRIX_NO_TIP="_s}, {true, true}},
-        {{u"rostrix"_s}, {u"ROSTRIX_NO_SPLASH=no"_s}, {true, true}},
+        {{u"--no-splash"_s}, {}, {true, true, {}}},
+        {{u"rostrix"_s, u"--unknown"_s}, {}, {true, true, {}}},
+        {{u"rostrix"_s}, {u"ROSTRIX_NO_SPLASH=1"_s}, {false, true, {}}},
+        {{u"rostrix"_s}, {u"ROSTRIX_NO_SPLASH=true"_s}, {false, true, {}}},
+        {{u"rostrix"_s}, {u"ROSTRIX_NO_TIP=YES"_s}, {true, false, {}}},
+        {{u"rostrix"_s}, {u"ROSTRIX_NO_SPLASH=1"_s, u"ROSTRIX_NO_TIP=1"_s}, {false, false, {}}},
+        {{u"rostrix"_s}, {u"ROSTRIX_NO_SPLASH=0"_s, u"ROSTRIX_NO_TIP="_s}, {true, true, {}}},
+        {{u"rostrix"_s}, {u"ROSTRIX_NO_SPLASH=no"_s}, {true, true, {}}},
+        // A roster file to open, wherever it stands among the options.
+        {{u"rostrix"_s, u"/tmp/club.rx2"_s}, {}, {true, true, u"/tmp/club.rx2"_s}},
+        {{u"rostrix"_s, u"--no-tip"_s, u"club.rx2"_s, u"other.rx2"_s},
+         {},
+         {true, false, u"club.rx2"_s}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE((c.arguments + c.variables).join(u' ').toStdString());
@@ -93,13 +98,13 @@ TEST(StartupSequenceTest, TakesTheStepsInOrderAndSkipsWhatTheOptionsSkip) {
         StartupOptions options;
         QStringList steps;
     } cases[] = {
-        {{true, true},
+        {{true, true, {}},
          {u"show start-up"_s, u"wait 3000"_s, u"load main"_s, u"close start-up"_s, u"show main"_s,
           u"tip"_s}},
-        {{false, true}, {u"load main"_s, u"show main"_s, u"tip"_s}},
-        {{true, false},
+        {{false, true, {}}, {u"load main"_s, u"show main"_s, u"tip"_s}},
+        {{true, false, {}},
          {u"show start-up"_s, u"wait 3000"_s, u"load main"_s, u"close start-up"_s, u"show main"_s}},
-        {{false, false}, {u"load main"_s, u"show main"_s}},
+        {{false, false, {}}, {u"load main"_s, u"show main"_s}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.steps.join(u", ").toStdString());

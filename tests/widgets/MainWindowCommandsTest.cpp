@@ -157,13 +157,15 @@ TEST_F(MainWindowCommandsTest, WideLayoutWidensTheOutputAndMovesTheCommandPanel)
     QGroupBox* buttons = window->widgets().panel(QStringLiteral("BUTTON"));
     ASSERT_NE(output, nullptr);
     ASSERT_NE(buttons, nullptr);
+    QApplication::processEvents();
     const QRect normalOutput = output->geometry();
     const QRect normalButtons = buttons->geometry();
     const int normalWidth = window->width();
 
+    const int normalInfoWidth = window->findChild<QWidget*>(QStringLiteral("txtInfo"))->width();
     extras->runMenuItem(QStringLiteral("mnuWideLayout"));
     EXPECT_TRUE(action(QStringLiteral("mnuWideLayout"))->isChecked());
-    EXPECT_EQ(output->width(), 777);
+    EXPECT_GT(output->width(), normalOutput.width());
     EXPECT_GT(window->width(), normalWidth);
     EXPECT_LT(buttons->y(), normalButtons.y());
     EXPECT_FALSE(buttons->geometry().intersects(output->geometry()));
@@ -171,7 +173,7 @@ TEST_F(MainWindowCommandsTest, WideLayoutWidensTheOutputAndMovesTheCommandPanel)
     // Every round grid is as wide as the info log when its tab is shown.
     const QWidget* info = window->findChild<QWidget*>(QStringLiteral("txtInfo"));
     const int infoWidth = info->width();
-    EXPECT_GT(infoWidth, 700);
+    EXPECT_GT(infoWidth, normalInfoWidth);
     const int rounds = window->model().state().tbsMain.roundCount();
     ASSERT_GE(rounds, 2);
     for (int round = 1; round <= rounds; ++round) {
@@ -185,6 +187,8 @@ TEST_F(MainWindowCommandsTest, WideLayoutWidensTheOutputAndMovesTheCommandPanel)
 
     extras->runMenuItem(QStringLiteral("mnuWideLayout"));
     EXPECT_FALSE(action(QStringLiteral("mnuWideLayout"))->isChecked());
+    QApplication::processEvents();
+    EXPECT_EQ(window->width(), normalWidth);
     EXPECT_EQ(output->geometry(), normalOutput);
     EXPECT_EQ(buttons->geometry(), normalButtons);
 }

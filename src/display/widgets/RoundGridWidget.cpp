@@ -5,6 +5,8 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -12,10 +14,19 @@
 
 namespace rostrix {
 
+namespace {
+
+// Room left and right of a cell's text, in pixels.
+constexpr int TextPadding = 12;
+
+} // namespace
+
 RoundGridWidget::RoundGridWidget(QWidget* parent) : QTableWidget(parent) {
     // The grid's own row 0 and column 0 are the headings, so the table's
     // header views are not needed.
     horizontalHeader()->hide();
+    // The leading column is narrower than the header's usual smallest section.
+    horizontalHeader()->setMinimumSectionSize(1);
     verticalHeader()->hide();
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -131,12 +142,69 @@ void RoundGridWidget::showGrid(const RoundGrid& grid, int twipsPerPixel) {
         }
     }
     const int divisor = std::max(twipsPerPixel, 1);
+    m_columnWidths.assign(static_cast<std::size_t>(grid.columns()), 0);
     for (int column = 0; column < grid.columns(); ++column) {
         const int twips = grid.columnWidth(column);
         setColumnHidden(column, twips == 0);
-        setColumnWidth(column, twips / divisor);
+        if (twips == 0)
+            continue;
+        // The font shown may be wider than the one the grid was measured in.
+        int widest = twips / divisor;
+        for (int row = 0; row < grid.rows(); ++row) {
+            const QTableWidgetItem* cellItem = item(row, column);
+            const QFontMetrics metrics(cellItem->font());
+            widest = std::max(widest, metrics.horizontalAdvance(cellItem->text()) + TextPadding);
+        }
+        m_columnWidths[static_cast<std::size_t>(column)] = widest;
     }
+    fitColumns();
     setUpdatesEnabled(true);
+}
+
+bool RoundGridWidget::viewportEvent(QEvent* event) {
+    const bool handled = QTableWidget::viewportEvent(event);
+    if (event->type() == QEvent::Resize)
+        fitColumns();
+    return handled;
+}
+
+void RoundGridWidget::fitColumns() {
+    // Spare width goes to the narrowest heat columns first, so a wide grid
+    // shows heats of equal width; no column gets narrower than its text.
+    std::vector<int> widths = m_columnWidths;
+    std::vector<std::size_t> heats;
+    int fixed = 0;
+    for (std::size_t column = 0; column < widths.size(); ++column) {
+        if (column >= 1 && widths[column] > 0)
+            heats.push_back(column);
+        else
+            fixed += widths[column];
+    }
+    int room = viewport()->width() - fixed;
+    // Columns wider than an even share keep their width; the rest share
+    // what is left, until no column is wider than the share.
+    std::vector<std::size_t> sharing = heats;
+    while (!sharing.empty()) {
+        const int share = room / static_cast<int>(sharing.size());
+        std::vector<std::size_t> narrower;
+        for (const std::size_t column : sharing) {
+            if (widths[column] > share)
+                room -= widths[column];
+            else
+                narrower.push_back(column);
+        }
+        if (narrower.size() == sharing.size()) {
+            const int count = static_cast<int>(sharing.size());
+            for (int i = 0; i < count; ++i)
+                widths[sharing[static_cast<std::size_t>(i)]] =
+                    share + (i < room % count ? 1 : 0);
+            break;
+        }
+        sharing = std::move(narrower);
+    }
+    for (std::size_t column = 0; column < widths.size(); ++column)
+        if (columnWidth(static_cast<int>(column)) != widths[column])
+            setColumnWidth(static_cast<int>(column), widths[column]);
 }
 
 } // namespace rostrix

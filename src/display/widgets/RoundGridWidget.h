@@ -4,12 +4,16 @@
 
 #include <QTableWidget>
 #include <optional>
+#include <vector>
 
 namespace rostrix {
 
 // A table widget showing one round grid: row 0 and column 0 are drawn as
 // heading cells, the other cells with their texts, bold and centred flags
-// and background colours; column widths come from the grid's twips.
+// and background colours. A column is as wide as the grid's twips say, and
+// never narrower than its widest text in the font shown; a grid wider than
+// its columns gives the extra width to the narrowest heat columns first, so
+// the heats become equally wide.
 // A pilot's cell can be dragged onto another place of the same grid; the
 // drop is reported, and what it means is decided elsewhere.
 class RoundGridWidget : public QTableWidget {
@@ -37,6 +41,8 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // The viewport also changes width when a scroll bar comes or goes.
+    bool viewportEvent(QEvent* event) override;
 
 private:
     // True for a cell of a place (not a heading) at the point.
@@ -45,9 +51,13 @@ private:
     std::optional<QPoint> draggedPlace(const QMimeData* data, const QObject* source) const;
 
     QTableWidgetItem* itemAt(int row, int column);
+    // Widens the heat columns to fill the visible width.
+    void fitColumns();
 
     QPoint m_pressPoint;
     QModelIndex m_pressIndex;
+    // Each column's own width in pixels (0: hidden).
+    std::vector<int> m_columnWidths;
 };
 
 } // namespace rostrix

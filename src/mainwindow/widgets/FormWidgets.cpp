@@ -2,6 +2,7 @@
 
 #include "display/WideLayoutModel.h"
 #include "display/widgets/RoundGridWidget.h"
+#include "mainwindow/widgets/PilotListWidget.h"
 #include "mainwindow/widgets/SpinnerButtons.h"
 
 #include <QComboBox>
@@ -26,6 +27,12 @@ namespace rostrix {
 namespace {
 
 constexpr int PanelMargin = 6;
+// Smallest sizes of the growing controls, so a small window still shows a
+// useful part of the roster and of the Text Window.
+constexpr int PilotListMinimumWidth = 200;
+constexpr int PilotListMinimumHeight = 120;
+constexpr int OutputMinimumWidth = 400;
+constexpr int OutputMinimumHeight = 160;
 
 QLineEdit* lineEdit(const QString& name, QWidget* parent) {
     auto* edit = new QLineEdit(parent);
@@ -68,6 +75,9 @@ FormWidgets::FormWidgets(QWidget* central) : m_central(central) {
     QFont formFont = m_central->font();
     formFont.setPointSize(8);
     m_central->setFont(formFont);
+    m_grid = new QGridLayout(m_central);
+    m_grid->setContentsMargins(PanelMargin, PanelMargin, PanelMargin, PanelMargin);
+    m_grid->setSpacing(PanelMargin);
     buildPilotsPanel();
     buildAddEditPanel();
     buildZonePanel();
@@ -75,23 +85,45 @@ FormWidgets::FormWidgets(QWidget* central) : m_central(central) {
     buildContestPanel();
     buildButtonPanel();
     buildOutputPanel();
-    int right = 0;
-    int bottom = 0;
-    for (const QGroupBox* frame : std::as_const(m_panels)) {
-        right = std::max(right, frame->geometry().right());
-        bottom = std::max(bottom, frame->geometry().bottom());
-    }
-    m_central->setMinimumSize(right + PanelMargin + 2, bottom + PanelMargin + 2);
+    arrange(WideLayoutModel());
 }
 
-QGroupBox* FormWidgets::addPanel(const QString& tag, const QString& caption, const QRect& place) {
+void FormWidgets::arrange(const WideLayoutModel& layout) {
+    for (QGroupBox* frame : std::as_const(m_panels))
+        m_grid->removeWidget(frame);
+    for (int i = 0; i < WideLayoutModel::PanelCount; ++i) {
+        QGroupBox* frame = panel(layout.panels()[i].tag);
+        const PanelCell cell = layout.cell(i);
+        if (frame != nullptr)
+            m_grid->addWidget(frame, cell.row, cell.column, cell.rowSpan, cell.columnSpan);
+    }
+    for (int row = 0; row < WideLayoutModel::RowCount; ++row)
+        m_grid->setRowStretch(row, layout.rowStretch(row));
+    for (int column = 0; column < WideLayoutModel::ColumnCount; ++column)
+        m_grid->setColumnStretch(column, layout.columnStretch(column));
+    m_grid->activate();
+}
+
+QGroupBox* FormWidgets::addPanel(const QString& tag, const QString& caption) {
     auto* frame = new QGroupBox(caption, m_central);
     frame->setObjectName(
         controlArrayName(QStringLiteral("Frame2"), WideLayoutModel().findFrameByTag(tag)));
     frame->setProperty("tag", tag);
-    frame->setGeometry(place.translated(0, -DesignTopOffset));
     m_panels.insert(tag, frame);
     return frame;
+}
+
+QPushButton* FormWidgets::addCommandButton(const QString& panelTag, const QString& name,
+                                           const QString& text) {
+    QBoxLayout* row = m_commandRows.value(panelTag);
+    if (row == nullptr)
+        return nullptr;
+    QPushButton* button = addButton(name, panel(panelTag));
+    button->setText(text);
+    // The button panel's column ends in a stretch that keeps the commands at the top.
+    const bool endsInStretch = row->count() > 0 && row->itemAt(row->count() - 1)->spacerItem();
+    row->insertWidget(endsInStretch ? row->count() - 1 : row->count(), button);
+    return button;
 }
 
 QPushButton* FormWidgets::addButton(const QString& name, QWidget* parent) {
@@ -109,14 +141,13 @@ QWidget* FormWidgets::control(const QString& name) const {
 }
 
 void FormWidgets::buildPilotsPanel() {
-    const WideLayoutModel layout;
-    QGroupBox* frame =
-        addPanel(QStringLiteral("PILOTS"), QString(), layout.panelRect(WideLayoutModel::Pilots));
+    QGroupBox* frame = addPanel(QStringLiteral("PILOTS"), QString());
     auto* box = new QVBoxLayout(frame);
     box->setContentsMargins(PanelMargin, PanelMargin, PanelMargin, PanelMargin);
     lbllstPilots = label(QString(), frame, QStringLiteral("lbllstPilots"));
-    lstPilots = new QListWidget(frame);
+    lstPilots = new PilotListWidget(frame);
     lstPilots->setObjectName(QStringLiteral("lstPilots"));
+    lstPilots->setMinimumSize(PilotListMinimumWidth, PilotListMinimumHeight);
     lstPilots->setToolTip(QStringLiteral("Double Click to REMOVE pilot | Click to EDIT pilot"));
     lblMatrix = label(QString(), frame, QStringLiteral("lblMatrix"));
     box->addWidget(lbllstPilots);
@@ -125,9 +156,7 @@ void FormWidgets::buildPilotsPanel() {
 }
 
 void FormWidgets::buildAddEditPanel() {
-    const WideLayoutModel layout;
-    QGroupBox* frame = addPanel(QStringLiteral("ADDEDIT"), QStringLiteral(" Add / Edit Pilot "),
-                                layout.panelRect(WideLayoutModel::AddEdit));
+    QGroupBox* frame = addPanel(QStringLiteral("ADDEDIT"), QStringLiteral(" Add / Edit Pilot "));
     auto* grid = new QGridLayout(frame);
     grid->setContentsMargins(PanelMargin, PanelMargin, PanelMargin, PanelMargin);
     grid->setVerticalSpacing(2);
@@ -164,14 +193,15 @@ void FormWidgets::buildAddEditPanel() {
                                 QStringLiteral("cmdClearEntry")})
         commands->addWidget(addButton(name, frame));
     grid->addLayout(commands, 6, 0, 1, 3);
+    m_commandRows.insert(QStringLiteral("ADDEDIT"), commands);
     grid->setColumnStretch(1, 1);
+    // A taller panel keeps its controls together at the top.
+    grid->setRowStretch(7, 1);
     txtFreq->hide();
 }
 
 void FormWidgets::buildZonePanel() {
-    const WideLayoutModel layout;
-    QGroupBox* frame = addPanel(QStringLiteral("ZONE"), QStringLiteral(" Add a new ZONE "),
-                                layout.panelRect(WideLayoutModel::Zone));
+    QGroupBox* frame = addPanel(QStringLiteral("ZONE"), QStringLiteral(" Add a new ZONE "));
     auto* grid = new QGridLayout(frame);
     grid->setContentsMargins(PanelMargin, PanelMargin, PanelMargin, PanelMargin);
     Label12 = label(QString(), frame, QStringLiteral("Label12"));
@@ -185,9 +215,7 @@ void FormWidgets::buildZonePanel() {
 }
 
 void FormWidgets::buildGeneratePanel() {
-    const WideLayoutModel layout;
-    QGroupBox* frame = addPanel(QStringLiteral("GENERATE"), QStringLiteral(" Rostrix V2 "),
-                                layout.panelRect(WideLayoutModel::Generate));
+    QGroupBox* frame = addPanel(QStringLiteral("GENERATE"), QStringLiteral(" Rostrix V2 "));
     auto* grid = new QGridLayout(frame);
     grid->setContentsMargins(PanelMargin, PanelMargin, PanelMargin, PanelMargin);
     const auto addField = [&](int row, const QString& caption, const QString& name,
@@ -220,14 +248,16 @@ void FormWidgets::buildGeneratePanel() {
     bold.setBold(true);
     generate->setFont(bold);
     generate->setMinimumHeight(36);
-    grid->setRowStretch(3, 1);
-    grid->addWidget(generate, 4, 0, 1, 3);
+    grid->setRowStretch(GenerateCommandRow - 1, 1);
+    auto* commands = new QHBoxLayout;
+    commands->setSpacing(2);
+    commands->addWidget(generate, 1);
+    grid->addLayout(commands, GenerateCommandRow, 0, 1, 3);
+    m_commandRows.insert(QStringLiteral("GENERATE"), commands);
 }
 
 void FormWidgets::buildContestPanel() {
-    const WideLayoutModel layout;
-    QGroupBox* frame = addPanel(QStringLiteral("CONTEST"), QStringLiteral(" Contest Information "),
-                                layout.panelRect(WideLayoutModel::Contest));
+    QGroupBox* frame = addPanel(QStringLiteral("CONTEST"), QStringLiteral(" Contest Information "));
     auto* grid = new QGridLayout(frame);
     grid->setContentsMargins(PanelMargin, 2, PanelMargin, 2);
     grid->setVerticalSpacing(0);
@@ -242,9 +272,7 @@ void FormWidgets::buildContestPanel() {
 }
 
 void FormWidgets::buildButtonPanel() {
-    const WideLayoutModel layout;
-    QGroupBox* frame =
-        addPanel(QStringLiteral("BUTTON"), QString(), layout.panelRect(WideLayoutModel::Buttons));
+    QGroupBox* frame = addPanel(QStringLiteral("BUTTON"), QString());
     auto* box = new QVBoxLayout(frame);
     box->setContentsMargins(PanelMargin, PanelMargin, PanelMargin, PanelMargin);
     for (const QString& name :
@@ -252,6 +280,7 @@ void FormWidgets::buildButtonPanel() {
           QStringLiteral("cmdExportExcel"), QStringLiteral("cmdExit")})
         box->addWidget(addButton(name, frame));
     box->addStretch(1);
+    m_commandRows.insert(QStringLiteral("BUTTON"), box);
     // The file boxes hold settings only; they are kept out of sight.
     for (int i = 0; i < 3; ++i) {
         QLineEdit* fileBox = lineEdit(controlArrayName(QStringLiteral("txtFileIO"), i), frame);
@@ -261,9 +290,8 @@ void FormWidgets::buildButtonPanel() {
 }
 
 void FormWidgets::buildOutputPanel() {
-    const WideLayoutModel layout;
-    QGroupBox* frame =
-        addPanel(QStringLiteral("OUTPUT"), QString(), layout.panelRect(WideLayoutModel::Output));
+    QGroupBox* frame = addPanel(QStringLiteral("OUTPUT"), QString());
+    frame->setMinimumSize(OutputMinimumWidth, OutputMinimumHeight);
     auto* box = new QVBoxLayout(frame);
     box->setContentsMargins(PanelMargin, PanelMargin, PanelMargin, PanelMargin);
     box->setSpacing(0);

@@ -5,12 +5,13 @@
 
 #include <QList>
 #include <QMap>
-#include <QRect>
 #include <QString>
 #include <array>
 #include <vector>
 
+class QBoxLayout;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -23,19 +24,35 @@ class QWidget;
 
 namespace rostrix {
 
+class PilotListWidget;
 class RoundGridWidget;
+class WideLayoutModel;
 class SpinnerButtons;
 
 // The controls of the main window's central area, each named after its
 // control (objectName), placed in panels that carry their tag as the
-// dynamic property "tag". show() copies a form state into them.
+// dynamic property "tag". The panels sit in a grid laid out by the layout
+// model (arrange()), so they follow the window's size; the controls' own
+// sizes set the smallest size of the window. show() copies a form state
+// into the controls.
 class FormWidgets {
 public:
-    // Pixels the designed panel places lie lower than the central area,
-    // whose top is already below the menu and the toolbar.
-    static constexpr int DesignTopOffset = 24;
+    // Row of the Generate panel's grid that holds the command row; the
+    // row above it is free at the right for a small extra command.
+    static constexpr int GenerateCommandRow = 4;
 
     explicit FormWidgets(QWidget* central);
+
+    // Puts the panels into the cells of the layout in force.
+    void arrange(const WideLayoutModel& layout);
+
+    // Adds a further command button to a panel's row of commands: beside
+    // Generate! ("GENERATE"), below the file commands ("BUTTON") or beside
+    // Add New / Replace / Clear Entry ("ADDEDIT"). The button is found by
+    // button() and control() like the built-in ones; its state is its
+    // owner's to show. nullptr for a panel without a command row.
+    QPushButton* addCommandButton(const QString& panelTag, const QString& name,
+                                  const QString& text);
 
     // Copies the state into the widgets without raising their signals.
     void show(const MainFormState& state, int twipsPerPixel);
@@ -45,7 +62,7 @@ public:
     QPushButton* button(const QString& name) const { return m_buttons.value(name); }
     QWidget* control(const QString& name) const;
 
-    QListWidget* lstPilots = nullptr;
+    PilotListWidget* lstPilots = nullptr;
     QLabel* lbllstPilots = nullptr;
     QLabel* lblMatrix = nullptr;
     QLineEdit* txtFirstName = nullptr;
@@ -70,7 +87,7 @@ public:
     std::vector<RoundGridWidget*> grids;
 
 private:
-    QGroupBox* addPanel(const QString& tag, const QString& caption, const QRect& place);
+    QGroupBox* addPanel(const QString& tag, const QString& caption);
     QPushButton* addButton(const QString& name, QWidget* parent);
     void buildPilotsPanel();
     void buildAddEditPanel();
@@ -84,7 +101,10 @@ private:
     void showTabs(const RoundTabsState& tabs, int twipsPerPixel);
 
     QWidget* m_central;
+    QGridLayout* m_grid = nullptr;
     QMap<QString, QGroupBox*> m_panels;
+    // Each panel's row of commands, where addCommandButton() puts new ones.
+    QMap<QString, QBoxLayout*> m_commandRows;
     QMap<QString, QPushButton*> m_buttons;
     // The grids as last shown, so unchanged grids are not redrawn.
     std::vector<RoundGrid> m_shownGrids;

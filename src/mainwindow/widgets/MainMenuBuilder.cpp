@@ -1,9 +1,11 @@
 #include "mainwindow/widgets/MainMenuBuilder.h"
 
 #include "mainwindow/MenuModel.h"
+#include "ui/widgets/ProgramIcons.h"
 
 #include <QAction>
 #include <QKeySequence>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -16,10 +18,29 @@ void applyState(QAction* action, const MenuItem& item, const MenuItemState& stat
     action->setVisible(state.visible);
     if (item.checkable)
         action->setChecked(state.checked);
+    const QString caption = state.caption.isEmpty() ? item.caption : state.caption;
+    if (!item.separator && action->text() != caption)
+        action->setText(caption);
+}
+
+// Menu items that share a toolbar button's icon, and the About item.
+QString iconKeyFor(const QString& name) {
+    static const QMap<QString, QString> keys = {
+        {QStringLiteral("mnuFileNew"), QStringLiteral("New")},
+        {QStringLiteral("mnuFileOpen"), QStringLiteral("Open")},
+        {QStringLiteral("mnuFileSave"), QStringLiteral("Save")},
+        {QStringLiteral("mnuFilePrint"), QStringLiteral("Print")},
+        {QStringLiteral("mnuEditCut"), QStringLiteral("Cut")},
+        {QStringLiteral("mnuEditCopy"), QStringLiteral("Copy")},
+        {QStringLiteral("mnuEditPaste"), QStringLiteral("Paste")},
+        {QStringLiteral("mnuViewOptions"), QStringLiteral("Options")},
+        {QStringLiteral("mnuHelpAbout"), QStringLiteral("About")},
+    };
+    return keys.value(name);
 }
 
 MenuItemState initialState(const MenuItem& item) {
-    return MenuItemState{item.enabled, item.visible, item.checked};
+    return MenuItemState{item.enabled, item.visible, item.checked, QString()};
 }
 
 } // namespace
@@ -35,6 +56,8 @@ QMap<QString, QAction*> MainMenuBuilder::build(QMenuBar* menuBar) {
         for (const MenuItem& item : MenuModel::itemsOf(menuName)) {
             QAction* action = item.separator ? menu->addSeparator() : menu->addAction(item.caption);
             action->setObjectName(item.name);
+            if (const QString key = iconKeyFor(item.name); !key.isEmpty())
+                action->setIcon(ProgramIcons::toolbarIcon(key));
             if (!item.shortcut.isEmpty())
                 action->setShortcut(QKeySequence(item.shortcut, QKeySequence::PortableText));
             action->setCheckable(item.checkable);

@@ -1,7 +1,10 @@
 #include "mainwindow/widgets/MainWindow.h"
 
 #include "display/widgets/RoundGridWidget.h"
+#include "mainwindow/widgets/PilotListWidget.h"
 #include "mainwindow/widgets/SpinnerButtons.h"
+#include "storage/ProgramDataFolder.h"
+#include "ui/widgets/ProgramIcons.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -20,7 +23,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmMain"));
     m_services.messageBoxes.setParent(this);
     m_model = std::make_unique<MainFormModel>(
-        m_services.services(QCoreApplication::applicationDirPath()));
+        m_services.services(
+            ProgramDataFolder::locateFromEnvironment(QCoreApplication::applicationDirPath())));
 
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("centralArea"));
@@ -48,6 +52,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     for (QLineEdit* box : m_widgets->txtContestInfo)
         box->installEventFilter(this);
     setWindowTitle(applicationTitle());
+    setWindowIcon(ProgramIcons::applicationIcon());
 }
 
 MainWindow::~MainWindow() = default;
@@ -106,10 +111,13 @@ void MainWindow::connectRoster() {
     });
     // Moving through the list with the arrow keys picks the entry as a click
     // does, so the edit fields always show the highlighted pilot.
-    w.lstPilots->installEventFilter(this);
+    connect(w.lstPilots, &PilotListWidget::keyPressStarted, this,
+            [&roster] { roster.listKeyPressStarted(); });
+    connect(w.lstPilots, &PilotListWidget::keyPressFinished, this,
+            [&roster] { roster.listKeyPressFinished(); });
     connect(w.lstPilots, &QListWidget::currentRowChanged, this, [this, &roster](int row) {
-        if (m_listMovedByKey && row >= 0)
-            runEvent([&] { roster.listClicked(row); });
+        if (roster.listCurrentChanged(row))
+            refresh();
     });
     connect(w.lstPilots, &QListWidget::doubleClicked, this,
             [this, &roster](const QModelIndex& index) {
@@ -161,12 +169,6 @@ void MainWindow::connectOutput() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_widgets->lstPilots) {
-        if (event->type() == QEvent::KeyPress)
-            m_listMovedByKey = true;
-        else if (event->type() == QEvent::MouseButtonPress)
-            m_listMovedByKey = false;
-    }
     const auto& contestBoxes = m_widgets->txtContestInfo;
     const auto box = std::find(contestBoxes.begin(), contestBoxes.end(), watched);
     if (event->type() == QEvent::FocusIn && box != contestBoxes.end()) {

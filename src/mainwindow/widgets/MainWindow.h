@@ -67,8 +67,6 @@ private:
     // A double-click on the list is followed by the release of its second
     // click, which must not act as a click on whatever entry moved there.
     bool m_ignoreNextListClick = false;
-    // The pilot list's current row last moved by a key, not by the mouse.
-    bool m_listMovedByKey = false;
     bool m_refreshing = false;
 };
 

@@ -12,12 +12,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -68,6 +70,10 @@ MainWindowCommands::MainWindowCommands(MainWindow& window, const QString& config
     m_commands->setExcelProgressView(m_excelView.get());
     if (QScreen* screen = window.screen())
         m_commands->setScreenSize(screen->availableGeometry().size());
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.append(screen->availableGeometry());
+    m_commands->setScreens(screens);
 
     buildMenus();
     buildToolBar();
@@ -148,23 +154,21 @@ void MainWindowCommands::connectButtons() {
 void MainWindowCommands::addStartupButton() {
     // "<>" brings the start-up window back; it sits in the Generate panel,
     // in the free cell at the right above the Generate button.
-    QPushButton* generate = m_window.commandButton(QStringLiteral("cmdGenerate"));
-    if (generate == nullptr)
-        return;
-    auto* grid = qobject_cast<QGridLayout*>(generate->parentWidget()->layout());
+    QGroupBox* panel = m_window.widgets().panel(QStringLiteral("GENERATE"));
+    auto* grid = panel != nullptr ? qobject_cast<QGridLayout*>(panel->layout()) : nullptr;
     if (grid == nullptr)
         return;
-    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
-    grid->getItemPosition(grid->indexOf(generate), &row, &column, &rowSpan, &columnSpan);
-    auto* button = new QPushButton(QStringLiteral("<>"), generate->parentWidget());
+    auto* button = new QPushButton(QStringLiteral("<>"), panel);
     button->setObjectName(QStringLiteral("cmdShowSpash"));
     button->setAutoDefault(false);
     button->setFixedWidth(button->fontMetrics().horizontalAdvance(button->text()) + 16);
-    grid->addWidget(button, row - 1, column + columnSpan - 1, Qt::AlignRight | Qt::AlignBottom);
+    grid->addWidget(button, FormWidgets::GenerateCommandRow - 1, grid->columnCount() - 1,
+                    Qt::AlignRight | Qt::AlignBottom);
     connect(button, &QPushButton::clicked, this, [this] { m_programWindows->showStartupWindow(); });
 }
 
 void MainWindowCommands::runMenuItem(const QString& name) {
+    syncPlacement();
     if (clipboardItems.contains(name))
         takeFocusedText();
     if (name == QStringLiteral("mnuHelpTipOfTheDay")) {
@@ -214,7 +218,13 @@ void MainWindowCommands::closeIfAllowed(bool allowed) {
     if (!allowed)
         return;
     m_closeApproved = true;
+    rememberPlacement();
     m_window.close();
+}
+
+void MainWindowCommands::rememberPlacement() {
+    syncPlacement();
+    m_commands->saveWindowPlacement();
 }
 
 bool MainWindowCommands::eventFilter(QObject* watched, QEvent* event) {
@@ -226,6 +236,7 @@ bool MainWindowCommands::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         m_closeApproved = true;
+        rememberPlacement();
         return false;
     }
     const bool keyEvent =
@@ -252,33 +263,62 @@ void MainWindowCommands::showState() {
     showGeometry();
 }
 
+void MainWindowCommands::syncPlacement() {
+    // The commands work from the window's real place and size, which the
+    // user may have changed, and from the bars' real heights.
+    ViewCommands& view = m_commands->view();
+    if (m_window.isVisible()) {
+        const bool maximized = m_window.isMaximized();
+        const QRect normal =
+            maximized ? m_window.normalGeometry() : QRect(m_window.pos(), m_window.size());
+        view.placement().sync(normal, maximized);
+        m_shownPlacement = view.placement().geometry();
+        m_shownMaximized = maximized;
+    }
+    view.setPreferredWindowSize(m_window.sizeHint());
+    const QWidget* central = m_window.centralWidget();
+    const int menuBottom = m_window.menuBar()->isVisible() ? m_window.menuBar()->geometry().bottom() + 1 : 0;
+    if (m_toolBar->isVisible() && central->y() > menuBottom)
+        m_toolbarHeight = central->y() - menuBottom;
+    QStatusBar* statusBar = m_window.statusBar();
+    if (statusBar->isVisible() && statusBar->height() > 0)
+        m_statusBarHeight = m_window.height() - central->geometry().bottom() - 1;
+    m_commands->setBarHeights(m_toolbarHeight > 0 ? m_toolbarHeight : m_toolBar->sizeHint().height(),
+                              m_statusBarHeight > 0 ? m_statusBarHeight
+                                                    : statusBar->sizeHint().height());
+}
+
 void MainWindowCommands::showGeometry() {
     const ViewCommands& view = m_commands->view();
-    const WideLayoutModel& layout = view.layout();
-    // The central area already starts below the toolbar, so panels moved
-    // with the toolbar are placed back by its height here.
-    const bool toolbarShown =
-        m_window.model().state().menuState(QStringLiteral("mnuViewToolbar")).checked;
-    const int toolbarShift = toolbarShown ? 0 : m_toolBar->sizeHint().height();
-    for (int i = 0; i < WideLayoutModel::PanelCount; ++i) {
-        QGroupBox* panel = m_window.widgets().panel(layout.panels()[i].tag);
-        if (panel == nullptr)
-            continue;
-        const QRect place =
-            layout.panelRect(i).translated(0, toolbarShift - FormWidgets::DesignTopOffset);
-        if (panel->geometry() != place)
-            panel->setGeometry(place);
+    if (view.layout().isWide() != m_shownWide) {
+        m_shownWide = view.layout().isWide();
+        m_window.widgets().arrange(view.layout());
     }
-    m_commands->setBarHeights(m_toolBar->sizeHint().height(),
-                              m_window.statusBar()->sizeHint().height());
-    if (view.windowSize() != m_shownWindowSize) {
-        m_shownWindowSize = view.windowSize();
-        m_window.resize(m_shownWindowSize);
+    // The new minimum size (bars shown or hidden, other layout) must hold
+    // before the window is resized, or the resize would be cut to the old one.
+    if (QLayout* layout = m_window.layout())
+        layout->activate();
+    const WindowPlacement& placement = view.placement();
+    if (placement.isMaximized() != m_shownMaximized) {
+        m_shownMaximized = placement.isMaximized();
+        if (m_shownMaximized)
+            m_window.setWindowState(m_window.windowState() | Qt::WindowMaximized);
+        else
+            m_window.setWindowState(m_window.windowState() & ~Qt::WindowMaximized);
     }
-    if (view.windowPosition() != m_shownWindowPosition && !view.windowPosition().isNull()) {
-        m_shownWindowPosition = view.windowPosition();
-        m_window.move(m_shownWindowPosition);
+    if (placement.isMaximized() || placement.geometry() == m_shownPlacement)
+        return;
+    if (placement.size() != m_shownPlacement.size()) {
+        // A window at its layout's own size gets at least what its controls
+        // would like, so none of them starts squeezed.
+        QSize size = placement.size();
+        if (size == view.layout().designWindowSize())
+            size = size.expandedTo(m_window.sizeHint());
+        m_window.resize(size);
     }
+    if (placement.isPlaced() && placement.position() != m_shownPlacement.topLeft())
+        m_window.move(placement.position());
+    m_shownPlacement = placement.geometry();
 }
 
 void MainWindowCommands::printJob() {

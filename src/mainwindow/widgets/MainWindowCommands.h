@@ -12,6 +12,7 @@
 
 #include <QMap>
 #include <QObject>
+#include <QRect>
 #include <QSize>
 #include <memory>
 
@@ -61,6 +62,10 @@ private:
     void closeIfAllowed(bool allowed);
     void showState();
     void showGeometry();
+    // Tells the commands the window's real place, size and bar heights.
+    void syncPlacement();
+    // Keeps the window's place in the configuration file as it closes.
+    void rememberPlacement();
     void updateClock();
     void printJob();
 
@@ -79,8 +84,12 @@ private:
     QLabel* m_datePanel = nullptr;
     QLabel* m_timePanel = nullptr;
     QTimer* m_clockTimer = nullptr;
-    QSize m_shownWindowSize;
-    QPoint m_shownWindowPosition{-1, -1};
+    // The place, size, maximised state and layout as last applied.
+    QRect m_shownPlacement;
+    bool m_shownMaximized = false;
+    bool m_shownWide = false;
+    int m_toolbarHeight = 0;
+    int m_statusBarHeight = 0;
     bool m_closeApproved = false;
 };
 

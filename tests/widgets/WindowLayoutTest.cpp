@@ -1,0 +1,301 @@
+#include "WidgetTestApp.h"
+#include "display/widgets/RoundGridWidget.h"
+#include "mainwindow/FakeFileServices.h"
+#include "mainwindow/RosterEditor.h"
+#include "mainwindow/widgets/MainToolBar.h"
+#include "mainwindow/widgets/MainWindow.h"
+#include "mainwindow/widgets/MainWindowCommands.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace rostrix::testing {
+namespace {
+
+class WindowLayoutTest : public ::testing::Test {
+protected:
+    WindowLayoutTest() {
+        widgetTestApp();
+        window = std::make_unique<MainWindow>();
+        extras = new MainWindowCommands(*window, folder.filePath(QStringLiteral("rostrixv2.ini")),
+                                        &chooser);
+        window->load();
+        window->show();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        settle();
+    }
+
+    static void settle() {
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+
+    void useLayout(bool wide) {
+        if (window->model().state().menuState(QStringLiteral("mnuWideLayout")).checked != wide)
+            extras->runMenuItem(QStringLiteral("mnuWideLayout"));
+        settle();
+    }
+
+    template <typename T> T* find(const QString& name) {
+        T* widget = window->findChild<T*>(name);
+        EXPECT_NE(widget, nullptr) << name.toStdString();
+        return widget;
+    }
+
+    void addPilots(const QStringList& names) {
+        window->runEvent([&] {
+            RosterEditor& roster = window->model().roster();
+            int i = 0;
+            for (const QString& name : names) {
+                const QString frequency = QStringLiteral("F%1").arg(++i, 2, 10, QLatin1Char('0'));
+                roster.addPilot(frequency, name, QStringLiteral("Lee"), QStringLiteral("None!"));
+            }
+            roster.rebuildPilotList();
+        });
+    }
+
+    QSize growing(const QString& name) {
+        QWidget* widget = window->findChild<QWidget*>(name);
+        return widget != nullptr ? widget->size() : QSize();
+    }
+
+    // Every visible control of the central area lies inside its parent and
+    // is at least as large as it needs to be shown whole.
+    void expectEveryControlWhole(const std::string& where) {
+        const QWidget* central = window->centralWidget();
+        EXPECT_TRUE(window->rect().contains(QRect(central->mapTo(window.get(), QPoint()),
+                                                  central->size())))
+            << where;
+        for (const QWidget* control : central->findChildren<QWidget*>()) {
+            if (!control->isVisible() || control->parentWidget() == nullptr ||
+                control->parentWidget()->inherits("QAbstractScrollArea") ||
+                control->parentWidget()->parentWidget() == nullptr)
+                continue;
+            if (control->parentWidget()->inherits("QAbstractScrollArea"))
+                continue;
+            const std::string name = where + " " + control->objectName().toStdString() + " (" +
+                                     control->metaObject()->className() + ")";
+            EXPECT_TRUE(control->parentWidget()->rect().contains(control->geometry())) << name;
+            const bool fixedWidth = control->minimumWidth() == control->maximumWidth();
+            if (const auto* button = qobject_cast<const QAbstractButton*>(control);
+                button != nullptr && !fixedWidth) {
+                EXPECT_GE(button->width(), button->minimumSizeHint().width()) << name;
+            }
+            if (const auto* edit = qobject_cast<const QLineEdit*>(control)) {
+                EXPECT_GE(edit->height(), edit->minimumSizeHint().height()) << name;
+            }
+        }
+        QList<const QGroupBox*> panels;
+        for (const QGroupBox* panel : central->findChildren<QGroupBox*>())
+            if (panel->isVisible())
+                panels.append(panel);
+        for (qsizetype i = 0; i < panels.size(); ++i)
+            for (qsizetype j = i + 1; j < panels.size(); ++j)
+                EXPECT_FALSE(panels[i]->geometry().intersects(panels[j]->geometry()))
+                    << where << " " << panels[i]->property("tag").toString().toStdString() << " / "
+                    << panels[j]->property("tag").toString().toStdString();
+    }
+
+    QTemporaryDir folder;
+    FakeFileDialogs chooser;
+    std::unique_ptr<MainWindow> window;
+    MainWindowCommands* extras = nullptr;
+};
+
+TEST_F(WindowLayoutTest, PilotListTextWindowAndGridsGrowWithTheWindowInBothLayouts) {
+    for (const bool wide : {false, true}) {
+        useLayout(wide);
+        const std::string where = wide ? "wide" : "normal";
+        const QSize list = growing(QStringLiteral("lstPilots"));
+        const QSize info = growing(QStringLiteral("txtInfo"));
+        window->resize(window->size() + QSize(300, 200));
+        settle();
+        const QSize edit = growing(QStringLiteral("Frame2(4)"));
+        const QSize buttons = growing(QStringLiteral("Frame2(1)"));
+        window->resize(window->size() + QSize(200, 100));
+        settle();
+        EXPECT_GT(growing(QStringLiteral("lstPilots")).width(), list.width()) << where;
+        EXPECT_GT(growing(QStringLiteral("lstPilots")).height(), list.height()) << where;
+        EXPECT_GE(growing(QStringLiteral("txtInfo")).width(), info.width() + 400) << where;
+        EXPECT_GT(growing(QStringLiteral("txtInfo")).height(), info.height() + 100) << where;
+        // The edit and command panels keep their width.
+        EXPECT_EQ(growing(QStringLiteral("Frame2(4)")).width(), edit.width()) << where;
+        EXPECT_EQ(growing(QStringLiteral("Frame2(1)")).width(), buttons.width()) << where;
+        // A round grid fills the same frame as the Text Window.
+        window->widgets().tbsMain->setCurrentIndex(1);
+        settle();
+        EXPECT_EQ(growing(QStringLiteral("MatrixGrid(1)")), growing(QStringLiteral("txtInfo")))
+            << where;
+        window->widgets().tbsMain->setCurrentIndex(0);
+        window->resize(window->size() - QSize(500, 300));
+        settle();
+    }
+}
+
+TEST_F(WindowLayoutTest, SmallestWindowShowsEveryControlWholeInBothLayouts) {
+    for (const bool wide : {false, true}) {
+        useLayout(wide);
+        window->resize(100, 100);
+        settle();
+        const std::string where = wide ? "wide" : "normal";
+        EXPECT_GE(window->width(), window->minimumSizeHint().width()) << where;
+        EXPECT_GE(window->height(), window->minimumSizeHint().height()) << where;
+        EXPECT_LE(window->width(), 900) << where; // still a small window
+        expectEveryControlWhole(where);
+        for (const QString& name :
+             {QStringLiteral("cmdImport"), QStringLiteral("cmdSave"), QStringLiteral("cmdNew"),
+              QStringLiteral("cmdExportExcel"), QStringLiteral("cmdExit"),
+              QStringLiteral("cmdGenerate"), QStringLiteral("cmdAddPilot")}) {
+            QWidget* button = window->commandButton(name);
+            ASSERT_NE(button, nullptr);
+            const QRect onWindow(button->mapTo(window.get(), QPoint()), button->size());
+            EXPECT_TRUE(window->rect().contains(onWindow)) << where << " " << name.toStdString();
+        }
+    }
+}
+
+// Hiding a bar gives its height back exactly, and showing it takes it again;
+// the panels keep their size the whole time.
+TEST_F(WindowLayoutTest, TogglingTheBarsChangesTheHeightByExactlyTheirHeight) {
+    for (const bool wide : {false, true}) {
+        useLayout(wide);
+        const int height = window->height();
+        const int central = window->centralWidget()->height();
+        const int toolbar = extras->toolBar()->height();
+        const int statusBar = window->statusBar()->height();
+        const std::string where = wide ? "wide" : "normal";
+
+        extras->runMenuItem(QStringLiteral("mnuViewToolbar"));
+        settle();
+        EXPECT_EQ(window->height(), height - toolbar) << where;
+        EXPECT_EQ(window->centralWidget()->height(), central) << where;
+        extras->runMenuItem(QStringLiteral("mnuViewStatusBar"));
+        settle();
+        EXPECT_EQ(window->height(), height - toolbar - statusBar) << where;
+        EXPECT_EQ(window->centralWidget()->height(), central) << where;
+        EXPECT_EQ(window->centralWidget()->y(), window->menuBar()->height()) << where;
+
+        extras->runMenuItem(QStringLiteral("mnuViewToolbar"));
+        settle();
+        EXPECT_EQ(window->height(), height - statusBar) << where;
+        extras->runMenuItem(QStringLiteral("mnuViewStatusBar"));
+        settle();
+        EXPECT_EQ(window->height(), height) << where;
+        EXPECT_EQ(window->centralWidget()->height(), central) << where;
+    }
+}
+
+TEST_F(WindowLayoutTest, GridColumnsShowWholeNamesAndShareAWiderWindow) {
+    addPilots({QStringLiteral("Maximiliane_Alexandra"), QStringLiteral("Bo"),
+               QStringLiteral("Christopher_Bartholomew"), QStringLiteral("Di")});
+    QTest::mouseClick(window->commandButton(QStringLiteral("cmdGenerate")), Qt::LeftButton);
+    window->widgets().tbsMain->setCurrentIndex(1);
+    settle();
+    auto* grid = find<RoundGridWidget>(QStringLiteral("MatrixGrid(1)"));
+    ASSERT_GE(grid->columnCount(), 3);
+    const auto expectWholeTexts = [&](const char* where) {
+        for (int column = 0; column < grid->columnCount(); ++column)
+            for (int row = 0; row < grid->rowCount(); ++row) {
+                const QTableWidgetItem* cell = grid->item(row, column);
+                const int text = QFontMetrics(cell->font()).horizontalAdvance(cell->text());
+                EXPECT_GT(grid->columnWidth(column), text)
+                    << where << " " << cell->text().toStdString();
+            }
+    };
+    expectWholeTexts("design size");
+    QList<int> before;
+    for (int column = 0; column < grid->columnCount(); ++column)
+        before.append(grid->columnWidth(column));
+    window->resize(window->size() + QSize(600, 0));
+    settle();
+    expectWholeTexts("wider");
+    // The heat columns fill the grid and, with room enough, are equally wide.
+    int used = 0;
+    for (int column = 0; column < grid->columnCount(); ++column)
+        used += grid->columnWidth(column);
+    EXPECT_EQ(used, grid->viewport()->width());
+    EXPECT_EQ(grid->columnWidth(0), before[0]);
+    EXPECT_GT(grid->columnWidth(1), before[1] + 200);
+    for (int column = 2; column < grid->columnCount(); ++column)
+        EXPECT_NEAR(grid->columnWidth(column), grid->columnWidth(1), 1) << column;
+}
+
+// The window's place and size are kept on closing and come back at the next
+// start, as long as they fit on a screen.
+TEST_F(WindowLayoutTest, PlaceAndSizeAreKeptAndRestored) {
+    const QRect screen = window->screen()->availableGeometry();
+    const QSize size = window->minimumSizeHint().expandedTo(QSize(720, 610));
+    ASSERT_TRUE(screen.width() >= size.width() + 10 && screen.height() >= size.height() + 10)
+        << "screen too small for the test";
+    const QPoint place(screen.left() + 10, screen.top() + 5);
+    window->resize(size);
+    window->move(place);
+    settle();
+    ASSERT_TRUE(window->close());
+
+    MainWindow second;
+    auto* secondExtras = new MainWindowCommands(
+        second, folder.filePath(QStringLiteral("rostrixv2.ini")), &chooser);
+    second.load();
+    second.show();
+    settle();
+    EXPECT_EQ(second.size(), size);
+    EXPECT_EQ(second.pos(), place);
+    EXPECT_FALSE(second.isMaximized());
+    EXPECT_EQ(secondExtras->commands().view().placement().geometry(), QRect(place, size));
+}
+
+// Click a pilot, press Down, double-click another pilot (removed), type a
+// new name, Shift+Tab twice back into the list: the typed name stays and
+// nothing is being edited.
+TEST_F(WindowLayoutTest, FocusReturningToThePilotListAfterKeysEntersNoEditing) {
+    addPilots({QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy")});
+    auto* list = find<QListWidget>(QStringLiteral("lstPilots"));
+    ASSERT_EQ(list->count(), 3);
+    const auto rowCentre = [&](int row) {
+        return list->visualItemRect(list->item(row)).center();
+    };
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowCentre(0));
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(window->model().state().txtFirstName.text, QStringLiteral("Bob"));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowCentre(2));
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rowCentre(2));
+    ASSERT_EQ(list->count(), 2);
+
+    auto* firstName = find<QLineEdit>(QStringLiteral("txtFirstName"));
+    auto* lastName = find<QLineEdit>(QStringLiteral("txtLastName"));
+    firstName->setFocus();
+    firstName->clear();
+    QTest::keyClicks(firstName, QStringLiteral("Dan"));
+    lastName->setFocus();
+    lastName->clear();
+    QTest::keyClicks(lastName, QStringLiteral("Fox"));
+    const QString status = window->model().state().statusLine;
+    // Back to the list as Shift+Tab would bring the focus there.
+    list->setCurrentItem(nullptr);
+    list->clearFocus();
+    list->setFocus(Qt::BacktabFocusReason);
+    settle();
+
+    EXPECT_EQ(firstName->text(), QStringLiteral("Dan"));
+    EXPECT_EQ(lastName->text(), QStringLiteral("Fox"));
+    EXPECT_FALSE(window->commandButton(QStringLiteral("cmdReplace"))->isEnabled());
+    EXPECT_EQ(window->model().state().statusLine, status);
+}
+
+} // namespace
+} // namespace rostrix::testing
