@@ -17,7 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     lists.rebuild();
     ROSTRIX_FUZZ_CHECK(lists.visible().size() == document.entries.size());
 
-    if (document.headerFieldsRead == PilotListDocument::HeaderFieldCount) {
+    // A file past the pilot limit is refused, so only whole readings are saved.
+    if (document.headerFieldsRead == PilotListDocument::HeaderFieldCount &&
+        !document.tooManyPilots) {
         const PilotListDocument reread =
             PilotListFile::parseRx2(PilotListFile::formatDocument(document));
         ROSTRIX_FUZZ_CHECK(reread == document);
