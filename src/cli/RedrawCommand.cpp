@@ -8,6 +8,9 @@
 #include "core/MessageLog.h"
 #include "core/PilotLists.h"
 #include "generation/ContestSizing.h"
+#include "storage/ConfigurationLoader.h"
+#include "storage/ConfigurationLocation.h"
+#include "storage/IniFile.h"
 #include "storage/PilotListFile.h"
 
 #include <QJsonArray>
@@ -91,9 +94,15 @@ int RedrawCommand::run(const RedrawOptions& options) {
     } else {
         request.roster = contest.roster;
     }
-    if (options.balanced)
-        return fail(QStringLiteral("the balanced redraw is not part of this build yet; "
-                                   "leave out --balanced for the greedy redraw."));
+    if (options.balanced) {
+        request.budget = options.budget.value_or(BalanceSettings::DefaultBudget);
+        request.zoneMode =
+            options.zoneMode
+                ? ZoneModeText::fromOption(*options.zoneMode).value_or(ZoneMode::None)
+                : ZoneModeText::fromSetting(
+                      ConfigurationLoader::read(IniFile(ConfigurationLocation::filePath()), false)
+                          .zoneMode);
+    }
 
     MessageLog log;
     const RedrawResult result = ContestRedraw::redraw(contest, request, log);

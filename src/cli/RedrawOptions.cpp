@@ -1,5 +1,7 @@
 #include "cli/RedrawOptions.h"
 
+#include "draw/ZoneMode.h"
+
 #include <QStringList>
 
 namespace rostrix {
@@ -14,6 +16,9 @@ QString RedrawOptions::usage() {
         "  --from-round N            first round to draw again (rounds before it are kept)\n"
         "  --roster ROSTER.rx2       the current roster (default: the contest's own)\n"
         "  --balanced [--seed N]     draw the later rounds with the balanced draw\n"
+        "  --budget N                the balanced draw's evaluations (default 30000000)\n"
+        "  --zone-mode none|loose|strict   zone rule of the balanced draw\n"
+        "                            (default: the configuration's zone mode)\n"
         "  --out FILE.rxc            write the redrawn contest (may be CONTEST.rxc itself)\n"
         "  --json                    print the contest as one JSON object\n"
         "\n"
@@ -50,7 +55,8 @@ std::variant<RedrawOptions, QString> RedrawOptions::parse(const QStringList& arg
         const qsizetype equals = argument.indexOf(QLatin1Char('='));
         const QString flag = equals < 0 ? argument : argument.left(equals);
         const QStringList valueFlags = {QStringLiteral("--from-round"), QStringLiteral("--roster"),
-                                        QStringLiteral("--seed"), QStringLiteral("--out")};
+                                        QStringLiteral("--seed"), QStringLiteral("--out"),
+                                        QStringLiteral("--budget"), QStringLiteral("--zone-mode")};
         if (!valueFlags.contains(flag))
             return QStringLiteral("Unknown option \"%1\".").arg(argument);
         QString value;
@@ -72,6 +78,16 @@ std::variant<RedrawOptions, QString> RedrawOptions::parse(const QStringList& arg
             if (!ok)
                 return QStringLiteral("--seed needs a whole number from 0 up, not \"%1\".")
                     .arg(value);
+        } else if (flag == QStringLiteral("--budget")) {
+            options.budget = value.toLongLong(&ok);
+            if (!ok || *options.budget < 1)
+                return QStringLiteral("--budget needs a whole number from 1 up, not \"%1\".")
+                    .arg(value);
+        } else if (flag == QStringLiteral("--zone-mode")) {
+            if (!ZoneModeText::fromOption(value))
+                return QStringLiteral("--zone-mode: expected none, loose or strict, not \"%1\".")
+                    .arg(value);
+            options.zoneMode = value;
         } else if (flag == QStringLiteral("--roster")) {
             options.rosterPath = value;
         } else {
@@ -84,8 +100,8 @@ std::variant<RedrawOptions, QString> RedrawOptions::parse(const QStringList& arg
         return QStringLiteral("No contest file given.");
     if (!haveRound)
         return QStringLiteral("--from-round N is needed.");
-    if (options.seed && !options.balanced)
-        return QStringLiteral("--seed goes with --balanced.");
+    if ((options.seed || options.budget || options.zoneMode) && !options.balanced)
+        return QStringLiteral("--seed, --budget and --zone-mode go with --balanced.");
     return options;
 }
 

@@ -13,6 +13,8 @@ struct RedrawOptions {
     std::optional<QString> rosterPath;
     bool balanced = false;
     std::optional<quint64> seed;
+    std::optional<long long> budget;
+    std::optional<QString> zoneMode; // none, loose or strict
     std::optional<QString> outPath;
     bool json = false;
     bool helpWanted = false;

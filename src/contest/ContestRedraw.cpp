@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace rostrix {
@@ -49,6 +50,70 @@ ContestMatrix keptRounds(const ContestMatrix& old, int fromRound, int slots, boo
             for (int slot = 1; slot <= old.slotsPerHeat(); ++slot)
                 matrix.set(round, heat, slot, old.at(round, heat, slot));
     return matrix;
+}
+
+// The current pilots' positions among the records, and back.
+struct CurrentPilots {
+    std::vector<int> records;  // compact index -> record position
+    std::vector<int> compact;  // record position -> compact index, -1 when withdrawn
+
+    explicit CurrentPilots(const QList<bool>& withdrawn)
+        : compact(static_cast<std::size_t>(withdrawn.size()), -1) {
+        for (qsizetype i = 0; i < withdrawn.size(); ++i)
+            if (!withdrawn[i]) {
+                compact[static_cast<std::size_t>(i)] = static_cast<int>(records.size());
+                records.push_back(static_cast<int>(i));
+            }
+    }
+};
+
+// Moves pilots between the heats of the rounds from fromRound on so that
+// meetings, the kept rounds' included, spread evenly. The balanced draw
+// works on the current pilots only; the withdrawn ones' places in the kept
+// rounds count for nobody now.
+std::optional<QString> balance(Contest& next, const RedrawRequest& request, StatusSink& sink) {
+    const CurrentPilots current(next.withdrawn);
+    QList<PilotRecord> records;
+    for (const int record : current.records)
+        records.append(next.drawn.pilots[record]);
+    const DrawRoster roster =
+        DrawRoster::fromPilots(records, request.sharedFrequencies, request.zoneMode);
+    DrawLayout start;
+    ContestMatrix& matrix = next.drawn.matrix;
+    for (int round = 1; round <= matrix.rounds(); ++round) {
+        DrawLayout::Round heats(static_cast<std::size_t>(matrix.heats()));
+        for (int heat = 1; heat <= matrix.heats(); ++heat)
+            for (int slot = 1; slot <= matrix.slotsPerHeat(); ++slot) {
+                const int pilot = matrix.at(round, heat, slot);
+                if (pilot >= 0 && current.compact[static_cast<std::size_t>(pilot)] >= 0)
+                    heats[static_cast<std::size_t>(heat - 1)].push_back(
+                        current.compact[static_cast<std::size_t>(pilot)]);
+            }
+        start.rounds.push_back(heats);
+    }
+    BalanceSettings settings;
+    settings.seed = request.seed;
+    settings.budget = request.budget;
+    settings.fixedRounds = request.fromRound - 1;
+    sink.setStatus(QStringLiteral("Balancing rounds %1 to %2 ...")
+                       .arg(request.fromRound)
+                       .arg(matrix.rounds()));
+    const BalanceResult result = BalancedDraw::run(start, roster, settings);
+    if (result.outcome != BalanceResult::Outcome::Balanced)
+        return result.problems.isEmpty() ? QStringLiteral("The balanced redraw was stopped.")
+                                         : result.problems.join(QLatin1Char(' '));
+    for (int round = request.fromRound; round <= matrix.rounds(); ++round)
+        for (int heat = 1; heat <= matrix.heats(); ++heat) {
+            const DrawLayout::Heat& pilots = result.layout.rounds[static_cast<std::size_t>(
+                round - 1)][static_cast<std::size_t>(heat - 1)];
+            for (int slot = 1; slot <= matrix.slotsPerHeat(); ++slot)
+                matrix.set(round, heat, slot,
+                           slot <= static_cast<int>(pilots.size())
+                               ? static_cast<qint16>(current.records[static_cast<std::size_t>(
+                                     pilots[static_cast<std::size_t>(slot - 1)])])
+                               : EmptySlot);
+        }
+    return std::nullopt;
 }
 
 } // namespace
@@ -134,11 +199,19 @@ RedrawResult ContestRedraw::redraw(const Contest& contest, const RedrawRequest& 
             break;
         }
     }
+    if (request.balanced && result.outcome == RedrawResult::Outcome::Completed) {
+        if (const std::optional<QString> problem = balance(next, request, sink)) {
+            result.contest = contest;
+            result.outcome = RedrawResult::Outcome::Refused;
+            return refuse(*problem);
+        }
+    }
     if (!request.countKeptRounds)
         for (int round = 1; round < request.fromRound; ++round)
             for (int heat = 1; heat <= heats; ++heat)
                 for (int slot = 1; slot <= contest.contestants(); ++slot)
                     matrix.set(round, heat, slot, contest.drawn.matrix.at(round, heat, slot));
+
 
     result.added = roster.added();
     result.withdrawn = roster.withdrawnCount();
@@ -152,13 +225,21 @@ RedrawResult ContestRedraw::redraw(const Contest& contest, const RedrawRequest& 
     next.steps.append(step);
     if (result.outcome == RedrawResult::Outcome::Completed) {
         result.message =
-            QStringLiteral("Rounds %1 to %2 drawn again: %3 pilots added, %4 withdrawn.   "
-                           "Largest No. of Iterations:: %5")
-                .arg(request.fromRound)
-                .arg(contest.rounds())
-                .arg(result.added)
-                .arg(result.withdrawn)
-                .arg(result.largestIterations);
+            request.balanced
+                ? QStringLiteral("Rounds %1 to %2 drawn again and balanced (seed %5): %3 pilots "
+                                 "added, %4 withdrawn.")
+                      .arg(request.fromRound)
+                      .arg(contest.rounds())
+                      .arg(result.added)
+                      .arg(result.withdrawn)
+                      .arg(request.seed)
+                : QStringLiteral("Rounds %1 to %2 drawn again: %3 pilots added, %4 withdrawn.   "
+                                 "Largest No. of Iterations:: %5")
+                      .arg(request.fromRound)
+                      .arg(contest.rounds())
+                      .arg(result.added)
+                      .arg(result.withdrawn)
+                      .arg(result.largestIterations);
         sink.setStatus(result.message);
     }
     return result;

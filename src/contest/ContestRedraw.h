@@ -2,6 +2,8 @@
 
 #include "contest/Contest.h"
 #include "core/StatusSink.h"
+#include "draw/BalancedDraw.h"
+#include "draw/ZoneMode.h"
 
 #include <QList>
 #include <QString>
@@ -13,8 +15,13 @@ namespace rostrix {
 struct RedrawRequest {
     int fromRound = 1;  // rounds before it are kept as they are
     QStringList roster; // the roster now: late pilots in, withdrawn pilots out
+    // The balanced draw instead of the greedy search for the redrawn rounds,
+    // with its seed, budget (evaluations), zone mode and shared frequencies.
     bool balanced = false;
-    quint64 seed = 0;
+    quint64 seed = 1;
+    long long budget = BalanceSettings::DefaultBudget;
+    ZoneMode zoneMode = ZoneMode::None;
+    QStringList sharedFrequencies;
     // When false the redrawn rounds are drawn as if the kept rounds had not
     // been flown (to compare against).
     bool countKeptRounds = true;
@@ -42,7 +49,9 @@ struct RedrawResult {
 // the meetings of the kept rounds so that repeats stay low. Pilots keep
 // their record positions, so the kept rounds still read right; new pilots
 // get positions after the old ones. The heats stay; the contestants per
-// heat grow when the larger roster needs more places.
+// heat grow when the larger roster needs more places. The balanced redraw
+// starts from the greedy one and moves pilots between the heats of the
+// redrawn rounds only, counting the meetings of the kept ones.
 class ContestRedraw {
 public:
     static RedrawResult redraw(const Contest& contest, const RedrawRequest& request,

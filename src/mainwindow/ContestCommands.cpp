@@ -4,6 +4,7 @@
 #include "contest/ContestRedraw.h"
 #include "contest/ContestRoster.h"
 #include "core/FileError.h"
+#include "draw/ZoneMode.h"
 #include "mainwindow/FileDialogFilter.h"
 #include "output/RoundCardBuilder.h"
 
@@ -222,14 +223,15 @@ bool ContestCommands::openContestClicked() {
     return true;
 }
 
-bool ContestCommands::redrawClicked() {
+bool ContestCommands::redrawClicked(bool balanced) {
     follow();
     if (!m_record.drawn.hasMatrix()) {
         m_state.setStatus(QStringLiteral("There is no matrix to redraw yet: press Generate! first."));
         return false;
     }
     IntegerRequest request;
-    request.title = QStringLiteral("Redraw from round");
+    request.title = balanced ? QStringLiteral("Balanced redraw from round")
+                             : QStringLiteral("Redraw from round");
     request.label = QStringLiteral("Rounds before this one are kept as flown; this round and "
                                    "the later ones are drawn again for the roster:");
     request.minimum = 1;
@@ -240,7 +242,7 @@ bool ContestCommands::redrawClicked() {
                                            : std::nullopt;
     if (!round)
         return false;
-    return redrawFrom(*round);
+    return redrawFrom(*round, balanced);
 }
 
 bool ContestCommands::roundsFlownClicked() {
@@ -267,11 +269,15 @@ bool ContestCommands::roundsFlownClicked() {
     return true;
 }
 
-bool ContestCommands::redrawFrom(int fromRound) {
+bool ContestCommands::redrawFrom(int fromRound, bool balanced) {
     follow();
     RedrawRequest request;
     request.fromRound = fromRound;
     request.roster = m_state.lstPilots.items;
+    request.balanced = balanced;
+    request.seed = BalanceSeed;
+    request.budget = m_balanceBudget;
+    request.zoneMode = ZoneModeText::fromSetting(m_zoneMode ? m_zoneMode() : QString());
     Contest current = m_record;
     current.info = m_state.contestInfo();
     const RedrawResult result = ContestRedraw::redraw(current, request, m_state);

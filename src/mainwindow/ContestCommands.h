@@ -3,6 +3,7 @@
 #include "contest/Contest.h"
 #include "contest/ContestHistory.h"
 #include "contest/HandSwap.h"
+#include "draw/BalancedDraw.h"
 #include "display/RoundGridsModel.h"
 #include "mainwindow/FormServices.h"
 #include "mainwindow/GenerateCommand.h"
@@ -37,13 +38,17 @@ public:
     bool saveContestClicked();
     bool openContestClicked();
     // Asks for the round to redraw from (the first round not flown is
-    // proposed) and redraws.
-    bool redrawClicked();
+    // proposed) and redraws, by the greedy search or the balanced draw.
+    bool redrawClicked(bool balanced = false);
     // Asks how many rounds are flown.
     bool roundsFlownClicked();
 
     // Draws rounds fromRound onward again for the roster in the window.
-    bool redrawFrom(int fromRound);
+    bool redrawFrom(int fromRound, bool balanced = false);
+    // Seed of the balanced redraw from the window.
+    static constexpr quint64 BalanceSeed = 1;
+    // Evaluations the balanced redraw may spend (the draw's default unless set).
+    void setBalanceBudget(long long evaluations) { m_balanceBudget = evaluations; }
     // Swaps two places of a round (heat and slot, 1-based); a refusal puts
     // its reason into the status line and changes nothing.
     HandSwap::Result swapPlaces(int round, MatrixPlace from, MatrixPlace to);
@@ -80,6 +85,7 @@ private:
     GenerateCommand& m_generate;
     FormServices& m_services;
     std::function<QString()> m_zoneMode;
+    long long m_balanceBudget = BalanceSettings::DefaultBudget;
     Contest m_record;
     ContestHistory m_history;
 };

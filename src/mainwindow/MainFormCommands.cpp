@@ -102,6 +102,8 @@ bool MainFormCommands::runMenuItem(const QString& name) {
         {QStringLiteral("mnuEditUndo"), [this] { m_model.contest().undoClicked(); }},
         {QStringLiteral("mnuEditRedo"), [this] { m_model.contest().redoClicked(); }},
         {QStringLiteral("mnuEditRedraw"), [this] { m_model.contest().redrawClicked(); }},
+        {QStringLiteral("mnuEditRedrawBalanced"),
+         [this] { m_model.contest().redrawClicked(true); }},
         {QStringLiteral("mnuEditRoundsFlown"), [this] { m_model.contest().roundsFlownClicked(); }},
         {QStringLiteral("mnuEditCut"), [this] { m_edit.cutClicked(); }},
         {QStringLiteral("mnuEditCopy"), [this] { m_edit.copyClicked(); }},

@@ -75,6 +75,7 @@ QList<MenuItem> buildItems() {
         disabled(entry(edit, u"mnuEditUndo", u"&Undo", u"Ctrl+Z")),
         disabled(entry(edit, u"mnuEditRedo", u"&Redo", u"Ctrl+Y")),
         entry(edit, u"mnuEditRedraw", u"Redraw from round…"),
+        entry(edit, u"mnuEditRedrawBalanced", u"Balanced Redraw from round…"),
         entry(edit, u"mnuEditRoundsFlown", u"Rounds Flown…"),
         separator(edit, u"mnuEditBar0"),
         entry(edit, u"mnuEditCut", u"Cu&t", u"Ctrl+X"),

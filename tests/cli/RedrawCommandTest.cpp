@@ -75,10 +75,19 @@ TEST(RedrawCommandTest, RedrawsTheLaterRoundsAndMarksTheWithdrawnPilot) {
         }
     EXPECT_TRUE(run.err.contains(QStringLiteral("Contest saved to")));
 
-    // The written contest reads back and redraws again.
+    // The written contest reads back and redraws again, also balanced.
     const CliRun again = saved.sandbox.run(
         {QStringLiteral("redraw"), out, QStringLiteral("--from-round"), QStringLiteral("5")});
     EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
+    const CliRun balanced = saved.sandbox.run(
+        {QStringLiteral("redraw"), out, QStringLiteral("--from-round"), QStringLiteral("5"),
+         QStringLiteral("--balanced"), QStringLiteral("--seed"), QStringLiteral("5"),
+         QStringLiteral("--budget"), QStringLiteral("100000"), QStringLiteral("--zone-mode"),
+         QStringLiteral("strict"), QStringLiteral("--json")});
+    ASSERT_EQ(balanced.exitCode, 0) << balanced.err.toStdString();
+    EXPECT_TRUE(balanced.json()[u"status"].toString().contains(QStringLiteral("balanced (seed 5)")));
+    for (int round = 0; round < 4; ++round)
+        EXPECT_EQ(balanced.json()[u"matrix"].toArray()[round], matrix[round]) << round;
 }
 
 TEST(RedrawCommandTest, BadContestFilesAndRequestsExitWithTwoAndTheReason) {
@@ -105,7 +114,7 @@ TEST(RedrawCommandTest, BadContestFilesAndRequestsExitWithTwoAndTheReason) {
         {{saved.contest}, "--from-round"},
         {{saved.contest, QStringLiteral("--from-round"), QStringLiteral("2"),
           QStringLiteral("--seed"), QStringLiteral("4")},
-         "--balanced"},
+         "go with --balanced"},
     };
     for (const auto& c : cases) {
         const CliRun run = saved.sandbox.run(QStringList{QStringLiteral("redraw")} + c.arguments);

@@ -134,3 +134,52 @@ TEST(ContestRedraw, AnUnchangedRosterFromRoundOneDrawsTheSameRoundsAsGenerate) {
     EXPECT_EQ(result.contest.drawn.matrix, contest.drawn.matrix);
     EXPECT_EQ(result.contest.steps.last().kind, DrawStep::Kind::Redraw);
 }
+
+TEST(ContestRedraw, TheBalancedRedrawKeepsTheRulesAndCountsTheKeptRoundsToo) {
+    const LateEntries day;
+    const auto balanced = [&](bool countKeptRounds, quint64 seed) {
+        RedrawRequest request;
+        request.fromRound = 4;
+        request.roster = day.roster;
+        request.countKeptRounds = countKeptRounds;
+        request.balanced = true;
+        request.seed = seed;
+        request.budget = 200'000;
+        MessageLog log;
+        return ContestRedraw::redraw(day.contest, request, log);
+    };
+    const RedrawResult withHistory = balanced(true, 7);
+    const RedrawResult withoutHistory = balanced(false, 7);
+    ASSERT_EQ(withHistory.outcome, RedrawResult::Outcome::Completed) << withHistory.message.toStdString();
+    ASSERT_EQ(withoutHistory.outcome, RedrawResult::Outcome::Completed);
+    EXPECT_EQ(balanced(true, 7).contest, withHistory.contest); // same seed, same draw
+    EXPECT_TRUE(withHistory.message.contains(QStringLiteral("balanced (seed 7)")));
+    EXPECT_TRUE(withHistory.contest.steps.last().balanced);
+    EXPECT_EQ(withHistory.contest.steps.last().seed, 7u);
+
+    const Contest& next = withHistory.contest;
+    const ContestMatrix& after = next.drawn.matrix;
+    for (int round = 1; round <= 3; ++round)
+        for (int heat = 1; heat <= 4; ++heat)
+            EXPECT_EQ(heatOf(after, round, heat), heatOf(day.contest.drawn.matrix, round, heat));
+    for (int round = 4; round <= 6; ++round) {
+        QList<int> seen;
+        for (int heat = 1; heat <= 4; ++heat) {
+            QStringList frequencies;
+            for (const int pilot : heatOf(after, round, heat)) {
+                seen.append(pilot);
+                EXPECT_FALSE(frequencies.contains(next.drawn.pilots[pilot].frequency));
+                frequencies.append(next.drawn.pilots[pilot].frequency);
+            }
+        }
+        std::sort(seen.begin(), seen.end());
+        QList<int> expected;
+        for (int pilot = 0; pilot < next.drawn.pilotCount(); ++pilot)
+            if (!next.isWithdrawn(pilot))
+                expected.append(pilot);
+        EXPECT_EQ(seen, expected) << "round " << round;
+    }
+    const int pilots = next.drawn.pilotCount();
+    EXPECT_LT(repeatMeetings(after, pilots),
+              repeatMeetings(withoutHistory.contest.drawn.matrix, pilots));
+}

@@ -170,6 +170,18 @@ TEST_F(ContestCommandsTest, UndoAfterTwoSwapsAndARedrawGivesBackEachEarlierMatri
     commands->runMenuItem(QStringLiteral("mnuEditRedo"));
     EXPECT_EQ(matrix(), afterRedraw);
     EXPECT_FALSE(state().menuState(QStringLiteral("mnuEditRedo")).enabled);
+
+    // The balanced redraw keeps the rounds before it too, and is undone alike.
+    numbers.answers = {2};
+    contest().setBalanceBudget(100'000);
+    ASSERT_TRUE(commands->runMenuItem(QStringLiteral("mnuEditRedrawBalanced")));
+    EXPECT_EQ(numbers.requests.last().title, QStringLiteral("Balanced redraw from round"));
+    EXPECT_TRUE(state().statusLine.contains(QStringLiteral("balanced (seed 1)")));
+    for (int heat = 1; heat <= 3; ++heat)
+        for (int slot = 1; slot <= 5; ++slot)
+            EXPECT_EQ(matrix().at(1, heat, slot), afterRedraw.at(1, heat, slot));
+    commands->runMenuItem(QStringLiteral("mnuEditUndo"));
+    EXPECT_EQ(matrix(), afterRedraw);
 }
 
 TEST_F(ContestCommandsTest, GenerateAfterFlownRoundsAndARosterChangeOffersTheRedraw) {

@@ -32,6 +32,8 @@ TEST(MenuModelTest, CommandItemsHaveTheirCaptionsShortcutsAndInitialStates) {
         {u"mnuEditUndo", u"mnuEdit", u"&Undo", u"Ctrl+Z", false, true, false},
         {u"mnuEditRedo", u"mnuEdit", u"&Redo", u"Ctrl+Y", false, true, false},
         {u"mnuEditRedraw", u"mnuEdit", u"Redraw from round…", u"", true, true, false},
+        {u"mnuEditRedrawBalanced", u"mnuEdit", u"Balanced Redraw from round…", u"", true, true,
+         false},
         {u"mnuEditRoundsFlown", u"mnuEdit", u"Rounds Flown…", u"", true, true, false},
         {u"mnuEditCut", u"mnuEdit", u"Cu&t", u"Ctrl+X", true, true, false},
         {u"mnuEditCopy", u"mnuEdit", u"&Copy", u"Ctrl+C", true, true, false},
@@ -72,7 +74,7 @@ TEST(MenuModelTest, MenusHoldTheirItemsAndSeparatorsInOrder) {
         return names;
     };
     EXPECT_EQ(namesOf(QStringLiteral("mnuEdit")).join(QLatin1Char(' ')),
-              QStringLiteral("mnuEditUndo mnuEditRedo mnuEditRedraw mnuEditRoundsFlown "
+              QStringLiteral("mnuEditUndo mnuEditRedo mnuEditRedraw mnuEditRedrawBalanced mnuEditRoundsFlown "
                              "-mnuEditBar0 mnuEditCut mnuEditCopy mnuEditPaste "
                              "-mnuEditBar1 mnuEditClearPilots"));
     EXPECT_EQ(namesOf(QStringLiteral("mnuView")).join(QLatin1Char(' ')),

@@ -100,6 +100,7 @@ void RoundGridWidget::dropEvent(QDropEvent* event) {
     }
     event->acceptProposedAction();
     const QModelIndex to = indexAt(point);
+    setCurrentIndex(to);
     Q_EMIT placeDropped(from->y(), from->x(), to.row(), to.column());
 }
 
