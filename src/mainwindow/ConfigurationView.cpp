@@ -51,6 +51,7 @@ void ConfigurationView::apply(const Settings& settings, bool loadContestInfo, QS
     m_view.applyStartLayout(settings.wideLayout, screen);
 
     m_state.settings.exportChoices = settings.exportChoices;
+    m_state.settings.zoneMode = settings.zoneMode;
     if (settings.iterationLimit > 0)
         m_state.settings.iterationLimitText = QString::number(settings.iterationLimit);
 }

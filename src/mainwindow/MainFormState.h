@@ -83,6 +83,9 @@ struct FormSettings {
     // configuration file holds it (the generation checks and converts it).
     QString iterationLimitText = QStringLiteral("200");
     ExportChoices exportChoices;
+    // The zone mode as stored ("None", "Loose", "Strick"); the balanced draw
+    // follows it.
+    QString zoneMode;
     QString configurationFileName = QStringLiteral("rostrixv2.ini");
 };
 

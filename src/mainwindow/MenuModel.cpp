@@ -90,6 +90,8 @@ QList<MenuItem> buildItems() {
         separator(view, u"mnuViewBar0"),
         disabled(entry(view, u"mnuViewRoundCard", u"Round Card")),
         disabled(entry(view, u"mnuViewHeatCard", u"Heat Card")),
+        disabled(entry(view, u"mnuViewFairness", u"Draw Fairness")),
+        disabled(entry(view, u"mnuViewBalance", u"Ba&lance Draw")),
         separator(view, u"mnuViewBar1"),
         checkable(entry(view, u"mnuWideLayout", u"Wide Layout"), false),
         separator(view, u"mnuViewBar2"),

@@ -43,6 +43,8 @@ TEST(MenuModelTest, CommandItemsHaveTheirCaptionsShortcutsAndInitialStates) {
         {u"mnuViewStatusBar", u"mnuView", u"Status &Bar", u"", true, true, true},
         {u"mnuViewRoundCard", u"mnuView", u"Round Card", u"", false, true, false},
         {u"mnuViewHeatCard", u"mnuView", u"Heat Card", u"", false, true, false},
+        {u"mnuViewFairness", u"mnuView", u"Draw Fairness", u"", false, true, false},
+        {u"mnuViewBalance", u"mnuView", u"Ba&lance Draw", u"", false, true, false},
         {u"mnuWideLayout", u"mnuView", u"Wide Layout", u"", true, true, false},
         {u"mnuViewOptions", u"mnuView", u"&Options...", u"F3", true, true, false},
         {u"mnuHelpTipOfTheDay", u"mnuHelp", u"Show Tip Of the Day", u"", true, true, false},

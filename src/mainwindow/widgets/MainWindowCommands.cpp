@@ -2,6 +2,7 @@
 
 #include "display/WideLayoutModel.h"
 #include "mainwindow/ToolbarModel.h"
+#include "mainwindow/widgets/DrawControls.h"
 #include "mainwindow/widgets/FormWidgets.h"
 #include "mainwindow/widgets/MainMenuBuilder.h"
 #include "mainwindow/widgets/MainToolBar.h"
@@ -85,6 +86,7 @@ MainWindowCommands::MainWindowCommands(MainWindow& window, const QString& config
     for (QLineEdit* edit : window.findChildren<QLineEdit*>())
         edit->installEventFilter(this);
     window.addRefreshHook([this] { showState(); });
+    m_drawControls = new DrawControls(window, *this);
 }
 
 MainWindowCommands::~MainWindowCommands() = default;

@@ -22,6 +22,7 @@ class QTimer;
 
 namespace rostrix {
 
+class DrawControls;
 class MainToolBar;
 class MainWindow;
 
@@ -43,6 +44,8 @@ public:
     MainToolBar* toolBar() const { return m_toolBar; }
     // The tip window, the About box and the start-up window.
     ProgramWindows& programWindows() { return *m_programWindows; }
+    // Balance, Draw Fairness and the Meetings tab.
+    DrawControls& drawControls() { return *m_drawControls; }
     QLabel* datePanel() const { return m_datePanel; }
     QLabel* timePanel() const { return m_timePanel; }
 
@@ -81,6 +84,7 @@ private:
     std::unique_ptr<ProgramWindows> m_programWindows;
     QMap<QString, QAction*> m_actions;
     MainToolBar* m_toolBar = nullptr;
+    DrawControls* m_drawControls = nullptr;
     QLabel* m_datePanel = nullptr;
     QLabel* m_timePanel = nullptr;
     QTimer* m_clockTimer = nullptr;

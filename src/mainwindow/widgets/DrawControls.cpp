@@ -1,0 +1,174 @@
+#include "mainwindow/widgets/DrawControls.h"
+
+#include "draw/widgets/MeetingsTableWidget.h"
+#include "mainwindow/widgets/FormWidgets.h"
+#include "mainwindow/widgets/MainWindow.h"
+#include "mainwindow/widgets/MainWindowCommands.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QThread>
+#include <QVBoxLayout>
+#include <memory>
+
+namespace rostrix {
+
+namespace {
+
+const QString MeetingsCaption = QStringLiteral("  Meetings  ");
+
+} // namespace
+
+DrawControls::DrawControls(MainWindow& window, MainWindowCommands& commands)
+    : QObject(&window), m_window(window), m_commands(commands),
+      m_model(window.model().state(), window.model().roundGrids(),
+              window.model().services().messageBoxes) {
+    addBalanceButton();
+    addProgress();
+    addMeetingsTab();
+    if (QAction* fairness = commands.menuAction(QStringLiteral("mnuViewFairness")))
+        connect(fairness, &QAction::triggered, this,
+                [this] { m_window.runEvent([this] { m_model.fairnessClicked(); }); });
+    if (QAction* balance = commands.menuAction(QStringLiteral("mnuViewBalance")))
+        connect(balance, &QAction::triggered, this, &DrawControls::balanceClicked);
+    window.addRefreshHook([this] { showState(); });
+}
+
+DrawControls::~DrawControls() {
+    if (m_thread != nullptr) {
+        m_cancelRequested = true;
+        m_thread->wait();
+    }
+}
+
+void DrawControls::addBalanceButton() {
+    QPushButton* generate = m_window.commandButton(QStringLiteral("cmdGenerate"));
+    auto* grid = generate ? qobject_cast<QGridLayout*>(generate->parentWidget()->layout()) : nullptr;
+    if (grid == nullptr)
+        return;
+    m_balance = new QPushButton(QStringLiteral("Balance"), generate->parentWidget());
+    m_balance->setObjectName(QStringLiteral("cmdBalance"));
+    m_balance->setAutoDefault(false);
+    m_balance->setToolTip(QStringLiteral("Spread the meetings of the pilots evenly over the draw"));
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(grid->indexOf(generate), &row, &column, &rowSpan, &columnSpan);
+    grid->addWidget(m_balance, row + rowSpan, column, 1, columnSpan);
+    connect(m_balance, &QPushButton::clicked, this, &DrawControls::balanceClicked);
+}
+
+void DrawControls::addProgress() {
+    QStatusBar* bar = m_window.statusBar();
+    m_progress = new QProgressBar(bar);
+    m_progress->setObjectName(QStringLiteral("prgBalance"));
+    m_progress->setRange(0, 100);
+    m_progress->setMaximumWidth(160);
+    m_progress->hide();
+    m_cancel = new QPushButton(QStringLiteral("Cancel"), bar);
+    m_cancel->setObjectName(QStringLiteral("cmdCancelBalance"));
+    m_cancel->hide();
+    bar->addWidget(m_progress);
+    bar->addWidget(m_cancel);
+    connect(m_cancel, &QPushButton::clicked, this, &DrawControls::cancelClicked);
+}
+
+void DrawControls::addMeetingsTab() {
+    FormWidgets& widgets = m_window.widgets();
+    auto* box = qobject_cast<QVBoxLayout*>(widgets.frames->parentWidget()->layout());
+    if (box == nullptr)
+        return;
+    m_meetings = new MeetingsTableWidget(widgets.frames->parentWidget());
+    m_meetings->hide();
+    box->addWidget(m_meetings, 1);
+    connect(widgets.tbsMain, &QTabBar::currentChanged, this, &DrawControls::meetingsTabChosen);
+}
+
+void DrawControls::meetingsTabChosen(int index) {
+    QTabBar* tabs = m_window.widgets().tbsMain;
+    m_meetingsChosen = index == tabs->count() - 1 && tabs->tabText(index) == MeetingsCaption;
+    showState();
+}
+
+void DrawControls::balanceClicked() {
+    std::optional<DrawCommands::Job> started;
+    m_window.runEvent([&] { started = m_model.balanceClicked(); });
+    if (!started)
+        return;
+    const auto job = std::make_shared<DrawCommands::Job>(std::move(*started));
+    const auto outcome = std::make_shared<ContestBalancer::Outcome>();
+    m_cancelRequested = false;
+    QPointer<DrawControls> self(this);
+    m_thread = QThread::create([job, outcome, self, this] {
+        const auto progress = [self](long long done, long long budget) {
+            QMetaObject::invokeMethod(
+                self,
+                [self, done, budget] {
+                    if (!self)
+                        return;
+                    self->m_model.progressed(done, budget);
+                    self->m_progress->setValue(self->m_model.progressPercent());
+                },
+                Qt::QueuedConnection);
+        };
+        *outcome = DrawCommands::run(*job, progress, &m_cancelRequested);
+    });
+    connect(m_thread, &QThread::finished, this, [this, job, outcome] {
+        m_thread->deleteLater();
+        m_thread = nullptr;
+        m_window.runEvent([&] { m_model.balanceFinished(*job, *outcome); });
+    });
+    m_thread->start(QThread::LowPriority);
+    m_window.refresh();
+}
+
+void DrawControls::cancelClicked() {
+    m_cancelRequested = true;
+}
+
+void DrawControls::showState() {
+    const bool available = m_model.available();
+    if (m_balance)
+        m_balance->setEnabled(available);
+    for (const QString& name : {QStringLiteral("mnuViewFairness"), QStringLiteral("mnuViewBalance")})
+        if (QAction* action = m_commands.menuAction(name))
+            action->setEnabled(available);
+    if (m_model.running())
+        if (QPushButton* generate = m_window.commandButton(QStringLiteral("cmdGenerate")))
+            generate->setEnabled(false);
+    m_progress->setVisible(m_model.running());
+    m_cancel->setVisible(m_model.running());
+    if (!m_model.running())
+        m_progress->setValue(0);
+    showMeetings();
+}
+
+void DrawControls::showMeetings() {
+    if (m_meetings == nullptr)
+        return;
+    FormWidgets& widgets = m_window.widgets();
+    QTabBar* tabs = widgets.tbsMain;
+    const QSignalBlocker blocker(tabs);
+    if (tabs->tabText(tabs->count() - 1) != MeetingsCaption) {
+        tabs->addTab(MeetingsCaption);
+        tabs->setTabToolTip(tabs->count() - 1,
+                            QStringLiteral("How often every two pilots share a heat"));
+    }
+    if (m_meetingsChosen)
+        tabs->setCurrentIndex(tabs->count() - 1);
+    widgets.frames->setVisible(!m_meetingsChosen);
+    m_meetings->setVisible(m_meetingsChosen);
+    const GeneratedContest& contest = m_window.model().state().contest;
+    if (m_meetingsChosen &&
+        (contest.pilots != m_shownContest.pilots || contest.matrix != m_shownContest.matrix)) {
+        m_meetings->showTable(m_model.meetings());
+        m_shownContest = contest;
+    }
+}
+
+} // namespace rostrix

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "mainwindow/DrawCommands.h"
+
+#include <QObject>
+#include <atomic>
+
+class QProgressBar;
+class QPushButton;
+class QThread;
+
+namespace rostrix {
+
+class MainWindow;
+class MainWindowCommands;
+class MeetingsTableWidget;
+
+// The draw fairness controls of the main window: the Balance button under
+// Generate!, the View menu's "Draw Fairness" and "Balance Draw", a progress
+// bar with Cancel in the status bar while balancing (which runs on a thread
+// of its own), and the Meetings tab after the round tabs.
+class DrawControls : public QObject {
+    Q_OBJECT
+public:
+    DrawControls(MainWindow& window, MainWindowCommands& commands);
+    ~DrawControls() override;
+
+    DrawCommands& model() { return m_model; }
+    bool balancing() const { return m_thread != nullptr; }
+
+    void balanceClicked();
+    void cancelClicked();
+
+private:
+    void addBalanceButton();
+    void addProgress();
+    void addMeetingsTab();
+    void meetingsTabChosen(int index);
+    void showState();
+    void showMeetings();
+
+    MainWindow& m_window;
+    MainWindowCommands& m_commands;
+    DrawCommands m_model;
+    QPushButton* m_balance = nullptr;
+    QProgressBar* m_progress = nullptr;
+    QPushButton* m_cancel = nullptr;
+    MeetingsTableWidget* m_meetings = nullptr;
+    bool m_meetingsChosen = false;
+    GeneratedContest m_shownContest;
+    QThread* m_thread = nullptr;
+    std::atomic<bool> m_cancelRequested{false};
+};
+
+} // namespace rostrix
