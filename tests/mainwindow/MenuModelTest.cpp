@@ -81,7 +81,7 @@ TEST(MenuModelTest, MenusHoldTheirItemsAndSeparatorsInOrder) {
                              "-mnuEditBar1 mnuEditClearPilots"));
     EXPECT_EQ(namesOf(QStringLiteral("mnuView")).join(QLatin1Char(' ')),
               QStringLiteral("mnuViewToolbar mnuViewStatusBar -mnuViewBar0 mnuViewRoundCard "
-                             "mnuViewHeatCard -mnuViewBar1 mnuWideLayout -mnuViewBar2 "
+                             "mnuViewHeatCard mnuViewFairness mnuViewBalance -mnuViewBar1 mnuWideLayout -mnuViewBar2 "
                              "mnuViewOptions"));
     // Four recent-file items, mnuFileMRU1 to mnuFileMRU4.
     EXPECT_EQ(namesOf(QStringLiteral("mnuFile")).size(), 21);

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -48,18 +49,31 @@ DrawControls::~DrawControls() {
     }
 }
 
+// Balance shares Generate!'s place in its panel, to its right.
 void DrawControls::addBalanceButton() {
     QPushButton* generate = m_window.commandButton(QStringLiteral("cmdGenerate"));
-    auto* grid = generate ? qobject_cast<QGridLayout*>(generate->parentWidget()->layout()) : nullptr;
+    QWidget* panel = generate ? generate->parentWidget() : nullptr;
+    auto* grid = panel ? qobject_cast<QGridLayout*>(panel->layout()) : nullptr;
     if (grid == nullptr)
         return;
-    m_balance = new QPushButton(QStringLiteral("Balance"), generate->parentWidget());
-    m_balance->setObjectName(QStringLiteral("cmdBalance"));
-    m_balance->setAutoDefault(false);
-    m_balance->setToolTip(QStringLiteral("Spread the meetings of the pilots evenly over the draw"));
     int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
     grid->getItemPosition(grid->indexOf(generate), &row, &column, &rowSpan, &columnSpan);
-    grid->addWidget(m_balance, row + rowSpan, column, 1, columnSpan);
+    grid->removeWidget(generate);
+    auto* pair = new QWidget(panel);
+    pair->setObjectName(QStringLiteral("fraGenerateBalance"));
+    auto* row2 = new QHBoxLayout(pair);
+    row2->setContentsMargins(0, 0, 0, 0);
+    row2->setSpacing(4);
+    generate->setParent(pair);
+    row2->addWidget(generate, 3);
+    m_balance = new QPushButton(QStringLiteral("Balance"), pair);
+    m_balance->setObjectName(QStringLiteral("cmdBalance"));
+    m_balance->setAutoDefault(false);
+    m_balance->setMinimumHeight(generate->minimumHeight());
+    m_balance->setToolTip(QStringLiteral("Spread the meetings of the pilots evenly over the draw"));
+    row2->addWidget(m_balance, 2);
+    grid->addWidget(pair, row, column, rowSpan, columnSpan);
+    generate->show();
     connect(m_balance, &QPushButton::clicked, this, &DrawControls::balanceClicked);
 }
 
