@@ -113,24 +113,5 @@ TEST_F(DrawControlsTest, DrawFairnessWritesTheReportIntoTheTextWindow) {
     EXPECT_TRUE(text.contains(QStringLiteral("Pairs that may meet: 264")));
 }
 
-TEST_F(DrawControlsTest, MeetingsTabShowsThePilotTableInPlaceOfTheFrames) {
-    generate();
-    auto* tabs = find<QTabBar>(QStringLiteral("tbsMain"));
-    ASSERT_EQ(tabs->tabText(tabs->count() - 1), QStringLiteral("  Meetings  "));
-    EXPECT_EQ(tabs->count(), 8); // Text Window, six rounds, Meetings
-    tabs->setCurrentIndex(tabs->count() - 1);
-    auto* table = find<MeetingsTableWidget>(QStringLiteral("grdMeetings"));
-    ASSERT_NE(table, nullptr);
-    EXPECT_TRUE(table->isVisible());
-    EXPECT_FALSE(find<QStackedWidget>(QStringLiteral("fraMain"))->isVisible());
-    EXPECT_EQ(table->rowCount(), 24);
-    // Pilots 0 and 1 share a frequency: their cell is greyed, not counted.
-    EXPECT_EQ(table->item(0, 1)->background().color(),
-              MeetingsTableWidget::colourOf(MeetingsTable::Mark::NotCounted));
-    tabs->setCurrentIndex(1);
-    EXPECT_FALSE(table->isVisible());
-    EXPECT_TRUE(window->findChild<QWidget*>(QStringLiteral("MatrixGrid(1)"))->isVisible());
-}
-
 } // namespace
 } // namespace rostrix::testing

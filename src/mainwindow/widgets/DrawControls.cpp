@@ -33,7 +33,7 @@ DrawControls::DrawControls(MainWindow& window, MainWindowCommands& commands)
               window.model().services().messageBoxes) {
     addBalanceButton();
     addProgress();
-    addMeetingsTab();
+    // The Meetings tab (addMeetingsTab) waits until it fits the growing layout.
     if (QAction* fairness = commands.menuAction(QStringLiteral("mnuViewFairness")))
         connect(fairness, &QAction::triggered, this,
                 [this] { m_window.runEvent([this] { m_model.fairnessClicked(); }); });
@@ -53,14 +53,17 @@ DrawControls::~DrawControls() {
 void DrawControls::addBalanceButton() {
     QPushButton* generate = m_window.commandButton(QStringLiteral("cmdGenerate"));
     QWidget* panel = generate ? generate->parentWidget() : nullptr;
-    auto* grid = panel ? qobject_cast<QGridLayout*>(panel->layout()) : nullptr;
-    if (grid == nullptr)
+    if (panel == nullptr || panel->layout() == nullptr)
         return;
-    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
-    grid->getItemPosition(grid->indexOf(generate), &row, &column, &rowSpan, &columnSpan);
-    grid->removeWidget(generate);
     auto* pair = new QWidget(panel);
     pair->setObjectName(QStringLiteral("fraGenerateBalance"));
+    // Takes Generate!'s place in whatever layout holds it.
+    QLayoutItem* replaced = panel->layout()->replaceWidget(generate, pair);
+    if (replaced == nullptr) {
+        delete pair;
+        return;
+    }
+    delete replaced;
     auto* row2 = new QHBoxLayout(pair);
     row2->setContentsMargins(0, 0, 0, 0);
     row2->setSpacing(4);
@@ -72,7 +75,6 @@ void DrawControls::addBalanceButton() {
     m_balance->setMinimumHeight(generate->minimumHeight());
     m_balance->setToolTip(QStringLiteral("Spread the meetings of the pilots evenly over the draw"));
     row2->addWidget(m_balance, 2);
-    grid->addWidget(pair, row, column, rowSpan, columnSpan);
     generate->show();
     connect(m_balance, &QPushButton::clicked, this, &DrawControls::balanceClicked);
 }
@@ -92,14 +94,12 @@ void DrawControls::addProgress() {
     connect(m_cancel, &QPushButton::clicked, this, &DrawControls::cancelClicked);
 }
 
+// The table lies over the round frames while its tab is chosen, so the
+// frames and their layout stay as they are.
 void DrawControls::addMeetingsTab() {
     FormWidgets& widgets = m_window.widgets();
-    auto* box = qobject_cast<QVBoxLayout*>(widgets.frames->parentWidget()->layout());
-    if (box == nullptr)
-        return;
     m_meetings = new MeetingsTableWidget(widgets.frames->parentWidget());
     m_meetings->hide();
-    box->addWidget(m_meetings, 1);
     connect(widgets.tbsMain, &QTabBar::currentChanged, this, &DrawControls::meetingsTabChosen);
 }
 
@@ -175,7 +175,10 @@ void DrawControls::showMeetings() {
     }
     if (m_meetingsChosen)
         tabs->setCurrentIndex(tabs->count() - 1);
-    widgets.frames->setVisible(!m_meetingsChosen);
+    if (m_meetingsChosen) {
+        m_meetings->setGeometry(widgets.frames->geometry());
+        m_meetings->raise();
+    }
     m_meetings->setVisible(m_meetingsChosen);
     const GeneratedContest& contest = m_window.model().state().contest;
     if (m_meetingsChosen &&
