@@ -51,7 +51,8 @@ PilotLists roster(int pilots, int groupSize) {
 void generate(benchmark::State& state, int pilots, int groupSize, int rounds, int heats,
               int contestants) {
     const PilotLists lists = roster(pilots, groupSize);
-    const GenerationInput input{lists.visible(), lists.conflictBoundary(), QStringLiteral("32000")};
+    const GenerationInput input{lists.visible(), lists.conflictBoundary(), QStringLiteral("32000"),
+                                {}};
     int largest = 0;
     for (auto _ : state) {
         FixedFields fields(rounds, heats, contestants);

@@ -28,6 +28,8 @@ QString BatchCommand::usage() {
         "  --raise-heats             raise too few heats to the minimum instead of stopping\n"
         "  --frequencies A01,B02,... usable frequencies; pilots on others are removed\n"
         "                            (default: the configuration's frequency list)\n"
+        "  --shared-frequencies 2.4,... frequencies whose pilots may fly together\n"
+        "                            (default: the configuration's shared list)\n"
         "  --config FILE             configuration file to read (never written)\n"
         "  --json                    print the result as one JSON object\n"
         "  --round-cards             print the round cards\n"

@@ -6,6 +6,7 @@
 #include "cli/MatrixReport.h"
 #include "cli/MatrixWorksheet.h"
 #include "contest/ContestFile.h"
+#include "core/FrequencyRule.h"
 #include "core/MessageLog.h"
 #include "core/RosterInUse.h"
 #include "core/TextFile.h"
@@ -110,6 +111,9 @@ bool GenerateCommand::readRoster(const GenerateOptions& options, PilotListDocume
                           .arg(options.rosterPath, failureText(messages, log)));
     }
     document = loaded.document;
+    for (const QString& problem : document.problems)
+        m_err << QStringLiteral("rostrix-cli: warning: ") << options.rosterPath
+              << QStringLiteral(": ") << problem << Qt::endl;
     if (!document.isV1 && document.headerFieldsRead < PilotListDocument::HeaderFieldCount) {
         return failed(
             QStringLiteral("\"%1\" is cut short: it ends after %2 of its %3 header lines "
@@ -157,7 +161,9 @@ int GenerateCommand::run(const GenerateOptions& options) {
     if (!readRoster(options, document))
         return BadInput;
 
+    const QStringList shared = options.sharedFrequencies.value_or(settings.sharedFrequencies);
     PilotLists lists;
+    lists.setFrequencyRule(FrequencyRule(shared));
     lists.addToMaster(document.entries);
     lists.rebuild();
     const QStringList usable = options.frequencies.value_or(settings.frequencies);
@@ -169,7 +175,11 @@ int GenerateCommand::run(const GenerateOptions& options) {
     }
     const int pilotCount = static_cast<int>(lists.visible().size());
     if (pilotCount == 0)
-        return fail(QStringLiteral("\"%1\" holds no pilots to place.").arg(options.rosterPath));
+        return fail(QStringLiteral("\"%1\" holds no pilots to place%2.")
+                        .arg(options.rosterPath,
+                             document.problems.isEmpty()
+                                 ? QString()
+                                 : QStringLiteral(" (see the warnings above)")));
 
     const QString rounds =
         options.rounds.value_or(document.isV1 ? DefaultFieldText : document.rounds);
@@ -181,7 +191,7 @@ int GenerateCommand::run(const GenerateOptions& options) {
     MessageLog log;
     const GenerationInput input{
         lists.visible(), lists.conflictBoundary(),
-        options.maxIterations.value_or(QString::number(settings.iterationLimit))};
+        options.maxIterations.value_or(QString::number(settings.iterationLimit)), shared};
     GeneratedContest contest;
     const GenerationResult result = GenerationDriver(fields, questions, log).run(input, contest);
 

@@ -1,5 +1,7 @@
 #include "cli/GenerateOptions.h"
 
+#include "core/FrequencyRule.h"
+
 #include <functional>
 #include <map>
 
@@ -41,6 +43,16 @@ const std::map<QString, ValueSetter>& valueFlags() {
         {QStringLiteral("--frequencies"),
          [](GenerateOptions& o, const QString& v) -> std::optional<QString> {
              o.frequencies = commaList(v);
+             return std::nullopt;
+         }},
+        {QStringLiteral("--shared-frequencies"),
+         [](GenerateOptions& o, const QString& v) -> std::optional<QString> {
+             o.sharedFrequencies = commaList(v);
+             for (const QString& frequency : *o.sharedFrequencies)
+                 if (!FrequencyRule::isWellFormed(frequency))
+                     return QStringLiteral("--shared-frequencies: \"%1\" is not a frequency of "
+                                           "three characters.")
+                         .arg(frequency);
              return std::nullopt;
          }},
         {QStringLiteral("--config"), [](auto& o, const auto& v) { return store(o.configPath, v); }},

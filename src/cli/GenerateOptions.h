@@ -17,6 +17,7 @@ struct GenerateOptions {
     std::optional<QString> maxIterations;
     bool raiseHeats = false;
     std::optional<QStringList> frequencies;
+    std::optional<QStringList> sharedFrequencies; // replaces the configured shared list
     bool json = false;
 
     std::optional<QString> configPath;

@@ -7,8 +7,15 @@
 
 namespace rostrix {
 
+bool PilotLists::entryLess(const QString& a, const QString& b) {
+    // The frequency as compared first, so "a01" and "A01" stand together.
+    const int byFrequency = FrequencyRule::key(PilotEntry::frequency(a))
+                                .compare(FrequencyRule::key(PilotEntry::frequency(b)));
+    return byFrequency != 0 ? byFrequency < 0 : a < b;
+}
+
 void PilotLists::addToMaster(const QString& entry) {
-    const auto place = std::upper_bound(m_master.begin(), m_master.end(), entry);
+    const auto place = std::upper_bound(m_master.begin(), m_master.end(), entry, entryLess);
     m_master.insert(place, entry);
 }
 
@@ -16,10 +23,10 @@ void PilotLists::addToMaster(const QStringList& entries) {
     // Sorted apart and merged in: equal entries keep their order, the ones
     // already there first, as inserting each after its equals would.
     QStringList added = entries;
-    std::stable_sort(added.begin(), added.end());
+    std::stable_sort(added.begin(), added.end(), entryLess);
     const auto middle = m_master.size();
     m_master.append(added);
-    std::inplace_merge(m_master.begin(), m_master.begin() + middle, m_master.end());
+    std::inplace_merge(m_master.begin(), m_master.begin() + middle, m_master.end(), entryLess);
 }
 
 QString PilotLists::conflictLabelText() const {
@@ -46,8 +53,8 @@ void PilotLists::rebuild() {
         m_conflictBoundary = static_cast<qint16>(m_visible.size() - 1);
     };
     for (qsizetype i = 1; i < n; ++i) {
-        const bool sameFrequency =
-            PilotEntry::frequency(m_master[i - 1]) == PilotEntry::frequency(m_master[i]);
+        const bool sameFrequency = m_rule.conflict(PilotEntry::frequency(m_master[i - 1]),
+                                                   PilotEntry::frequency(m_master[i]));
         if (sameFrequency) {
             takeConflictPilot(i - 1);
             inGroup = true;

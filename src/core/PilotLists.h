@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/FrequencyRule.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -8,15 +10,26 @@
 namespace rostrix {
 
 // The roster as the two pilot lists of the main window hold it: the master
-// list, kept in ascending code-unit order of the entry texts (so equal
-// frequencies stand together), and the visible list, rebuilt from it with
-// every conflict group first. Positions in the visible list are the pilot
+// list, kept in ascending order of the upper-cased frequency and then of the
+// entry text (code units), so the pilots of one frequency stand together,
+// and the visible list, rebuilt from it with every conflict group first.
+// Pilots on a shared frequency form no conflict group. Positions in the visible list are the pilot
 // indices of a generation.
 class PilotLists {
 public:
     const QStringList& master() const { return m_master; }
     const QStringList& visible() const { return m_visible; }
     int size() const { return static_cast<int>(m_master.size()); }
+
+    // The rule that says which frequencies conflict (the shared list). The
+    // visible list follows it at the next rebuild.
+    void setFrequencyRule(const FrequencyRule& rule) { m_rule = rule; }
+    const FrequencyRule& frequencyRule() const { return m_rule; }
+
+    // The master list's order: the upper-cased frequency, then the entry
+    // text (code units). For upper-case frequencies of three characters this
+    // is the plain order of the entry texts.
+    static bool entryLess(const QString& a, const QString& b);
 
     // Adds an entry to the master list at its sorted place; equal entries
     // are all kept. The visible list is not rebuilt.
@@ -41,14 +54,20 @@ public:
     // "N pilots with conflicts." (empty until first set).
     QString conflictLabelText() const;
 
-    // Replaces both lists at once (a roster loaded into a fresh list).
-    void takeOver(const PilotLists& other) { *this = other; }
+    // Replaces both lists at once (a roster loaded into a fresh list); the
+    // frequency rule stays this list's own.
+    void takeOver(const PilotLists& other) {
+        const FrequencyRule rule = m_rule;
+        *this = other;
+        m_rule = rule;
+    }
 
 private:
     QStringList m_master;
     QStringList m_visible;
     qint16 m_conflictBoundary = 0;
     std::optional<int> m_conflictLabelCount;
+    FrequencyRule m_rule;
 };
 
 } // namespace rostrix

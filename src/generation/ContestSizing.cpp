@@ -9,11 +9,11 @@ int ContestSizing::contestantsPerHeat(int pilots, int heats) {
     return perHeat < 1 ? 1 : perHeat;
 }
 
-int ContestSizing::minimumHeats(const QList<PilotRecord>& pilots) {
+int ContestSizing::minimumHeats(const QList<PilotRecord>& pilots, const FrequencyRule& rule) {
     int run = 0;
     int best = 0;
     for (qsizetype i = 1; i < pilots.size(); ++i) {
-        if (pilots[i].frequency == pilots[i - 1].frequency) {
+        if (rule.conflict(pilots[i].frequency, pilots[i - 1].frequency)) {
             ++run;
             if (run > best)
                 best = run;

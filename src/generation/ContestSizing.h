@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/FrequencyRule.h"
 #include "core/PilotRecord.h"
 
 #include <QList>
@@ -14,11 +15,12 @@ public:
     // cannot divide anything and gives 1.
     static int contestantsPerHeat(int pilots, int heats);
 
-    // The fewest heats that keep every pilot of a shared frequency apart: the
-    // longest run of adjacent records with the same frequency text (exact
-    // comparison), or 0 when no two neighbours share one. The records come in
+    // The fewest heats that keep every pilot of a conflict group apart: the
+    // longest run of adjacent records whose frequencies conflict under the
+    // rule, or 0 when no two neighbours conflict. The records come in
     // visible-list order, where each conflict group is one run.
-    static int minimumHeats(const QList<PilotRecord>& pilots);
+    static int minimumHeats(const QList<PilotRecord>& pilots,
+                            const FrequencyRule& rule = FrequencyRule());
 };
 
 } // namespace rostrix

@@ -93,7 +93,8 @@ GenerationResult GenerationDriver::run(const GenerationInput& input, GeneratedCo
     m_sink.setInfoText(checking + CrLf);
     m_sink.showInfoEnd();
 
-    result.minimumHeats = ContestSizing::minimumHeats(pilots);
+    const FrequencyRule rule(input.sharedFrequencies);
+    result.minimumHeats = ContestSizing::minimumHeats(pilots, rule);
     // Without shared frequencies there is no minimum to raise the heats to; a
     // negative heats field is left to the parameter check below.
     if (result.minimumHeats > 0 &&
@@ -113,7 +114,7 @@ GenerationResult GenerationDriver::run(const GenerationInput& input, GeneratedCo
     contest.pilots = pilots;
     contest.matrix = ContestMatrix(result.rounds, result.heats, result.contestants);
     m_host.clearAddEdit();
-    placeRounds(contest, std::clamp(input.conflictBoundary, 0, pilotCount - 1), result);
+    placeRounds(contest, std::clamp(input.conflictBoundary, 0, pilotCount - 1), rule, result);
     if (result.outcome == GenerationOutcome::Completed && m_roundCardWriter)
         m_roundCardWriter(contest);
     return result;
@@ -160,10 +161,11 @@ std::optional<QString> GenerationDriver::readParameters(const QString& iteration
 }
 
 void GenerationDriver::placeRounds(GeneratedContest& contest, int conflictBoundary,
-                                   GenerationResult& result) {
+                                   const FrequencyRule& rule, GenerationResult& result) {
     const int pilotCount = contest.pilotCount();
     const int limit = result.iterationLimit;
-    RoundPlacer placer(contest.pilots, contest.matrix, m_sink);
+    RoundPlacer placer(contest.pilots, contest.matrix, m_sink, MeetingHistory::DefaultTableLimit,
+                       rule);
     std::vector<bool> available(static_cast<std::size_t>(pilotCount));
     for (int round = 1; round <= result.rounds; ++round) {
         std::fill(available.begin(), available.end(), true);

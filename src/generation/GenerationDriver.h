@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/FrequencyRule.h"
 #include "core/GeneratedContest.h"
 #include "core/MessageBoxService.h"
 #include "core/StatusSink.h"
@@ -18,6 +19,7 @@ struct GenerationInput {
     QStringList visibleEntries; // the visible list, in order
     int conflictBoundary = 0;   // visible position of the last conflict pilot
     QString iterationLimitText = QStringLiteral("200"); // the configured limit, as text
+    QStringList sharedFrequencies; // frequencies whose pilots may fly together
 };
 
 enum class GenerationOutcome {
@@ -80,7 +82,8 @@ private:
                                           GenerationResult& result) const;
     // Places every round of the contest's matrix, conflict pilots first, and
     // sets the outcome: Completed, or OverLimit at the first round that failed.
-    void placeRounds(GeneratedContest& contest, int conflictBoundary, GenerationResult& result);
+    void placeRounds(GeneratedContest& contest, int conflictBoundary, const FrequencyRule& rule,
+                     GenerationResult& result);
 
     GenerationHost& m_host;
     MessageBoxService& m_messages;

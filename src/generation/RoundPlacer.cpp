@@ -1,6 +1,5 @@
 #include "generation/RoundPlacer.h"
 
-#include <QHash>
 #include <algorithm>
 #include <limits>
 
@@ -61,21 +60,14 @@ private:
 } // namespace
 
 RoundPlacer::RoundPlacer(const QList<PilotRecord>& pilots, ContestMatrix& matrix, StatusSink& sink,
-                         int meetingTableLimit)
+                         int meetingTableLimit, const FrequencyRule& rule)
     : m_matrix(matrix), m_sink(sink),
       m_history(static_cast<int>(pilots.size()), meetingTableLimit) {
-    QHash<QString, int> ids;
-    m_frequencyIds.reserve(static_cast<std::size_t>(pilots.size()));
-    for (const PilotRecord& pilot : pilots) {
-        const auto known = ids.constFind(pilot.frequency);
-        if (known != ids.constEnd()) {
-            m_frequencyIds.push_back(known.value());
-        } else {
-            const int id = static_cast<int>(ids.size());
-            ids.insert(pilot.frequency, id);
-            m_frequencyIds.push_back(id);
-        }
-    }
+    QStringList frequencies;
+    frequencies.reserve(pilots.size());
+    for (const PilotRecord& pilot : pilots)
+        frequencies.append(pilot.frequency);
+    m_frequencyIds = rule.conflictClasses(frequencies);
 }
 
 void RoundPlacer::bringHistoryUpTo(int round) {

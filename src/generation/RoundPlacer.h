@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ContestMatrix.h"
+#include "core/FrequencyRule.h"
 #include "core/PilotRecord.h"
 #include "core/StatusSink.h"
 #include "generation/MeetingHistory.h"
@@ -31,8 +32,11 @@ public:
     // one chance per call to process pending events.
     // Rosters larger than meetingTableLimit count meetings on demand instead
     // of keeping a table (see MeetingHistory); the result is the same.
+    // The rule decides which frequencies keep their pilots apart (by default
+    // equal upper-cased texts, nothing shared).
     RoundPlacer(const QList<PilotRecord>& pilots, ContestMatrix& matrix, StatusSink& sink,
-                int meetingTableLimit = MeetingHistory::DefaultTableLimit);
+                int meetingTableLimit = MeetingHistory::DefaultTableLimit,
+                const FrequencyRule& rule = FrequencyRule());
 
     // Places every available pilot with index 0 .. upperIndex into the given
     // round (1-based). available[i] is true while pilot i is not yet placed in
@@ -51,7 +55,8 @@ public:
     // its kept rounds count places the redrawn rounds may not have had.
     void setEmptyPlacePenalty(bool on) { m_emptyPlacePenalty = on; }
 
-    // True when the heat already holds a pilot on the candidate's frequency.
+    // True when the heat already holds a pilot whose frequency conflicts with
+    // the candidate's.
     bool hasFrequencyConflict(int round, int heat, int candidate) const;
 
 private:
@@ -68,7 +73,7 @@ private:
 
     ContestMatrix& m_matrix;
     StatusSink& m_sink;
-    std::vector<int> m_frequencyIds; // equal ids for equal frequency texts
+    std::vector<int> m_frequencyIds; // equal ids for pilots who may not meet
     MeetingHistory m_history;
     bool m_emptyPlacePenalty = true;
 };

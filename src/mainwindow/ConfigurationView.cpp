@@ -50,10 +50,25 @@ void ConfigurationView::apply(const Settings& settings, bool loadContestInfo, QS
 
     m_view.applyStartLayout(settings.wideLayout, screen);
 
+    applySharedFrequencies(settings.sharedFrequencies);
     m_state.settings.exportChoices = settings.exportChoices;
     m_state.settings.zoneMode = settings.zoneMode;
     if (settings.iterationLimit > 0)
         m_state.settings.iterationLimitText = QString::number(settings.iterationLimit);
+}
+
+void ConfigurationView::applySharedFrequencies(const QStringList& shared) {
+    if (m_state.pilots.frequencyRule().sharedFrequencies() == shared)
+        return;
+    m_state.pilots.setFrequencyRule(FrequencyRule(shared));
+    // The conflict groups follow the new list at once.
+    if (m_state.pilots.size() < 2)
+        return;
+    m_state.pilots.rebuild();
+    m_state.lstPilots.items = m_state.pilots.visible();
+    m_state.lstPilots.selected = -1;
+    if (m_state.pilots.conflictLabelCount())
+        m_state.lblMatrix.text = m_state.pilots.conflictLabelText();
 }
 
 void ConfigurationView::optionsClicked(QSize screen) {

@@ -35,6 +35,9 @@ public:
     void optionsClicked(QSize screen);
 
 private:
+    // Takes over the shared list and, when it changed, regroups the roster.
+    void applySharedFrequencies(const QStringList& shared);
+
     MainFormState& m_state;
     ViewCommands& m_view;
     const FormServices& m_services;

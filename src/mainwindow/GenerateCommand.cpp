@@ -37,6 +37,7 @@ GenerationResult GenerateCommand::clicked() {
     input.conflictBoundary = m_state.pilots.conflictBoundary();
     input.iterationLimitText =
         m_iterationLimitSource ? m_iterationLimitSource() : m_state.settings.iterationLimitText;
+    input.sharedFrequencies = m_state.pilots.frequencyRule().sharedFrequencies();
     GenerationDriver driver(*this, m_messages, m_state);
     const ContestInfo info = m_state.contestInfo();
     driver.setRoundCardWriter([this, info](const GeneratedContest& contest) {

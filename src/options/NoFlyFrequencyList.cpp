@@ -31,6 +31,23 @@ bool NoFlyFrequencyList::isMarked(int position) const {
     return contains(position) && m_entries[position].marked;
 }
 
+void NoFlyFrequencyList::setShared(int position, bool shared) {
+    if (contains(position))
+        m_entries[position].shared = shared;
+}
+
+bool NoFlyFrequencyList::isShared(int position) const {
+    return contains(position) && m_entries[position].shared;
+}
+
+QStringList NoFlyFrequencyList::sharedTexts() const {
+    QStringList list;
+    for (const FrequencyEntry& entry : m_entries)
+        if (entry.shared)
+            list.append(entry.text);
+    return list;
+}
+
 QStringList NoFlyFrequencyList::texts() const {
     QStringList list;
     list.reserve(m_entries.size());

@@ -7,10 +7,11 @@
 namespace rostrix {
 
 // One entry of the settings dialog's frequency list; a marked entry is a
-// no-fly frequency.
+// no-fly frequency, a shared one never conflicts (spread-spectrum radios).
 struct FrequencyEntry {
     QString text;
     bool marked = false;
+    bool shared = false;
 
     bool operator==(const FrequencyEntry&) const = default;
 };
@@ -35,6 +36,12 @@ public:
     void setMarked(int position, bool marked);
     void toggleMark(int position);
     bool isMarked(int position) const;
+
+    // Shared marks, kept like the no-fly marks.
+    void setShared(int position, bool shared);
+    bool isShared(int position) const;
+    // The texts of the shared entries, in list order.
+    QStringList sharedTexts() const;
 
     QStringList texts() const;
     // The 1-based positions of the marked entries, ascending.

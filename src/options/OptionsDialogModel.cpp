@@ -1,5 +1,6 @@
 #include "options/OptionsDialogModel.h"
 
+#include "core/FrequencyRule.h"
 #include "core/NumericText.h"
 #include "options/OptionsDialogTexts.h"
 #include "storage/ConfigurationLoader.h"
@@ -82,6 +83,7 @@ void OptionsDialogModel::loadOptions() {
     const IniDocument document = IniFile(m_path).snapshot();
     loadFrequencies(document);
     loadNoFlyMarks(document);
+    loadSharedMarks(document);
     for (OptionsTaggedText& box : m_state.txtOptionsFra2)
         box.text = readOption(document, box.tag);
     for (int i = 0; i < OptionsDialogState::FileBoxCount; ++i)
@@ -112,6 +114,26 @@ void OptionsDialogModel::loadNoFlyMarks(const IniDocument& document) {
     }
 }
 
+void OptionsDialogModel::loadSharedMarks(const IniDocument& document) {
+    m_state.sharedNotListed.clear();
+    NoFlyFrequencyList& list = m_state.lstOptionNoFlyFreq;
+    const int count = readWholeNumber(document, ConfigKey::SharedCount).value_or(0);
+    m_state.sharedListStored = count > 0;
+    for (int k = 1; k <= count; ++k) {
+        const QString text = readOption(document, ConfigKey::SharedItem, k);
+        if (text.isEmpty())
+            continue;
+        bool listed = false;
+        for (int i = 0; i < list.size(); ++i)
+            if (FrequencyRule::same(list.entries()[i].text, text)) {
+                list.setShared(i, true);
+                listed = true;
+            }
+        if (!listed)
+            m_state.sharedNotListed.append(text);
+    }
+}
+
 std::optional<FileError> OptionsDialogModel::saveOptions() {
     for (int i = 0; i < OptionsDialogState::FolderBoxCount; ++i)
         setFileText(i, ConfigurationLoader::folderWithSeparator(m_state.txtOptionsFra3[i].text));
@@ -119,6 +141,7 @@ std::optional<FileError> OptionsDialogModel::saveOptions() {
     QList<ConfigurationWrite> writes;
     appendFrequencies(writes);
     appendNoFlyMarks(writes);
+    appendSharedMarks(writes);
     for (const OptionsTaggedText& box : m_state.txtOptionsFra2)
         writes.append({box.tag, box.text});
     for (const OptionsTaggedText& box : m_state.txtOptionsFra3)
@@ -145,6 +168,16 @@ void OptionsDialogModel::appendNoFlyMarks(QList<ConfigurationWrite>& writes) con
     for (int k = 1; k <= positions.size(); ++k)
         writes.append({ConfigKey::NoFlyItem, QString::number(positions[k - 1]), k});
     writes.append({ConfigKey::NoFlyCount, QString::number(positions.size())});
+}
+
+void OptionsDialogModel::appendSharedMarks(QList<ConfigurationWrite>& writes) const {
+    const QStringList shared = m_state.lstOptionNoFlyFreq.sharedTexts() + m_state.sharedNotListed;
+    // Files of users who share nothing stay as they were.
+    if (shared.isEmpty() && !m_state.sharedListStored)
+        return;
+    for (int k = 1; k <= shared.size(); ++k)
+        writes.append({ConfigKey::SharedItem, shared[k - 1], k});
+    writes.append({ConfigKey::SharedCount, QString::number(shared.size())});
 }
 
 void OptionsDialogModel::showSaveError(const FileError& error) {
@@ -221,6 +254,10 @@ void OptionsDialogModel::frequencyClicked(int position) {
 
 void OptionsDialogModel::setFrequencyMarked(int position, bool marked) {
     m_state.lstOptionNoFlyFreq.setMarked(position, marked);
+}
+
+void OptionsDialogModel::setFrequencyShared(int position, bool shared) {
+    m_state.lstOptionNoFlyFreq.setShared(position, shared);
 }
 
 bool OptionsDialogModel::acceptsIterationCharacter(QChar typed) {

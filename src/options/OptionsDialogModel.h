@@ -70,6 +70,8 @@ public:
     // A click marks or unmarks the entry as a no-fly frequency.
     void frequencyClicked(int position);
     void setFrequencyMarked(int position, bool marked);
+    // The shared list beside it: a marked entry's pilots never conflict.
+    void setFrequencyShared(int position, bool shared);
 
     // Misc. tab.
     void setWideLayout(bool checked) { m_state.chkWideLayout = checked; }
@@ -104,6 +106,8 @@ private:
     void loadNoFlyMarks(const IniDocument& document);
     void appendFrequencies(QList<ConfigurationWrite>& writes) const;
     void appendNoFlyMarks(QList<ConfigurationWrite>& writes) const;
+    void loadSharedMarks(const IniDocument& document);
+    void appendSharedMarks(QList<ConfigurationWrite>& writes) const;
     void showSaveError(const FileError& error);
 
     QString m_path;

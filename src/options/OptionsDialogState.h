@@ -55,6 +55,10 @@ struct OptionsDialogState {
     QString txtFra1;
     QString txtNewFreq;
     NoFlyFrequencyList lstOptionNoFlyFreq;
+    // Stored shared frequencies that are not in the list: kept as they are.
+    QStringList sharedNotListed;
+    // The file held a shared list: saving writes it back even when emptied.
+    bool sharedListStored = false;
 
     // Misc. tab.
     bool chkWideLayout = false;

@@ -24,6 +24,11 @@ public:
     static QString addCaption() { return QStringLiteral("<< Add"); }
     static QString noFlyChannels() { return QStringLiteral("No Fly Channels"); }
     static QString clickToSelect() { return QStringLiteral("Click to Select"); }
+    static QString sharedChannels() { return QStringLiteral("Shared Channels"); }
+    static QString sharedChannelsHint() {
+        return QStringLiteral("Pilots on a shared channel (spread-spectrum radios, 2.4) may fly "
+                              "in one heat");
+    }
 
     static QString wideLayoutCaption() { return QStringLiteral("Load Wide Layout at startup"); }
     static QString maxIterationsHint();

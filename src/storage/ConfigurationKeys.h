@@ -43,6 +43,8 @@ enum class ConfigKey {
     WindowHeight,
     WindowMaximized,
     RecentFile,      // RECENT_FILES / "1" .. "4": the rosters last opened or saved
+    SharedCount, // SHARED_FREQ / entries
+    SharedItem,  // SHARED_FREQ / "1" .. k: frequencies whose pilots never conflict
 };
 
 // One row of the key table. readerDefault is what the configuration loader
@@ -69,7 +71,7 @@ struct ConfigurationWrite {
 // through it, so no section, key or default is spelled anywhere else.
 class ConfigurationKeys {
 public:
-    static constexpr std::array<ConfigurationKey, 30> Table = {{
+    static constexpr std::array<ConfigurationKey, 32> Table = {{
         {ConfigKey::FrequencyCount, u"freq_list", u"entries", u"0", u"0"},
         {ConfigKey::FrequencyItem, u"freq_list", u"", u"0", u"0"},
         {ConfigKey::NoFlyCount, u"NOFLY_FREQ", u"entries", u"0", u"0"},
@@ -100,6 +102,8 @@ public:
         {ConfigKey::WindowHeight, u"WINDOW", u"HEIGHT", u"", u""},
         {ConfigKey::WindowMaximized, u"WINDOW", u"MAXIMIZED", u"0", u"0"},
         {ConfigKey::RecentFile, u"RECENT_FILES", u"", u"", u""},
+        {ConfigKey::SharedCount, u"SHARED_FREQ", u"entries", u"0", u"0"},
+        {ConfigKey::SharedItem, u"SHARED_FREQ", u"", u"", u""},
     }};
 
     static const ConfigurationKey& row(ConfigKey id);

@@ -1,5 +1,6 @@
 #include "storage/ConfigurationLoader.h"
 
+#include "core/FrequencyRule.h"
 #include "storage/ConfigurationKeys.h"
 #include "storage/ConfigurationValue.h"
 
@@ -95,6 +96,24 @@ void removeNoFly(const IniDocument& document, QStringList& list, QStringList& pr
         list.removeAt(position - 1);
 }
 
+// The shared list: every stored text of three characters; others are named
+// and left out.
+QStringList readSharedList(const IniDocument& document, QStringList& problems) {
+    const int count = readCount(document, ConfigKey::SharedCount, problems);
+    QStringList list;
+    for (int i = 1; i <= count; ++i) {
+        const QString text = ConfigurationKeys::read(document, ConfigKey::SharedItem, i);
+        if (!FrequencyRule::isWellFormed(text)) {
+            problems.append(problem(ConfigKey::SharedItem, i, text,
+                                    QStringLiteral("is not a frequency of three characters"),
+                                    QStringLiteral("it is not shared.")));
+            continue;
+        }
+        list.append(text);
+    }
+    return list;
+}
+
 ExportChoices readExportChoices(const IniDocument& document, QStringList& problems) {
     ExportChoices choices;
     choices.roundSheets = readBoolean(document, ConfigKey::RoundSheets, problems);
@@ -139,6 +158,7 @@ Settings ConfigurationLoader::read(const IniDocument& document, bool loadContest
     Settings settings;
     settings.frequencies = readFrequencyList(document, settings.problems);
     removeNoFly(document, settings.frequencies, settings.problems);
+    settings.sharedFrequencies = readSharedList(document, settings.problems);
     if (loadContestInfo) {
         ContestInfo contest;
         contest.name = ConfigurationKeys::read(document, ConfigKey::ContestName);

@@ -15,6 +15,9 @@ struct Settings {
     // The frequency list less the no-fly frequencies, in the picker's
     // ascending order.
     QStringList frequencies;
+    // Frequencies whose pilots never conflict (spread-spectrum radios), as
+    // stored; empty unless configured.
+    QStringList sharedFrequencies;
     // Contest name, class and director's name (date left empty: the window
     // puts today's date there). Only when the contest information was asked for.
     std::optional<ContestInfo> contestDefaults;

@@ -260,3 +260,36 @@ TEST(GenerateCommandTest, ConfigurationGivesTheLimitAndTheUsableFrequencies) {
     EXPECT_EQ(overridden.json()[u"maxIterations"].toInt(), 300);
     EXPECT_EQ(overridden.json()[u"pilots"].toArray().size(), 6);
 }
+
+TEST(GenerateCommandTest, SharedFrequenciesComeFromTheConfigurationOrTheCommandLine) {
+    CliSandbox sandbox;
+    // Six pilots on 2.4 in 2 heats: impossible unless 2.4 is shared.
+    const QString roster = sandbox.writeRoster(
+        QStringLiteral("spread.rx2"), header("2", "2", "3"),
+        entriesOn({QStringLiteral("2.4"), QStringLiteral("2.4"), QStringLiteral("2.4"),
+                   QStringLiteral("2.4"), QStringLiteral("2.4"), QStringLiteral("2.4")}));
+    const CliRun plain = sandbox.run({QStringLiteral("generate"), roster, QStringLiteral("--json")});
+    EXPECT_EQ(plain.exitCode, 2);
+    EXPECT_TRUE(plain.err.contains(QStringLiteral("Minimum Heats =  6"))) << plain.err.toStdString();
+
+    const CliRun shared = sandbox.run({QStringLiteral("generate"), roster, QStringLiteral("--json"),
+                                       QStringLiteral("--shared-frequencies"), QStringLiteral("2.4")});
+    ASSERT_EQ(shared.exitCode, 0) << shared.err.toStdString();
+    EXPECT_EQ(shared.json()[u"minimumHeats"].toInt(), 0);
+    EXPECT_EQ(shared.json()[u"conflictBoundary"].toInt(), 0);
+    EXPECT_EQ(shared.json()[u"heats"].toInt(), 2);
+
+    const QString config = sandbox.write(QStringLiteral("settings.ini"),
+                                         "[SHARED_FREQ]\r\nentries=1\r\n1=2.4\r\n");
+    const CliRun configured = sandbox.run({QStringLiteral("generate"), roster,
+                                           QStringLiteral("--json"), QStringLiteral("--config"),
+                                           config});
+    ASSERT_EQ(configured.exitCode, 0) << configured.err.toStdString();
+    EXPECT_EQ(configured.json()[u"matrix"], shared.json()[u"matrix"]);
+
+    const CliRun bad = sandbox.run({QStringLiteral("generate"), roster,
+                                    QStringLiteral("--shared-frequencies"), QStringLiteral("2.4,24")});
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_TRUE(bad.err.contains(QStringLiteral("\"24\" is not a frequency of three characters")))
+        << bad.err.toStdString();
+}

@@ -37,7 +37,8 @@ TEST(PilotListsTest, ConflictGroupsComeFirstWithBoundaryAndCount) {
         {{"A01", "A01"}, {"A01", "A01"}, 1, 2},
         {{"A01", "A01", "B02", "C03", "C03"}, {"A01", "A01", "C03", "C03", "B02"}, 3, 4},
         {{"A01", "B02", "C03"}, {"A01", "B02", "C03"}, 0, 0},
-        {{"a01", "A01"}, {"A01", "a01"}, 0, 0},
+        {{"a01", "A01"}, {"A01", "a01"}, 1, 2}, // letter case makes no other frequency
+        {{"a01", "B02", "A01"}, {"A01", "a01", "B02"}, 1, 2},
     };
     for (const Case& c : cases) {
         const PilotLists lists = listsWithFrequencies(c.master);

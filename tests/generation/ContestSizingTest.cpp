@@ -38,7 +38,7 @@ TEST(ContestSizingTest, MinimumHeatsIsTheLongestRunOfOneFrequency) {
         {{a, a, b, c, c, c}, 3},
         {{c, c, c, a, a, b}, 3},
         {{a, a, a, a, a, b, c}, 5},
-        {{QStringLiteral("a01"), a}, 0}, // exact, case-sensitive comparison
+        {{QStringLiteral("a01"), a}, 2}, // letter case makes no other frequency
         {{a, b, a}, 0},                  // only neighbours count
     };
     for (const Case& item : cases)

@@ -65,7 +65,7 @@ PilotLists rosterOn(const QStringList& frequencies) {
 }
 
 GenerationInput inputFor(const PilotLists& lists, const char* limit = "200") {
-    return {lists.visible(), lists.conflictBoundary(), QString::fromLatin1(limit)};
+    return {lists.visible(), lists.conflictBoundary(), QString::fromLatin1(limit), {}};
 }
 
 QStringList withGroup(int groupSize, int others) {

@@ -160,11 +160,29 @@ TEST(RoundPlacerTest, EndsWhenEveryHeatIsFullWhilePilotsRemain) {
     EXPECT_EQ(std::count(available.begin(), available.end(), true), 1);
 }
 
-TEST(RoundPlacerTest, FrequenciesCompareCaseSensitively) {
+TEST(RoundPlacerTest, FrequenciesCompareIgnoringLetterCase) {
+    // a01 and A01 are one frequency: they never share a heat.
     const auto pilots = pilotsOn({QStringLiteral("a01"), QStringLiteral("A01")});
-    ContestMatrix matrix(1, 1, 2);
+    ContestMatrix matrix(1, 2, 1);
     MessageLog log;
     RoundPlacer placer(pilots, matrix, log);
+    EXPECT_EQ(placeAllRounds(placer, 2, 1, 0, 200), (std::vector<int>{2}));
+    EXPECT_TRUE(placer.hasFrequencyConflict(1, 1, 0));
+    EXPECT_EQ(roundHeats(matrix, 1), (Heats{{1}, {0}}));
+    matrix = ContestMatrix(1, 1, 2);
+    RoundPlacer together(pilots, matrix, log);
+    std::vector<bool> available(2, true);
+    int iterations = 0;
+    EXPECT_EQ(together.placeRound(available, 1, 1, iterations, 20),
+              RoundPlacer::Result::OverLimit);
+}
+
+TEST(RoundPlacerTest, PilotsOnASharedFrequencyMayShareAHeat) {
+    const auto pilots = pilotsOn({QStringLiteral("2.4"), QStringLiteral("2.4")});
+    ContestMatrix matrix(1, 1, 2);
+    MessageLog log;
+    RoundPlacer placer(pilots, matrix, log, MeetingHistory::DefaultTableLimit,
+                       FrequencyRule({QStringLiteral("2.4")}));
     EXPECT_EQ(placeAllRounds(placer, 2, 1, 0, 200), (std::vector<int>{2}));
     EXPECT_EQ(roundHeats(matrix, 1), (Heats{{1, 0}}));
 }

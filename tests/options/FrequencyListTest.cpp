@@ -147,3 +147,39 @@ TEST_F(FrequencyListTest, AFullListRefusesAnotherFrequency) {
 
 } // namespace
 } // namespace rostrix::testing
+
+namespace rostrix::testing {
+namespace {
+
+using SharedFrequencyListTest = OptionsFixture;
+
+TEST_F(SharedFrequencyListTest, SharedMarksLoadAndSaveAsFrequencyTexts) {
+    // 2.4 is shared (stored in another case), Z99 is shared but not listed.
+    writeIni("[freq_list]\r\nentries=3\r\n1=A01\r\n2=2.4\r\n3=C03\r\n"
+             "[SHARED_FREQ]\r\nentries=2\r\n1=z99\r\n2=2.4\r\n");
+    open();
+    ASSERT_EQ(listTexts(),
+              (QStringList{QStringLiteral("2.4"), QStringLiteral("A01"), QStringLiteral("C03")}));
+    EXPECT_EQ(model->state().lstOptionNoFlyFreq.sharedTexts(), QStringList{QStringLiteral("2.4")});
+    EXPECT_EQ(model->state().sharedNotListed, QStringList{QStringLiteral("z99")});
+
+    model->setFrequencyShared(2, true);
+    add(QStringLiteral("B02")); // marks move with their entries
+    EXPECT_EQ(model->state().lstOptionNoFlyFreq.sharedTexts(),
+              (QStringList{QStringLiteral("2.4"), QStringLiteral("C03")}));
+    model->applyClicked();
+    EXPECT_EQ(stored("SHARED_FREQ", "entries"), QStringLiteral("3"));
+    EXPECT_EQ(stored("SHARED_FREQ", "1"), QStringLiteral("2.4"));
+    EXPECT_EQ(stored("SHARED_FREQ", "2"), QStringLiteral("C03"));
+    EXPECT_EQ(stored("SHARED_FREQ", "3"), QStringLiteral("z99"));
+    // No-fly marks are untouched by shared marks.
+    EXPECT_TRUE(marks().isEmpty());
+
+    model->setFrequencyShared(0, false);
+    model->okClicked();
+    EXPECT_EQ(stored("SHARED_FREQ", "entries"), QStringLiteral("2"));
+    EXPECT_EQ(stored("SHARED_FREQ", "1"), QStringLiteral("C03"));
+}
+
+} // namespace
+} // namespace rostrix::testing

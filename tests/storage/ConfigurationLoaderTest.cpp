@@ -379,3 +379,13 @@ TEST(ConfigurationValueTest, StrictNumbersAndBooleans) {
         EXPECT_EQ(ConfigurationValue::wholePartText(text), c.whole) << c.text;
     }
 }
+
+TEST(ConfigurationLoaderTest, SharedFrequenciesAreReadAsWrittenAndBadOnesNamed) {
+    const Settings settings = readText("[SHARED_FREQ]\nentries=4\n1=2.4\n2=24\n3=a01\n4=2.4GHz\n"
+                                       "[PROGRAM]\nCONFIG=1\n");
+    EXPECT_EQ(settings.sharedFrequencies, (QStringList{QStringLiteral("2.4"), QStringLiteral("a01")}));
+    EXPECT_TRUE(mentions(settings.problems, QStringLiteral("SHARED_FREQ/2"), QStringLiteral("24")));
+    EXPECT_TRUE(
+        mentions(settings.problems, QStringLiteral("SHARED_FREQ/4"), QStringLiteral("2.4GHz")));
+    EXPECT_TRUE(readText("[PROGRAM]\nCONFIG=1\n").sharedFrequencies.isEmpty());
+}

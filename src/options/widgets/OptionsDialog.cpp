@@ -115,6 +115,11 @@ QWidget* OptionsDialog::buildFrequencyFrame() {
     m_add = button(QStringLiteral("cmdOptionAdd"), OptionsDialogTexts::addCaption(), page);
     m_frequencies = named(new QListWidget(page), QStringLiteral("lstOptionNoFlyFreq"));
     m_frequencies->setSelectionMode(QAbstractItemView::MultiSelection);
+    m_shared = named(new QListWidget(page), QStringLiteral("lstOptionSharedFreq"));
+    m_shared->setSelectionMode(QAbstractItemView::MultiSelection);
+    m_shared->setToolTip(OptionsDialogTexts::sharedChannelsHint());
+    auto* sharedLabel = new QLabel(OptionsDialogTexts::sharedChannels(), page);
+    sharedLabel->setToolTip(OptionsDialogTexts::sharedChannelsHint());
     auto* addRow = new QHBoxLayout;
     addRow->addWidget(m_newFrequency);
     addRow->addWidget(m_add);
@@ -123,8 +128,12 @@ QWidget* OptionsDialog::buildFrequencyFrame() {
     grid->addWidget(new QLabel(OptionsDialogTexts::noFlyChannels(), page), 0, 1);
     grid->addWidget(new QLabel(OptionsDialogTexts::clickToSelect(), page), 1, 1);
     grid->addWidget(m_frequencies, 2, 1, 2, 1);
+    grid->addWidget(sharedLabel, 0, 2);
+    grid->addWidget(new QLabel(OptionsDialogTexts::clickToSelect(), page), 1, 2);
+    grid->addWidget(m_shared, 2, 2, 2, 1);
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 2);
+    grid->setColumnStretch(2, 2);
     return page;
 }
 
@@ -237,6 +246,12 @@ void OptionsDialog::connectControls() {
                 model.setFrequencyMarked(row, m_frequencies->item(row)->isSelected());
         });
     });
+    connect(m_shared, &QListWidget::itemSelectionChanged, this, [this, &model] {
+        runEvent([this, &model] {
+            for (int row = 0; row < m_shared->count(); ++row)
+                model.setFrequencyShared(row, m_shared->item(row)->isSelected());
+        });
+    });
     connect(m_wideLayout, &QCheckBox::clicked, this,
             [&model](bool checked) { model.setWideLayout(checked); });
     connect(m_maxIterations, &QLineEdit::textEdited, this,
@@ -344,18 +359,24 @@ void OptionsDialog::refresh() {
 }
 
 void OptionsDialog::showFrequencies() {
-    const QSignalBlocker blocker(m_frequencies);
     const QList<FrequencyEntry>& entries = m_model->state().lstOptionNoFlyFreq.entries();
-    bool same = m_frequencies->count() == entries.size();
-    for (int row = 0; same && row < m_frequencies->count(); ++row)
-        same = m_frequencies->item(row)->text() == entries[row].text;
+    showFrequencyList(m_frequencies, entries, [](const FrequencyEntry& e) { return e.marked; });
+    showFrequencyList(m_shared, entries, [](const FrequencyEntry& e) { return e.shared; });
+}
+
+void OptionsDialog::showFrequencyList(QListWidget* list, const QList<FrequencyEntry>& entries,
+                                      bool (*selected)(const FrequencyEntry&)) {
+    const QSignalBlocker blocker(list);
+    bool same = list->count() == entries.size();
+    for (int row = 0; same && row < list->count(); ++row)
+        same = list->item(row)->text() == entries[row].text;
     if (!same) {
-        m_frequencies->clear();
+        list->clear();
         for (const FrequencyEntry& entry : entries)
-            m_frequencies->addItem(entry.text);
+            list->addItem(entry.text);
     }
-    for (int row = 0; row < m_frequencies->count(); ++row)
-        m_frequencies->item(row)->setSelected(entries[row].marked);
+    for (int row = 0; row < list->count(); ++row)
+        list->item(row)->setSelected(selected(entries[row]));
 }
 
 } // namespace rostrix

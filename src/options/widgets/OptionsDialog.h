@@ -54,6 +54,10 @@ private:
     QWidget* buildButtons();
     void connectControls();
     void showFrequencies();
+    // Shows the frequency list in one of its two list boxes, the entries the
+    // predicate picks selected.
+    void showFrequencyList(QListWidget* list, const QList<FrequencyEntry>& entries,
+                           bool (*selected)(const FrequencyEntry&));
     // Runs a model event, then shows the resulting state (closing the
     // dialog once the model says so).
     void runEvent(const std::function<void()>& action);
@@ -68,6 +72,7 @@ private:
     QLineEdit* m_newFrequency = nullptr;
     QPushButton* m_add = nullptr;
     QListWidget* m_frequencies = nullptr;
+    QListWidget* m_shared = nullptr;
     QCheckBox* m_wideLayout = nullptr;
     QLineEdit* m_maxIterations = nullptr;
     QSlider* m_zoneSlider = nullptr;
