@@ -26,6 +26,14 @@ char16_t windows1252ToUnicode(unsigned char byte) {
 } // namespace
 
 QString TextCodec::decode(const QByteArray& bytes) {
+    // A UTF-16 byte-order mark says how the rest reads; the mark is no part
+    // of the text.
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder utf16(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE
+                                                           : QStringDecoder::Utf16BE,
+                             QStringDecoder::Flag::Stateless);
+        return utf16.decode(bytes.mid(2));
+    }
     QByteArray body = bytes;
     if (body.startsWith("\xEF\xBB\xBF"))
         body.remove(0, 3);

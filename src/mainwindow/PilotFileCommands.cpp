@@ -120,10 +120,26 @@ void PilotFileCommands::takeOverLoaded(const PilotListDocument& document, const 
     }
     const QString title = FileDialogFilter::fileTitle(fileName);
     m_state.setStatus(QStringLiteral("File ") + title + QStringLiteral(" sucessfully loaded."));
+    reportReadProblems(document, title);
     m_roster.updatePilotCount();
     m_roster.rebuildPilotList();
     checkPilotFrequencies();
     m_state.caption = applicationTitle() + QStringLiteral(" - ") + title;
+}
+
+void PilotFileCommands::reportReadProblems(const PilotListDocument& document,
+                                           const QString& title) {
+    if (document.problems.isEmpty())
+        return;
+    const QString crLf = QStringLiteral("\r\n");
+    m_state.appendInfo(crLf + crLf + title + QStringLiteral(" was read with ") +
+                       QString::number(document.problems.size()) +
+                       QStringLiteral(" problem(s); correct the file or the pilots:") + crLf +
+                       document.problems.join(crLf) + crLf);
+    m_state.showInfoEnd();
+    m_state.setStatus(QStringLiteral("File ") + title + QStringLiteral(" loaded with ") +
+                      QString::number(document.problems.size()) +
+                      QStringLiteral(" problem(s): see the Text Window."));
 }
 
 void PilotFileCommands::checkPilotFrequencies() {

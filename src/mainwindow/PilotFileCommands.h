@@ -46,6 +46,9 @@ public:
 
 private:
     void takeOverLoaded(const PilotListDocument& document, const QString& fileName);
+    // Lists what the reader left out in the info log and says so on the
+    // status line.
+    void reportReadProblems(const PilotListDocument& document, const QString& title);
     void checkPilotFrequencies();
 
     MainFormState& m_state;

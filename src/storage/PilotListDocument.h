@@ -43,6 +43,9 @@ struct PilotListDocument {
     bool isV1 = false;
     // The file held more than MaxPilots pilots; reading stopped there.
     bool tooManyPilots = false;
+    // What the reader left out or read in its own way, one text per cause,
+    // each naming its line ("Line 9: ...").
+    QStringList problems;
 
     // Header field i (0 .. 6, file order) and whether the file held it.
     QString headerField(int index) const;

@@ -1,5 +1,6 @@
 #include "storage/PilotListFile.h"
 
+#include "core/FrequencyRule.h"
 #include "core/PilotEntry.h"
 #include "core/SafeFileWriter.h"
 #include "core/TextCodec.h"
@@ -23,12 +24,54 @@ QString quote(const QString& value) {
     return QLatin1Char('"') + doubled + QLatin1Char('"');
 }
 
+QString lineText(int line) {
+    return QStringLiteral("Line ") + QString::number(line) + QStringLiteral(": ");
+}
+
+// The frequency between the entry's opening bracket and its first closing
+// one, or nothing when the entry does not start with one.
+std::optional<QString> bracketedFrequency(const QString& entry) {
+    const qsizetype close = entry.indexOf(QLatin1Char(']'));
+    if (!entry.startsWith(QLatin1Char('[')) || close < 0)
+        return std::nullopt;
+    return entry.mid(1, close - 1);
+}
+
+void noteUnclosedQuote(const FieldReader& reader, PilotListDocument& document) {
+    if (reader.unclosedQuoteLine() > 0)
+        document.problems.append(lineText(reader.unclosedQuoteLine()) +
+                                 QStringLiteral("a quote is opened but not closed; the value "
+                                                "was read up to the end of the line."));
+}
+
 } // namespace
 
 FileError PilotListFile::tooManyPilotsError() {
     return {6, QStringLiteral("Overflow: the file holds more than %1 pilots, the most a contest "
                               "can take. Split the roster into smaller contests.")
                    .arg(PilotListDocument::MaxPilots)};
+}
+
+std::optional<QString> PilotListFile::entryProblem(const QString& entry) {
+    const std::optional<QString> frequency = bracketedFrequency(entry);
+    if (!frequency)
+        return QStringLiteral("\"") + entry +
+               QStringLiteral("\" is not a pilot entry (\"[A01] - {Zone} - First Last\"); the "
+                              "pilot is left out.");
+    if (!FrequencyRule::isWellFormed(*frequency))
+        return QStringLiteral("\"") + entry + QStringLiteral("\" has the frequency \"") +
+               *frequency +
+               QStringLiteral("\", which is not three characters; the pilot is left out.");
+    return std::nullopt;
+}
+
+std::optional<QString> PilotListFile::v1Frequency(const QString& channel) {
+    const qsizetype length = channel.toUcs4().size();
+    if (length == 1)
+        return QStringLiteral("C0") + channel; // channel 7 is C07
+    if (length == 2)
+        return QLatin1Char('C') + channel;
+    return std::nullopt;
 }
 
 QStringList PilotListFile::readFields(const QString& text) {
@@ -44,8 +87,10 @@ PilotListDocument PilotListFile::parseRx2(const QString& text) {
     FieldReader reader(text);
     while (document.headerFieldsRead < PilotListDocument::HeaderFieldCount) {
         const std::optional<QString> field = reader.next();
-        if (!field)
+        if (!field) {
+            noteUnclosedQuote(reader, document);
             return document; // ended early: what was read stays
+        }
         document.setHeaderField(document.headerFieldsRead++, *field);
     }
     while (const std::optional<QString> entry = reader.next()) {
@@ -53,8 +98,12 @@ PilotListDocument PilotListFile::parseRx2(const QString& text) {
             document.tooManyPilots = true;
             break;
         }
-        document.entries.append(*entry);
+        if (const std::optional<QString> problem = entryProblem(*entry))
+            document.problems.append(lineText(reader.fieldLine()) + *problem);
+        else
+            document.entries.append(*entry);
     }
+    noteUnclosedQuote(reader, document);
     return document;
 }
 
@@ -66,13 +115,28 @@ PilotListDocument PilotListFile::parseV1(const QString& text) {
         const std::optional<QString> lastName = reader.next();
         const std::optional<QString> firstName = lastName ? reader.next() : std::nullopt;
         const std::optional<QString> channel = firstName ? reader.next() : std::nullopt;
-        if (!channel)
+        if (!channel) {
+            if (lastName)
+                document.problems.append(
+                    lineText(reader.fieldLine()) +
+                    QStringLiteral("the record ends before its channel; the pilot is left out."));
+            noteUnclosedQuote(reader, document);
             return document; // a record cut short is not added
+        }
         if (document.entries.size() == PilotListDocument::MaxPilots) {
             document.tooManyPilots = true;
             return document;
         }
-        const ImportedPilot pilot{QLatin1Char('C') + *channel, *firstName, *lastName, V1Zone};
+        const std::optional<QString> frequency = v1Frequency(*channel);
+        if (!frequency) {
+            document.problems.append(lineText(reader.fieldLine()) + QStringLiteral("channel \"") +
+                                     *channel + QStringLiteral("\" of ") + *firstName +
+                                     QLatin1Char(' ') + *lastName +
+                                     QStringLiteral(" is not one or two characters; the pilot "
+                                                    "is left out."));
+            continue;
+        }
+        const ImportedPilot pilot{*frequency, *firstName, *lastName, V1Zone};
         document.importedPilots.append(pilot);
         document.entries.append(
             PilotEntry::build(pilot.frequency, pilot.zone, pilot.firstName, pilot.lastName));

@@ -52,6 +52,14 @@ public:
     static PilotListDocument parseRx2(const QString& text);
     static PilotListDocument parseV1(const QString& text);
 
+    // Why a pilot list entry read from a file cannot be used (no bracketed
+    // frequency, or one that is not three characters), or nothing.
+    static std::optional<QString> entryProblem(const QString& entry);
+    // The frequency of an older-format channel: "C" and the channel, a
+    // one-character channel with a leading 0 (7 is C07); nothing for a
+    // channel that is empty or longer than two characters.
+    static std::optional<QString> v1Frequency(const QString& channel);
+
     // The name tests and message texts of the two procedures.
     static bool isV1FileName(const QString& fileName);
     static bool isRx2FileName(const QString& fileName);

@@ -114,11 +114,13 @@ TEST(PilotListFileTest, ReadingRuleSplitsFieldsAtCommasAndLineEnds) {
         {"a\rb\nc\r\nd", {"a", "b", "c", "d"}},
         {"\"quoted\"  ,next", {"quoted", "next"}},
         {"a,,b", {"a", "", "b"}},
-        {"\"a\r\nb\"\r\n", {"a\r\nb"}},
+        {"\"a\r\nb\"\r\n", {"a", "b\""}}, // a quote not closed on its line ends there
         {"\"unclosed, to the end", {"unclosed, to the end"}},
         {"last\r\n\r\n  \r\n", {"last"}},
         {"", {}},
-        {"a\r\n\r\nb", {"a", "", "b"}},
+        {"a\r\n\r\nb", {"a", "b"}},        // blank lines hold no field
+        {"a\r\n  \t\r\n\nb,\r\n", {"a", "b"}},
+        {"a,\r\n\r\nb", {"a", "", "b"}}, // the empty field after a comma stays
     };
     for (const Case& c : cases)
         EXPECT_EQ(PilotListFile::readFields(QString::fromUtf8(c.text)), c.fields) << c.text;
@@ -171,7 +173,7 @@ TEST(PilotListFileTest, OlderFormatFieldsMaySpanLines) {
     const PilotListDocument document =
         PilotListFile::parseV1(QStringLiteral("Smith\r\nJohn\r\n77\r\nLee, Ann\r\n3"));
     EXPECT_EQ(document.entries, QStringList({QStringLiteral("[C77] - {None} - John Smith"),
-                                             QStringLiteral("[C3] - {None} - Ann Lee")}));
+                                             QStringLiteral("[C03] - {None} - Ann Lee")}));
 }
 
 TEST(PilotListFileTest, ReadsWindows1252AndUtf8Bytes) {
@@ -187,7 +189,7 @@ TEST(PilotListFileTest, ReadsWindows1252AndUtf8Bytes) {
     EXPECT_EQ(cp1252.document.entries, QStringList{QStringLiteral("[C01] - {None} - José Müller")});
     const PilotListLoadResult utf8 = h.load(QStringLiteral("old.txt"));
     ASSERT_TRUE(utf8.loaded);
-    EXPECT_EQ(utf8.document.entries, QStringList{QStringLiteral("[C7] - {None} - José Müller")});
+    EXPECT_EQ(utf8.document.entries, QStringList{QStringLiteral("[C07] - {None} - José Müller")});
 }
 
 TEST(PilotListFileTest, WritesUtf8) {
