@@ -140,8 +140,9 @@ ZoneMode GenerateCommand::zoneMode(const GenerateOptions& options, const Setting
     return ZoneModeText::fromSetting(settings.zoneMode);
 }
 
-QStringList GenerateCommand::sharedFrequencies(const GenerateOptions&, const Settings&) {
-    return {}; // every frequency conflicts until a shared list is configured
+QStringList GenerateCommand::sharedFrequencies(const GenerateOptions& options,
+                                               const Settings& settings) {
+    return options.sharedFrequencies.value_or(settings.sharedFrequencies);
 }
 
 BalanceSettings GenerateCommand::balanceSettings(const GenerateOptions& options) {
@@ -161,7 +162,7 @@ int GenerateCommand::run(const GenerateOptions& options) {
     if (!readRoster(options, document))
         return BadInput;
 
-    const QStringList shared = options.sharedFrequencies.value_or(settings.sharedFrequencies);
+    const QStringList shared = sharedFrequencies(options, settings);
     PilotLists lists;
     lists.setFrequencyRule(FrequencyRule(shared));
     lists.addToMaster(document.entries);

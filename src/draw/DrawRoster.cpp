@@ -1,5 +1,7 @@
 #include "draw/DrawRoster.h"
 
+#include "core/FrequencyRule.h"
+
 #include <QHash>
 #include <algorithm>
 
@@ -38,18 +40,14 @@ DrawRoster DrawRoster::fromPilots(const QList<PilotRecord>& pilots,
                                   const QStringList& sharedFrequencies, ZoneMode zoneMode) {
     DrawRoster roster;
     roster.zoneMode = zoneMode;
-    QHash<QString, int> classes;
+    QStringList frequencies;
+    frequencies.reserve(pilots.size());
+    for (const PilotRecord& pilot : pilots)
+        frequencies.append(pilot.frequency);
+    // The generation's own rule, so both draws agree on who may meet.
+    roster.conflictClass = FrequencyRule(sharedFrequencies).conflictClasses(frequencies);
     QHash<QString, int> teams;
-    int nextClass = 0;
     for (const PilotRecord& pilot : pilots) {
-        if (sharedFrequencies.contains(pilot.frequency)) {
-            roster.conflictClass.push_back(nextClass++);
-        } else {
-            auto found = classes.find(pilot.frequency);
-            if (found == classes.end())
-                found = classes.insert(pilot.frequency, nextClass++);
-            roster.conflictClass.push_back(found.value());
-        }
         if (isNoTeam(pilot.zone)) {
             roster.team.push_back(NoTeam);
         } else {

@@ -31,9 +31,9 @@ struct DrawRoster {
     bool mayMeet(int a, int b) const;
     bool zoneMates(int a, int b) const { return team[a] != NoTeam && team[a] == team[b]; }
 
-    // The roster of the pilot records: one conflict class per frequency text
-    // (exact comparison) except that every pilot on a frequency of the shared
-    // list gets a class of his own; one team per zone text, where an empty
+    // The roster of the pilot records: conflict classes as the generation
+    // has them (FrequencyRule: upper-cased texts compared, every pilot on a
+    // frequency of the shared list in a class of his own); one team per zone text, where an empty
     // zone, "None!" and the older files' "None" are no team.
     static DrawRoster fromPilots(const QList<PilotRecord>& pilots,
                                  const QStringList& sharedFrequencies, ZoneMode zoneMode);

@@ -19,7 +19,7 @@ struct GenerationInput {
     QStringList visibleEntries; // the visible list, in order
     int conflictBoundary = 0;   // visible position of the last conflict pilot
     QString iterationLimitText = QStringLiteral("200"); // the configured limit, as text
-    QStringList sharedFrequencies; // frequencies whose pilots may fly together
+    QStringList sharedFrequencies{}; // frequencies whose pilots may fly together
 };
 
 enum class GenerationOutcome {

@@ -19,7 +19,7 @@ TEST(DrawRosterTest, FrequenciesBecomeConflictClassesExceptSharedOnes) {
     const DrawRoster plain = DrawRoster::fromPilots(pilots, {}, ZoneMode::None);
     EXPECT_EQ(plain.conflictClass[0], plain.conflictClass[1]);
     EXPECT_EQ(plain.conflictClass[2], plain.conflictClass[3]);
-    EXPECT_NE(plain.conflictClass[0], plain.conflictClass[4]); // case counts
+    EXPECT_EQ(plain.conflictClass[0], plain.conflictClass[4]); // a01 is A01, as in Generate
     const DrawRoster shared =
         DrawRoster::fromPilots(pilots, {QStringLiteral("2.4")}, ZoneMode::Strict);
     EXPECT_EQ(shared.conflictClass[0], shared.conflictClass[1]);
