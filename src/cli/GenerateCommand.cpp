@@ -200,7 +200,8 @@ int GenerateCommand::run(const GenerateOptions& options) {
     case GenerationOutcome::Refused:
         return fail(result.message);
     case GenerationOutcome::Declined:
-        return fail(log.status() + QLatin1Char('\n') +
+        return fail(log.status() + QLatin1Char('\n') + result.clashes.join(QLatin1Char('\n')) +
+                    QLatin1Char('\n') +
                     GenerationDriver::tooFewHeatsQuestion(result.minimumHeats).text +
                     QStringLiteral("\n(--raise-heats answers Yes.)"));
     case GenerationOutcome::Completed:
@@ -262,6 +263,8 @@ int GenerateCommand::run(const GenerateOptions& options) {
 
     if (!complete) {
         m_err << QStringLiteral("rostrix-cli: ") << log.status() << Qt::endl;
+        if (!result.limitHint.isEmpty())
+            m_err << QStringLiteral("rostrix-cli: ") << result.limitHint << Qt::endl;
         if (options.roundCards || options.heatCards || options.saveMatrixPath ||
             options.worksheetPath || options.xlsxPath || options.pdfPath ||
             options.saveContestPath)

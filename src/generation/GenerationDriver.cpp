@@ -46,6 +46,48 @@ QString countProblem(const QString& what, const QString& text) {
 
 } // namespace
 
+QString GenerationDriver::iterationLimitHint(int round, int limit, int pilotCount) {
+    QString hint = QStringLiteral("Round %1 needed more than %2 placement passes, the iteration "
+                                  "limit. Raise the limit (setting MAXI, \"Max Iterations\" on "
+                                  "the Misc. tab of Options, F3; up to 32000), or on the command "
+                                  "line with --max-iterations N.")
+                       .arg(round)
+                       .arg(limit);
+    if (pilotCount > limit)
+        hint += QStringLiteral(" Every pilot costs at least one pass: with %1 pilots the limit "
+                               "must be at least %1.")
+                    .arg(pilotCount);
+    else
+        hint += QStringLiteral(" More heats or contestants per heat also leave more room.");
+    return hint;
+}
+
+QStringList GenerationDriver::clashesBelow(const QList<PilotRecord>& pilots,
+                                           const FrequencyRule& rule, int heats) {
+    QStringList clashes;
+    const auto report = [&](qsizetype start, qsizetype size) {
+        if (size <= heats)
+            return;
+        QStringList names;
+        for (qsizetype i = start; i < start + size; ++i)
+            names.append(pilots[i].name);
+        clashes.append(QStringLiteral("Frequency %1 is used by %2 pilots, more than the %3 "
+                                      "heats can keep apart: %4.")
+                           .arg(pilots[start].frequency)
+                           .arg(size)
+                           .arg(heats)
+                           .arg(names.join(QStringLiteral(", "))));
+    };
+    qsizetype first = 0;
+    for (qsizetype i = 1; i <= pilots.size(); ++i) {
+        if (i < pilots.size() && rule.conflict(pilots[i - 1].frequency, pilots[i].frequency))
+            continue;
+        report(first, i - first);
+        first = i;
+    }
+    return clashes;
+}
+
 GenerationDriver::GenerationDriver(GenerationHost& host, MessageBoxService& messages,
                                    StatusSink& sink)
     : m_host(host), m_messages(messages), m_sink(sink) {}
@@ -95,11 +137,18 @@ GenerationResult GenerationDriver::run(const GenerationInput& input, GeneratedCo
 
     const FrequencyRule rule(input.sharedFrequencies);
     result.minimumHeats = ContestSizing::minimumHeats(pilots, rule);
-    // Without shared frequencies there is no minimum to raise the heats to; a
-    // negative heats field is left to the parameter check below.
+    // A heats field that holds a number below 1 is a typing slip, not too few
+    // heats for the conflicts: it gets the range message, not the question.
+    if (NumericText::startsWithNumber(m_host.heatsText()) && !readCount(m_host.heatsText()))
+        return refuse(countProblem(QStringLiteral("number of heats"), m_host.heatsText()));
+    // Without conflict groups there is no minimum to raise the heats to.
     if (result.minimumHeats > 0 &&
         result.minimumHeats > NumericText::leadingNumber(m_host.heatsText())) {
         m_sink.setStatus(QStringLiteral("Consistancy errors detected"));
+        result.clashes = clashesBelow(
+            pilots, rule, static_cast<int>(NumericText::leadingNumber(m_host.heatsText())));
+        m_sink.appendInfo(result.clashes.join(CrLf) + CrLf);
+        m_sink.showInfoEnd();
         if (m_messages.show(tooFewHeatsQuestion(result.minimumHeats)) != MessageAnswer::Yes) {
             result.outcome = GenerationOutcome::Declined;
             return result;
@@ -189,7 +238,11 @@ void GenerationDriver::placeRounds(GeneratedContest& contest, int conflictBounda
         }
         if (iterations > limit) {
             // The placer has already put "ERROR: Max Iterations :: " and the
-            // final count in the status line and the info log.
+            // final count in the status line and the info log; the hint says
+            // which setting that is and how to raise it.
+            result.limitHint = iterationLimitHint(round, limit, pilotCount);
+            m_sink.appendInfo(CrLf + CrLf + result.limitHint);
+            m_sink.showInfoEnd();
             result.outcome = GenerationOutcome::OverLimit;
             return;
         }

@@ -40,6 +40,12 @@ struct GenerationResult {
     int contestants = 0;
     int iterationLimit = 0;
     QString message; // why the run was refused (empty otherwise)
+    // Too few heats: every conflict group larger than the heats, naming its
+    // pilots (empty otherwise).
+    QStringList clashes;
+    // A round over the iteration limit: which setting that is and how to
+    // raise it (empty otherwise).
+    QString limitHint;
 
     bool madeMatrix() const {
         return outcome == GenerationOutcome::Completed || outcome == GenerationOutcome::OverLimit;
@@ -65,6 +71,13 @@ public:
     void setRoundCardWriter(RoundCardWriter writer) { m_roundCardWriter = std::move(writer); }
 
     GenerationResult run(const GenerationInput& input, GeneratedContest& contest);
+
+    // What to do about a round over the iteration limit.
+    static QString iterationLimitHint(int round, int limit, int pilotCount);
+    // The conflict groups (runs of the visible order) larger than the heats,
+    // each with its frequency and the names of its pilots.
+    static QStringList clashesBelow(const QList<PilotRecord>& pilots, const FrequencyRule& rule,
+                                    int heats);
 
     // The too-few-heats question, word for word.
     static MessageRequest tooFewHeatsQuestion(int minimumHeats);

@@ -26,9 +26,16 @@ QString firstRunFolder(const QString& programFolder) {
 } // namespace
 
 void ConfigurationView::loadConfiguration(bool loadContestInfo, QSize screen) {
-    const Settings settings =
-        ConfigurationLoader::load(IniFile(m_path), loadContestInfo,
-                                  firstRunFolder(m_services.programFolder), &m_state);
+    const Settings settings = ConfigurationLoader::load(IniFile(m_path), loadContestInfo,
+                                                        firstRunFolder(m_services.programFolder), nullptr);
+    m_problems = settings.problems;
+    if (m_problems.size() == 1)
+        m_state.setStatus(m_problems.front());
+    else if (m_problems.size() > 1)
+        m_state.setStatus(QStringLiteral("Configuration file: ") +
+                          QString::number(m_problems.size()) +
+                          QStringLiteral(" problems, listed in the Text Window."));
+    appendProblemsToInfo();
     apply(settings, loadContestInfo, screen);
 }
 
@@ -69,6 +76,16 @@ void ConfigurationView::applySharedFrequencies(const QStringList& shared) {
     m_state.lstPilots.selected = -1;
     if (m_state.pilots.conflictLabelCount())
         m_state.lblMatrix.text = m_state.pilots.conflictLabelText();
+}
+
+void ConfigurationView::appendProblemsToInfo() {
+    if (m_problems.isEmpty())
+        return;
+    const QString crLf = QStringLiteral("\r\n");
+    m_state.appendInfo(crLf + QStringLiteral("Problems in the configuration file ") + m_path +
+                       QStringLiteral(" (correct them in Options, F3):") + crLf +
+                       m_problems.join(crLf) + crLf);
+    m_state.showInfoEnd();
 }
 
 void ConfigurationView::optionsClicked(QSize screen) {

@@ -25,6 +25,8 @@ public:
     // are due) and fills the window. Values that do not convert take their
     // defaults and are named in the status line.
     void loadConfiguration(bool loadContestInfo, QSize screen);
+    // Lists the problems of the last load in the info log (nothing when none).
+    void appendProblemsToInfo();
 
     // Fills the window from settings already read.
     void apply(const Settings& settings, bool loadContestInfo, QSize screen);
@@ -39,6 +41,7 @@ private:
     void applySharedFrequencies(const QStringList& shared);
 
     MainFormState& m_state;
+    QStringList m_problems;
     ViewCommands& m_view;
     const FormServices& m_services;
     QString m_path;

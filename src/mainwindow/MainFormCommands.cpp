@@ -1,5 +1,7 @@
 #include "mainwindow/MainFormCommands.h"
 
+#include "storage/ConfigurationLoader.h"
+#include "storage/IniFile.h"
 #include "mainwindow/MainFormModel.h"
 #include "mainwindow/ToolbarModel.h"
 #include "storage/ConfigurationKeys.h"
@@ -49,6 +51,11 @@ MainFormCommands::MainFormCommands(MainFormModel& model, QString configurationPa
                m_configuration.configurationPath()) {
     m_files.setFileUsedHandler([this](const QString& fileName) { m_recent.fileUsed(fileName); });
     model.addLoadStep([this] { loadConfigurationAndReadMe(); });
+    // A hand edit of MAXI counts at the next Generate, not at the next start.
+    model.generate().setIterationLimitSource([this] {
+        return QString::number(ConfigurationLoader::iterationLimit(
+            IniFile(m_configuration.configurationPath()).snapshot()));
+    });
     model.contest().setZoneModeSource([this] {
         return IniFile(m_configuration.configurationPath())
             .readString(ConfigurationKeys::section(ConfigKey::ZoneMode),
@@ -66,6 +73,8 @@ void MainFormCommands::loadConfigurationAndReadMe() {
         m_view.placement().restore(*stored.normalGeometry, stored.maximized, m_screens);
     m_recent.load();
     m_files.showReadMe();
+    // The read-me replaced the Text Window: the settings problems follow it.
+    m_configuration.appendProblemsToInfo();
 }
 
 void MainFormCommands::saveWindowPlacement() {

@@ -1,5 +1,6 @@
 #include "mainwindow/RosterEditor.h"
 
+#include "core/FrequencyRule.h"
 #include "core/PilotEntry.h"
 
 #include <algorithm>
@@ -98,8 +99,23 @@ QString RosterEditor::chosenZone() {
     return m_state.comboZone.selectedText();
 }
 
+bool RosterEditor::refusesFrequency(const QString& frequency) {
+    if (FrequencyRule::isWellFormed(frequency))
+        return false;
+    m_state.setStatus(frequencyRefusal(frequency));
+    return true;
+}
+
+QString RosterEditor::frequencyRefusal(const QString& frequency) {
+    return QStringLiteral("The frequency \"") + frequency +
+           QStringLiteral("\" is not three characters: pick the pilot's frequency from the list "
+                          "(frequencies are added in Options, F3).");
+}
+
 void RosterEditor::addNewClicked() {
     m_state.txtFreq.text = m_state.comboFreq.selectedText();
+    if (refusesFrequency(m_state.txtFreq.text))
+        return;
     const QString zone = chosenZone();
     const QString firstName = PilotEntry::normaliseFirstName(m_state.txtFirstName.text);
     const QString lastName = PilotEntry::normaliseLastName(m_state.txtLastName.text);
@@ -117,6 +133,8 @@ void RosterEditor::replaceClicked() {
         m_state.setStatus(selectPilotFirstMessage());
         return;
     }
+    if (refusesFrequency(m_state.txtFreq.text))
+        return;
     const QString oldName = PilotEntry::namePart(m_state.lstPilots.selectedText());
     const QString firstName = PilotEntry::normaliseFirstName(m_state.txtFirstName.text);
     const QString lastName = PilotEntry::normaliseLastName(m_state.txtLastName.text);

@@ -56,7 +56,13 @@ public:
         return QStringLiteral("Select a pilot in the list before pressing Replace.");
     }
 
+    // The status text that refuses a frequency of other than three characters.
+    static QString frequencyRefusal(const QString& frequency);
+
 private:
+    // Puts the refusal on the status line when the frequency is not three
+    // characters; true then.
+    bool refusesFrequency(const QString& frequency);
     // Selects zone "None!" when no zone is chosen and returns the chosen text.
     QString chosenZone();
 

@@ -135,6 +135,8 @@ void OptionsDialogModel::loadSharedMarks(const IniDocument& document) {
 }
 
 std::optional<FileError> OptionsDialogModel::saveOptions() {
+    // OK, Apply and Alt+A save without the field losing the focus first.
+    maxIterationsLostFocus();
     for (int i = 0; i < OptionsDialogState::FolderBoxCount; ++i)
         setFileText(i, ConfigurationLoader::folderWithSeparator(m_state.txtOptionsFra3[i].text));
 

@@ -4,6 +4,7 @@
 #include "storage/ConfigurationKeys.h"
 #include "storage/ConfigurationValue.h"
 
+#include <QDir>
 #include <algorithm>
 #include <set>
 
@@ -154,6 +155,16 @@ int ConfigurationLoader::iterationLimit(const IniDocument& document, QStringList
     return ConfigurationValue::toInt16(ConfigurationKeys::readerDefault(id)).value_or(1);
 }
 
+namespace {
+
+// A folder setting, the user's home folder when the file holds none.
+QString readFolder(const IniDocument& document, ConfigKey id) {
+    return ConfigurationKeys::stored(document, id)
+        .value_or(ConfigurationLoader::folderWithSeparator(QDir::homePath()));
+}
+
+} // namespace
+
 Settings ConfigurationLoader::read(const IniDocument& document, bool loadContestInfo) {
     Settings settings;
     settings.frequencies = readFrequencyList(document, settings.problems);
@@ -166,9 +177,9 @@ Settings ConfigurationLoader::read(const IniDocument& document, bool loadContest
         contest.director = ConfigurationKeys::read(document, ConfigKey::DirectorName);
         settings.contestDefaults = contest;
     }
-    settings.matrixFolder = ConfigurationKeys::read(document, ConfigKey::MatrixFolder);
-    settings.pilotFolder = ConfigurationKeys::read(document, ConfigKey::PilotFolder);
-    settings.pilotFileName = ConfigurationKeys::read(document, ConfigKey::PilotFileName);
+    settings.matrixFolder = readFolder(document, ConfigKey::MatrixFolder);
+    settings.pilotFolder = readFolder(document, ConfigKey::PilotFolder);
+    settings.pilotFileName = readFolder(document, ConfigKey::PilotFileName);
     settings.wideLayout = readWholePartFlag(document, ConfigKey::WideScreen,
                                             defaultUsed(ConfigKey::WideScreen), settings.problems)
                               .value_or(false);

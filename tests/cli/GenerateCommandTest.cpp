@@ -152,7 +152,7 @@ TEST(GenerateCommandTest, BadInputEndsWithStatusTwoAndAClearMessage) {
         {{generate, six, QStringLiteral("--max-iterations"), QStringLiteral("32768")},
          QStringLiteral("iteration limit must be")},
         {{generate, conflict},
-         QStringLiteral("Consistancy errors detected\nYou haven't entered enough heats")},
+         QStringLiteral("Consistancy errors detected\nFrequency A01 is used by")},
         {{generate, six, QStringLiteral("--sheets"), QStringLiteral("rounds,charts")},
          QStringLiteral("unknown sheet \"charts\"")},
         {{generate, six, QStringLiteral("--bogus")}, QStringLiteral("Unknown option \"--bogus\"")},

@@ -293,7 +293,8 @@ TEST(GenerationDriverTest, RoundOverTheLimitStopsTheRunAndKeepsThePartialMatrix)
     EXPECT_EQ(result.outcome, GenerationOutcome::OverLimit);
     EXPECT_EQ(result.roundIterations, QList<int>{201});
     EXPECT_EQ(log.status(), QStringLiteral("ERROR: Max Iterations :: 201"));
-    EXPECT_EQ(log.infoText(), QStringLiteral("ERROR: Max Iterations :: 201"));
+    EXPECT_TRUE(log.infoText().startsWith(QStringLiteral("ERROR: Max Iterations :: 201\r\n\r\n")));
+    EXPECT_TRUE(log.infoText().endsWith(result.limitHint));
     EXPECT_FALSE(cardsWritten);
     EXPECT_EQ(contest.pilotCount(), 201);
     EXPECT_EQ(contest.matrix.rounds(), 3);

@@ -116,9 +116,37 @@ TEST_F(ConfigurationViewTest, ValuesThatDoNotConvertAreNamedAndTheRestStillLoads
     EXPECT_FALSE(commands->view().layout().isWide());
     EXPECT_TRUE(state().settings.exportChoices.allRoundsSheet);
     EXPECT_EQ(state().txtFileIO[1].text, QStringLiteral("/p/"));
-    const QString history = state().statusHistory.join(QLatin1Char('\n'));
-    EXPECT_TRUE(history.contains(QStringLiteral("wide"))) << history.toStdString();
-    EXPECT_TRUE(history.contains(QStringLiteral("maybe"))) << history.toStdString();
+    // Two problems: counted on the status line, listed after the read-me.
+    EXPECT_EQ(state().statusHistory.last(),
+              QStringLiteral("Configuration file: 2 problems, listed in the Text Window."));
+    const QString info = state().txtInfo.text;
+    EXPECT_TRUE(info.startsWith(QStringLiteral("Welcome"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("PROGRAM/WIDESCREEN = \"wide\"")))
+        << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("MS_EXCEL/RC_ONE = \"maybe\"")))
+        << info.toStdString();
+}
+
+TEST_F(ConfigurationViewTest, OneProblemStandsOnTheStatusLine) {
+    writeConfiguration({QStringLiteral("A01")}, "WIDESCREEN=wide\r\n");
+    load();
+    EXPECT_TRUE(state().statusHistory.last().contains(QStringLiteral("PROGRAM/WIDESCREEN")));
+}
+
+TEST_F(ConfigurationViewTest, GenerateReadsTheIterationLimitEveryTime) {
+    writeConfiguration({QStringLiteral("A01")});
+    load();
+    // A hand edit after start-up: four pilots need at least four passes.
+    writeConfiguration({QStringLiteral("A01")}, "MAXI=3\r\n");
+    for (int i = 0; i < 4; ++i)
+        addPilot(QStringLiteral("B0%1").arg(i), QStringLiteral("P%1").arg(i), QStringLiteral("X"));
+    state().txtHeats.text = QStringLiteral("2");
+    state().txtContestants.text = QStringLiteral("2");
+    const GenerationResult result = model->generate().clicked();
+    EXPECT_EQ(result.iterationLimit, 3);
+    EXPECT_EQ(result.outcome, GenerationOutcome::OverLimit);
+    EXPECT_TRUE(state().txtInfo.text.contains(QStringLiteral("setting MAXI")));
+    EXPECT_TRUE(state().txtInfo.text.contains(QStringLiteral("--max-iterations")));
 }
 
 TEST_F(ConfigurationViewTest, SharedFrequenciesRegroupTheRosterAndReachGenerate) {

@@ -17,14 +17,6 @@ TEST_F(RosterEditorTest, AddNewNormalisesNamesAndChoosesNoneWithoutAZone) {
     EXPECT_EQ(state().txtFirstName.text, QStringLiteral("  Mary Ann  "));
 }
 
-TEST_F(RosterEditorTest, AddNewWithoutAFrequencyAddsEmptyBrackets) {
-    state().txtFirstName.text = QStringLiteral("Ann");
-    state().txtLastName.text = QStringLiteral("Lee");
-    model.roster().addNewClicked();
-    EXPECT_EQ(state().pilots.master(), QStringList{QStringLiteral("[] - {None!} - Ann Lee")});
-    EXPECT_EQ(state().txtFreq.text, QString());
-}
-
 TEST_F(RosterEditorTest, AddPilotRegistersZonesIgnoringCaseButKeepsTheGivenText) {
     model.roster().addPilot(QStringLiteral("A01"), QStringLiteral("Ann"), QStringLiteral("Lee"),
                             QStringLiteral("North"));
@@ -263,6 +255,16 @@ TEST_F(RosterEditorTest, ListTakingTheFocusAfterKeyMovesEntersNoEditing) {
     EXPECT_FALSE(state().cmdReplace.enabled);
     EXPECT_EQ(state().statusLine, status);
     EXPECT_FALSE(roster.listCurrentChanged(-1));
+}
+
+TEST_F(RosterEditorTest, AFrequencyOfOtherThanThreeCharactersIsRefused) {
+    // No frequency picked: nothing is added and the status line says why.
+    addThroughPanel(QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("none"));
+    EXPECT_TRUE(state().pilots.master().isEmpty());
+    EXPECT_EQ(state().statusHistory.last(), RosterEditor::frequencyRefusal(QString()));
+    EXPECT_FALSE(state().PilotListChanged);
+    addThroughPanel(QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("A01"));
+    EXPECT_EQ(state().pilots.master().size(), 1);
 }
 
 } // namespace

@@ -20,6 +20,17 @@ TEST_F(OptionsInputRulesTest, TheIterationFieldTakesOnlyDigitsAndBackspace) {
             << static_cast<int>(c.typed.unicode());
 }
 
+TEST_F(OptionsInputRulesTest, EveryWayOfSavingCapsTheIterationLimit) {
+    // Apply (and Alt+A, which presses it) and OK save without a focus change.
+    open();
+    model->setMaxIterationsText(QStringLiteral("45000"));
+    model->applyClicked();
+    EXPECT_EQ(stored("PROGRAM", "MAXI"), QStringLiteral("32000"));
+    model->setMaxIterationsText(QStringLiteral("99999"));
+    model->okClicked();
+    EXPECT_EQ(stored("PROGRAM", "MAXI"), QStringLiteral("32000"));
+}
+
 TEST_F(OptionsInputRulesTest, LeavingTheIterationFieldCapsItAt32000) {
     const struct {
         const char* typed;

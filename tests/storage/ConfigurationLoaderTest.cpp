@@ -5,6 +5,9 @@
 #include "storage/ConfigurationKeys.h"
 #include "storage/ConfigurationValue.h"
 
+#include <QDir>
+#include <QStringEncoder>
+
 using namespace rostrix;
 using namespace rostrix::testing;
 
@@ -102,7 +105,7 @@ TEST(ConfigurationLoaderTest, ReadingAloneNeverWritesTheFile) {
     const Settings settings = ConfigurationLoader::read(file, true);
     EXPECT_TRUE(settings.firstRunDue);
     EXPECT_FALSE(settings.firstRunDefaultsWritten);
-    EXPECT_EQ(settings.pilotFolder, QStringLiteral("C:\\"));
+    EXPECT_EQ(settings.pilotFolder, ConfigurationLoader::folderWithSeparator(QDir::homePath()));
     EXPECT_FALSE(QFile::exists(file.path()));
 }
 
@@ -388,4 +391,31 @@ TEST(ConfigurationLoaderTest, SharedFrequenciesAreReadAsWrittenAndBadOnesNamed) 
     EXPECT_TRUE(
         mentions(settings.problems, QStringLiteral("SHARED_FREQ/4"), QStringLiteral("2.4GHz")));
     EXPECT_TRUE(readText("[PROGRAM]\nCONFIG=1\n").sharedFrequencies.isEmpty());
+}
+
+TEST(ConfigurationLoaderTest, Utf16SettingsAreReadAndRewrittenWithTheirText) {
+    TempFolder folder;
+    QStringEncoder encoder(QStringEncoder::Utf16LE);
+    const QString text = QStringLiteral("[freq_list]\r\nentries=2\r\n1=A01\r\n2=\u00c902\r\n"
+                                        "[DEFAULT]\r\nCONTEST=Coupe d'\u00e9t\u00e9\r\n");
+    const IniFile file(folder.write(QStringLiteral("rostrixv2.ini"),
+                                    QByteArray("\xFF\xFE") + QByteArray(encoder.encode(text))));
+    const Settings settings = ConfigurationLoader::load(file, true, ProgramFolder, nullptr);
+    EXPECT_EQ(settings.frequencies, (QStringList{QStringLiteral("A01"), QStringLiteral("\u00c902")}));
+    EXPECT_EQ(settings.contestDefaults->name, QStringLiteral("Coupe d'\u00e9t\u00e9"));
+    // The first-run defaults rewrote the file: as text, every setting kept.
+    ASSERT_TRUE(settings.firstRunDefaultsWritten);
+    const QByteArray rewritten = folder.read(QStringLiteral("rostrixv2.ini"));
+    EXPECT_FALSE(rewritten.contains('\0'));
+    EXPECT_TRUE(rewritten.contains("2=\xC3\x89" "02"));
+    EXPECT_EQ(ConfigurationLoader::read(file, true).frequencies, settings.frequencies);
+}
+
+TEST(ConfigurationLoaderTest, FoldersDefaultToTheHomeFolder) {
+    const Settings settings = readText("[PROGRAM]\nCONFIG=1\n");
+    const QString home = ConfigurationLoader::folderWithSeparator(QDir::homePath());
+    EXPECT_EQ(settings.matrixFolder, home);
+    EXPECT_EQ(settings.pilotFolder, home);
+    EXPECT_EQ(readText("[FILE_IO]\nM_PATH=/m/\n[PROGRAM]\nCONFIG=1\n").matrixFolder,
+              QStringLiteral("/m/"));
 }
