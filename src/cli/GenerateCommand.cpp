@@ -93,8 +93,11 @@ void GenerateCommand::note(const GenerateOptions& options, const QString& messag
 
 bool GenerateCommand::readSettings(const GenerateOptions& options, Settings& settings) {
     const QString path = options.configPath.value_or(ConfigurationLocation::filePath());
-    if (options.configPath && !QFileInfo(path).isFile()) {
-        return failed(QStringLiteral("configuration file \"%1\" not found.").arg(path));
+    if (options.configPath) {
+        const TextFile::ReadResult read = TextFile::readBytes(path);
+        if (const FileError* error = std::get_if<FileError>(&read))
+            return failed(QStringLiteral("cannot read the configuration file \"%1\": %2")
+                              .arg(path, error->description));
     }
     settings = ConfigurationLoader::read(IniFile(path), false);
     for (const QString& problem : settings.problems)

@@ -1,36 +1,53 @@
 #include "core/TextFile.h"
 
+#include "core/ReadErrors.h"
 #include "core/SafeFileWriter.h"
 #include "core/TextCodec.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace rostrix {
 
 FileError TextFile::openErrorFor(const QString& path, bool forWriting) {
     if (path.isEmpty())
         return FileError::badFileName();
-    const QFileInfo info(path);
-    const QFileInfo folder(info.absolutePath());
-    if (!folder.exists() || !folder.isDir())
-        return FileError::pathNotFound();
-    if (info.isDir())
-        return FileError::pathAccessError();
-    if (!forWriting && !info.exists())
-        return FileError::fileNotFound();
-    if (forWriting && !folder.isWritable())
-        return FileError::permissionDenied();
-    if (info.exists() && (forWriting ? !info.isWritable() : !info.isReadable()))
-        return FileError::permissionDenied();
+    if (forWriting)
+        return SafeFileWriter().checkTarget(path).value_or(FileError::pathAccessError());
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return ReadErrors::forErrorNumber(errno, path);
+    if (!S_ISREG(info.st_mode))
+        return ReadErrors::notRegularFile();
+    if (::access(QFile::encodeName(path).constData(), R_OK) != 0)
+        return ReadErrors::forErrorNumber(errno, path);
     return FileError::pathAccessError();
 }
 
 TextFile::ReadResult TextFile::readBytes(const QString& path) {
-    QFile file(path);
-    if (path.isEmpty() || QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
+    if (path.isEmpty())
+        return FileError::badFileName();
+    // Opened without waiting, so a pipe's name cannot hold the program up;
+    // only plain files are read.
+    const int descriptor =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0)
+        return ReadErrors::forErrorNumber(errno, path);
+    struct stat info {};
+    if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(descriptor);
+        return ReadErrors::notRegularFile();
+    }
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
         return openErrorFor(path, false);
+    }
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return FileError::deviceIoError();

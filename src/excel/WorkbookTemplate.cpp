@@ -288,8 +288,11 @@ QStringList WorkbookTemplate::requiredSheets() {
 Workbook WorkbookTemplate::load(const QString& path) {
     auto text = TextFile::readText(path);
     if (auto* error = std::get_if<FileError>(&text))
-        throw ExportFailure(error->number, error->description + QStringLiteral(": ") +
-                                               QDir::toNativeSeparators(path));
+        // The file the program ships with: its cause's short name and the
+        // path say enough; the advice on choosing another file does not fit.
+        throw ExportFailure(error->number,
+                            error->description.section(QLatin1Char(':'), 0, 0) +
+                                QStringLiteral(": ") + QDir::toNativeSeparators(path));
     return parse(std::get<QString>(text), QFileInfo(path).fileName());
 }
 

@@ -271,11 +271,27 @@ TEST(PilotListFileTest, ReadFailuresGoToTheStatusLine) {
     const PilotListLoadResult missing = h.load(QStringLiteral("missing.rx2"));
     EXPECT_FALSE(missing.loaded);
     ASSERT_TRUE(missing.error.has_value());
-    EXPECT_EQ(h.status.status(), QStringLiteral("LoadPilots() Error #  53 File not found"));
+    EXPECT_EQ(h.status.status(),
+              QStringLiteral("LoadPilots() Error #  53 File not found: the folder holds no file "
+                             "of this name. Check the name or choose another file."));
 
     QDir(h.folder.root()).mkdir(QStringLiteral("folder.rx2"));
     EXPECT_FALSE(h.load(QStringLiteral("folder.rx2")).loaded);
-    EXPECT_EQ(h.status.status(), QStringLiteral("LoadPilots() Error #  75 Path/File access error"));
+    EXPECT_EQ(h.status.status(),
+              QStringLiteral("LoadPilots() Error #  75 Path/File access error: the name is a "
+                             "folder, a device or another special file, not a plain file. "
+                             "Choose a file."));
+
+    // A too-long name and a missing folder each say what happened.
+    EXPECT_FALSE(h.load(QString(300, QLatin1Char('n')) + QStringLiteral(".rx2")).loaded);
+    EXPECT_EQ(h.status.status(),
+              QStringLiteral("LoadPilots() Error #  52 Bad file name or number: the file name or "
+                             "its folder path is too long. Choose a file with a shorter name or "
+                             "path."));
+    EXPECT_FALSE(h.load(QStringLiteral("no/such/cup.rx2")).loaded);
+    EXPECT_EQ(h.status.status(),
+              QStringLiteral("LoadPilots() Error #  76 Path not found: the folder does not "
+                             "exist. Check the folder or choose another file."));
     EXPECT_TRUE(h.messages.requests.isEmpty());
 }
 

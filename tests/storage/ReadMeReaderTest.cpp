@@ -43,7 +43,9 @@ TEST(ReadMeReaderTest, MissingFileEmptiesTheLogAndReportsTheError) {
     log.setInfoText(QStringLiteral("old text"));
     EXPECT_FALSE(ReadMeReader::show(folder.root(), log));
     EXPECT_EQ(log.infoText(), QString());
-    EXPECT_EQ(log.status(), QStringLiteral("ShowReadMe() Error #  53 File not found"));
+    EXPECT_EQ(log.status(),
+              QStringLiteral("ShowReadMe() Error #  53 File not found: the folder holds no file "
+                             "of this name. Check the name or choose another file."));
 }
 
 TEST(ConfigurationLocationTest, FollowsXdgConfigHomeElseDotConfig) {
