@@ -56,12 +56,33 @@ bool readBoolean(const IniDocument& document, ConfigKey id, QStringList& problem
     return ConfigurationValue::toBoolean(ConfigurationKeys::readerDefault(id)).value_or(false);
 }
 
+QString unmatchable() {
+    return QStringLiteral("no pilot can fly on it, so pilots on the frequency meant are "
+                          "removed at Generate; correct it under Options (F3).");
+}
+
 QStringList readFrequencyList(const IniDocument& document, QStringList& problems) {
     const int count = readCount(document, ConfigKey::FrequencyCount, problems);
     QStringList list;
     list.reserve(count);
-    for (int i = 1; i <= count; ++i)
-        list.append(ConfigurationKeys::read(document, ConfigKey::FrequencyItem, i));
+    for (int i = 1; i <= count; ++i) {
+        // A value that is not three characters stays in the list, where the
+        // no-fly positions count it and Options shows it to be corrected,
+        // but it is named: no pilot's frequency can ever match it.
+        const std::optional<QString> stored =
+            ConfigurationKeys::stored(document, ConfigKey::FrequencyItem, i);
+        const QString text = ConfigurationKeys::read(document, ConfigKey::FrequencyItem, i);
+        if (!stored)
+            problems.append(QStringLiteral("Configuration file: ") +
+                            ConfigurationKeys::displayName(ConfigKey::FrequencyItem, i) +
+                            QStringLiteral(" is missing; \"") + text +
+                            QStringLiteral("\" is listed in its place; ") + unmatchable());
+        else if (!FrequencyRule::isWellFormed(text))
+            problems.append(problem(ConfigKey::FrequencyItem, i, text,
+                                    QStringLiteral("is not a frequency of three characters"),
+                                    unmatchable()));
+        list.append(text);
+    }
     ConfigurationLoader::sortFrequencies(list);
     return list;
 }

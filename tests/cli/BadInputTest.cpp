@@ -3,7 +3,9 @@
 // texts (see the mainwindow and options tests).
 #include "cli/CliTestSupport.h"
 
+#include <QDirIterator>
 #include <QJsonArray>
+#include <QMap>
 #include <QStringEncoder>
 #include <gtest/gtest.h>
 
@@ -70,6 +72,11 @@ QList<BadInput> badInputs() {
          "[SHARED_FREQ]\r\nentries=1\r\n1=24\r\n[PROGRAM]\r\nCONFIG=1\r\n", {}, 0,
          QStringLiteral("SHARED_FREQ/1 = \"24\" is not a frequency of three characters; it is "
                         "not shared.")},
+        {"listed frequency of two characters in the settings",
+         Header + "\"[A01] - {Z} - Ann Lee\"\r\n\"[B02] - {Z} - Bob Ray\"\r\n",
+         "[freq_list]\r\nentries=2\r\n1=A01\r\n2=B2\r\n[PROGRAM]\r\nCONFIG=1\r\n", {}, 0,
+         QStringLiteral("warning: Configuration file: freq_list/2 = \"B2\" is not a frequency of "
+                        "three characters; no pilot can fly on it")},
         {"shared frequency of two characters on the command line",
          Header + "\"[A01] - {Z} - Ann Lee\"\r\n", {},
          {QStringLiteral("--shared-frequencies"), QStringLiteral("24")}, 2,
@@ -142,4 +149,96 @@ TEST(BadInputTest, EachCauseIsReadSoundlyOrNamed) {
             EXPECT_TRUE(run.err.contains(input.expected)) << run.err.toStdString();
         }
     }
+}
+
+namespace {
+
+// Every file under the sandbox with its bytes, to see that a refused read or
+// write changed nothing.
+QMap<QString, QByteArray> filesUnder(const QString& folder) {
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        files.insert(file.fileName(),
+                     file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("folder"));
+    }
+    return files;
+}
+
+struct PathCause {
+    const char* name;
+    QString relativePath; // under the sandbox
+    QString message;      // the error output must hold it, whatever reads or writes
+};
+
+} // namespace
+
+// Too-long names, missing files and missing folders each get their own
+// message, for every file the command line reads or writes.
+TEST(BadInputTest, EachPathFailureNamesItsCause) {
+    CliSandbox sandbox;
+    const QString roster = sandbox.write(
+        QStringLiteral("roster.rx2"), Header + "\"[A01] - {Z} - Ann Lee\"\r\n\"[B02] - {Z} - Bob Ray\"\r\n");
+    sandbox.write(QStringLiteral("plain"), "not a folder");
+    QDir(sandbox.path(QString())).mkdir(QStringLiteral("folder.rx2"));
+    const QString longPart(300, QLatin1Char('n'));
+    const QString tooLong = QStringLiteral("Bad file name or number: the file name or its folder "
+                                           "path is too long.");
+    const QString noFolder = QStringLiteral("Path not found: the folder does not exist.");
+    const QList<PathCause> readCauses = {
+        {"missing file", QStringLiteral("absent.%1"),
+         QStringLiteral("File not found: the folder holds no file of this name. Check the name "
+                        "or choose another file.")},
+        {"missing folder", QStringLiteral("absent/file.%1"),
+         noFolder + QStringLiteral(" Check the folder or choose another file.")},
+        {"a file used as a folder", QStringLiteral("plain/file.%1"), noFolder},
+        {"too-long name", longPart + QStringLiteral(".%1"),
+         tooLong + QStringLiteral(" Choose a file with a shorter name or path.")},
+        {"too-long folder name", longPart + QStringLiteral("/file.%1"), tooLong},
+    };
+    const QMap<QString, QByteArray> before = filesUnder(sandbox.path(QString()));
+    for (const PathCause& cause : readCauses) {
+        SCOPED_TRACE(cause.name);
+        const auto at = [&](const char* extension) {
+            return sandbox.path(cause.relativePath.arg(QLatin1String(extension)));
+        };
+        const QList<QStringList> reads = {
+            {QStringLiteral("generate"), at("rx2")},
+            {QStringLiteral("generate"), roster, QStringLiteral("--config"), at("ini")},
+            {QStringLiteral("redraw"), at("rxc"), QStringLiteral("--from-round"),
+             QStringLiteral("1")},
+        };
+        for (const QStringList& arguments : reads) {
+            SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
+            const CliRun run = sandbox.run(arguments);
+            EXPECT_EQ(run.exitCode, 2);
+            EXPECT_TRUE(run.err.contains(cause.message)) << run.err.toStdString();
+        }
+    }
+    const CliRun folder = sandbox.run({QStringLiteral("generate"), sandbox.path("folder.rx2")});
+    EXPECT_TRUE(folder.err.contains(QStringLiteral("not a plain file"))) << folder.err.toStdString();
+
+    const QList<PathCause> writeCauses = {
+        {"missing folder", QStringLiteral("absent/out.%1"),
+         noFolder + QStringLiteral(" Choose an existing folder.")},
+        {"a file used as a folder", QStringLiteral("plain/out.%1"), noFolder},
+        {"too-long name", longPart + QStringLiteral(".%1"),
+         tooLong + QStringLiteral(" Choose a shorter name.")},
+        {"too-long folder name", longPart + QStringLiteral("/out.%1"), tooLong},
+    };
+    for (const PathCause& cause : writeCauses) {
+        SCOPED_TRACE(cause.name);
+        for (const char* option : {"--save-matrix", "--save-contest", "--worksheet", "--xlsx",
+                                   "--pdf"}) {
+            SCOPED_TRACE(option);
+            const CliRun run = sandbox.run({QStringLiteral("generate"), roster,
+                                            QString::fromLatin1(option),
+                                            sandbox.path(cause.relativePath.arg(QStringLiteral("out")))});
+            EXPECT_EQ(run.exitCode, 2);
+            EXPECT_TRUE(run.err.contains(cause.message)) << run.err.toStdString();
+        }
+    }
+    EXPECT_EQ(filesUnder(sandbox.path(QString())), before);
 }

@@ -110,9 +110,9 @@ TEST(ConfigurationLoaderTest, ReadingAloneNeverWritesTheFile) {
 }
 
 TEST(ConfigurationLoaderTest, NoFlyPositionsAreRemovedFromTheSortedList) {
-    const Settings settings = readText("[freq_list]\nentries=4\n1=A\n2=B\n3=C\n4=D\n"
+    const Settings settings = readText("[freq_list]\nentries=4\n1=A01\n2=B02\n3=C03\n4=D04\n"
                                        "[NOFLY_FREQ]\n1=2\n2=4\nentries=2\n[PROGRAM]\nCONFIG=1\n");
-    EXPECT_EQ(settings.frequencies, QStringList({QStringLiteral("A"), QStringLiteral("C")}));
+    EXPECT_EQ(settings.frequencies, QStringList({QStringLiteral("A01"), QStringLiteral("C03")}));
     EXPECT_TRUE(settings.problems.isEmpty());
 }
 
@@ -120,6 +120,8 @@ TEST(ConfigurationLoaderTest, MissingNumberedKeyGivesZeroInAscendingOrder) {
     const Settings settings = readText("[freq_list]\nentries=3\n1=B02\n3=A01\n");
     EXPECT_EQ(settings.frequencies,
               QStringList({QStringLiteral("0"), QStringLiteral("A01"), QStringLiteral("B02")}));
+    EXPECT_TRUE(mentions(settings.problems, QStringLiteral("freq_list/2 is missing"),
+                         QStringLiteral("0")));
 }
 
 TEST(ConfigurationLoaderTest, PickerOrderIgnoresCaseAndIsFixed) {
@@ -301,18 +303,19 @@ TEST(ConfigurationLoaderTest, NoFlyPositionsReferToTheListBeforeAnyRemoval) {
         int problems;
     };
     const QList<Case> cases = {
-        {"entries=2\n1=1\n2=4\n", {"B", "C"}, 0},
-        {"entries=2\n1=4\n2=2\n", {"A", "C"}, 0},      // out of order
-        {"entries=2\n1=2\n2=2\n", {"A", "C", "D"}, 0}, // twice the same
-        {"entries=1\n1=0\n", {"A", "B", "C", "D"}, 1},
-        {"entries=1\n1=5\n", {"A", "B", "C", "D"}, 1},
-        {"entries=2\n1=3\n", {"A", "B", "D"}, 1}, // key 2 missing
-        {"entries=1\n1=x\n", {"A", "B", "C", "D"}, 1},
-        {"entries=1\n1=1.5\n", {"A", "C", "D"}, 0}, // rounds half to even: 2
+        {"entries=2\n1=1\n2=4\n", {"B02", "C03"}, 0},
+        {"entries=2\n1=4\n2=2\n", {"A01", "C03"}, 0},      // out of order
+        {"entries=2\n1=2\n2=2\n", {"A01", "C03", "D04"}, 0}, // twice the same
+        {"entries=1\n1=0\n", {"A01", "B02", "C03", "D04"}, 1},
+        {"entries=1\n1=5\n", {"A01", "B02", "C03", "D04"}, 1},
+        {"entries=2\n1=3\n", {"A01", "B02", "D04"}, 1}, // key 2 missing
+        {"entries=1\n1=x\n", {"A01", "B02", "C03", "D04"}, 1},
+        {"entries=1\n1=1.5\n", {"A01", "C03", "D04"}, 0}, // rounds half to even: 2
     };
     for (const Case& c : cases) {
-        const Settings settings = readText((QByteArray("[freq_list]\nentries=4\n1=A\n2=B\n3=C\n4="
-                                                       "D\n[PROGRAM]\nCONFIG=1\n[NOFLY_FREQ]\n") +
+        const Settings settings = readText((QByteArray("[freq_list]\nentries=4\n1=A01\n2=B02\n3="
+                                                       "C03\n4=D04\n[PROGRAM]\nCONFIG=1\n"
+                                                       "[NOFLY_FREQ]\n") +
                                             c.noFly)
                                                .constData());
         EXPECT_EQ(settings.frequencies, c.left) << c.noFly;
@@ -418,4 +421,46 @@ TEST(ConfigurationLoaderTest, FoldersDefaultToTheHomeFolder) {
     EXPECT_EQ(settings.pilotFolder, home);
     EXPECT_EQ(readText("[FILE_IO]\nM_PATH=/m/\n[PROGRAM]\nCONFIG=1\n").matrixFolder,
               QStringLiteral("/m/"));
+}
+
+// A listed frequency that is not three characters can never match a pilot
+// (whose pilots would then be removed at every Generate): it is named with
+// its key, kept in its place so the no-fly positions still count it, and
+// the file is left as it is.
+TEST(ConfigurationLoaderTest, FrequenciesNotOfThreeCharactersAreNamedWithTheirKey) {
+    struct Case {
+        const char* value;
+        bool named;
+    };
+    const QList<Case> cases = {{"A1", true},   {"A001", true}, {"", true},   {"A01B", true},
+                               {"A01", false}, {"\xC3\x89" "02", false}, {"2.4", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        const Settings settings =
+            readText((QByteArray("[freq_list]\nentries=3\n1=C03\n2=") + c.value +
+                      "\n3=B02\n[NOFLY_FREQ]\nentries=1\n1=3\n[PROGRAM]\nCONFIG=1\n")
+                         .constData());
+        const QString value = QString::fromUtf8(c.value);
+        EXPECT_EQ(settings.problems.size(), c.named ? 1 : 0) << settings.problems.join(u'|').toStdString();
+        if (c.named) {
+            EXPECT_EQ(settings.problems.value(0),
+                      QStringLiteral("Configuration file: freq_list/2 = \"") + value +
+                          QStringLiteral("\" is not a frequency of three characters; no pilot can "
+                                         "fly on it, so pilots on the frequency meant are removed "
+                                         "at Generate; correct it under Options (F3)."));
+        }
+        // The no-fly mark at position 3 counts the bad value as listed.
+        QStringList left{QStringLiteral("C03"), value, QStringLiteral("B02")};
+        ConfigurationLoader::sortFrequencies(left);
+        left.removeAt(2);
+        EXPECT_EQ(settings.frequencies, left);
+    }
+}
+
+TEST(ConfigurationLoaderTest, EveryBadFrequencyOfTheListIsNamed) {
+    const Settings settings = readText("[freq_list]\nentries=4\n1=7\n2=A01\n3=10\n4=101\n"
+                                       "[PROGRAM]\nCONFIG=1\n");
+    ASSERT_EQ(settings.problems.size(), 2);
+    EXPECT_TRUE(mentions(settings.problems, QStringLiteral("freq_list/1"), QStringLiteral("7")));
+    EXPECT_TRUE(mentions(settings.problems, QStringLiteral("freq_list/3"), QStringLiteral("10")));
 }
