@@ -18,11 +18,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ROSTRIX_FUZZ_CHECK(lists.visible().size() == document.entries.size());
 
     // A file past the pilot limit is refused, so only whole readings are saved.
+    // The saved file holds only the entries that were read, so it reads back
+    // without the problems the original had and otherwise as the same document.
     if (document.headerFieldsRead == PilotListDocument::HeaderFieldCount &&
         !document.tooManyPilots) {
         const PilotListDocument reread =
             PilotListFile::parseRx2(PilotListFile::formatDocument(document));
-        ROSTRIX_FUZZ_CHECK(reread == document);
+        ROSTRIX_FUZZ_CHECK(reread.problems.isEmpty());
+        PilotListDocument withoutProblems = document;
+        withoutProblems.problems.clear();
+        ROSTRIX_FUZZ_CHECK(reread == withoutProblems);
     }
     return 0;
 }
