@@ -94,14 +94,21 @@ int RedrawCommand::run(const RedrawOptions& options) {
     } else {
         request.roster = contest.roster;
     }
+    // The configuration gives what the command line leaves open.
+    std::optional<Settings> settings;
+    const auto configured = [&settings]() -> const Settings& {
+        if (!settings)
+            settings = ConfigurationLoader::read(IniFile(ConfigurationLocation::filePath()), false);
+        return *settings;
+    };
+    request.sharedFrequencies = options.sharedFrequencies
+                                    ? *options.sharedFrequencies
+                                    : configured().sharedFrequencies;
     if (options.balanced) {
         request.budget = options.budget.value_or(BalanceSettings::DefaultBudget);
-        request.zoneMode =
-            options.zoneMode
-                ? ZoneModeText::fromOption(*options.zoneMode).value_or(ZoneMode::None)
-                : ZoneModeText::fromSetting(
-                      ConfigurationLoader::read(IniFile(ConfigurationLocation::filePath()), false)
-                          .zoneMode);
+        request.zoneMode = options.zoneMode
+                               ? ZoneModeText::fromOption(*options.zoneMode).value_or(ZoneMode::None)
+                               : ZoneModeText::fromSetting(configured().zoneMode);
     }
 
     MessageLog log;

@@ -1,5 +1,6 @@
 #include "cli/RedrawOptions.h"
 
+#include "core/FrequencyRule.h"
 #include "draw/ZoneMode.h"
 
 #include <QStringList>
@@ -19,6 +20,8 @@ QString RedrawOptions::usage() {
         "  --budget N                the balanced draw's evaluations (default 30000000)\n"
         "  --zone-mode none|loose|strict   zone rule of the balanced draw\n"
         "                            (default: the configuration's zone mode)\n"
+        "  --shared-frequencies 2.4,... frequencies whose pilots may fly together\n"
+        "                            (default: the configuration's shared list)\n"
         "  --out FILE.rxc            write the redrawn contest (may be CONTEST.rxc itself)\n"
         "  --json                    print the contest as one JSON object\n"
         "\n"
@@ -56,7 +59,8 @@ std::variant<RedrawOptions, QString> RedrawOptions::parse(const QStringList& arg
         const QString flag = equals < 0 ? argument : argument.left(equals);
         const QStringList valueFlags = {QStringLiteral("--from-round"), QStringLiteral("--roster"),
                                         QStringLiteral("--seed"), QStringLiteral("--out"),
-                                        QStringLiteral("--budget"), QStringLiteral("--zone-mode")};
+                                        QStringLiteral("--budget"), QStringLiteral("--zone-mode"),
+                                        QStringLiteral("--shared-frequencies")};
         if (!valueFlags.contains(flag))
             return QStringLiteral("Unknown option \"%1\".").arg(argument);
         QString value;
@@ -88,6 +92,13 @@ std::variant<RedrawOptions, QString> RedrawOptions::parse(const QStringList& arg
                 return QStringLiteral("--zone-mode: expected none, loose or strict, not \"%1\".")
                     .arg(value);
             options.zoneMode = value;
+        } else if (flag == QStringLiteral("--shared-frequencies")) {
+            options.sharedFrequencies = FrequencyRule::parseList(value);
+            for (const QString& frequency : *options.sharedFrequencies)
+                if (!FrequencyRule::isWellFormed(frequency))
+                    return QStringLiteral("--shared-frequencies: \"%1\" is not a frequency of "
+                                          "three characters.")
+                        .arg(frequency);
         } else if (flag == QStringLiteral("--roster")) {
             options.rosterPath = value;
         } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <variant>
 
@@ -15,6 +16,7 @@ struct RedrawOptions {
     std::optional<quint64> seed;
     std::optional<long long> budget;
     std::optional<QString> zoneMode; // none, loose or strict
+    std::optional<QStringList> sharedFrequencies; // replaces the configured shared list
     std::optional<QString> outPath;
     bool json = false;
     bool helpWanted = false;

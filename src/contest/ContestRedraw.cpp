@@ -1,7 +1,9 @@
 #include "contest/ContestRedraw.h"
 
 #include "contest/ContestRoster.h"
+#include "core/FrequencyRule.h"
 #include "generation/GenerationDriver.h"
+#include "generation/MeetingHistory.h"
 #include "generation/RoundPlacer.h"
 
 #include <QHash>
@@ -15,26 +17,33 @@ namespace {
 
 // Pilots (by record position) who share their frequency with another
 // current pilot: they are placed first in every round, as Generate does.
-std::vector<bool> conflictPilots(const QList<PilotRecord>& pilots, const QList<bool>& withdrawn) {
-    QHash<QString, int> users;
+std::vector<bool> conflictPilots(const QList<PilotRecord>& pilots, const QList<bool>& withdrawn,
+                                 const FrequencyRule& rule) {
+    QStringList frequencies;
+    for (const PilotRecord& pilot : pilots)
+        frequencies.append(pilot.frequency);
+    const std::vector<int> classes = rule.conflictClasses(frequencies);
+    QHash<int, int> users;
     for (qsizetype i = 0; i < pilots.size(); ++i)
         if (!withdrawn[i])
-            ++users[pilots[i].frequency];
+            ++users[classes[static_cast<std::size_t>(i)]];
     std::vector<bool> conflict(static_cast<std::size_t>(pilots.size()), false);
     for (qsizetype i = 0; i < pilots.size(); ++i)
-        conflict[static_cast<std::size_t>(i)] = !withdrawn[i] && users.value(pilots[i].frequency) > 1;
+        conflict[static_cast<std::size_t>(i)] =
+            !withdrawn[i] && users.value(classes[static_cast<std::size_t>(i)]) > 1;
     return conflict;
 }
 
 // The most current pilots sharing one frequency, and that frequency.
 std::pair<int, QString> largestFrequencyGroup(const QList<PilotRecord>& pilots,
-                                              const QList<bool>& withdrawn) {
+                                              const QList<bool>& withdrawn,
+                                              const FrequencyRule& rule) {
     QHash<QString, int> users;
     std::pair<int, QString> largest{0, QString()};
     for (qsizetype i = 0; i < pilots.size(); ++i) {
-        if (withdrawn[i])
+        if (withdrawn[i] || rule.isShared(pilots[i].frequency))
             continue;
-        const int count = ++users[pilots[i].frequency];
+        const int count = ++users[FrequencyRule::key(pilots[i].frequency)];
         if (count > largest.first)
             largest = {count, pilots[i].frequency};
     }
@@ -95,10 +104,14 @@ std::optional<QString> balance(Contest& next, const RedrawRequest& request, Stat
     settings.seed = request.seed;
     settings.budget = request.budget;
     settings.fixedRounds = request.fromRound - 1;
+    settings.progress = request.progress;
+    settings.cancel = request.cancel;
     sink.setStatus(QStringLiteral("Balancing rounds %1 to %2 ...")
                        .arg(request.fromRound)
                        .arg(matrix.rounds()));
     const BalanceResult result = BalancedDraw::run(start, roster, settings);
+    if (result.outcome == BalanceResult::Outcome::Cancelled)
+        return QString();
     if (result.outcome != BalanceResult::Outcome::Balanced)
         return result.problems.isEmpty() ? QStringLiteral("The balanced redraw was stopped.")
                                          : result.problems.join(QLatin1Char(' '));
@@ -149,7 +162,8 @@ RedrawResult ContestRedraw::redraw(const Contest& contest, const RedrawRequest& 
     if (roster.pilots().size() > GenerationDriver::LargestCount)
         return refuse(QStringLiteral("A contest holds at most %1 pilots.")
                           .arg(GenerationDriver::LargestCount));
-    const auto [groupSize, frequency] = largestFrequencyGroup(roster.pilots(), withdrawn);
+    const FrequencyRule rule(request.sharedFrequencies);
+    const auto [groupSize, frequency] = largestFrequencyGroup(roster.pilots(), withdrawn, rule);
     if (groupSize > heats)
         return refuse(QStringLiteral("%1 pilots fly on frequency %2, but there are only %3 "
                                      "heats; a redraw keeps the heats.")
@@ -168,10 +182,10 @@ RedrawResult ContestRedraw::redraw(const Contest& contest, const RedrawRequest& 
         keptRounds(contest.drawn.matrix, request.fromRound, slots, request.countKeptRounds);
     ContestMatrix& matrix = next.drawn.matrix;
 
-    const std::vector<bool> conflict = conflictPilots(next.drawn.pilots, withdrawn);
+    const std::vector<bool> conflict = conflictPilots(next.drawn.pilots, withdrawn, rule);
     const int pilotCount = next.drawn.pilotCount();
     const int limit = contest.iterationLimit;
-    RoundPlacer placer(next.drawn.pilots, matrix, sink);
+    RoundPlacer placer(next.drawn.pilots, matrix, sink, MeetingHistory::DefaultTableLimit, rule);
     // Kept rounds drawn with fewer places per heat now show an empty place
     // in every heat, which would steer every old pilot away from the short
     // heats and put the late pilots together again and again.
@@ -202,6 +216,10 @@ RedrawResult ContestRedraw::redraw(const Contest& contest, const RedrawRequest& 
     if (request.balanced && result.outcome == RedrawResult::Outcome::Completed) {
         if (const std::optional<QString> problem = balance(next, request, sink)) {
             result.contest = contest;
+            if (problem->isEmpty()) {
+                result.outcome = RedrawResult::Outcome::Cancelled;
+                return refuse(QStringLiteral("Redraw cancelled; the contest is as it was."));
+            }
             result.outcome = RedrawResult::Outcome::Refused;
             return refuse(*problem);
         }

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 
 namespace rostrix {
 
@@ -21,7 +22,10 @@ struct RedrawRequest {
     quint64 seed = 1;
     long long budget = BalanceSettings::DefaultBudget;
     ZoneMode zoneMode = ZoneMode::None;
-    QStringList sharedFrequencies;
+    QStringList sharedFrequencies; // the greedy search keeps them apart no more either
+    // The balanced draw reports its progress here and stops when the flag is set.
+    SwapSearch::Progress progress;
+    const std::atomic<bool>* cancel = nullptr;
     // When false the redrawn rounds are drawn as if the kept rounds had not
     // been flown (to compare against).
     bool countKeptRounds = true;
@@ -31,7 +35,8 @@ struct RedrawResult {
     enum class Outcome {
         Completed, // every redrawn round placed
         OverLimit, // a round went over the iteration limit; contest holds the partial draw
-        Refused    // bad request or a roster that cannot be drawn; contest unchanged
+        Refused,   // bad request or a roster that cannot be drawn; contest unchanged
+        Cancelled  // the balanced redraw was stopped; contest unchanged
     };
 
     Outcome outcome = Outcome::Refused;

@@ -39,10 +39,10 @@ QString zoneOf(const GeneratedContest& drawn, qint16 pilot) {
 
 // Why the pilot may not join the heat (given as it would be after the
 // swap, the pilot included), or an empty text.
-QString frequencyProblem(const GeneratedContest& drawn, qint16 pilot, const Heat& heat,
-                         int heatNumber) {
+QString frequencyProblem(const GeneratedContest& drawn, const FrequencyRule& rule, qint16 pilot,
+                         const Heat& heat, int heatNumber) {
     for (const qint16 other : heat)
-        if (other != pilot && frequencyOf(drawn, other) == frequencyOf(drawn, pilot))
+        if (other != pilot && rule.conflict(frequencyOf(drawn, other), frequencyOf(drawn, pilot)))
             return QStringLiteral("Swap refused: %1 cannot fly in heat %2, where %3 is on "
                                   "frequency %4.")
                 .arg(nameOf(drawn, pilot))
@@ -123,9 +123,9 @@ HandSwap::Result HandSwap::swap(Contest& contest, int round, MatrixPlace from, M
     }
 
     if (from.heat != to.heat) {
-        QString problem = frequencyProblem(drawn, moving, toAfter, to.heat);
+        QString problem = frequencyProblem(drawn, rules.frequencies, moving, toAfter, to.heat);
         if (problem.isEmpty() && other != EmptySlot)
-            problem = frequencyProblem(drawn, other, fromAfter, from.heat);
+            problem = frequencyProblem(drawn, rules.frequencies, other, fromAfter, from.heat);
         if (problem.isEmpty() && rules.strictZones) {
             problem = zoneProblem(drawn, round, moving, toBefore, toAfter, to.heat);
             if (problem.isEmpty() && other != EmptySlot)

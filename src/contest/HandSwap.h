@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contest/Contest.h"
+#include "core/FrequencyRule.h"
 
 #include <QString>
 
@@ -15,7 +16,8 @@ struct MatrixPlace {
 };
 
 // Swapping two pilots of one round by hand, or moving a pilot onto an empty
-// place. Two pilots on one frequency never share a heat; in zone mode
+// place. Two pilots on one frequency never share a heat (unless it is a
+// shared frequency); in zone mode
 // "Strick" no heat takes more members of a zone than its fair share (the
 // zone's pilots in the round over the heats, rounded up). A swap that
 // would break either rule is refused with the reason and changes nothing.
@@ -23,6 +25,8 @@ class HandSwap {
 public:
     struct Rules {
         bool strictZones = false;
+        // Which frequencies keep their pilots apart (shared ones do not).
+        FrequencyRule frequencies;
     };
 
     struct Result {

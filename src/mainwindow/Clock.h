@@ -12,6 +12,8 @@ public:
     virtual QString todayShortDate() const = 0;
     // The current time of day as text.
     virtual QString currentTimeText() const = 0;
+    // Milliseconds since 1970-01-01 UTC (new random seeds are made from it).
+    virtual qint64 millisecondsSinceEpoch() const = 0;
 };
 
 } // namespace rostrix

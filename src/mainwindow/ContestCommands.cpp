@@ -1,9 +1,9 @@
 #include "mainwindow/ContestCommands.h"
 
 #include "contest/ContestFile.h"
-#include "contest/ContestRedraw.h"
 #include "contest/ContestRoster.h"
 #include "core/FileError.h"
+#include "core/MessageLog.h"
 #include "draw/ZoneMode.h"
 #include "mainwindow/FileDialogFilter.h"
 #include "output/RoundCardBuilder.h"
@@ -132,7 +132,8 @@ void ContestCommands::show(const Contest& contest) {
         m_fields.setContestantsText(contestants);
     m_state.contest = contest.drawn;
     m_grids.fillRoundGrids(m_state.contest);
-    RoundCardBuilder::showIn(m_state, m_state.contest, m_state.contestInfo());
+    if (!m_infoWriter || !m_infoWriter())
+        RoundCardBuilder::showIn(m_state, m_state.contest, m_state.contestInfo());
     if (m_state.ExcelAvailable)
         m_state.cmdExportExcel.enabled = true;
     m_state.menu(QStringLiteral("mnuViewHeatCard")).enabled = true;
@@ -224,10 +225,15 @@ bool ContestCommands::openContestClicked() {
 }
 
 bool ContestCommands::redrawClicked(bool balanced) {
+    const std::optional<RedrawJob> job = redrawJob(balanced);
+    return job && redrawFinished(*job, runRedraw(*job, {}, nullptr));
+}
+
+std::optional<ContestCommands::RedrawJob> ContestCommands::redrawJob(bool balanced) {
     follow();
     if (!m_record.drawn.hasMatrix()) {
         m_state.setStatus(QStringLiteral("There is no matrix to redraw yet: press Generate! first."));
-        return false;
+        return std::nullopt;
     }
     IntegerRequest request;
     request.title = balanced ? QStringLiteral("Balanced redraw from round")
@@ -241,8 +247,8 @@ bool ContestCommands::redrawClicked(bool balanced) {
         m_services.integerInput != nullptr ? m_services.integerInput->askInteger(request)
                                            : std::nullopt;
     if (!round)
-        return false;
-    return redrawFrom(*round, balanced);
+        return std::nullopt;
+    return redrawJobFrom(*round, balanced);
 }
 
 bool ContestCommands::roundsFlownClicked() {
@@ -270,18 +276,52 @@ bool ContestCommands::roundsFlownClicked() {
 }
 
 bool ContestCommands::redrawFrom(int fromRound, bool balanced) {
+    const RedrawJob job = redrawJobFrom(fromRound, balanced);
+    return redrawFinished(job, runRedraw(job, {}, nullptr));
+}
+
+ContestCommands::RedrawJob ContestCommands::redrawJobFrom(int fromRound, bool balanced) {
     follow();
-    RedrawRequest request;
+    RedrawJob job;
+    RedrawRequest& request = job.request;
     request.fromRound = fromRound;
     request.roster = m_state.lstPilots.items;
     request.balanced = balanced;
-    request.seed = BalanceSeed;
+    request.seed = balanced ? newSeed() : 0;
     request.budget = m_balanceBudget;
     request.zoneMode = ZoneModeText::fromSetting(m_zoneMode ? m_zoneMode() : QString());
-    Contest current = m_record;
-    current.info = m_state.contestInfo();
-    const RedrawResult result = ContestRedraw::redraw(current, request, m_state);
+    request.sharedFrequencies = sharedFrequencies();
+    job.contest = m_record;
+    job.contest.info = m_state.contestInfo();
+    if (balanced)
+        m_state.setStatus(QStringLiteral("Redrawing rounds %1 to %2 and balancing them (seed %3) ...")
+                              .arg(fromRound)
+                              .arg(m_record.rounds())
+                              .arg(request.seed));
+    return job;
+}
+
+RedrawResult ContestCommands::runRedraw(const RedrawJob& job, const SwapSearch::Progress& progress,
+                                        const std::atomic<bool>* cancel) {
+    RedrawRequest request = job.request;
+    request.progress = progress;
+    request.cancel = cancel;
+    // The status texts of the search stay here; the result carries the last.
+    MessageLog log;
+    return ContestRedraw::redraw(job.contest, request, log);
+}
+
+bool ContestCommands::redrawFinished(const RedrawJob& job, const RedrawResult& result) {
+    follow();
+    if (m_record.drawn != job.contest.drawn) {
+        m_state.setStatus(QStringLiteral("The matrix changed while it was redrawn; the redraw "
+                                         "was set aside."));
+        return false;
+    }
     switch (result.outcome) {
+    case RedrawResult::Outcome::Cancelled:
+        m_state.setStatus(result.message);
+        return false;
     case RedrawResult::Outcome::Refused:
         showFailure(result.message);
         return false;
@@ -302,12 +342,37 @@ HandSwap::Result ContestCommands::swapPlaces(int round, MatrixPlace from, Matrix
     Contest next = m_record;
     HandSwap::Rules rules;
     rules.strictZones = m_zoneMode && m_zoneMode() == QStringLiteral("Strick");
+    rules.frequencies = m_state.pilots.frequencyRule();
     const HandSwap::Result result = HandSwap::swap(next, round, from, to, rules);
     if (result.accepted)
         change(QStringLiteral("Swap"), next);
     if (!result.message.isEmpty())
         m_state.setStatus(result.message);
     return result;
+}
+
+quint64 ContestCommands::newSeed() const {
+    // Nine digits are plenty to tell the runs apart and short to note down.
+    return static_cast<quint64>(m_services.clock.millisecondsSinceEpoch() % 1'000'000'000);
+}
+
+QStringList ContestCommands::sharedFrequencies() const {
+    return m_state.pilots.frequencyRule().sharedFrequencies();
+}
+
+bool ContestCommands::takeBalanced(const GeneratedContest& from, const ContestMatrix& balanced,
+                                   quint64 seed) {
+    follow();
+    if (m_record.drawn != from)
+        return false;
+    Contest next = m_record;
+    next.drawn.matrix = balanced;
+    DrawStep step;
+    step.kind = DrawStep::Kind::Balance;
+    step.seed = seed;
+    next.steps.append(step);
+    change(QStringLiteral("Balance"), next);
+    return true;
 }
 
 bool ContestCommands::undoClicked() {

@@ -2,6 +2,7 @@
 
 #include "contest/Contest.h"
 #include "contest/ContestHistory.h"
+#include "contest/ContestRedraw.h"
 #include "contest/HandSwap.h"
 #include "draw/BalancedDraw.h"
 #include "display/RoundGridsModel.h"
@@ -11,7 +12,9 @@
 #include "mainwindow/ParameterFields.h"
 #include "mainwindow/RosterEditor.h"
 
+#include <atomic>
 #include <functional>
+#include <optional>
 
 namespace rostrix {
 
@@ -45,8 +48,39 @@ public:
 
     // Draws rounds fromRound onward again for the roster in the window.
     bool redrawFrom(int fromRound, bool balanced = false);
-    // Seed of the balanced redraw from the window.
-    static constexpr quint64 BalanceSeed = 1;
+
+    // The balanced redraw in three steps, so the window can run the middle
+    // one off its thread: redrawJob() asks for the round and hands out the
+    // work (nothing when there is no matrix or the user cancelled),
+    // runRedraw() does it anywhere, redrawFinished() takes the outcome back.
+    struct RedrawJob {
+        Contest contest; // as it stood when the redraw was asked for
+        RedrawRequest request;
+    };
+    std::optional<RedrawJob> redrawJob(bool balanced);
+    RedrawJob redrawJobFrom(int fromRound, bool balanced);
+    static RedrawResult runRedraw(const RedrawJob& job, const SwapSearch::Progress& progress,
+                                  const std::atomic<bool>* cancel);
+    bool redrawFinished(const RedrawJob& job, const RedrawResult& result);
+
+    // A new seed for the balanced draw, from the clock, so every Balance
+    // tries afresh; the seed is recorded in the contest and shown.
+    quint64 newSeed() const;
+    // Takes a balanced matrix as a change that Undo takes back, recorded as
+    // Balance with its seed. False (nothing changed) when the contest is no
+    // longer the one the balancing started from.
+    bool takeBalanced(const GeneratedContest& from, const ContestMatrix& balanced, quint64 seed);
+    // Rounds already flown (Balance keeps them as they are).
+    int flownRounds() {
+        follow();
+        return m_record.flownRounds;
+    }
+    // Frequencies on which pilots never conflict (the settings' list).
+    QStringList sharedFrequencies() const;
+    // Asked whenever a change is shown: true when it has written the info
+    // log itself (the fairness report kept up to date), so the round cards
+    // are not written over it.
+    void setInfoWriter(std::function<bool()> writer) { m_infoWriter = std::move(writer); }
     // Evaluations the balanced redraw may spend (the draw's default unless set).
     void setBalanceBudget(long long evaluations) { m_balanceBudget = evaluations; }
     // Swaps two places of a round (heat and slot, 1-based); a refusal puts
@@ -85,6 +119,7 @@ private:
     GenerateCommand& m_generate;
     FormServices& m_services;
     std::function<QString()> m_zoneMode;
+    std::function<bool()> m_infoWriter;
     long long m_balanceBudget = BalanceSettings::DefaultBudget;
     Contest m_record;
     ContestHistory m_history;

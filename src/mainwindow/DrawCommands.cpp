@@ -1,7 +1,6 @@
 #include "mainwindow/DrawCommands.h"
 
 #include "draw/FairnessReportText.h"
-#include "output/RoundCardBuilder.h"
 
 namespace rostrix {
 
@@ -15,22 +14,45 @@ QString infoLogText(QString text) {
 
 } // namespace
 
-DrawCommands::DrawCommands(MainFormState& state, RoundGridsModel& grids,
+DrawCommands::DrawCommands(MainFormState& state, ContestCommands& contest,
                            MessageBoxService& messages)
-    : m_state(state), m_grids(grids), m_messages(messages) {}
+    : m_state(state), m_contest(contest), m_messages(messages) {
+    // A swap, redraw, Undo or Redo writes the round cards into the info log,
+    // unless the fairness report is showing there: then it is written anew.
+    m_contest.setInfoWriter([this] {
+        if (!reportShowing() || !m_state.contest.hasMatrix())
+            return false;
+        m_report = reportText();
+        m_state.setInfoText(m_report);
+        return true;
+    });
+}
+
+void DrawCommands::setBudget(long long budget) {
+    m_budget = budget;
+    m_contest.setBalanceBudget(budget);
+}
 
 ContestBalancer DrawCommands::balancer() const {
-    return ContestBalancer(m_state.contest, sharedFrequencies(),
+    return ContestBalancer(m_state.contest, m_contest.sharedFrequencies(),
                            ZoneModeText::fromSetting(m_state.settings.zoneMode));
+}
+
+QString DrawCommands::reportText() const {
+    const ContestBalancer contest = balancer();
+    return infoLogText(FairnessReportText::build(contest.measure(), contest.roster().names));
 }
 
 void DrawCommands::fairnessClicked() {
     if (!m_state.contest.hasMatrix())
         return;
-    const ContestBalancer contest = balancer();
-    m_state.setInfoText(
-        infoLogText(FairnessReportText::build(contest.measure(), contest.roster().names)));
+    m_report = reportText();
+    m_state.setInfoText(m_report);
     m_state.tbsMain.select(0);
+}
+
+bool DrawCommands::reportShowing() const {
+    return !m_report.isEmpty() && m_state.txtInfo.text == m_report;
 }
 
 MeetingsTable DrawCommands::meetings() const {
@@ -40,17 +62,29 @@ MeetingsTable DrawCommands::meetings() const {
     return MeetingsTable::of(DrawLayout::fromMatrix(m_state.contest.matrix), contest.roster());
 }
 
+void DrawCommands::meetingsTabClicked(bool meetings) {
+    m_meetingsChosen = meetings;
+    m_tabUnderMeetings = m_state.tbsMain.selected;
+}
+
+bool DrawCommands::meetingsShowing() const {
+    return m_meetingsChosen && meetingsAvailable() &&
+           m_state.tbsMain.selected == m_tabUnderMeetings;
+}
+
 std::optional<DrawCommands::Job> DrawCommands::balanceClicked() {
     if (!available())
         return std::nullopt;
     Job job;
     job.contest = m_state.contest;
-    job.sharedFrequencies = sharedFrequencies();
+    job.sharedFrequencies = m_contest.sharedFrequencies();
     job.zoneMode = ZoneModeText::fromSetting(m_state.settings.zoneMode);
     job.settings.budget = m_budget;
+    job.settings.seed = m_contest.newSeed();
+    job.settings.fixedRounds = m_contest.flownRounds();
     m_running = true;
     m_progressPercent = 0;
-    m_state.setStatus(QStringLiteral("Balancing the draw ..."));
+    m_state.setStatus(QStringLiteral("Balancing the draw (seed %1) ...").arg(job.settings.seed));
     return job;
 }
 
@@ -70,23 +104,40 @@ void DrawCommands::balanceFinished(const Job& job, const ContestBalancer::Outcom
     m_running = false;
     m_progressPercent = 0;
     if (outcome.balanced()) {
-        if (m_state.contest.pilots != job.contest.pilots ||
-            m_state.contest.matrix != job.contest.matrix) {
+        if (!m_contest.takeBalanced(job.contest, outcome.matrix, job.settings.seed)) {
             m_state.setStatus(QStringLiteral("The matrix changed while it was balanced; "
                                              "the balanced draw was set aside."));
             return;
         }
-        m_state.contest.matrix = outcome.matrix;
-        m_grids.fillRoundGrids(m_state.contest);
-        RoundCardBuilder::showIn(m_state, m_state.contest, m_state.contestInfo(),
-                                 RoundCardBuilder::ScreenGap);
-    } else if (outcome.outcome == BalanceResult::Outcome::Infeasible) {
+        m_state.setStatus(outcome.statusText() +
+                          QStringLiteral("   Seed %1.").arg(job.settings.seed));
+        return;
+    }
+    if (outcome.outcome == BalanceResult::Outcome::Infeasible) {
         MessageRequest request;
         request.text = outcome.problems.join(QStringLiteral("\r\n"));
         request.icon = MessageIcon::Exclamation;
         m_messages.show(request);
     }
     m_state.setStatus(outcome.statusText());
+}
+
+std::optional<ContestCommands::RedrawJob> DrawCommands::balancedRedrawClicked() {
+    if (m_running)
+        return std::nullopt;
+    std::optional<ContestCommands::RedrawJob> job = m_contest.redrawJob(true);
+    if (job) {
+        m_running = true;
+        m_progressPercent = 0;
+    }
+    return job;
+}
+
+void DrawCommands::redrawFinished(const ContestCommands::RedrawJob& job,
+                                  const RedrawResult& result) {
+    m_running = false;
+    m_progressPercent = 0;
+    m_contest.redrawFinished(job, result);
 }
 
 } // namespace rostrix

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/MessageBoxService.h"
-#include "display/RoundGridsModel.h"
 #include "draw/ContestBalancer.h"
 #include "draw/MeetingsTable.h"
+#include "mainwindow/ContestCommands.h"
 #include "mainwindow/MainFormState.h"
 
 #include <atomic>
@@ -12,20 +12,22 @@
 namespace rostrix {
 
 // The draw fairness commands of the main window: "Draw Fairness" writes the
-// report into the info log; "Balance" balances the generated matrix. The
-// balancing itself runs off the window's thread: balanceClicked() hands out
-// the job, run() does the work anywhere, balanceFinished() takes the outcome
-// back on the window's thread. The Meetings tab shows meetings().
+// report into the info log (and keeps it up to date while it is showing);
+// "Balance" balances the generated matrix, as a change Undo takes back. The
+// balancing runs off the window's thread: balanceClicked() hands out the
+// job, run() does the work anywhere, balanceFinished() takes the outcome
+// back on the window's thread. The balanced "Redraw from round..." runs the
+// same way through the contest commands. The Meetings tab shows meetings().
 class DrawCommands {
 public:
     struct Job {
         GeneratedContest contest; // as it stood when Balance was pressed
         QStringList sharedFrequencies;
         ZoneMode zoneMode = ZoneMode::None;
-        BalanceSettings settings;
+        BalanceSettings settings; // seed, budget, flown rounds kept
     };
 
-    DrawCommands(MainFormState& state, RoundGridsModel& grids, MessageBoxService& messages);
+    DrawCommands(MainFormState& state, ContestCommands& contest, MessageBoxService& messages);
 
     // A matrix to work on and no balancing under way.
     bool available() const { return m_state.contest.hasMatrix() && !m_running; }
@@ -33,38 +35,52 @@ public:
 
     // "Draw Fairness": the report as the whole info log, its tab in front.
     void fairnessClicked();
+    // The report written last is what the info log shows.
+    bool reportShowing() const;
 
     // "Balance": the job, or nothing when there is no matrix or a balancing
-    // is under way. Puts "Balancing the draw ..." into the status line.
+    // is under way. Puts "Balancing the draw (seed N) ..." into the status line.
     std::optional<Job> balanceClicked();
     static ContestBalancer::Outcome run(const Job& job, const SwapSearch::Progress& progress,
                                         const std::atomic<bool>* cancel);
     // Takes the balanced matrix when the contest is still the one the job
-    // started from (grids and round cards follow); the status line gives the
-    // figures before and after, the cancellation, or the clashes (also in a
-    // message box).
+    // started from (grids and round cards follow; Undo takes it back); the
+    // status line gives the figures before and after with the seed, the
+    // cancellation, or the clashes (also in a message box).
     void balanceFinished(const Job& job, const ContestBalancer::Outcome& outcome);
+
+    // The balanced "Redraw from round...": the job (nothing when there is no
+    // matrix, a balancing is under way or the user cancelled), then its end.
+    std::optional<ContestCommands::RedrawJob> balancedRedrawClicked();
+    void redrawFinished(const ContestCommands::RedrawJob& job, const RedrawResult& result);
 
     // Share of the budget done, 0 .. 100, while balancing.
     int progressPercent() const { return m_progressPercent; }
     void progressed(long long done, long long budget);
 
     // Evaluations per balancing (the default budget unless changed).
-    void setBudget(long long budget) { m_budget = budget; }
+    void setBudget(long long budget);
 
     MeetingsTable meetings() const;
+    // The Meetings tab: there after a draw; chosen by a click on it, left by
+    // a click on another tab or when another command selects a tab.
+    bool meetingsAvailable() const { return m_state.contest.hasMatrix(); }
+    void meetingsTabClicked(bool meetings);
+    bool meetingsShowing() const;
 
 private:
     ContestBalancer balancer() const;
-    // Frequencies on which pilots never conflict (none until configured).
-    QStringList sharedFrequencies() const { return {}; }
+    QString reportText() const;
 
     MainFormState& m_state;
-    RoundGridsModel& m_grids;
+    ContestCommands& m_contest;
     MessageBoxService& m_messages;
     bool m_running = false;
     int m_progressPercent = 0;
     long long m_budget = BalanceSettings::DefaultBudget;
+    QString m_report; // the report as last written into the info log
+    bool m_meetingsChosen = false;
+    int m_tabUnderMeetings = 0; // the model's selected tab when Meetings was chosen
 };
 
 } // namespace rostrix

@@ -123,3 +123,34 @@ TEST(RedrawCommandTest, BadContestFilesAndRequestsExitWithTwoAndTheReason) {
         EXPECT_TRUE(run.out.isEmpty()) << c.reason;
     }
 }
+
+// Four late pilots on F00 make five F00 pilots for four heats: refused,
+// unless --shared-frequencies names F00 (then they may fly together); a bad
+// list entry is refused with the reason.
+TEST(RedrawCommandTest, SharedFrequenciesComeFromTheCommandLine) {
+    SavedContest saved;
+    ASSERT_EQ(saved.generated.exitCode, 0) << saved.generated.err.toStdString();
+    QStringList now = saved.roster;
+    for (int i = 0; i < 4; ++i)
+        now.append(QStringLiteral("[F00] - {Z} - Late %1").arg(i));
+    const QString crowded =
+        saved.sandbox.writeRoster(QStringLiteral("crowded.rx2"), header("6", "4", "4"), now);
+    const QStringList redraw = {QStringLiteral("redraw"), saved.contest,
+                                QStringLiteral("--from-round"), QStringLiteral("4"),
+                                QStringLiteral("--roster"), crowded, QStringLiteral("--json")};
+    const CliRun refused = saved.sandbox.run(redraw);
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("frequency F00"))) << refused.err.toStdString();
+
+    const CliRun shared =
+        saved.sandbox.run(redraw + QStringList{QStringLiteral("--shared-frequencies"),
+                                               QStringLiteral("2.4,F00")});
+    ASSERT_EQ(shared.exitCode, 0) << shared.err.toStdString();
+    EXPECT_EQ(shared.json()[u"pilots"].toArray().size(), 20);
+
+    const CliRun bad = saved.sandbox.run(
+        redraw + QStringList{QStringLiteral("--shared-frequencies"), QStringLiteral("2.45")});
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_TRUE(bad.err.contains(QStringLiteral("\"2.45\" is not a frequency")))
+        << bad.err.toStdString();
+}

@@ -183,3 +183,46 @@ TEST(ContestRedraw, TheBalancedRedrawKeepsTheRulesAndCountsTheKeptRoundsToo) {
     EXPECT_LT(repeatMeetings(after, pilots),
               repeatMeetings(withoutHistory.contest.drawn.matrix, pilots));
 }
+
+// Five pilots on F00 cannot be kept apart in four heats, unless F00 is
+// shared: then the greedy and the balanced redraw both place every pilot
+// once per redrawn round, and put shared-frequency pilots together freely.
+TEST(ContestRedraw, SharedFrequenciesAreNoConflictForTheRedraw) {
+    const LateEntries day;
+    QStringList crowded = day.roster;
+    for (int i = 0; i < 4; ++i)
+        crowded.append(PilotEntry::build(QStringLiteral("F00"), QString(),
+                                         QStringLiteral("Late_%1").arg(i), QStringLiteral("Comer")));
+    for (const bool balanced : {false, true}) {
+        RedrawRequest request;
+        request.fromRound = 4;
+        request.roster = crowded;
+        request.balanced = balanced;
+        request.budget = 200'000;
+        request.sharedFrequencies = {QStringLiteral("2.4"), QStringLiteral("f00")};
+        MessageLog log;
+        const RedrawResult result = ContestRedraw::redraw(day.contest, request, log);
+        ASSERT_EQ(result.outcome, RedrawResult::Outcome::Completed)
+            << balanced << ": " << result.message.toStdString();
+        const Contest& next = result.contest;
+        int f00Together = 0;
+        for (int round = 4; round <= 6; ++round) {
+            QList<int> placed;
+            for (int heat = 1; heat <= next.heats(); ++heat) {
+                const QList<int> pilots = heatOf(next.drawn.matrix, round, heat);
+                placed.append(pilots);
+                int onF00 = 0;
+                for (const int pilot : pilots)
+                    onF00 += next.drawn.pilots[pilot].frequency == QStringLiteral("F00");
+                f00Together += onF00 > 1;
+            }
+            std::sort(placed.begin(), placed.end());
+            QList<int> current;
+            for (int pilot = 0; pilot < next.drawn.pilotCount(); ++pilot)
+                if (!next.isWithdrawn(pilot))
+                    current.append(pilot);
+            EXPECT_EQ(placed, current) << balanced << " round " << round;
+        }
+        EXPECT_GT(f00Together, 0) << balanced;
+    }
+}

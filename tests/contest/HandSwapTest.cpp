@@ -58,7 +58,7 @@ TEST(HandSwap, RefusedSwapsChangeNothingAndSayWhy) {
     };
     for (const auto& c : cases) {
         Contest contest = handMade();
-        const HandSwap::Result result = HandSwap::swap(contest, 1, c.from, c.to, {c.strict});
+        const HandSwap::Result result = HandSwap::swap(contest, 1, c.from, c.to, {c.strict, {}});
         EXPECT_FALSE(result.accepted) << c.what;
         EXPECT_TRUE(result.message.contains(QLatin1String(c.reason)))
             << c.what << ": " << result.message.toStdString();
@@ -82,10 +82,49 @@ TEST(HandSwap, MovingOntoAnEmptyPlaceKeepsTheHeatsClosed) {
 
 TEST(HandSwap, ZonesWithoutATeamAndLooseModeAreNotCapped) {
     Contest loose = handMade();
-    EXPECT_TRUE(HandSwap::swap(loose, 1, {2, 1}, {1, 1}, {false}).accepted);
+    EXPECT_TRUE(HandSwap::swap(loose, 1, {2, 1}, {1, 1}, {false, {}}).accepted);
     Contest strict = handMade();
-    EXPECT_TRUE(HandSwap::swap(strict, 1, {2, 2}, {1, 2}, {true}).accepted);
+    EXPECT_TRUE(HandSwap::swap(strict, 1, {2, 2}, {1, 2}, {true, {}}).accepted);
     EXPECT_TRUE(HandSwap::isNoTeam(QString()));
     EXPECT_TRUE(HandSwap::isNoTeam(QStringLiteral("None!")));
     EXPECT_FALSE(HandSwap::isNoTeam(QStringLiteral("North")));
+}
+
+// Ann Lee and Di Mott both fly 2.4 (spread spectrum): moving Ann Lee onto
+// the empty place of Di Mott's heat is fine when 2.4 is shared, refused when
+// not; a shared list that misses 2.4, or a lower-case "2.4" entry elsewhere,
+// changes nothing for other frequencies.
+TEST(HandSwap, SharedFrequenciesNeverConflict) {
+    const auto onTwoFour = [] {
+        Contest contest = handMade();
+        contest.drawn.pilots[0].frequency = QStringLiteral("2.4");
+        contest.drawn.pilots[3].frequency = QStringLiteral("2.4");
+        return contest;
+    };
+    const struct {
+        QStringList shared;
+        bool accepted;
+    } cases[] = {
+        {{}, false},
+        {{QStringLiteral("A05")}, false},
+        {{QStringLiteral("2.4")}, true},
+        {{QStringLiteral("A05"), QStringLiteral("2.4")}, true},
+    };
+    for (const auto& c : cases) {
+        Contest contest = onTwoFour();
+        HandSwap::Rules rules;
+        rules.frequencies = FrequencyRule(c.shared);
+        const HandSwap::Result result = HandSwap::swap(contest, 1, {1, 1}, {2, 3}, rules);
+        const std::string what = c.shared.join(QLatin1Char(',')).toStdString();
+        EXPECT_EQ(result.accepted, c.accepted) << what << ": " << result.message.toStdString();
+        if (c.accepted) {
+            EXPECT_EQ(heatOf(contest.drawn.matrix, 1, 2), (QList<int>{3, 4, 0})) << what;
+        } else {
+            EXPECT_EQ(result.message,
+                      QStringLiteral("Swap refused: Ann Lee cannot fly in heat 2, where Di Mott "
+                                     "is on frequency 2.4."))
+                << what;
+            EXPECT_EQ(contest, onTwoFour()) << what;
+        }
+    }
 }

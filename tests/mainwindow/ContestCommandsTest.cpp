@@ -176,7 +176,11 @@ TEST_F(ContestCommandsTest, UndoAfterTwoSwapsAndARedrawGivesBackEachEarlierMatri
     contest().setBalanceBudget(100'000);
     ASSERT_TRUE(commands->runMenuItem(QStringLiteral("mnuEditRedrawBalanced")));
     EXPECT_EQ(numbers.requests.last().title, QStringLiteral("Balanced redraw from round"));
-    EXPECT_TRUE(state().statusLine.contains(QStringLiteral("balanced (seed 1)")));
+    // A new seed from the clock for every balanced redraw, shown and recorded.
+    EXPECT_TRUE(state().statusLine.contains(QStringLiteral("balanced (seed 123456)")))
+        << state().statusLine.toStdString();
+    EXPECT_EQ(contest().contest().steps.last().kind, DrawStep::Kind::Redraw);
+    EXPECT_EQ(contest().contest().steps.last().seed, 123456u);
     for (int heat = 1; heat <= 3; ++heat)
         for (int slot = 1; slot <= 5; ++slot)
             EXPECT_EQ(matrix().at(1, heat, slot), afterRedraw.at(1, heat, slot));

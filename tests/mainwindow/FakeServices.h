@@ -32,9 +32,11 @@ class FakeClock : public Clock {
 public:
     QString todayShortDate() const override { return today; }
     QString currentTimeText() const override { return now; }
+    qint64 millisecondsSinceEpoch() const override { return milliseconds; }
 
     QString today = QStringLiteral("12/12/2026");
     QString now = QStringLiteral("14:30");
+    qint64 milliseconds = 1'797'000'123'456;
 };
 
 // Every character is 7 pixels wide, 8 in bold; 15 twips per pixel.

@@ -7,6 +7,7 @@
 #include "mainwindow/widgets/MainWindowCommands.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -61,6 +62,12 @@ protected:
         return !controls().balancing();
     }
 
+    // The meeting count of the first two pilots of heat 1 of round 1.
+    int meetingsOfHeatOneLeaders(MeetingsTableWidget* table) {
+        const ContestMatrix& m = window->model().state().contest.matrix;
+        return table->item(m.at(1, 1, 1), m.at(1, 1, 2))->text().toInt();
+    }
+
     QTemporaryDir folder;
     FakeFileDialogs chooser;
     std::unique_ptr<MainWindow> window;
@@ -78,7 +85,8 @@ TEST_F(DrawControlsTest, BalanceWaitsForAMatrixThenBalancesOffTheWindowThread) {
 
     QTest::mouseClick(balance, Qt::LeftButton);
     EXPECT_TRUE(controls().balancing());
-    EXPECT_EQ(status(), QStringLiteral("Balancing the draw ..."));
+    EXPECT_TRUE(status().startsWith(QStringLiteral("Balancing the draw (seed ")))
+        << status().toStdString();
     EXPECT_TRUE(find<QProgressBar>(QStringLiteral("prgBalance"))->isVisible());
     EXPECT_TRUE(find<QPushButton>(QStringLiteral("cmdCancelBalance"))->isVisible());
     EXPECT_FALSE(window->commandButton(QStringLiteral("cmdGenerate"))->isEnabled());
@@ -111,6 +119,152 @@ TEST_F(DrawControlsTest, DrawFairnessWritesTheReportIntoTheTextWindow) {
     const QString text = find<QPlainTextEdit>(QStringLiteral("txtInfo"))->toPlainText();
     EXPECT_TRUE(text.startsWith(QStringLiteral("Draw Fairness\n"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Pairs that may meet: 264")));
+}
+
+// Answers the "Redraw from round" question with a given round.
+class RoundAnswer : public IntegerInputService {
+public:
+    std::optional<int> askInteger(const IntegerRequest&) override { return round; }
+    std::optional<int> round;
+};
+
+TEST_F(DrawControlsTest, BalanceIsUndoneAndRedoneAndRecordedWithItsSeed) {
+    generate();
+    const ContestMatrix generated = window->model().state().contest.matrix;
+    QTest::mouseClick(find<QPushButton>(QStringLiteral("cmdBalance")), Qt::LeftButton);
+    ASSERT_TRUE(waitForBalance());
+    const ContestMatrix balanced = window->model().state().contest.matrix;
+    ASSERT_NE(balanced, generated);
+    const Contest contest = window->model().contest().contest();
+    ASSERT_EQ(contest.steps.size(), 2);
+    EXPECT_EQ(contest.steps[1].kind, DrawStep::Kind::Balance);
+    EXPECT_NE(contest.steps[1].seed, 0u);
+    EXPECT_TRUE(status().endsWith(QStringLiteral("Seed %1.").arg(contest.steps[1].seed)))
+        << status().toStdString();
+
+    QAction* undo = extras->menuAction(QStringLiteral("mnuEditUndo"));
+    ASSERT_TRUE(undo->isEnabled());
+    EXPECT_EQ(undo->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
+    undo->trigger();
+    EXPECT_EQ(window->model().state().contest.matrix, generated);
+    EXPECT_EQ(status(), QStringLiteral("Undone: Balance"));
+    EXPECT_EQ(window->model().contest().contest().steps.size(), 1);
+    extras->menuAction(QStringLiteral("mnuEditRedo"))->trigger();
+    EXPECT_EQ(window->model().state().contest.matrix, balanced);
+}
+
+TEST_F(DrawControlsTest, MeetingsTabAppearsAfterADrawAndShowsTheCountsInThePlaceOfTheGrids) {
+    auto* tabs = find<QTabBar>(QStringLiteral("tbsMain"));
+    EXPECT_NE(tabs->tabText(tabs->count() - 1), QStringLiteral("  Meetings  "));
+    generate();
+    ASSERT_EQ(tabs->tabText(tabs->count() - 1), QStringLiteral("  Meetings  "));
+    EXPECT_EQ(tabs->count(), 8); // Text Window, six rounds, Meetings
+    tabs->setCurrentIndex(tabs->count() - 1);
+    auto* table = find<MeetingsTableWidget>(QStringLiteral("grdMeetings"));
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->isVisible());
+    auto* frames = find<QStackedWidget>(QStringLiteral("fraMain"));
+    EXPECT_EQ(frames->currentWidget(), table);
+    EXPECT_EQ(tabs->currentIndex(), tabs->count() - 1);
+    ASSERT_EQ(table->rowCount(), 24);
+    // Pilots 0 and 1 share a frequency: their cell is greyed, not counted.
+    EXPECT_EQ(table->item(0, 1)->background().color(),
+              MeetingsTableWidget::colourOf(MeetingsTable::Mark::NotCounted));
+    // Every count is what the matrix says; pairs never met are coloured.
+    const MeetingsTable counts = controls().model().meetings();
+    int never = 0;
+    for (int a = 0; a < 24; ++a)
+        for (int b = 0; b < 24; ++b) {
+            if (a == b)
+                continue;
+            EXPECT_EQ(table->item(a, b)->text().toInt(), counts.count(a, b));
+            if (counts.mark(a, b) == MeetingsTable::Mark::Never) {
+                ++never;
+                EXPECT_EQ(table->item(a, b)->background().color(),
+                          MeetingsTableWidget::colourOf(MeetingsTable::Mark::Never));
+            }
+        }
+    EXPECT_GT(never, 0); // 6 rounds of 6 cannot bring 24 pilots all together
+    // Another tab brings its own frame back, and Draw Fairness leaves the table.
+    tabs->setCurrentIndex(1);
+    EXPECT_FALSE(table->isVisible());
+    EXPECT_TRUE(window->findChild<QWidget*>(QStringLiteral("MatrixGrid(1)"))->isVisible());
+    tabs->setCurrentIndex(tabs->count() - 1);
+    extras->menuAction(QStringLiteral("mnuViewFairness"))->trigger();
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_TRUE(find<QPlainTextEdit>(QStringLiteral("txtInfo"))->isVisible());
+}
+
+TEST_F(DrawControlsTest, ASwapAndItsUndoRefreshTheMeetingsAndTheFairnessReport) {
+    generate();
+    auto* tabs = find<QTabBar>(QStringLiteral("tbsMain"));
+    extras->menuAction(QStringLiteral("mnuViewFairness"))->trigger();
+    auto* info = find<QPlainTextEdit>(QStringLiteral("txtInfo"));
+    const QString report = info->toPlainText();
+    tabs->setCurrentIndex(tabs->count() - 1);
+    auto* table = find<MeetingsTableWidget>(QStringLiteral("grdMeetings"));
+    const ContestMatrix before = window->model().state().contest.matrix;
+    const int leaders = meetingsOfHeatOneLeaders(table);
+    ASSERT_GT(leaders, 0);
+
+    // The second pilot of heat 1 goes to heat 2 (pilots 2k and 2k+1 share
+    // a frequency, so look for a partner that keeps the rule).
+    HandSwap::Result result;
+    for (int slot = 1; slot <= 6 && !result.accepted; ++slot)
+        window->runEvent([&] { result = window->model().contest().swapPlaces(1, {1, 2}, {2, slot}); });
+    ASSERT_TRUE(result.accepted);
+    const int firstOfHeat1 = before.at(1, 1, 1);
+    const int secondOfHeat1 = before.at(1, 1, 2);
+    const int after = table->item(firstOfHeat1, secondOfHeat1)->text().toInt();
+    EXPECT_EQ(after, leaders - 1);
+    EXPECT_EQ(after, controls().model().meetings().count(firstOfHeat1, secondOfHeat1));
+    // The report in the Text Window follows the new matrix.
+    EXPECT_TRUE(info->toPlainText().startsWith(QStringLiteral("Draw Fairness\n")));
+    EXPECT_EQ(window->model().state().txtInfo.text.startsWith(QStringLiteral("Draw Fairness")),
+              true);
+
+    extras->menuAction(QStringLiteral("mnuEditUndo"))->trigger();
+    EXPECT_EQ(window->model().state().contest.matrix, before);
+    EXPECT_EQ(info->toPlainText(), report);
+    tabs->setCurrentIndex(tabs->count() - 1);
+    EXPECT_EQ(table->item(firstOfHeat1, secondOfHeat1)->text().toInt(), leaders);
+}
+
+TEST_F(DrawControlsTest, BalancedRedrawRunsOffTheWindowThreadWithASeedAndCanBeCancelled) {
+    RoundAnswer answer;
+    answer.round = 4;
+    window->model().services().integerInput = &answer;
+    generate();
+    const ContestMatrix generated = window->model().state().contest.matrix;
+    QAction* redraw = extras->menuAction(QStringLiteral("mnuEditRedrawBalanced"));
+
+    controls().model().setBudget(2'000'000'000);
+    redraw->trigger();
+    EXPECT_TRUE(controls().balancing());
+    EXPECT_TRUE(find<QProgressBar>(QStringLiteral("prgBalance"))->isVisible());
+    EXPECT_TRUE(status().startsWith(QStringLiteral("Redrawing rounds 4 to 6 and balancing them (seed ")))
+        << status().toStdString();
+    QTest::mouseClick(find<QPushButton>(QStringLiteral("cmdCancelBalance")), Qt::LeftButton);
+    ASSERT_TRUE(waitForBalance());
+    EXPECT_EQ(status(), QStringLiteral("Redraw cancelled; the contest is as it was."));
+    EXPECT_EQ(window->model().state().contest.matrix, generated);
+
+    controls().model().setBudget(200'000);
+    redraw->trigger();
+    ASSERT_TRUE(waitForBalance());
+    EXPECT_TRUE(status().startsWith(QStringLiteral("Rounds 4 to 6 drawn again and balanced (seed ")))
+        << status().toStdString();
+    const ContestMatrix redrawn = window->model().state().contest.matrix;
+    for (int heat = 1; heat <= 4; ++heat)
+        for (int slot = 1; slot <= 6; ++slot)
+            for (int round = 1; round <= 3; ++round)
+                EXPECT_EQ(redrawn.at(round, heat, slot), generated.at(round, heat, slot));
+    const Contest contest = window->model().contest().contest();
+    EXPECT_EQ(contest.steps.last().kind, DrawStep::Kind::Redraw);
+    EXPECT_TRUE(contest.steps.last().balanced);
+    EXPECT_TRUE(status().contains(QStringLiteral("(seed %1)").arg(contest.steps.last().seed)));
+    extras->menuAction(QStringLiteral("mnuEditUndo"))->trigger();
+    EXPECT_EQ(window->model().state().contest.matrix, generated);
 }
 
 } // namespace

@@ -145,6 +145,38 @@ TEST_F(WindowLayoutTest, PilotListTextWindowAndGridsGrowWithTheWindowInBothLayou
     }
 }
 
+// After a draw the Meetings tab shows its table in the frames' place: it
+// grows with the window like the grids in both layouts, and leaves the
+// other controls whole.
+TEST_F(WindowLayoutTest, MeetingsTableTakesTheFramesPlaceAndGrowsInBothLayouts) {
+    addPilots({QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy"),
+               QStringLiteral("Di"), QStringLiteral("Ed"), QStringLiteral("Flo")});
+    QTest::mouseClick(window->commandButton(QStringLiteral("cmdGenerate")), Qt::LeftButton);
+    settle();
+    QTabBar* tabs = window->widgets().tbsMain;
+    ASSERT_EQ(tabs->tabText(tabs->count() - 1), QStringLiteral("  Meetings  "));
+    for (const bool wide : {false, true}) {
+        useLayout(wide);
+        const std::string where = wide ? "wide" : "normal";
+        tabs->setCurrentIndex(tabs->count() - 1);
+        settle();
+        QWidget* table = find<QWidget>(QStringLiteral("grdMeetings"));
+        ASSERT_TRUE(table->isVisible()) << where;
+        const QSize shown = table->size();
+        EXPECT_EQ(shown, growing(QStringLiteral("fraMain"))) << where;
+        expectEveryControlWhole(where);
+        window->resize(window->size() + QSize(300, 200));
+        settle();
+        EXPECT_GE(table->width(), shown.width() + 300) << where;
+        EXPECT_GT(table->height(), shown.height() + 100) << where;
+        tabs->setCurrentIndex(1);
+        settle();
+        EXPECT_EQ(growing(QStringLiteral("MatrixGrid(1)")), table->size()) << where;
+        window->resize(window->size() - QSize(300, 200));
+        settle();
+    }
+}
+
 TEST_F(WindowLayoutTest, SmallestWindowShowsEveryControlWholeInBothLayouts) {
     for (const bool wide : {false, true}) {
         useLayout(wide);

@@ -29,16 +29,21 @@ const QString MeetingsCaption = QStringLiteral("  Meetings  ");
 
 DrawControls::DrawControls(MainWindow& window, MainWindowCommands& commands)
     : QObject(&window), m_window(window), m_commands(commands),
-      m_model(window.model().state(), window.model().roundGrids(),
+      m_model(window.model().state(), window.model().contest(),
               window.model().services().messageBoxes) {
     addBalanceButton();
     addProgress();
-    // The Meetings tab (addMeetingsTab) waits until it fits the growing layout.
+    addMeetingsTab();
     if (QAction* fairness = commands.menuAction(QStringLiteral("mnuViewFairness")))
         connect(fairness, &QAction::triggered, this,
                 [this] { m_window.runEvent([this] { m_model.fairnessClicked(); }); });
     if (QAction* balance = commands.menuAction(QStringLiteral("mnuViewBalance")))
         connect(balance, &QAction::triggered, this, &DrawControls::balanceClicked);
+    // The balanced redraw runs off the window's thread like Balance.
+    if (QAction* redraw = commands.menuAction(QStringLiteral("mnuEditRedrawBalanced"))) {
+        disconnect(redraw, &QAction::triggered, &commands, nullptr);
+        connect(redraw, &QAction::triggered, this, &DrawControls::balancedRedrawClicked);
+    }
     window.addRefreshHook([this] { showState(); });
 }
 
@@ -94,19 +99,19 @@ void DrawControls::addProgress() {
     connect(m_cancel, &QPushButton::clicked, this, &DrawControls::cancelClicked);
 }
 
-// The table lies over the round frames while its tab is chosen, so the
-// frames and their layout stay as they are.
+// The table is one more page of the round frames, after the grids, so it
+// takes the frames' place in both layouts and grows with them.
 void DrawControls::addMeetingsTab() {
     FormWidgets& widgets = m_window.widgets();
-    m_meetings = new MeetingsTableWidget(widgets.frames->parentWidget());
-    m_meetings->hide();
+    m_meetings = new MeetingsTableWidget(widgets.frames);
+    widgets.frames->addWidget(m_meetings);
     connect(widgets.tbsMain, &QTabBar::currentChanged, this, &DrawControls::meetingsTabChosen);
 }
 
 void DrawControls::meetingsTabChosen(int index) {
     QTabBar* tabs = m_window.widgets().tbsMain;
-    m_meetingsChosen = index == tabs->count() - 1 && tabs->tabText(index) == MeetingsCaption;
-    showState();
+    const bool meetings = index == tabs->count() - 1 && tabs->tabText(index) == MeetingsCaption;
+    m_window.runEvent([&] { m_model.meetingsTabClicked(meetings); });
 }
 
 void DrawControls::balanceClicked() {
@@ -116,9 +121,33 @@ void DrawControls::balanceClicked() {
         return;
     const auto job = std::make_shared<DrawCommands::Job>(std::move(*started));
     const auto outcome = std::make_shared<ContestBalancer::Outcome>();
+    runOffThread(
+        [job, outcome](const SwapSearch::Progress& progress, const std::atomic<bool>* cancel) {
+            *outcome = DrawCommands::run(*job, progress, cancel);
+        },
+        [this, job, outcome] { m_model.balanceFinished(*job, *outcome); });
+}
+
+void DrawControls::balancedRedrawClicked() {
+    std::optional<ContestCommands::RedrawJob> started;
+    m_window.runEvent([&] { started = m_model.balancedRedrawClicked(); });
+    if (!started)
+        return;
+    const auto job = std::make_shared<ContestCommands::RedrawJob>(std::move(*started));
+    const auto result = std::make_shared<RedrawResult>();
+    runOffThread(
+        [job, result](const SwapSearch::Progress& progress, const std::atomic<bool>* cancel) {
+            *result = ContestCommands::runRedraw(*job, progress, cancel);
+        },
+        [this, job, result] { m_model.redrawFinished(*job, *result); });
+}
+
+void DrawControls::runOffThread(
+    std::function<void(const SwapSearch::Progress&, const std::atomic<bool>*)> work,
+    std::function<void()> finished) {
     m_cancelRequested = false;
     QPointer<DrawControls> self(this);
-    m_thread = QThread::create([job, outcome, self, this] {
+    m_thread = QThread::create([work, self, this] {
         const auto progress = [self](long long done, long long budget) {
             QMetaObject::invokeMethod(
                 self,
@@ -130,12 +159,12 @@ void DrawControls::balanceClicked() {
                 },
                 Qt::QueuedConnection);
         };
-        *outcome = DrawCommands::run(*job, progress, &m_cancelRequested);
+        work(progress, &m_cancelRequested);
     });
-    connect(m_thread, &QThread::finished, this, [this, job, outcome] {
+    connect(m_thread, &QThread::finished, this, [this, finished] {
         m_thread->deleteLater();
         m_thread = nullptr;
-        m_window.runEvent([&] { m_model.balanceFinished(*job, *outcome); });
+        m_window.runEvent(finished);
     });
     m_thread->start(QThread::LowPriority);
     m_window.refresh();
@@ -168,20 +197,21 @@ void DrawControls::showMeetings() {
     FormWidgets& widgets = m_window.widgets();
     QTabBar* tabs = widgets.tbsMain;
     const QSignalBlocker blocker(tabs);
-    if (tabs->tabText(tabs->count() - 1) != MeetingsCaption) {
+    const bool present = tabs->tabText(tabs->count() - 1) == MeetingsCaption;
+    if (m_model.meetingsAvailable() && !present) {
         tabs->addTab(MeetingsCaption);
         tabs->setTabToolTip(tabs->count() - 1,
                             QStringLiteral("How often every two pilots share a heat"));
+    } else if (!m_model.meetingsAvailable() && present) {
+        tabs->removeTab(tabs->count() - 1);
     }
-    if (m_meetingsChosen)
+    const bool showing = m_model.meetingsShowing();
+    if (showing) {
         tabs->setCurrentIndex(tabs->count() - 1);
-    if (m_meetingsChosen) {
-        m_meetings->setGeometry(widgets.frames->geometry());
-        m_meetings->raise();
+        widgets.frames->setCurrentWidget(m_meetings);
     }
-    m_meetings->setVisible(m_meetingsChosen);
     const GeneratedContest& contest = m_window.model().state().contest;
-    if (m_meetingsChosen &&
+    if (showing &&
         (contest.pilots != m_shownContest.pilots || contest.matrix != m_shownContest.matrix)) {
         m_meetings->showTable(m_model.meetings());
         m_shownContest = contest;

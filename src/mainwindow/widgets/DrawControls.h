@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <atomic>
+#include <functional>
 
 class QProgressBar;
 class QPushButton;
@@ -29,9 +30,14 @@ public:
     bool balancing() const { return m_thread != nullptr; }
 
     void balanceClicked();
+    void balancedRedrawClicked();
     void cancelClicked();
 
 private:
+    // Runs work on a thread of its own, its progress shown in the bar, then
+    // finished on the window's thread.
+    void runOffThread(std::function<void(const SwapSearch::Progress&, const std::atomic<bool>*)> work,
+                      std::function<void()> finished);
     void addBalanceButton();
     void addProgress();
     void addMeetingsTab();
@@ -46,7 +52,6 @@ private:
     QProgressBar* m_progress = nullptr;
     QPushButton* m_cancel = nullptr;
     MeetingsTableWidget* m_meetings = nullptr;
-    bool m_meetingsChosen = false;
     GeneratedContest m_shownContest;
     QThread* m_thread = nullptr;
     std::atomic<bool> m_cancelRequested{false};

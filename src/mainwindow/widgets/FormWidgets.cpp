@@ -416,7 +416,8 @@ void FormWidgets::showTabs(const RoundTabsState& tabs, int twipsPerPixel) {
         const int round = static_cast<int>(grids.size() + 1);
         grid->setObjectName(controlArrayName(QStringLiteral("MatrixGrid"), round));
         grid->setProperty("frame", controlArrayName(QStringLiteral("fraMain"), round));
-        frames->addWidget(grid);
+        // Page r is round r's grid, whatever pages others keep after the grids.
+        frames->insertWidget(round, grid);
         grids.push_back(grid);
         m_shownGrids.emplace_back();
     }

@@ -1,6 +1,7 @@
 #include "mainwindow/widgets/QtClock.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QLocale>
 #include <QTime>
 
@@ -12,6 +13,10 @@ QString QtClock::todayShortDate() const {
 
 QString QtClock::currentTimeText() const {
     return QLocale::system().toString(QTime::currentTime(), QLocale::ShortFormat);
+}
+
+qint64 QtClock::millisecondsSinceEpoch() const {
+    return QDateTime::currentMSecsSinceEpoch();
 }
 
 } // namespace rostrix

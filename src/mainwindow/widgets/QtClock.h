@@ -10,6 +10,7 @@ class QtClock : public Clock {
 public:
     QString todayShortDate() const override;
     QString currentTimeText() const override;
+    qint64 millisecondsSinceEpoch() const override;
 };
 
 } // namespace rostrix
