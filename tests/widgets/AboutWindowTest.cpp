@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -48,7 +47,7 @@ protected:
     HelpMenuTest() {
         widgetTestApp();
         // The tip position goes to a store of this test, not the user's.
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.path()));
         window = std::make_unique<MainWindow>();
         commands =
             new MainWindowCommands(*window, folder.filePath(QStringLiteral("rostrixv2.ini")));
@@ -87,6 +86,15 @@ protected:
         return seen;
     }
 
+    ~HelpMenuTest() override {
+        window.reset();
+        if (savedConfigHome.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", savedConfigHome);
+    }
+
+    const QByteArray savedConfigHome = qgetenv("XDG_CONFIG_HOME");
     QTemporaryDir folder;
     std::unique_ptr<MainWindow> window;
     MainWindowCommands* commands = nullptr;

@@ -2,14 +2,12 @@
 
 #include "WidgetTestApp.h"
 #include "ui/MemorySettingsStore.h"
-#include "ui/widgets/QtUserSettingsStore.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -120,41 +118,6 @@ TEST_F(TipWindowTest, TipsAreShownAsTypedWithoutMarkup) {
     TipWindow window(store, folder.path());
     EXPECT_EQ(window.tipLabel()->textFormat(), Qt::PlainText);
     EXPECT_EQ(window.tipLabel()->text(), QStringLiteral("Use <b>bold</b> & co."));
-}
-
-TEST(QtUserSettingsStoreTest, KeepsTextsUnderSectionAndKeyAcrossInstances) {
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("settings.ini"));
-    QtUserSettingsStore first(path);
-    EXPECT_EQ(first.readSetting(section, key), std::nullopt);
-    first.saveSetting(section, key, QStringLiteral("3"));
-    EXPECT_EQ(first.readSetting(section, key), QStringLiteral("3"));
-
-    // Another instance, as in a later run, reads what the first wrote.
-    QtUserSettingsStore later(path);
-    EXPECT_EQ(later.readSetting(section, key), QStringLiteral("3"));
-    EXPECT_EQ(later.readSetting(QStringLiteral("Other"), key), std::nullopt);
-    later.saveSetting(section, key, QStringLiteral("4"));
-    EXPECT_EQ(first.readSetting(section, key), QStringLiteral("4"));
-
-    const QSettings file(path, QSettings::IniFormat);
-    EXPECT_EQ(file.value(QStringLiteral("Options/Show Tips at Startup")).toString(),
-              QStringLiteral("4"));
-}
-
-TEST(QtUserSettingsStoreTest, UserStoreLiesInTheUserSettingsUnderTheExecutableName) {
-    widgetTestApp();
-    QTemporaryDir folder;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
-    QtUserSettingsStore store;
-    store.saveSetting(section, key, QStringLiteral("7"));
-    EXPECT_EQ(store.readSetting(section, key), QStringLiteral("7"));
-    EXPECT_EQ(QtUserSettingsStore::executableName(), QStringLiteral("test_widgets"));
-    EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("Rostrix/test_widgets.ini"))))
-        << QDir(folder.path())
-               .entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
-               .join(u' ')
-               .toStdString();
 }
 
 } // namespace

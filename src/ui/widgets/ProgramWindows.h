@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/widgets/QtUserSettingsStore.h"
+#include "ui/IniUserSettingsStore.h"
 #include "ui/widgets/StartupWindow.h"
 
 #include <QPointer>
@@ -28,7 +28,7 @@ public:
 private:
     QWidget& m_owner;
     QString m_programFolder;
-    QtUserSettingsStore m_userSettings;
+    IniUserSettingsStore m_userSettings;
     UserSettingsStore& m_tipPositionStore;
     QPointer<StartupWindow> m_startupWindow;
 };
