@@ -45,6 +45,7 @@ TEST(IniUserSettingsStoreTest, ReadsAndKeepsFilesEarlierVersionsWrote) {
         {QStringLiteral("Last Folder"), QStringLiteral("/home/ren\u00e9/cups, 2026")},
         {QStringLiteral("Padded"), QStringLiteral("  two \"quoted\" words; a\\b  ")},
         {QStringLiteral("At"), QStringLiteral("@home")},
+        {QStringLiteral("Caf\u00e9 \u03a9/sub"), QStringLiteral("named")},
     };
     {
         QSettings earlier(path, QSettings::IniFormat);
