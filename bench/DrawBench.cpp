@@ -84,13 +84,23 @@ bool zoneMatesApart(const DrawLayout& layout, const DrawRoster& roster) {
     return true;
 }
 
+// ROSTRIX_DRAW_BUDGET measures the trade-off of another budget than the
+// default one.
+long long budgetFromEnvironment() {
+    bool ok = false;
+    const long long budget = qEnvironmentVariable("ROSTRIX_DRAW_BUDGET").toLongLong(&ok);
+    return ok && budget > 0 ? budget : BalanceSettings::DefaultBudget;
+}
+
 void balance(benchmark::State& state, const Case& c) {
     const GeneratedContest contest = generate(c);
     const DrawRoster roster = DrawRoster::fromPilots(contest.pilots, {}, c.zoneMode);
     const DrawLayout start = DrawLayout::fromMatrix(contest.matrix);
+    BalanceSettings settings;
+    settings.budget = budgetFromEnvironment();
     BalanceResult result;
     for (auto _ : state) {
-        result = BalancedDraw::run(start, roster, BalanceSettings{});
+        result = BalancedDraw::run(start, roster, settings);
         benchmark::DoNotOptimize(result.layout);
     }
     if (result.outcome != BalanceResult::Outcome::Balanced) {
@@ -112,6 +122,7 @@ void balance(benchmark::State& state, const Case& c) {
     state.counters["generateSd"] = before.sd;
     state.counters["generateMaxMinusMin"] = before.spread();
     state.counters["targetMet"] = met ? 1 : 0;
+    state.counters["budget"] = static_cast<double>(settings.budget);
 }
 
 void BM_Pilots30Heats5x6Rounds8(benchmark::State& state) {

@@ -40,7 +40,12 @@ private:
         return (static_cast<std::size_t>(t) * m_teams + static_cast<std::size_t>(u)) * m_heats +
                static_cast<std::size_t>(d);
     }
-    int difference(int a, int b) const { return ((a - b) % m_heatsInt + m_heatsInt) % m_heatsInt; }
+    // (a - b) mod heats for shifts a and b in 0 .. heats - 1, without a
+    // division: this runs for every zone pair of every evaluation.
+    int difference(int a, int b) const {
+        const int d = a - b;
+        return d < 0 ? d + m_heatsInt : d;
+    }
     int& shift(int round, int team) {
         return m_shifts[static_cast<std::size_t>(round) * m_teams + static_cast<std::size_t>(team)];
     }

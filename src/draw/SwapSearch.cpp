@@ -7,9 +7,6 @@ namespace rostrix {
 
 namespace {
 
-constexpr std::uint8_t CountsSquare = 1;
-constexpr std::uint8_t LoosePenalty = 2;
-
 // Starts where a swap worth 6 is taken half the time and cools to about 0.2.
 const AnnealingSchedule Cooling(6 << 16, 1256);
 
@@ -62,20 +59,6 @@ void SwapSearch::countAll() {
         }
 }
 
-std::int64_t SwapSearch::raise(int a, int b) const {
-    const std::size_t at = pair(a, b);
-    const std::uint8_t kind = m_kind[at];
-    return ((kind & CountsSquare) ? 2 * std::int64_t{m_counts[at]} + 1 : 0) +
-           ((kind & LoosePenalty) ? m_loosePenalty : 0);
-}
-
-std::int64_t SwapSearch::lower(int a, int b) const {
-    const std::size_t at = pair(a, b);
-    const std::uint8_t kind = m_kind[at];
-    return ((kind & CountsSquare) ? 1 - 2 * std::int64_t{m_counts[at]} : 0) -
-           ((kind & LoosePenalty) ? m_loosePenalty : 0);
-}
-
 bool SwapSearch::swapDelta(int round, int heatA, int slotA, int heatB, int slotB,
                            std::int64_t& delta) const {
     const DrawLayout::Round& heats = m_layout.rounds[static_cast<std::size_t>(round)];
@@ -90,14 +73,16 @@ bool SwapSearch::swapDelta(int round, int heatA, int slotA, int heatB, int slotB
     const bool checkTeams = m_strict && teamP != teamQ;
     int teamQInA = 0;
     int teamPInB = 0;
-    delta = 0;
+    // Summed locally: the byte-sized pair kinds may alias the out parameter,
+    // which would make every step store it.
+    std::int64_t sum = 0;
     for (const int x : a) {
         if (x == p)
             continue;
         if (m_class[static_cast<std::size_t>(x)] == classQ)
             return false;
         teamQInA += m_team[static_cast<std::size_t>(x)] == teamQ ? 1 : 0;
-        delta += lower(p, x) + raise(q, x);
+        sum += lower(p, x) + raise(q, x);
     }
     for (const int y : b) {
         if (y == q)
@@ -105,7 +90,7 @@ bool SwapSearch::swapDelta(int round, int heatA, int slotA, int heatB, int slotB
         if (m_class[static_cast<std::size_t>(y)] == classP)
             return false;
         teamPInB += m_team[static_cast<std::size_t>(y)] == teamP ? 1 : 0;
-        delta += lower(q, y) + raise(p, y);
+        sum += lower(q, y) + raise(p, y);
     }
     if (checkTeams) {
         if (teamQ != DrawRoster::NoTeam && teamQInA + 1 > m_cap[static_cast<std::size_t>(teamQ)])
@@ -113,6 +98,7 @@ bool SwapSearch::swapDelta(int round, int heatA, int slotA, int heatB, int slotB
         if (teamP != DrawRoster::NoTeam && teamPInB + 1 > m_cap[static_cast<std::size_t>(teamP)])
             return false;
     }
+    delta = sum;
     return true;
 }
 

@@ -40,11 +40,26 @@ public:
     static constexpr long long ReportEvery = 1 << 16;
 
 private:
+    static constexpr std::uint8_t CountsSquare = 1;
+    static constexpr std::uint8_t LoosePenalty = 2;
+
     std::size_t pair(int a, int b) const {
         return static_cast<std::size_t>(a) * m_n + static_cast<std::size_t>(b);
     }
-    std::int64_t raise(int a, int b) const;
-    std::int64_t lower(int a, int b) const;
+    // The change of cost when a and b meet once more (raise) or once less
+    // (lower). Inline: the two heats of every evaluation call them per pilot.
+    std::int64_t raise(int a, int b) const {
+        const std::size_t at = pair(a, b);
+        const std::uint8_t kind = m_kind[at];
+        return ((kind & CountsSquare) ? 2 * std::int64_t{m_counts[at]} + 1 : 0) +
+               ((kind & LoosePenalty) ? m_loosePenalty : 0);
+    }
+    std::int64_t lower(int a, int b) const {
+        const std::size_t at = pair(a, b);
+        const std::uint8_t kind = m_kind[at];
+        return ((kind & CountsSquare) ? 1 - 2 * std::int64_t{m_counts[at]} : 0) -
+               ((kind & LoosePenalty) ? m_loosePenalty : 0);
+    }
     // The change of cost of swapping the pilots at the two places, or false
     // when the swap would break a rule.
     bool swapDelta(int round, int heatA, int slotA, int heatB, int slotB,
