@@ -2,41 +2,19 @@
 // budget from the Generate command's matrix. Counters give the balanced
 // draw's SD and max - min, the floor and round-overlap bound, the Generate
 // draw's figures beside them, and targetMet (1 when the target holds).
-#include "core/MessageLog.h"
-#include "core/PilotEntry.h"
-#include "core/PilotLists.h"
 #include "draw/BalancedDraw.h"
 #include "draw/FairnessReport.h"
-#include "generation/GenerationDriver.h"
+#include "support/SampleRoster.h"
+#include "support/WindowlessGeneration.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 
 using namespace rostrix;
+using namespace rostrix::testing;
 
 namespace {
-
-class FixedFields : public GenerationHost {
-public:
-    FixedFields(int rounds, int heats, int contestants)
-        : m_rounds(QString::number(rounds)), m_heats(QString::number(heats)),
-          m_contestants(QString::number(contestants)) {}
-    QString roundsText() const override { return m_rounds; }
-    QString heatsText() const override { return m_heats; }
-    QString contestantsText() const override { return m_contestants; }
-    void setHeatsText(const QString& text) override { m_heats = text; }
-
-private:
-    QString m_rounds;
-    QString m_heats;
-    QString m_contestants;
-};
-
-class AnswerYes : public MessageBoxService {
-public:
-    MessageAnswer show(const MessageRequest&) override { return MessageAnswer::Yes; }
-};
 
 struct Case {
     int pilots;
@@ -50,28 +28,11 @@ struct Case {
     int spreadTarget;
 };
 
-QString frequencyText(int index) {
-    return QString(QLatin1Char(static_cast<char>('A' + index / 100))) +
-           QStringLiteral("%1").arg(index % 100, 2, 10, QLatin1Char('0'));
-}
-
 GeneratedContest generate(const Case& c) {
-    PilotLists lists;
-    for (int i = 0; i < c.pilots; ++i) {
-        const QString zone =
-            c.teamSize > 0 ? QStringLiteral("Team%1").arg(i / c.teamSize) : QStringLiteral("None!");
-        lists.addToMaster(PilotEntry::build(frequencyText(i / c.frequencyGroup), zone,
-                                            QStringLiteral("Pilot%1").arg(i),
-                                            QStringLiteral("Flyer")));
-    }
-    lists.rebuild();
-    FixedFields fields(c.rounds, c.heats, c.contestants);
-    AnswerYes answers;
-    MessageLog log;
-    GeneratedContest contest;
-    GenerationDriver(fields, answers, log)
-        .run({lists.visible(), lists.conflictBoundary(), QStringLiteral("32000")}, contest);
-    return contest;
+    const PilotLists lists = SampleRoster::numbered(c.pilots, c.frequencyGroup, c.teamSize);
+    return WindowlessGeneration::run(WindowlessGeneration::inputOf(lists, QStringLiteral("32000")),
+                                     c.rounds, c.heats, c.contestants, MessageAnswer::Yes)
+        .contest;
 }
 
 bool zoneMatesApart(const DrawLayout& layout, const DrawRoster& roster) {

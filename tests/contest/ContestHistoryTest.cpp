@@ -3,6 +3,7 @@
 #include "contest/ContestHistory.h"
 #include "contest/ContestRedraw.h"
 #include "contest/HandSwap.h"
+#include "core/MessageLog.h"
 
 using namespace rostrix;
 using namespace rostrix::testing;

@@ -1,6 +1,7 @@
 #include "ContestTestSupport.h"
 
 #include "contest/ContestRedraw.h"
+#include "core/MessageLog.h"
 
 using namespace rostrix;
 using namespace rostrix::testing;

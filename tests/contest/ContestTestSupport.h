@@ -1,11 +1,9 @@
 #pragma once
 
 #include "contest/Contest.h"
-#include "core/MessageBoxService.h"
-#include "core/MessageLog.h"
 #include "core/PilotEntry.h"
-#include "core/PilotLists.h"
-#include "generation/GenerationDriver.h"
+#include "support/SampleRoster.h"
+#include "support/WindowlessGeneration.h"
 
 #include <QSet>
 #include <algorithm>
@@ -13,28 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace rostrix::testing {
-
-// Parameter fields as texts, without a window.
-class FixedFields : public GenerationHost {
-public:
-    FixedFields(int rounds, int heats, int contestants)
-        : m_rounds(QString::number(rounds)), m_heats(QString::number(heats)),
-          m_contestants(QString::number(contestants)) {}
-    QString roundsText() const override { return m_rounds; }
-    QString heatsText() const override { return m_heats; }
-    QString contestantsText() const override { return m_contestants; }
-    void setHeatsText(const QString& text) override { m_heats = text; }
-
-private:
-    QString m_rounds;
-    QString m_heats;
-    QString m_contestants;
-};
-
-class NoQuestions : public MessageBoxService {
-public:
-    MessageAnswer show(const MessageRequest&) override { return MessageAnswer::No; }
-};
 
 // Pilot list entries "[Fnn] - {Zone} - Pilot_n Name": pilots i and i + 1
 // share a frequency for every i in `sharing`.
@@ -51,29 +27,17 @@ inline QStringList entries(int count, int firstNumber = 0, const QList<int>& sha
     return list;
 }
 
-// The roster in visible order, as the window would hand it to Generate.
-inline PilotLists listsOf(const QStringList& roster) {
-    PilotLists lists;
-    for (const QString& entry : roster)
-        lists.addToMaster(entry);
-    lists.rebuild();
-    return lists;
-}
-
+// A contest generated from the roster in visible order, as the window would
+// hand it to Generate.
 inline Contest generatedContest(const QStringList& roster, int rounds, int heats, int contestants) {
-    const PilotLists lists = listsOf(roster);
-    FixedFields fields(rounds, heats, contestants);
-    NoQuestions questions;
-    MessageLog log;
-    GeneratedContest drawn;
-    const GenerationResult result = GenerationDriver(fields, questions, log)
-                                        .run({lists.visible(), lists.conflictBoundary(),
-                                              QStringLiteral("200")},
-                                             drawn);
-    EXPECT_EQ(result.outcome, GenerationOutcome::Completed) << log.status().toStdString();
+    const PilotLists lists = SampleRoster::listsOf(roster);
+    const WindowlessGeneration::Run run = WindowlessGeneration::run(
+        WindowlessGeneration::inputOf(lists, QStringLiteral("200")), rounds, heats, contestants,
+        MessageAnswer::No);
+    EXPECT_EQ(run.result.outcome, GenerationOutcome::Completed) << run.status.toStdString();
     ContestInfo info{QStringLiteral("Spring Cup"), QStringLiteral("F3K"),
                      QStringLiteral("Dee Rector"), QStringLiteral("12.05.2026")};
-    return Contest::generated(info, 200, lists.visible(), drawn);
+    return Contest::generated(info, 200, lists.visible(), run.contest);
 }
 
 // Pilots of one heat, up to its first empty place.
