@@ -1,67 +1,62 @@
 #include "core/WriteErrors.h"
 
+#include "core/FileErrorCause.h"
+
 #include <cerrno>
-#include <cstring>
 
 namespace rostrix {
 
 FileError WriteErrors::diskFull() {
-    return {FileError::diskFull().number,
-            QStringLiteral("Disk full: the file was not saved and the old file is unchanged. "
-                           "Free some space or save to another drive.")};
+    return FileErrorCause::explained(
+        FileError::diskFull(),
+        QStringLiteral("the file was not saved and the old file is unchanged."),
+        QStringLiteral("Free some space or save to another drive."));
 }
 
 FileError WriteErrors::readOnlyDrive() {
-    return {FileError::permissionDenied().number,
-            QStringLiteral("Permission denied: the drive is read-only. Save to another drive.")};
+    return FileErrorCause::explained(FileError::permissionDenied(),
+                                     QStringLiteral("the drive is read-only."),
+                                     QStringLiteral("Save to another drive."));
 }
 
 FileError WriteErrors::readOnlyFile() {
-    return {FileError::permissionDenied().number,
-            QStringLiteral("Permission denied: the file is read-only. Save under another name "
-                           "or make the file writable.")};
+    return FileErrorCause::explained(
+        FileError::permissionDenied(), QStringLiteral("the file is read-only."),
+        QStringLiteral("Save under another name or make the file writable."));
 }
 
 FileError WriteErrors::permissionDenied() {
-    return {FileError::permissionDenied().number,
-            QStringLiteral("Permission denied: you may not write in this folder. Save to "
-                           "another folder.")};
+    return FileErrorCause::explained(FileError::permissionDenied(),
+                                     QStringLiteral("you may not write in this folder."),
+                                     QStringLiteral("Save to another folder."));
 }
 
 FileError WriteErrors::notRegularFile() {
-    return {FileError::pathAccessError().number,
-            QStringLiteral("Path/File access error: the name is a folder, a device or another "
-                           "special file, not a plain file. Choose a file name.")};
+    return FileErrorCause::notRegularFile(QStringLiteral("Choose a file name."));
 }
 
 FileError WriteErrors::folderMissing() {
-    return {FileError::pathNotFound().number,
-            QStringLiteral("Path not found: the folder does not exist. Choose an existing "
-                           "folder.")};
+    return FileErrorCause::folderMissing(QStringLiteral("Choose an existing folder."));
 }
 
 FileError WriteErrors::nameTooLong() {
-    return {FileError::badFileName().number,
-            QStringLiteral("Bad file name or number: the file name or its folder path is too "
-                           "long. Choose a shorter name.")};
+    return FileErrorCause::nameTooLong(QStringLiteral("Choose a shorter name."));
 }
 
 FileError WriteErrors::rosterInUse() {
-    return {FileError::pathAccessError().number,
-            QStringLiteral("Path/File access error: this is the pilot file in use, which "
-                           "would be overwritten. Choose another file name.")};
+    return FileErrorCause::explained(
+        FileError::pathAccessError(),
+        QStringLiteral("this is the pilot file in use, which would be overwritten."),
+        QStringLiteral("Choose another file name."));
 }
 
 FileError WriteErrors::tooManyLinks() {
-    return {FileError::pathAccessError().number,
-            QStringLiteral("Path/File access error: the name is a chain of links that does "
-                           "not end. Choose another file name.")};
+    return FileErrorCause::tooManyLinks(QStringLiteral("Choose another file name."));
 }
 
 FileError WriteErrors::deviceError(int errorNumber) {
-    return {FileError::deviceIoError().number,
-            QStringLiteral("Device I/O error: %1. The old file is unchanged.")
-                .arg(QString::fromLocal8Bit(std::strerror(errorNumber)))};
+    return FileErrorCause::deviceError(errorNumber,
+                                       QStringLiteral("The old file is unchanged."));
 }
 
 FileError WriteErrors::forErrorNumber(int errorNumber) {
@@ -72,20 +67,10 @@ FileError WriteErrors::forErrorNumber(int errorNumber) {
         return diskFull();
     case EROFS:
         return readOnlyDrive();
-    case EACCES:
-    case EPERM:
-        return permissionDenied();
     case ENOENT:
-    case ENOTDIR:
         return folderMissing();
-    case ENAMETOOLONG:
-        return nameTooLong();
-    case EISDIR:
-        return notRegularFile();
-    case ELOOP:
-        return tooManyLinks();
     default:
-        return deviceError(errorNumber);
+        return FileErrorCause::sharedCause<WriteErrors>(errorNumber);
     }
 }
 
