@@ -75,6 +75,11 @@ public:
         follow();
         return m_record.flownRounds;
     }
+    // Per pilot record of the matrix: no longer on the roster.
+    QList<bool> withdrawn() {
+        follow();
+        return m_record.withdrawn;
+    }
     // Frequencies on which pilots never conflict (the settings' list).
     QStringList sharedFrequencies() const;
     // Asked whenever a change is shown: true when it has written the info

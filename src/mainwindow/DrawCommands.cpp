@@ -33,13 +33,14 @@ void DrawCommands::setBudget(long long budget) {
     m_contest.setBalanceBudget(budget);
 }
 
-ContestBalancer DrawCommands::balancer() const {
-    return ContestBalancer(m_state.contest, m_contest.sharedFrequencies(),
-                           ZoneModeText::fromSetting(m_state.settings.zoneMode));
+CurrentDraw DrawCommands::currentDraw() const {
+    return CurrentDraw::of(m_state.contest, m_contest.withdrawn());
 }
 
 QString DrawCommands::reportText() const {
-    const ContestBalancer contest = balancer();
+    const CurrentDraw current = currentDraw();
+    const ContestBalancer contest(current.contest(), m_contest.sharedFrequencies(),
+                                  ZoneModeText::fromSetting(m_state.settings.zoneMode));
     return infoLogText(FairnessReportText::build(contest.measure(), contest.roster().names));
 }
 
@@ -58,8 +59,10 @@ bool DrawCommands::reportShowing() const {
 MeetingsTable DrawCommands::meetings() const {
     if (!m_state.contest.hasMatrix())
         return {};
-    const ContestBalancer contest = balancer();
-    return MeetingsTable::of(DrawLayout::fromMatrix(m_state.contest.matrix), contest.roster());
+    const CurrentDraw current = currentDraw();
+    const ContestBalancer contest(current.contest(), m_contest.sharedFrequencies(),
+                                  ZoneModeText::fromSetting(m_state.settings.zoneMode));
+    return MeetingsTable::of(DrawLayout::fromMatrix(current.contest().matrix), contest.roster());
 }
 
 void DrawCommands::meetingsTabClicked(bool meetings) {
@@ -77,6 +80,7 @@ std::optional<DrawCommands::Job> DrawCommands::balanceClicked() {
         return std::nullopt;
     Job job;
     job.contest = m_state.contest;
+    job.withdrawn = m_contest.withdrawn();
     job.sharedFrequencies = m_contest.sharedFrequencies();
     job.zoneMode = ZoneModeText::fromSetting(m_state.settings.zoneMode);
     job.settings.budget = m_budget;
@@ -93,7 +97,15 @@ ContestBalancer::Outcome DrawCommands::run(const Job& job, const SwapSearch::Pro
     BalanceSettings settings = job.settings;
     settings.progress = progress;
     settings.cancel = cancel;
-    return ContestBalancer(job.contest, job.sharedFrequencies, job.zoneMode).balance(settings);
+    // Withdrawn pilots are left out, or the rounds without them would be
+    // dealt anew with them in.
+    const CurrentDraw current = CurrentDraw::of(job.contest, job.withdrawn);
+    ContestBalancer::Outcome outcome =
+        ContestBalancer(current.contest(), job.sharedFrequencies, job.zoneMode).balance(settings);
+    if (outcome.balanced())
+        outcome.matrix =
+            current.expanded(outcome.matrix, job.contest.matrix, settings.fixedRounds + 1);
+    return outcome;
 }
 
 void DrawCommands::progressed(long long done, long long budget) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contest/CurrentDraw.h"
 #include "core/MessageBoxService.h"
 #include "draw/ContestBalancer.h"
 #include "draw/MeetingsTable.h"
@@ -22,6 +23,7 @@ class DrawCommands {
 public:
     struct Job {
         GeneratedContest contest; // as it stood when Balance was pressed
+        QList<bool> withdrawn;    // per pilot record: no longer on the roster
         QStringList sharedFrequencies;
         ZoneMode zoneMode = ZoneMode::None;
         BalanceSettings settings; // seed, budget, flown rounds kept
@@ -69,7 +71,9 @@ public:
     bool meetingsShowing() const;
 
 private:
-    ContestBalancer balancer() const;
+    // The draw of the pilots still on the roster, which the figures and
+    // the balancing are about.
+    CurrentDraw currentDraw() const;
     QString reportText() const;
 
     MainFormState& m_state;

@@ -1,6 +1,9 @@
 #include "FakeFileServices.h"
 
 #include "contest/ContestFile.h"
+#include "mainwindow/DrawCommands.h"
+
+#include <algorithm>
 
 namespace rostrix::testing {
 namespace {
@@ -215,6 +218,62 @@ TEST_F(ContestCommandsTest, GenerateAfterFlownRoundsAndARosterChangeOffersTheRed
     contest().generateClicked();
     EXPECT_EQ(contest().contest().flownRounds, 0);
     EXPECT_FALSE(contest().history().canUndo());
+}
+
+} // namespace
+} // namespace rostrix::testing
+
+namespace rostrix::testing {
+namespace {
+
+// Balance after two flown rounds and a withdrawal: the flown rounds stay,
+// the withdrawn pilot is dealt into no later round, every pilot still on
+// the roster flies once in each, and Undo gives the redrawn matrix back.
+TEST_F(ContestCommandsTest, BalanceKeepsTheFlownRoundsAndLeavesTheWithdrawnPilotOut) {
+    numbers.answers = {2};
+    ASSERT_TRUE(commands->runMenuItem(QStringLiteral("mnuEditRoundsFlown")));
+    const QString gone = state().lstPilots.items[0];
+    model->roster().listDoubleClicked(0);
+    model->roster().clearAddEdit();
+    ASSERT_TRUE(contest().redrawFrom(3));
+    const ContestMatrix redrawn = matrix();
+    const int withdrawn = static_cast<int>(contest().contest().withdrawn.indexOf(true));
+    ASSERT_GE(withdrawn, 0);
+    EXPECT_TRUE(gone.contains(state().contest.pilots[withdrawn].name.section(QLatin1Char(' '), 0, 0)));
+
+    DrawCommands draw(state(), contest(), fakes.messageBoxes);
+    draw.setBudget(200'000);
+    const std::optional<DrawCommands::Job> job = draw.balanceClicked();
+    ASSERT_TRUE(job.has_value());
+    EXPECT_EQ(job->settings.fixedRounds, 2);
+    EXPECT_EQ(job->settings.seed, 123456u);
+    draw.balanceFinished(*job, DrawCommands::run(*job, {}, nullptr));
+    EXPECT_TRUE(state().statusLine.startsWith(QStringLiteral("Draw balanced: SD ")))
+        << state().statusLine.toStdString();
+    EXPECT_TRUE(state().statusLine.endsWith(QStringLiteral("Seed 123456.")));
+    for (int round = 1; round <= 4; ++round) {
+        QList<int> placed;
+        for (int heat = 1; heat <= matrix().heats(); ++heat)
+            for (int slot = 1; slot <= matrix().slotsPerHeat(); ++slot) {
+                if (round <= 2) {
+                    EXPECT_EQ(matrix().at(round, heat, slot), redrawn.at(round, heat, slot));
+                }
+                if (matrix().at(round, heat, slot) != EmptySlot)
+                    placed.append(matrix().at(round, heat, slot));
+            }
+        std::sort(placed.begin(), placed.end());
+        if (round > 2) {
+            EXPECT_FALSE(placed.contains(withdrawn)) << round;
+            EXPECT_EQ(placed.size(), 11) << round;
+            EXPECT_EQ(std::adjacent_find(placed.begin(), placed.end()), placed.end()) << round;
+        }
+    }
+    EXPECT_EQ(contest().contest().steps.last().kind, DrawStep::Kind::Balance);
+    EXPECT_EQ(contest().history().undoName(), QStringLiteral("Balance"));
+    // The fairness figures count the pilots still on the roster.
+    EXPECT_EQ(draw.meetings().size(), 11);
+    ASSERT_TRUE(contest().undoClicked());
+    EXPECT_EQ(matrix(), redrawn);
 }
 
 } // namespace
