@@ -1,6 +1,7 @@
 #include "cli/MatrixReport.h"
 
 #include "cli/MatrixWorksheet.h"
+#include "contest/ContestJson.h"
 
 #include <QJsonArray>
 
@@ -41,18 +42,6 @@ QJsonObject MatrixReport::json(const GeneratedContest& contest, const Generation
         pilots.append(QJsonObject{{QStringLiteral("name"), pilot.name},
                                   {QStringLiteral("frequency"), pilot.frequency},
                                   {QStringLiteral("zone"), pilot.zone}});
-    const ContestMatrix& matrix = contest.matrix;
-    QJsonArray rounds;
-    for (int round = 1; round <= matrix.rounds(); ++round) {
-        QJsonArray heats;
-        for (int heat = 1; heat <= matrix.heats(); ++heat) {
-            QJsonArray slots;
-            for (int slot = 1; slot <= matrix.slotsPerHeat(); ++slot)
-                slots.append(matrix.at(round, heat, slot));
-            heats.append(slots);
-        }
-        rounds.append(heats);
-    }
     QJsonArray iterations;
     for (const int count : result.roundIterations)
         iterations.append(count);
@@ -64,7 +53,7 @@ QJsonObject MatrixReport::json(const GeneratedContest& contest, const Generation
         {QStringLiteral("heats"), result.heats},
         {QStringLiteral("contestants"), result.contestants},
         {QStringLiteral("maxIterations"), result.iterationLimit},
-        {QStringLiteral("matrix"), rounds},
+        {QStringLiteral("matrix"), ContestJson::matrixArray(contest.matrix)},
         {QStringLiteral("iterations"), iterations},
         {QStringLiteral("largestIterations"), result.largestIterations},
         {QStringLiteral("complete"), result.outcome == GenerationOutcome::Completed},

@@ -44,21 +44,6 @@ QJsonObject stepObject(const DrawStep& step) {
     return object;
 }
 
-QJsonArray matrixArray(const ContestMatrix& matrix) {
-    QJsonArray rounds;
-    for (int round = 1; round <= matrix.rounds(); ++round) {
-        QJsonArray heats;
-        for (int heat = 1; heat <= matrix.heats(); ++heat) {
-            QJsonArray slots;
-            for (int slot = 1; slot <= matrix.slotsPerHeat(); ++slot)
-                slots.append(matrix.at(round, heat, slot));
-            heats.append(slots);
-        }
-        rounds.append(heats);
-    }
-    return rounds;
-}
-
 // Reads the fields of one object, remembering the first problem met.
 class FieldReader {
 public:
@@ -252,6 +237,21 @@ void readMatrix(const QJsonArray& rounds, Contest& contest, FieldReader& reader)
 }
 
 } // namespace
+
+QJsonArray ContestJson::matrixArray(const ContestMatrix& matrix) {
+    QJsonArray rounds;
+    for (int round = 1; round <= matrix.rounds(); ++round) {
+        QJsonArray heats;
+        for (int heat = 1; heat <= matrix.heats(); ++heat) {
+            QJsonArray slots;
+            for (int slot = 1; slot <= matrix.slotsPerHeat(); ++slot)
+                slots.append(matrix.at(round, heat, slot));
+            heats.append(slots);
+        }
+        rounds.append(heats);
+    }
+    return rounds;
+}
 
 QString ContestJson::stepName(DrawStep::Kind kind) {
     switch (kind) {

@@ -2,6 +2,7 @@
 
 #include "contest/Contest.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
 #include <variant>
@@ -17,6 +18,11 @@ public:
     static std::variant<Contest, QString> read(const QJsonObject& object);
 
     static QString stepName(DrawStep::Kind kind);
+
+    // The matrix as rounds of heats of places, each place a pilot index or
+    // the empty-place mark: the contest file's "matrix" and the command
+    // line's matrix report alike.
+    static QJsonArray matrixArray(const ContestMatrix& matrix);
 };
 
 } // namespace rostrix
