@@ -21,15 +21,79 @@ struct LateEntries {
         return now;
     }();
 
-    RedrawResult redraw(bool countKeptRounds) const {
+    // Redraws from round 4 on with today's roster.
+    RedrawRequest request() const {
         RedrawRequest request;
         request.fromRound = 4;
         request.roster = roster;
-        request.countKeptRounds = countKeptRounds;
+        return request;
+    }
+
+    RedrawResult redraw(const RedrawRequest& request) const {
         MessageLog log;
         return ContestRedraw::redraw(contest, request, log);
     }
+
+    RedrawResult redraw(bool countKeptRounds) const {
+        RedrawRequest request = this->request();
+        request.countKeptRounds = countKeptRounds;
+        return redraw(request);
+    }
+
+    // Today's roster and four late pilots on F00: five pilots on one
+    // frequency for four heats.
+    QStringList crowded() const {
+        QStringList more = roster;
+        for (int i = 0; i < 4; ++i)
+            more.append(PilotEntry::build(QStringLiteral("F00"), QString(),
+                                          QStringLiteral("Late_%1").arg(i),
+                                          QStringLiteral("Comer")));
+        return more;
+    }
 };
+
+// Fails unless rounds 1 to lastRound of after hold the heats of before.
+::testing::AssertionResult keepsRounds(const ContestMatrix& after, const ContestMatrix& before,
+                                       int lastRound) {
+    for (int round = 1; round <= lastRound; ++round)
+        for (int heat = 1; heat <= before.heats(); ++heat)
+            if (heatOf(after, round, heat) != heatOf(before, round, heat))
+                return ::testing::AssertionFailure()
+                       << "round " << round << " heat " << heat << " changed";
+    return ::testing::AssertionSuccess();
+}
+
+// Fails unless every round from fromRound on holds every pilot still on the
+// roster exactly once and, with frequenciesApart, no heat holds two pilots
+// on one frequency.
+::testing::AssertionResult placesEveryCurrentPilotOnce(const Contest& next, int fromRound,
+                                                       bool frequenciesApart) {
+    QList<int> current;
+    for (int pilot = 0; pilot < next.drawn.pilotCount(); ++pilot)
+        if (!next.isWithdrawn(pilot))
+            current.append(pilot);
+    const ContestMatrix& matrix = next.drawn.matrix;
+    for (int round = fromRound; round <= matrix.rounds(); ++round) {
+        QList<int> seen;
+        for (int heat = 1; heat <= matrix.heats(); ++heat) {
+            QStringList frequencies;
+            for (const int pilot : heatOf(matrix, round, heat)) {
+                seen.append(pilot);
+                const QString frequency = next.drawn.pilots[pilot].frequency;
+                if (frequenciesApart && frequencies.contains(frequency))
+                    return ::testing::AssertionFailure()
+                           << "round " << round << " heat " << heat << " frequency "
+                           << frequency.toStdString();
+                frequencies.append(frequency);
+            }
+        }
+        std::sort(seen.begin(), seen.end());
+        if (seen != current)
+            return ::testing::AssertionFailure()
+                   << "round " << round << " does not hold every current pilot once";
+    }
+    return ::testing::AssertionSuccess();
+}
 
 } // namespace
 
@@ -45,33 +109,8 @@ TEST(ContestRedraw, KeepsTheFlownRoundsAndPlacesEveryCurrentPilotOnceInTheOthers
     EXPECT_EQ(next.contestants(), 5); // 17 pilots need 5 places in each of 4 heats
     EXPECT_EQ(next.drawn.pilots.mid(0, 16), day.contest.drawn.pilots);
 
-    const ContestMatrix& before = day.contest.drawn.matrix;
-    const ContestMatrix& after = next.drawn.matrix;
-    for (int round = 1; round <= 3; ++round)
-        for (int heat = 1; heat <= 4; ++heat)
-            EXPECT_EQ(heatOf(after, round, heat), heatOf(before, round, heat))
-                << "round " << round << " heat " << heat;
-
-    for (int round = 4; round <= 6; ++round) {
-        QList<int> seen;
-        for (int heat = 1; heat <= 4; ++heat) {
-            QStringList frequencies;
-            for (const int pilot : heatOf(after, round, heat)) {
-                seen.append(pilot);
-                const QString frequency = next.drawn.pilots[pilot].frequency;
-                EXPECT_FALSE(frequencies.contains(frequency))
-                    << "round " << round << " heat " << heat << " frequency "
-                    << frequency.toStdString();
-                frequencies.append(frequency);
-            }
-        }
-        std::sort(seen.begin(), seen.end());
-        QList<int> expected;
-        for (int pilot = 0; pilot < next.drawn.pilotCount(); ++pilot)
-            if (!next.isWithdrawn(pilot))
-                expected.append(pilot);
-        EXPECT_EQ(seen, expected) << "round " << round;
-    }
+    EXPECT_TRUE(keepsRounds(next.drawn.matrix, day.contest.drawn.matrix, 3));
+    EXPECT_TRUE(placesEveryCurrentPilotOnce(next, 4, true));
     for (int pilot = 0; pilot < next.drawn.pilotCount(); ++pilot)
         EXPECT_EQ(next.isWithdrawn(pilot),
                   next.drawn.pilots[pilot].name == QStringLiteral("Pilot_5 Name"));
@@ -83,10 +122,7 @@ TEST(ContestRedraw, CountingTheKeptRoundsGivesFewerRepeatMeetings) {
     const RedrawResult withoutHistory = day.redraw(false);
     ASSERT_EQ(withHistory.outcome, RedrawResult::Outcome::Completed);
     ASSERT_EQ(withoutHistory.outcome, RedrawResult::Outcome::Completed);
-    for (int round = 1; round <= 3; ++round)
-        for (int heat = 1; heat <= 4; ++heat)
-            ASSERT_EQ(heatOf(withoutHistory.contest.drawn.matrix, round, heat),
-                      heatOf(day.contest.drawn.matrix, round, heat));
+    ASSERT_TRUE(keepsRounds(withoutHistory.contest.drawn.matrix, day.contest.drawn.matrix, 3));
     const int pilots = withHistory.contest.drawn.pilotCount();
     EXPECT_LT(repeatMeetings(withHistory.contest.drawn.matrix, pilots),
               repeatMeetings(withoutHistory.contest.drawn.matrix, pilots));
@@ -94,10 +130,7 @@ TEST(ContestRedraw, CountingTheKeptRoundsGivesFewerRepeatMeetings) {
 
 TEST(ContestRedraw, RefusesWhatCannotBeDrawnAndLeavesTheContest) {
     const LateEntries day;
-    QStringList crowded = day.roster;
-    for (int i = 0; i < 4; ++i)
-        crowded.append(PilotEntry::build(QStringLiteral("F00"), QString(),
-                                         QStringLiteral("Late_%1").arg(i), QStringLiteral("Comer")));
+    const QStringList crowded = day.crowded();
     const struct {
         const char* what;
         int fromRound;
@@ -110,7 +143,7 @@ TEST(ContestRedraw, RefusesWhatCannotBeDrawnAndLeavesTheContest) {
         {"five on one frequency in four heats", 4, crowded, "frequency F00"},
     };
     for (const auto& c : cases) {
-        RedrawRequest request;
+        RedrawRequest request = day.request();
         request.fromRound = c.fromRound;
         request.roster = c.roster;
         MessageLog log;
@@ -139,15 +172,12 @@ TEST(ContestRedraw, AnUnchangedRosterFromRoundOneDrawsTheSameRoundsAsGenerate) {
 TEST(ContestRedraw, TheBalancedRedrawKeepsTheRulesAndCountsTheKeptRoundsToo) {
     const LateEntries day;
     const auto balanced = [&](bool countKeptRounds, quint64 seed) {
-        RedrawRequest request;
-        request.fromRound = 4;
-        request.roster = day.roster;
+        RedrawRequest request = day.request();
         request.countKeptRounds = countKeptRounds;
         request.balanced = true;
         request.seed = seed;
         request.budget = 200'000;
-        MessageLog log;
-        return ContestRedraw::redraw(day.contest, request, log);
+        return day.redraw(request);
     };
     const RedrawResult withHistory = balanced(true, 7);
     const RedrawResult withoutHistory = balanced(false, 7);
@@ -160,26 +190,8 @@ TEST(ContestRedraw, TheBalancedRedrawKeepsTheRulesAndCountsTheKeptRoundsToo) {
 
     const Contest& next = withHistory.contest;
     const ContestMatrix& after = next.drawn.matrix;
-    for (int round = 1; round <= 3; ++round)
-        for (int heat = 1; heat <= 4; ++heat)
-            EXPECT_EQ(heatOf(after, round, heat), heatOf(day.contest.drawn.matrix, round, heat));
-    for (int round = 4; round <= 6; ++round) {
-        QList<int> seen;
-        for (int heat = 1; heat <= 4; ++heat) {
-            QStringList frequencies;
-            for (const int pilot : heatOf(after, round, heat)) {
-                seen.append(pilot);
-                EXPECT_FALSE(frequencies.contains(next.drawn.pilots[pilot].frequency));
-                frequencies.append(next.drawn.pilots[pilot].frequency);
-            }
-        }
-        std::sort(seen.begin(), seen.end());
-        QList<int> expected;
-        for (int pilot = 0; pilot < next.drawn.pilotCount(); ++pilot)
-            if (!next.isWithdrawn(pilot))
-                expected.append(pilot);
-        EXPECT_EQ(seen, expected) << "round " << round;
-    }
+    EXPECT_TRUE(keepsRounds(after, day.contest.drawn.matrix, 3));
+    EXPECT_TRUE(placesEveryCurrentPilotOnce(next, 4, true));
     const int pilots = next.drawn.pilotCount();
     EXPECT_LT(repeatMeetings(after, pilots),
               repeatMeetings(withoutHistory.contest.drawn.matrix, pilots));
@@ -190,40 +202,25 @@ TEST(ContestRedraw, TheBalancedRedrawKeepsTheRulesAndCountsTheKeptRoundsToo) {
 // once per redrawn round, and put shared-frequency pilots together freely.
 TEST(ContestRedraw, SharedFrequenciesAreNoConflictForTheRedraw) {
     const LateEntries day;
-    QStringList crowded = day.roster;
-    for (int i = 0; i < 4; ++i)
-        crowded.append(PilotEntry::build(QStringLiteral("F00"), QString(),
-                                         QStringLiteral("Late_%1").arg(i), QStringLiteral("Comer")));
     for (const bool balanced : {false, true}) {
-        RedrawRequest request;
-        request.fromRound = 4;
-        request.roster = crowded;
+        RedrawRequest request = day.request();
+        request.roster = day.crowded();
         request.balanced = balanced;
         request.budget = 200'000;
         request.sharedFrequencies = {QStringLiteral("2.4"), QStringLiteral("f00")};
-        MessageLog log;
-        const RedrawResult result = ContestRedraw::redraw(day.contest, request, log);
+        const RedrawResult result = day.redraw(request);
         ASSERT_EQ(result.outcome, RedrawResult::Outcome::Completed)
             << balanced << ": " << result.message.toStdString();
         const Contest& next = result.contest;
+        EXPECT_TRUE(placesEveryCurrentPilotOnce(next, 4, false)) << balanced;
         int f00Together = 0;
-        for (int round = 4; round <= 6; ++round) {
-            QList<int> placed;
+        for (int round = 4; round <= 6; ++round)
             for (int heat = 1; heat <= next.heats(); ++heat) {
-                const QList<int> pilots = heatOf(next.drawn.matrix, round, heat);
-                placed.append(pilots);
                 int onF00 = 0;
-                for (const int pilot : pilots)
+                for (const int pilot : heatOf(next.drawn.matrix, round, heat))
                     onF00 += next.drawn.pilots[pilot].frequency == QStringLiteral("F00");
                 f00Together += onF00 > 1;
             }
-            std::sort(placed.begin(), placed.end());
-            QList<int> current;
-            for (int pilot = 0; pilot < next.drawn.pilotCount(); ++pilot)
-                if (!next.isWithdrawn(pilot))
-                    current.append(pilot);
-            EXPECT_EQ(placed, current) << balanced << " round " << round;
-        }
         EXPECT_GT(f00Together, 0) << balanced;
     }
 }
