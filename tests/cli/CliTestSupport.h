@@ -85,4 +85,17 @@ inline QStringList header(const char* rounds, const char* heats, const char* con
             QString::fromLatin1(contestants)};
 }
 
+// Six frequencies, one for each pilot of a six-pilot roster.
+inline QStringList sixFrequencies() {
+    return {QStringLiteral("A01"), QStringLiteral("B02"), QStringLiteral("C03"),
+            QStringLiteral("D04"), QStringLiteral("E05"), QStringLiteral("F06")};
+}
+
+// A roster "cup.rx2" of six pilots on frequencies of their own, for two
+// rounds of two heats of three.
+inline QString sixPilotRoster(const CliSandbox& sandbox) {
+    return sandbox.writeRoster(QStringLiteral("cup.rx2"), header("2", "2", "3"),
+                               entriesOn(sixFrequencies()));
+}
+
 } // namespace rostrix::testing

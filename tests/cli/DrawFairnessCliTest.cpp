@@ -10,11 +10,6 @@ using namespace rostrix::testing;
 
 namespace {
 
-QStringList sixFrequencies() {
-    return {QStringLiteral("A01"), QStringLiteral("B02"), QStringLiteral("C03"),
-            QStringLiteral("D04"), QStringLiteral("E05"), QStringLiteral("F06")};
-}
-
 // Twelve pilots in zones of three (North, South, East, West), frequencies
 // A01 three times, the others distinct.
 QStringList zonedEntries() {

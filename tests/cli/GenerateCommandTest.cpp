@@ -22,11 +22,6 @@ QJsonArray heatsOf(std::initializer_list<std::initializer_list<int>> heats) {
     return array;
 }
 
-QStringList sixFrequencies() {
-    return {QStringLiteral("A01"), QStringLiteral("B02"), QStringLiteral("C03"),
-            QStringLiteral("D04"), QStringLiteral("E05"), QStringLiteral("F06")};
-}
-
 } // namespace
 
 TEST(GenerateCommandTest, SixPilotRoundsAsJson) {

@@ -11,13 +11,6 @@ using namespace rostrix::testing;
 
 namespace {
 
-QString sixPilotRoster(const CliSandbox& sandbox) {
-    return sandbox.writeRoster(
-        QStringLiteral("cup.rx2"), header("2", "2", "3"),
-        entriesOn({QStringLiteral("A01"), QStringLiteral("B02"), QStringLiteral("C03"),
-                   QStringLiteral("D04"), QStringLiteral("E05"), QStringLiteral("F06")}));
-}
-
 // Runs a Python snippet with Debian's interpreter (which sees python3-xlrd
 // and python3-openpyxl) and returns what it printed.
 QString runPython(const QString& script, const QStringList& arguments) {

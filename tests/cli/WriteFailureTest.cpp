@@ -31,13 +31,6 @@ QMap<QString, QByteArray> snapshot(const QString& folder) {
     return files;
 }
 
-QString sixPilotRoster(const CliSandbox& sandbox) {
-    return sandbox.writeRoster(
-        QStringLiteral("cup.rx2"), header("2", "2", "3"),
-        entriesOn({QStringLiteral("A01"), QStringLiteral("B02"), QStringLiteral("C03"),
-                   QStringLiteral("D04"), QStringLiteral("E05"), QStringLiteral("F06")}));
-}
-
 struct WriteCase {
     const char* option; // --save-matrix, --worksheet or --xlsx
     QString target;
