@@ -93,6 +93,9 @@ TEST(InstallTest, InstalledBatchProgramFindsEveryShippedFile) {
 }
 
 TEST(InstallTest, DebianPackageHoldsTheDesktopFilesAndData) {
+#ifdef ROSTRIX_SANITIZER_BUILD
+    GTEST_SKIP() << "the package is built and checked in the normal build";
+#endif
     if (QStandardPaths::findExecutable(QStringLiteral("dpkg-deb")).isEmpty())
         GTEST_SKIP() << "dpkg-deb is not installed";
     QTemporaryDir output;
