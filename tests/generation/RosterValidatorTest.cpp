@@ -2,24 +2,18 @@
 
 #include "core/MessageLog.h"
 #include "core/PilotEntry.h"
+#include "support/SampleRoster.h"
 
 #include <gtest/gtest.h>
 
 using namespace rostrix;
+using rostrix::testing::SampleRoster;
 
 namespace {
 
 QString entry(const char* frequency, const char* name) {
     return PilotEntry::build(QString::fromLatin1(frequency), QStringLiteral("North"),
                              QString::fromLatin1(name), QStringLiteral("Lee"));
-}
-
-PilotLists rosterOf(const QStringList& entries) {
-    PilotLists lists;
-    for (const QString& text : entries)
-        lists.addToMaster(text);
-    lists.rebuild();
-    return lists;
 }
 
 const QStringList usableAB = {QStringLiteral("A01"), QStringLiteral("B02")};
@@ -30,7 +24,7 @@ TEST(RosterValidatorTest, RemovesUnusableFrequenciesLastListedFirstWithOneReport
     const QString ann = entry("A01", "Ann");
     const QString cy = entry("C03", "Cy");
     const QString dee = entry("D04", "Dee");
-    PilotLists lists = rosterOf({ann, cy, dee});
+    PilotLists lists = SampleRoster::listsOf({ann, cy, dee});
     MessageLog log;
     log.setInfoText(QStringLiteral("loaded"));
     int updates = 0;
@@ -60,7 +54,7 @@ TEST(RosterValidatorTest, RemovesUnusableFrequenciesLastListedFirstWithOneReport
 TEST(RosterValidatorTest, ComparesFrequenciesInUpperCase) {
     const QString lower = entry("a01", "Ann");
     const QString mixed = entry("b02", "Bob");
-    PilotLists lists = rosterOf({lower, mixed});
+    PilotLists lists = SampleRoster::listsOf({lower, mixed});
     MessageLog log;
     const QStringList usable = {QStringLiteral("A01"), QStringLiteral("b02")};
     EXPECT_TRUE(RosterValidator::check(lists, usable, log).isEmpty());
@@ -75,7 +69,7 @@ TEST(RosterValidatorTest, RemovesAWholeConflictGroupAndTheLabelDrops) {
     const QString cy = entry("A01", "Cy");
     const QString dan = entry("A01", "Dan");
     const QString eve = entry("B02", "Eve");
-    PilotLists lists = rosterOf({ann, bob, cy, dan, eve});
+    PilotLists lists = SampleRoster::listsOf({ann, bob, cy, dan, eve});
     ASSERT_EQ(lists.conflictLabelCount(), 4);
     MessageLog log;
     const QStringList removed = RosterValidator::check(lists, usableAB, log);
@@ -89,7 +83,7 @@ TEST(RosterValidatorTest, RemovesAWholeConflictGroupAndTheLabelDrops) {
 
 TEST(RosterValidatorTest, EmptyFrequencyListLeavesTheRosterAlone) {
     const QString cy = entry("C03", "Cy");
-    PilotLists lists = rosterOf({cy});
+    PilotLists lists = SampleRoster::listsOf({cy});
     MessageLog log;
     EXPECT_TRUE(RosterValidator::check(lists, {}, log).isEmpty());
     EXPECT_EQ(lists.visible(), QStringList{cy});
@@ -99,7 +93,7 @@ TEST(RosterValidatorTest, EmptyFrequencyListLeavesTheRosterAlone) {
 TEST(RosterValidatorTest, RosterOfOnlyUnusableFrequenciesEndsEmpty) {
     const QString cy = entry("C03", "Cy");
     const QString twin = entry("C03", "Cy");
-    PilotLists lists = rosterOf({cy, twin, entry("", "Nobody")});
+    PilotLists lists = SampleRoster::listsOf({cy, twin, entry("", "Nobody")});
     MessageLog log;
     EXPECT_EQ(RosterValidator::check(lists, usableAB, log).size(), 3);
     EXPECT_TRUE(lists.visible().isEmpty());
