@@ -36,8 +36,7 @@ FileError FileErrorCause::tooManyLinks(const QString& advice) {
 
 FileError FileErrorCause::deviceError(int errorNumber, const QString& advice) {
     return explained(FileError::deviceIoError(),
-                     QString::fromLocal8Bit(std::strerror(errorNumber)) + QLatin1Char('.'),
-                     advice);
+                     QString::fromLocal8Bit(std::strerror(errorNumber)) + QLatin1Char('.'), advice);
 }
 
 } // namespace rostrix

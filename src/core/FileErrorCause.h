@@ -29,8 +29,7 @@ public:
     // missing folder on the path, a too-long name, no permission, not a plain
     // file, a chain of links; anything else is a device error. Errors is the
     // class naming each cause's error (ReadErrors or WriteErrors).
-    template <class Errors>
-    static FileError sharedCause(int errorNumber) {
+    template <class Errors> static FileError sharedCause(int errorNumber) {
         switch (errorNumber) {
         case ENOTDIR:
             return Errors::folderMissing();

@@ -26,10 +26,9 @@ FileError ReadErrors::nameTooLong() {
 }
 
 FileError ReadErrors::permissionDenied() {
-    return FileErrorCause::explained(
-        FileError::permissionDenied(),
-        QStringLiteral("you may not read this file or its folder."),
-        QStringLiteral("Make it readable or choose another file."));
+    return FileErrorCause::explained(FileError::permissionDenied(),
+                                     QStringLiteral("you may not read this file or its folder."),
+                                     QStringLiteral("Make it readable or choose another file."));
 }
 
 FileError ReadErrors::notRegularFile() {

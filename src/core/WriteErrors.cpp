@@ -55,8 +55,7 @@ FileError WriteErrors::tooManyLinks() {
 }
 
 FileError WriteErrors::deviceError(int errorNumber) {
-    return FileErrorCause::deviceError(errorNumber,
-                                       QStringLiteral("The old file is unchanged."));
+    return FileErrorCause::deviceError(errorNumber, QStringLiteral("The old file is unchanged."));
 }
 
 FileError WriteErrors::forErrorNumber(int errorNumber) {

@@ -181,7 +181,8 @@ TEST(ContestRedraw, TheBalancedRedrawKeepsTheRulesAndCountsTheKeptRoundsToo) {
     };
     const RedrawResult withHistory = balanced(true, 7);
     const RedrawResult withoutHistory = balanced(false, 7);
-    ASSERT_EQ(withHistory.outcome, RedrawResult::Outcome::Completed) << withHistory.message.toStdString();
+    ASSERT_EQ(withHistory.outcome, RedrawResult::Outcome::Completed)
+        << withHistory.message.toStdString();
     ASSERT_EQ(withoutHistory.outcome, RedrawResult::Outcome::Completed);
     EXPECT_EQ(balanced(true, 7).contest, withHistory.contest); // same seed, same draw
     EXPECT_TRUE(withHistory.message.contains(QStringLiteral("balanced (seed 7)")));
