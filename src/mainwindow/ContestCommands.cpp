@@ -347,7 +347,7 @@ HandSwap::Result ContestCommands::swapPlaces(int round, MatrixPlace from, Matrix
     if (result.accepted)
         change(QStringLiteral("Swap"), next);
     if (!result.message.isEmpty())
-        m_state.setStatus(result.message);
+        m_state.setStatus(result.accepted ? withFigures(result.message) : result.message);
     return result;
 }
 
@@ -384,7 +384,7 @@ bool ContestCommands::undoClicked() {
         return false;
     }
     show(*earlier);
-    m_state.setStatus(QStringLiteral("Undone: ") + what);
+    m_state.setStatus(withFigures(QStringLiteral("Undone: ") + what));
     return true;
 }
 
@@ -397,7 +397,7 @@ bool ContestCommands::redoClicked() {
         return false;
     }
     show(*later);
-    m_state.setStatus(QStringLiteral("Redone: ") + what);
+    m_state.setStatus(withFigures(QStringLiteral("Redone: ") + what));
     return true;
 }
 

@@ -86,6 +86,9 @@ public:
     // log itself (the fairness report kept up to date), so the round cards
     // are not written over it.
     void setInfoWriter(std::function<bool()> writer) { m_infoWriter = std::move(writer); }
+    // The draw's figures as they stand, put after the status text of a
+    // swap, Undo or Redo ("   SD 0.52, meetings 0-2, never met 3.").
+    void setFiguresSource(std::function<QString()> figures) { m_figures = std::move(figures); }
     // Evaluations the balanced redraw may spend (the draw's default unless set).
     void setBalanceBudget(long long evaluations) { m_balanceBudget = evaluations; }
     // Swaps two places of a round (heat and slot, 1-based); a refusal puts
@@ -116,6 +119,10 @@ private:
     // Records the change for Undo, then shows the new contest.
     void change(const QString& what, const Contest& next);
     void showFailure(const QString& text);
+    // The status text with the draw's figures after it.
+    QString withFigures(const QString& text) const {
+        return m_figures ? text + m_figures() : text;
+    }
 
     MainFormState& m_state;
     ParameterFields& m_fields;
@@ -125,6 +132,7 @@ private:
     FormServices& m_services;
     std::function<QString()> m_zoneMode;
     std::function<bool()> m_infoWriter;
+    std::function<QString()> m_figures;
     long long m_balanceBudget = BalanceSettings::DefaultBudget;
     Contest m_record;
     ContestHistory m_history;

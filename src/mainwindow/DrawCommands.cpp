@@ -26,6 +26,22 @@ DrawCommands::DrawCommands(MainFormState& state, ContestCommands& contest,
         m_state.setInfoText(m_report);
         return true;
     });
+    m_contest.setFiguresSource([this] { return figuresText(); });
+}
+
+QString DrawCommands::figuresText() const {
+    if (!m_state.contest.hasMatrix())
+        return {};
+    const CurrentDraw current = currentDraw();
+    const FairnessReport report =
+        ContestBalancer(current.contest(), m_contest.sharedFrequencies(),
+                        ZoneModeText::fromSetting(m_state.settings.zoneMode))
+            .measure();
+    return QStringLiteral("   SD %1, meetings %2-%3, never met %4.")
+        .arg(QString::number(report.sd, 'f', 2))
+        .arg(report.min)
+        .arg(report.max)
+        .arg(report.neverMet);
 }
 
 void DrawCommands::setBudget(long long budget) {

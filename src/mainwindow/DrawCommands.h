@@ -75,6 +75,8 @@ private:
     // the balancing are about.
     CurrentDraw currentDraw() const;
     QString reportText() const;
+    // "   SD 0.52, meetings 0-2, never met 3." for the status line.
+    QString figuresText() const;
 
     MainFormState& m_state;
     ContestCommands& m_contest;

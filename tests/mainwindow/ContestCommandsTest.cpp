@@ -135,6 +135,34 @@ TEST_F(ContestCommandsTest, ARefusedSwapChangesNothingAndSaysWhy) {
     EXPECT_EQ(contest().history().undoName(), QStringLiteral("Redraw"));
 }
 
+// The same swap with the twins' frequency on the settings' shared list:
+// they may fly together, so the window takes it.
+TEST_F(ContestCommandsTest, ASwapOntoASharedFrequencyIsTaken) {
+    const int other = matrix().at(1, 2, 1);
+    const QString frequency = state().contest.pilots[other].frequency;
+    addPilot(frequency, QStringLiteral("Zed"), QStringLiteral("Twin"));
+    numbers.answers = {1};
+    ASSERT_TRUE(contest().redrawClicked());
+    const GeneratedContest drawn = state().contest;
+    const int twin = drawn.pilotCount() - 1;
+    const int twinHeat = drawn.matrix.heatOf(1, static_cast<qint16>(twin));
+    const int mate = drawn.matrix.heatOf(1, static_cast<qint16>(other));
+    int twinSlot = 1;
+    while (drawn.matrix.at(1, twinHeat, twinSlot) != twin)
+        ++twinSlot;
+    int target = 1;
+    while (drawn.matrix.at(1, mate, target) == other)
+        ++target;
+
+    EXPECT_FALSE(contest().swapPlaces(1, {twinHeat, twinSlot}, {mate, target}).accepted);
+    state().pilots.setFrequencyRule(FrequencyRule({frequency}));
+    const HandSwap::Result result = contest().swapPlaces(1, {twinHeat, twinSlot}, {mate, target});
+    EXPECT_TRUE(result.accepted) << result.message.toStdString();
+    EXPECT_EQ(matrix().heatOf(1, static_cast<qint16>(twin)), mate);
+    EXPECT_EQ(matrix().heatOf(1, static_cast<qint16>(other)), mate);
+    EXPECT_EQ(contest().history().undoName(), QStringLiteral("Swap"));
+}
+
 TEST_F(ContestCommandsTest, UndoAfterTwoSwapsAndARedrawGivesBackEachEarlierMatrix) {
     const ContestMatrix generated = matrix();
     EXPECT_FALSE(state().menuState(QStringLiteral("mnuEditUndo")).enabled);

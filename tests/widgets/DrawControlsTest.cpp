@@ -147,7 +147,7 @@ TEST_F(DrawControlsTest, BalanceIsUndoneAndRedoneAndRecordedWithItsSeed) {
     EXPECT_EQ(undo->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
     undo->trigger();
     EXPECT_EQ(window->model().state().contest.matrix, generated);
-    EXPECT_EQ(status(), QStringLiteral("Undone: Balance"));
+    EXPECT_TRUE(status().startsWith(QStringLiteral("Undone: Balance   SD "))) << status().toStdString();
     EXPECT_EQ(window->model().contest().contest().steps.size(), 1);
     extras->menuAction(QStringLiteral("mnuEditRedo"))->trigger();
     EXPECT_EQ(window->model().state().contest.matrix, balanced);
@@ -213,6 +213,15 @@ TEST_F(DrawControlsTest, ASwapAndItsUndoRefreshTheMeetingsAndTheFairnessReport) 
     for (int slot = 1; slot <= 6 && !result.accepted; ++slot)
         window->runEvent([&] { result = window->model().contest().swapPlaces(1, {1, 2}, {2, slot}); });
     ASSERT_TRUE(result.accepted);
+    // The status line gives the swap and the draw's figures after it.
+    EXPECT_TRUE(status().startsWith(result.message + QStringLiteral("   SD ")))
+        << status().toStdString();
+    const GeneratedContest& swapped = window->model().state().contest;
+    const FairnessReport figures =
+        FairnessReport::measure(DrawLayout::fromMatrix(swapped.matrix),
+                                DrawRoster::fromPilots(swapped.pilots, {}, ZoneMode::None));
+    EXPECT_TRUE(status().endsWith(QStringLiteral("never met %1.").arg(figures.neverMet)))
+        << status().toStdString();
     const int firstOfHeat1 = before.at(1, 1, 1);
     const int secondOfHeat1 = before.at(1, 1, 2);
     const int after = table->item(firstOfHeat1, secondOfHeat1)->text().toInt();
