@@ -276,8 +276,13 @@ int GenerateCommand::run(const GenerateOptions& options) {
         return OverLimit;
     }
     if (options.saveContestPath) {
-        const Contest record =
-            Contest::generated(info, result.iterationLimit, lists.visible(), contest);
+        Contest record = Contest::generated(info, result.iterationLimit, lists.visible(), contest);
+        if (balance) {
+            DrawStep step;
+            step.kind = DrawStep::Kind::Balance;
+            step.seed = balanceSettings(options).seed;
+            record.steps.append(step);
+        }
         if (const std::optional<QString> error = ContestFile::save(*options.saveContestPath, record))
             return fail(QStringLiteral("cannot write \"%1\": %2").arg(*options.saveContestPath, *error));
         note(options, QStringLiteral("Contest saved to %1.").arg(*options.saveContestPath));

@@ -1,6 +1,8 @@
 #include "cli/CliTestSupport.h"
 
+#include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -125,6 +127,18 @@ TEST(DrawFairnessCliTest, BalancedDrawKeepsTheRulesAndRepeatsForTheSameSeed) {
     EXPECT_LE(json[u"fairness"].toObject()[u"sd"].toDouble(),
               balance[u"before"].toObject()[u"sd"].toDouble());
     EXPECT_EQ(sandbox.run(arguments).out, run.out);
+
+    // A contest file saved with the balanced draw says how it was made.
+    const QString saved = sandbox.path(QStringLiteral("zoned.rxc"));
+    ASSERT_EQ(sandbox.run(arguments + QStringList{QStringLiteral("--save-contest"), saved}).exitCode,
+              0);
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonArray history = QJsonDocument::fromJson(file.readAll())[u"history"].toArray();
+    ASSERT_EQ(history.size(), 2);
+    EXPECT_EQ(history[0].toObject()[u"step"].toString(), QStringLiteral("generate"));
+    EXPECT_EQ(history[1].toObject()[u"step"].toString(), QStringLiteral("balance"));
+    EXPECT_EQ(history[1].toObject()[u"seed"].toString(), QStringLiteral("4"));
 }
 
 TEST(DrawFairnessCliTest, BalancedDrawCompletesWhatGenerateLeftOverTheLimit) {
