@@ -277,6 +277,7 @@ int GenerateCommand::run(const GenerateOptions& options) {
     }
     if (options.saveContestPath) {
         Contest record = Contest::generated(info, result.iterationLimit, lists.visible(), contest);
+        record.sharedFrequencies = sharedFrequencies(options, settings);
         if (balance) {
             DrawStep step;
             step.kind = DrawStep::Kind::Balance;

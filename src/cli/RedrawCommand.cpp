@@ -101,8 +101,10 @@ int RedrawCommand::run(const RedrawOptions& options) {
             settings = ConfigurationLoader::read(IniFile(ConfigurationLocation::filePath()), false);
         return *settings;
     };
-    request.sharedFrequencies = options.sharedFrequencies
-                                    ? *options.sharedFrequencies
+    // The list the contest was drawn with, else the configuration's.
+    request.sharedFrequencies = options.sharedFrequencies ? *options.sharedFrequencies
+                                : !contest.sharedFrequencies.isEmpty()
+                                    ? contest.sharedFrequencies
                                     : configured().sharedFrequencies;
     if (options.balanced) {
         request.budget = options.budget.value_or(BalanceSettings::DefaultBudget);

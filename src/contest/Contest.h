@@ -46,6 +46,9 @@ struct Contest {
     // be drawn again.
     bool redrawDue = false;
     QList<DrawStep> steps;
+    // Frequencies whose pilots may fly together (spread spectrum), as the
+    // draw was made with them; empty in files from before the list.
+    QStringList sharedFrequencies;
 
     int rounds() const { return drawn.matrix.rounds(); }
     int heats() const { return drawn.matrix.heats(); }

@@ -1,5 +1,6 @@
 #include "contest/ContestJson.h"
 
+#include "core/FrequencyRule.h"
 #include "generation/GenerationDriver.h"
 
 #include <QJsonArray>
@@ -279,7 +280,7 @@ QJsonObject ContestJson::write(const Contest& contest) {
     QJsonArray steps;
     for (const DrawStep& step : contest.steps)
         steps.append(stepObject(step));
-    return QJsonObject{
+    QJsonObject object{
         {QStringLiteral("contest"),
          QJsonObject{{QStringLiteral("name"), contest.info.name},
                      {QStringLiteral("class"), contest.info.contestClass},
@@ -296,6 +297,10 @@ QJsonObject ContestJson::write(const Contest& contest) {
         {QStringLiteral("redrawDue"), contest.redrawDue},
         {QStringLiteral("history"), steps},
     };
+    // Only written when there is one, so files without it read as before.
+    if (!contest.sharedFrequencies.isEmpty())
+        object.insert(QStringLiteral("sharedFrequencies"), stringArray(contest.sharedFrequencies));
+    return object;
 }
 
 std::variant<Contest, QString> ContestJson::read(const QJsonObject& object) {
@@ -337,6 +342,13 @@ std::variant<Contest, QString> ContestJson::read(const QJsonObject& object) {
     for (qsizetype i = 0; i < steps.size() && !reader.problem(); ++i)
         if (const auto step = readStep(steps[i], static_cast<int>(i), rounds, heats, slots, reader))
             contest.steps.append(*step);
+    if (object.contains(QStringLiteral("sharedFrequencies")))
+        for (const QJsonValue& frequency : reader.array(QStringLiteral("sharedFrequencies"))) {
+            if (!frequency.isString() || !FrequencyRule::isWellFormed(frequency.toString()))
+                reader.fail(QStringLiteral("\"sharedFrequencies\" must hold frequencies of three "
+                                           "characters"));
+            contest.sharedFrequencies.append(frequency.toString());
+        }
     if (reader.problem())
         return *reader.problem();
     return contest;

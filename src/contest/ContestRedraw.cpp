@@ -178,6 +178,7 @@ RedrawResult ContestRedraw::redraw(const Contest& contest, const RedrawRequest& 
     next.drawn.pilots = roster.pilots();
     next.withdrawn = withdrawn;
     next.roster = request.roster;
+    next.sharedFrequencies = request.sharedFrequencies;
     next.drawn.matrix =
         keptRounds(contest.drawn.matrix, request.fromRound, slots, request.countKeptRounds);
     ContestMatrix& matrix = next.drawn.matrix;

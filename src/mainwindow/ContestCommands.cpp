@@ -97,6 +97,7 @@ Contest ContestCommands::contest() {
     contest.info = m_state.contestInfo();
     contest.redrawDue = m_record.redrawDue || rosterChangedAfterFlown();
     contest.roster = m_state.lstPilots.items;
+    contest.sharedFrequencies = sharedFrequencies();
     const ContestRoster roster(contest.drawn.pilots, contest.roster);
     contest.withdrawn = roster.withdrawn().mid(0, contest.drawn.pilotCount());
     return contest;

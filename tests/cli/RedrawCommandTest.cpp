@@ -153,4 +153,18 @@ TEST(RedrawCommandTest, SharedFrequenciesComeFromTheCommandLine) {
     EXPECT_EQ(bad.exitCode, 2);
     EXPECT_TRUE(bad.err.contains(QStringLiteral("\"2.45\" is not a frequency")))
         << bad.err.toStdString();
+
+    // A contest drawn with F00 shared keeps the list: its redraw needs no option.
+    const QString sharedContest = saved.sandbox.path(QStringLiteral("shared.rxc"));
+    const QString rosterFile = saved.sandbox.writeRoster(QStringLiteral("cup2.rx2"),
+                                                         header("6", "4", "4"), saved.roster);
+    ASSERT_EQ(saved.sandbox
+                  .run({QStringLiteral("generate"), rosterFile, QStringLiteral("--shared-frequencies"),
+                        QStringLiteral("F00"), QStringLiteral("--save-contest"), sharedContest})
+                  .exitCode,
+              0);
+    QStringList again = redraw;
+    again[1] = sharedContest;
+    const CliRun kept = saved.sandbox.run(again);
+    EXPECT_EQ(kept.exitCode, 0) << kept.err.toStdString();
 }

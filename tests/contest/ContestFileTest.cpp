@@ -36,6 +36,7 @@ Contest richContest() {
     balance.seed = 18446744073709551557ULL; // beyond what a JSON number holds exactly
     contest.steps.append(balance);
     HandSwap::swap(contest, 2, {1, 1}, {2, 2}, {});
+    contest.sharedFrequencies = {QStringLiteral("2.4"), QStringLiteral("F02")};
     return contest;
 }
 
@@ -114,6 +115,11 @@ TEST(ContestFile, RefusesDamagedAndNewerFilesWithTheReason) {
          withField(good, QStringLiteral("history"),
                    QJsonArray{QJsonObject{{QStringLiteral("step"), QStringLiteral("guess")}}}),
          "unknown step"},
+        {"shared list not a list", withField(good, QStringLiteral("sharedFrequencies"), 2.4),
+         "\"sharedFrequencies\" must be a list"},
+        {"shared frequency too long",
+         withField(good, QStringLiteral("sharedFrequencies"), QJsonArray{QStringLiteral("2.45")}),
+         "three characters"},
     };
     for (const auto& c : cases) {
         const auto read = ContestFile::fromBytes(c.bytes);
@@ -121,6 +127,19 @@ TEST(ContestFile, RefusesDamagedAndNewerFilesWithTheReason) {
         EXPECT_TRUE(std::get<QString>(read).contains(QLatin1String(c.reason)))
             << c.what << ": " << std::get<QString>(read).toStdString();
     }
+}
+
+// Files written without a shared list read as before and are written back
+// the same, to the byte.
+TEST(ContestFile, AContestWithoutASharedListKeepsItsBytes) {
+    Contest contest = richContest();
+    contest.sharedFrequencies.clear();
+    const QByteArray bytes = ContestFile::toBytes(contest);
+    EXPECT_FALSE(bytes.contains("sharedFrequencies"));
+    const auto read = ContestFile::fromBytes(bytes);
+    ASSERT_TRUE(std::holds_alternative<Contest>(read));
+    EXPECT_TRUE(std::get<Contest>(read).sharedFrequencies.isEmpty());
+    EXPECT_EQ(ContestFile::toBytes(std::get<Contest>(read)), bytes);
 }
 
 TEST(ContestFile, RefusesAPilotStandingTwiceInARound) {
