@@ -6,8 +6,6 @@
 #include "mainwindow/widgets/MainWindowCommands.h"
 
 #include <QAction>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QProgressBar>
@@ -16,7 +14,6 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QThread>
-#include <QVBoxLayout>
 #include <memory>
 
 namespace rostrix {
