@@ -50,9 +50,8 @@ std::optional<QStringList> RedrawCommand::readRoster(const QString& path) {
 QJsonObject RedrawCommand::json(const RedrawResult& result, int fromRound) {
     const Contest& contest = result.contest;
     GenerationResult run;
-    run.outcome = result.outcome == RedrawResult::Outcome::Completed
-                      ? GenerationOutcome::Completed
-                      : GenerationOutcome::OverLimit;
+    run.outcome = result.outcome == RedrawResult::Outcome::Completed ? GenerationOutcome::Completed
+                                                                     : GenerationOutcome::OverLimit;
     run.roundIterations = result.roundIterations;
     run.largestIterations = result.largestIterations;
     run.minimumHeats = ContestSizing::minimumHeats(ContestRoster::recordsOf(contest.roster));
@@ -108,9 +107,9 @@ int RedrawCommand::run(const RedrawOptions& options) {
                                     : configured().sharedFrequencies;
     if (options.balanced) {
         request.budget = options.budget.value_or(BalanceSettings::DefaultBudget);
-        request.zoneMode = options.zoneMode
-                               ? ZoneModeText::fromOption(*options.zoneMode).value_or(ZoneMode::None)
-                               : ZoneModeText::fromSetting(configured().zoneMode);
+        request.zoneMode =
+            options.zoneMode ? ZoneModeText::fromOption(*options.zoneMode).value_or(ZoneMode::None)
+                             : ZoneModeText::fromSetting(configured().zoneMode);
     }
 
     MessageLog log;
@@ -132,7 +131,8 @@ int RedrawCommand::run(const RedrawOptions& options) {
         return GenerateCommand::OverLimit;
     }
     if (options.outPath) {
-        if (const std::optional<QString> error = ContestFile::save(*options.outPath, result.contest))
+        if (const std::optional<QString> error =
+                ContestFile::save(*options.outPath, result.contest))
             return fail(QStringLiteral("cannot write \"%1\": %2").arg(*options.outPath, *error));
         (options.json ? m_err : m_out)
             << QStringLiteral("Contest saved to %1.").arg(*options.outPath) << Qt::endl;

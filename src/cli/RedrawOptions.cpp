@@ -57,9 +57,12 @@ std::variant<RedrawOptions, QString> RedrawOptions::parse(const QStringList& arg
         }
         const qsizetype equals = argument.indexOf(QLatin1Char('='));
         const QString flag = equals < 0 ? argument : argument.left(equals);
-        const QStringList valueFlags = {QStringLiteral("--from-round"), QStringLiteral("--roster"),
-                                        QStringLiteral("--seed"), QStringLiteral("--out"),
-                                        QStringLiteral("--budget"), QStringLiteral("--zone-mode"),
+        const QStringList valueFlags = {QStringLiteral("--from-round"),
+                                        QStringLiteral("--roster"),
+                                        QStringLiteral("--seed"),
+                                        QStringLiteral("--out"),
+                                        QStringLiteral("--budget"),
+                                        QStringLiteral("--zone-mode"),
                                         QStringLiteral("--shared-frequencies")};
         if (!valueFlags.contains(flag))
             return QStringLiteral("Unknown option \"%1\".").arg(argument);

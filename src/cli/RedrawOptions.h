@@ -15,7 +15,7 @@ struct RedrawOptions {
     bool balanced = false;
     std::optional<quint64> seed;
     std::optional<long long> budget;
-    std::optional<QString> zoneMode; // none, loose or strict
+    std::optional<QString> zoneMode;              // none, loose or strict
     std::optional<QStringList> sharedFrequencies; // replaces the configured shared list
     std::optional<QString> outPath;
     bool json = false;

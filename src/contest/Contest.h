@@ -58,8 +58,8 @@ struct Contest {
     }
 
     // A freshly generated contest: nothing flown, nobody withdrawn.
-    static Contest generated(const ContestInfo& info, int iterationLimit,
-                             const QStringList& roster, const GeneratedContest& drawn) {
+    static Contest generated(const ContestInfo& info, int iterationLimit, const QStringList& roster,
+                             const GeneratedContest& drawn) {
         Contest contest;
         contest.info = info;
         contest.iterationLimit = iterationLimit;

@@ -320,8 +320,8 @@ std::variant<Contest, QString> ContestJson::read(const QJsonObject& object) {
     const int rounds = reader.integer(QStringLiteral("rounds"), 1, largest).value_or(0);
     const int heats = reader.integer(QStringLiteral("heats"), 1, largest).value_or(0);
     const int slots = reader.integer(QStringLiteral("contestants"), 1, largest).value_or(0);
-    if (!reader.problem() && static_cast<qint64>(rounds) * heats * slots >
-                                 GenerationDriver::LargestMatrixCells)
+    if (!reader.problem() &&
+        static_cast<qint64>(rounds) * heats * slots > GenerationDriver::LargestMatrixCells)
         reader.fail(QStringLiteral("the matrix is too large"));
     if (reader.problem())
         return *reader.problem();

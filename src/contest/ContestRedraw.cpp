@@ -63,8 +63,8 @@ ContestMatrix keptRounds(const ContestMatrix& old, int fromRound, int slots, boo
 
 // The current pilots' positions among the records, and back.
 struct CurrentPilots {
-    std::vector<int> records;  // compact index -> record position
-    std::vector<int> compact;  // record position -> compact index, -1 when withdrawn
+    std::vector<int> records; // compact index -> record position
+    std::vector<int> compact; // record position -> compact index, -1 when withdrawn
 
     explicit CurrentPilots(const QList<bool>& withdrawn)
         : compact(static_cast<std::size_t>(withdrawn.size()), -1) {
@@ -117,8 +117,9 @@ std::optional<QString> balance(Contest& next, const RedrawRequest& request, Stat
                                          : result.problems.join(QLatin1Char(' '));
     for (int round = request.fromRound; round <= matrix.rounds(); ++round)
         for (int heat = 1; heat <= matrix.heats(); ++heat) {
-            const DrawLayout::Heat& pilots = result.layout.rounds[static_cast<std::size_t>(
-                round - 1)][static_cast<std::size_t>(heat - 1)];
+            const DrawLayout::Heat& pilots =
+                result.layout.rounds[static_cast<std::size_t>(round - 1)]
+                                    [static_cast<std::size_t>(heat - 1)];
             for (int slot = 1; slot <= matrix.slotsPerHeat(); ++slot)
                 matrix.set(round, heat, slot,
                            slot <= static_cast<int>(pilots.size())
@@ -171,7 +172,8 @@ RedrawResult ContestRedraw::redraw(const Contest& contest, const RedrawRequest& 
                           .arg(frequency)
                           .arg(heats));
     const int slots = std::max(contest.contestants(), (current + heats - 1) / heats);
-    if (static_cast<qint64>(slots) * heats * contest.rounds() > GenerationDriver::LargestMatrixCells)
+    if (static_cast<qint64>(slots) * heats * contest.rounds() >
+        GenerationDriver::LargestMatrixCells)
         return refuse(QStringLiteral("The redrawn matrix would be too large."));
 
     Contest& next = result.contest;
@@ -230,7 +232,6 @@ RedrawResult ContestRedraw::redraw(const Contest& contest, const RedrawRequest& 
             for (int heat = 1; heat <= heats; ++heat)
                 for (int slot = 1; slot <= contest.contestants(); ++slot)
                     matrix.set(round, heat, slot, contest.drawn.matrix.at(round, heat, slot));
-
 
     result.added = roster.added();
     result.withdrawn = roster.withdrawnCount();

@@ -37,9 +37,8 @@ ContestMatrix CurrentDraw::expanded(const ContestMatrix& current, const ContestM
     for (int round = std::max(fromRound, 1); round <= matrix.rounds(); ++round)
         for (int heat = 1; heat <= matrix.heats(); ++heat)
             for (int slot = 1; slot <= matrix.slotsPerHeat(); ++slot) {
-                const qint16 pilot = current.contains(round, heat, slot)
-                                         ? current.at(round, heat, slot)
-                                         : EmptySlot;
+                const qint16 pilot =
+                    current.contains(round, heat, slot) ? current.at(round, heat, slot) : EmptySlot;
                 matrix.set(round, heat, slot,
                            pilot >= 0 && static_cast<std::size_t>(pilot) < m_records.size()
                                ? static_cast<qint16>(m_records[static_cast<std::size_t>(pilot)])

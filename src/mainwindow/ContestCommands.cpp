@@ -37,8 +37,8 @@ FileDialogRequest ContestCommands::saveRequest(const MainFormState& state) {
     request.filter = QStringLiteral("Rostrix V2 contests (*.rxc)|*.rxc");
     request.defaultExtension = QStringLiteral("rxc");
     const QString name = state.txtContestInfo[0].text.trimmed();
-    request.proposedName = (name.isEmpty() ? QStringLiteral("contest") : name) +
-                           QStringLiteral(".rxc");
+    request.proposedName =
+        (name.isEmpty() ? QStringLiteral("contest") : name) + QStringLiteral(".rxc");
     request.initialFolder = state.txtFileIO[0].text;
     request.overwritePrompt = true;
     return request;
@@ -75,9 +75,9 @@ MessageRequest ContestCommands::redrawQuestion(int flownRounds, int rounds) {
 void ContestCommands::follow() {
     if (m_state.contest == m_record.drawn)
         return;
-    m_record = Contest::generated(m_state.contestInfo(),
-                                  m_state.settings.iterationLimitText.toInt(),
-                                  m_state.lstPilots.items, m_state.contest);
+    m_record =
+        Contest::generated(m_state.contestInfo(), m_state.settings.iterationLimitText.toInt(),
+                           m_state.lstPilots.items, m_state.contest);
     if (m_record.iterationLimit < 1)
         m_record.iterationLimit = 200;
     m_history.clear();
@@ -165,12 +165,14 @@ void ContestCommands::generateClicked() {
 bool ContestCommands::saveContestClicked() {
     follow();
     if (!m_record.drawn.hasMatrix()) {
-        m_state.setStatus(QStringLiteral("There is no contest to save yet: press Generate! first."));
+        m_state.setStatus(
+            QStringLiteral("There is no contest to save yet: press Generate! first."));
         return false;
     }
     const std::optional<QString> path = m_services.chooseFile(saveRequest(m_state));
     if (!path) {
-        m_state.setStatus(FileError::cancelSelected().textFor(QStringLiteral("mnuFileSaveContest_Click")));
+        m_state.setStatus(
+            FileError::cancelSelected().textFor(QStringLiteral("mnuFileSaveContest_Click")));
         return false;
     }
     if (const std::optional<QString> error = ContestFile::save(*path, contest())) {
@@ -185,7 +187,8 @@ bool ContestCommands::saveContestClicked() {
 bool ContestCommands::openContestClicked() {
     const std::optional<QString> path = m_services.chooseFile(openRequest(m_state));
     if (!path) {
-        m_state.setStatus(FileError::cancelSelected().textFor(QStringLiteral("mnuFileOpenContest_Click")));
+        m_state.setStatus(
+            FileError::cancelSelected().textFor(QStringLiteral("mnuFileOpenContest_Click")));
         return false;
     }
     const std::variant<Contest, QString> loaded = ContestFile::load(*path);
@@ -233,7 +236,8 @@ bool ContestCommands::redrawClicked(bool balanced) {
 std::optional<ContestCommands::RedrawJob> ContestCommands::redrawJob(bool balanced) {
     follow();
     if (!m_record.drawn.hasMatrix()) {
-        m_state.setStatus(QStringLiteral("There is no matrix to redraw yet: press Generate! first."));
+        m_state.setStatus(
+            QStringLiteral("There is no matrix to redraw yet: press Generate! first."));
         return std::nullopt;
     }
     IntegerRequest request;
@@ -244,9 +248,9 @@ std::optional<ContestCommands::RedrawJob> ContestCommands::redrawJob(bool balanc
     request.minimum = 1;
     request.maximum = m_record.rounds();
     request.value = std::clamp(m_record.flownRounds + 1, 1, m_record.rounds());
-    const std::optional<int> round =
-        m_services.integerInput != nullptr ? m_services.integerInput->askInteger(request)
-                                           : std::nullopt;
+    const std::optional<int> round = m_services.integerInput != nullptr
+                                         ? m_services.integerInput->askInteger(request)
+                                         : std::nullopt;
     if (!round)
         return std::nullopt;
     return redrawJobFrom(*round, balanced);
@@ -264,9 +268,9 @@ bool ContestCommands::roundsFlownClicked() {
     request.minimum = 0;
     request.maximum = m_record.rounds();
     request.value = m_record.flownRounds;
-    const std::optional<int> flown =
-        m_services.integerInput != nullptr ? m_services.integerInput->askInteger(request)
-                                           : std::nullopt;
+    const std::optional<int> flown = m_services.integerInput != nullptr
+                                         ? m_services.integerInput->askInteger(request)
+                                         : std::nullopt;
     if (!flown)
         return false;
     m_record.flownRounds = std::clamp(*flown, 0, m_record.rounds());
@@ -295,10 +299,11 @@ ContestCommands::RedrawJob ContestCommands::redrawJobFrom(int fromRound, bool ba
     job.contest = m_record;
     job.contest.info = m_state.contestInfo();
     if (balanced)
-        m_state.setStatus(QStringLiteral("Redrawing rounds %1 to %2 and balancing them (seed %3) ...")
-                              .arg(fromRound)
-                              .arg(m_record.rounds())
-                              .arg(request.seed));
+        m_state.setStatus(
+            QStringLiteral("Redrawing rounds %1 to %2 and balancing them (seed %3) ...")
+                .arg(fromRound)
+                .arg(m_record.rounds())
+                .arg(request.seed));
     return job;
 }
 

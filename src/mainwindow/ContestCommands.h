@@ -4,8 +4,8 @@
 #include "contest/ContestHistory.h"
 #include "contest/ContestRedraw.h"
 #include "contest/HandSwap.h"
-#include "draw/BalancedDraw.h"
 #include "display/RoundGridsModel.h"
+#include "draw/BalancedDraw.h"
 #include "mainwindow/FormServices.h"
 #include "mainwindow/GenerateCommand.h"
 #include "mainwindow/MainFormState.h"
@@ -120,9 +120,7 @@ private:
     void change(const QString& what, const Contest& next);
     void showFailure(const QString& text);
     // The status text with the draw's figures after it.
-    QString withFigures(const QString& text) const {
-        return m_figures ? text + m_figures() : text;
-    }
+    QString withFigures(const QString& text) const { return m_figures ? text + m_figures() : text; }
 
     MainFormState& m_state;
     ParameterFields& m_fields;

@@ -3,9 +3,8 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <set>
 
 using namespace rostrix::testing;
@@ -71,9 +70,9 @@ TEST(DrawFairnessCliTest, JsonAlwaysCarriesTheFairnessOfTheMatrix) {
     EXPECT_NEAR(fairness[u"boundSd"].toDouble(), std::sqrt(6.4 / 15), 1e-9);
     const QJsonArray mostMet = fairness[u"mostMet"].toArray();
     ASSERT_GE(mostMet.size(), 2);
-    EXPECT_EQ(mostMet[0].toObject(),
-              (QJsonObject{{QStringLiteral("a"), 0}, {QStringLiteral("b"), 4},
-                           {QStringLiteral("count"), 2}}));
+    EXPECT_EQ(mostMet[0].toObject(), (QJsonObject{{QStringLiteral("a"), 0},
+                                                  {QStringLiteral("b"), 4},
+                                                  {QStringLiteral("count"), 2}}));
     EXPECT_EQ(mostMet[1].toObject()[u"b"].toInt(), 5);
 }
 
@@ -95,11 +94,11 @@ TEST(DrawFairnessCliTest, BalancedDrawKeepsTheRulesAndRepeatsForTheSameSeed) {
     CliSandbox sandbox;
     const QString roster =
         sandbox.writeRoster(QStringLiteral("zoned.rx2"), header("6", "3", "4"), zonedEntries());
-    const QStringList arguments = {QStringLiteral("generate"), roster, QStringLiteral("--json"),
-                                   QStringLiteral("--balanced"), QStringLiteral("--zone-mode"),
-                                   QStringLiteral("strict"), QStringLiteral("--seed"),
-                                   QStringLiteral("4"), QStringLiteral("--budget"),
-                                   QStringLiteral("200000")};
+    const QStringList arguments = {QStringLiteral("generate"),    roster,
+                                   QStringLiteral("--json"),      QStringLiteral("--balanced"),
+                                   QStringLiteral("--zone-mode"), QStringLiteral("strict"),
+                                   QStringLiteral("--seed"),      QStringLiteral("4"),
+                                   QStringLiteral("--budget"),    QStringLiteral("200000")};
     const CliRun run = sandbox.run(arguments);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QJsonObject json = run.json();
@@ -130,8 +129,8 @@ TEST(DrawFairnessCliTest, BalancedDrawKeepsTheRulesAndRepeatsForTheSameSeed) {
 
     // A contest file saved with the balanced draw says how it was made.
     const QString saved = sandbox.path(QStringLiteral("zoned.rxc"));
-    ASSERT_EQ(sandbox.run(arguments + QStringList{QStringLiteral("--save-contest"), saved}).exitCode,
-              0);
+    ASSERT_EQ(
+        sandbox.run(arguments + QStringList{QStringLiteral("--save-contest"), saved}).exitCode, 0);
     QFile file(saved);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QJsonArray history = QJsonDocument::fromJson(file.readAll())[u"history"].toArray();
@@ -175,7 +174,8 @@ TEST(DrawFairnessCliTest, BadDrawOptionsAreRefused) {
          "--seed: \"x\" is not a whole number."},
     };
     for (const auto& c : cases) {
-        const CliRun run = sandbox.run(QStringList{QStringLiteral("generate"), roster} + c.arguments);
+        const CliRun run =
+            sandbox.run(QStringList{QStringLiteral("generate"), roster} + c.arguments);
         EXPECT_EQ(run.exitCode, 2) << c.message;
         EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.message))) << run.err.toStdString();
     }

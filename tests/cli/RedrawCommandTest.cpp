@@ -24,8 +24,8 @@ struct SavedContest {
     SavedContest() {
         const QString rosterFile =
             sandbox.writeRoster(QStringLiteral("cup.rx2"), header("6", "4", "4"), roster);
-        generated = sandbox.run({QStringLiteral("generate"), rosterFile,
-                                 QStringLiteral("--save-contest"), contest});
+        generated = sandbox.run(
+            {QStringLiteral("generate"), rosterFile, QStringLiteral("--save-contest"), contest});
     }
 
     // The roster with pilot P005 gone and two late pilots, one sharing F02.
@@ -44,16 +44,16 @@ TEST(RedrawCommandTest, RedrawsTheLaterRoundsAndMarksTheWithdrawnPilot) {
     SavedContest saved;
     ASSERT_EQ(saved.generated.exitCode, 0) << saved.generated.err.toStdString();
     EXPECT_TRUE(saved.generated.out.contains(QStringLiteral("Contest saved to")));
-    const CliRun before = saved.sandbox.run(
-        {QStringLiteral("redraw"), saved.contest, QStringLiteral("--from-round"),
-         QStringLiteral("6"), QStringLiteral("--json")});
+    const CliRun before =
+        saved.sandbox.run({QStringLiteral("redraw"), saved.contest, QStringLiteral("--from-round"),
+                           QStringLiteral("6"), QStringLiteral("--json")});
     ASSERT_EQ(before.exitCode, 0) << before.err.toStdString();
 
     const QString out = saved.sandbox.path(QStringLiteral("day2.rxc"));
-    const CliRun run = saved.sandbox.run(
-        {QStringLiteral("redraw"), saved.contest, QStringLiteral("--from-round=4"),
-         QStringLiteral("--roster"), saved.lateRoster(), QStringLiteral("--out"), out,
-         QStringLiteral("--json")});
+    const CliRun run = saved.sandbox.run({QStringLiteral("redraw"), saved.contest,
+                                          QStringLiteral("--from-round=4"),
+                                          QStringLiteral("--roster"), saved.lateRoster(),
+                                          QStringLiteral("--out"), out, QStringLiteral("--json")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QJsonObject json = run.json();
     const QJsonArray pilots = json[u"pilots"].toArray();
@@ -85,7 +85,8 @@ TEST(RedrawCommandTest, RedrawsTheLaterRoundsAndMarksTheWithdrawnPilot) {
          QStringLiteral("--budget"), QStringLiteral("100000"), QStringLiteral("--zone-mode"),
          QStringLiteral("strict"), QStringLiteral("--json")});
     ASSERT_EQ(balanced.exitCode, 0) << balanced.err.toStdString();
-    EXPECT_TRUE(balanced.json()[u"status"].toString().contains(QStringLiteral("balanced (seed 5)")));
+    EXPECT_TRUE(
+        balanced.json()[u"status"].toString().contains(QStringLiteral("balanced (seed 5)")));
     for (int round = 0; round < 4; ++round)
         EXPECT_EQ(balanced.json()[u"matrix"].toArray()[round], matrix[round]) << round;
 }
@@ -135,16 +136,16 @@ TEST(RedrawCommandTest, SharedFrequenciesComeFromTheCommandLine) {
         now.append(QStringLiteral("[F00] - {Z} - Late %1").arg(i));
     const QString crowded =
         saved.sandbox.writeRoster(QStringLiteral("crowded.rx2"), header("6", "4", "4"), now);
-    const QStringList redraw = {QStringLiteral("redraw"), saved.contest,
+    const QStringList redraw = {QStringLiteral("redraw"),       saved.contest,
                                 QStringLiteral("--from-round"), QStringLiteral("4"),
-                                QStringLiteral("--roster"), crowded, QStringLiteral("--json")};
+                                QStringLiteral("--roster"),     crowded,
+                                QStringLiteral("--json")};
     const CliRun refused = saved.sandbox.run(redraw);
     EXPECT_EQ(refused.exitCode, 2);
     EXPECT_TRUE(refused.err.contains(QStringLiteral("frequency F00"))) << refused.err.toStdString();
 
-    const CliRun shared =
-        saved.sandbox.run(redraw + QStringList{QStringLiteral("--shared-frequencies"),
-                                               QStringLiteral("2.4,F00")});
+    const CliRun shared = saved.sandbox.run(
+        redraw + QStringList{QStringLiteral("--shared-frequencies"), QStringLiteral("2.4,F00")});
     ASSERT_EQ(shared.exitCode, 0) << shared.err.toStdString();
     EXPECT_EQ(shared.json()[u"pilots"].toArray().size(), 20);
 
@@ -156,13 +157,14 @@ TEST(RedrawCommandTest, SharedFrequenciesComeFromTheCommandLine) {
 
     // A contest drawn with F00 shared keeps the list: its redraw needs no option.
     const QString sharedContest = saved.sandbox.path(QStringLiteral("shared.rxc"));
-    const QString rosterFile = saved.sandbox.writeRoster(QStringLiteral("cup2.rx2"),
-                                                         header("6", "4", "4"), saved.roster);
-    ASSERT_EQ(saved.sandbox
-                  .run({QStringLiteral("generate"), rosterFile, QStringLiteral("--shared-frequencies"),
-                        QStringLiteral("F00"), QStringLiteral("--save-contest"), sharedContest})
-                  .exitCode,
-              0);
+    const QString rosterFile =
+        saved.sandbox.writeRoster(QStringLiteral("cup2.rx2"), header("6", "4", "4"), saved.roster);
+    ASSERT_EQ(
+        saved.sandbox
+            .run({QStringLiteral("generate"), rosterFile, QStringLiteral("--shared-frequencies"),
+                  QStringLiteral("F00"), QStringLiteral("--save-contest"), sharedContest})
+            .exitCode,
+        0);
     QStringList again = redraw;
     again[1] = sharedContest;
     const CliRun kept = saved.sandbox.run(again);

@@ -1,6 +1,6 @@
-#include "ContestTestSupport.h"
-
 #include "contest/ContestFile.h"
+
+#include "ContestTestSupport.h"
 #include "contest/HandSwap.h"
 #include "core/TextFile.h"
 #include "display/RoundGridsModel.h"

@@ -1,6 +1,6 @@
-#include "ContestTestSupport.h"
-
 #include "contest/ContestHistory.h"
+
+#include "ContestTestSupport.h"
 #include "contest/ContestRedraw.h"
 #include "contest/HandSwap.h"
 #include "core/MessageLog.h"

@@ -1,6 +1,6 @@
-#include "ContestTestSupport.h"
-
 #include "contest/ContestRedraw.h"
+
+#include "ContestTestSupport.h"
 #include "core/MessageLog.h"
 
 using namespace rostrix;

@@ -6,8 +6,8 @@
 #include "support/WindowlessGeneration.h"
 
 #include <QSet>
-#include <algorithm>
 #include <QStringList>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace rostrix::testing {
@@ -59,7 +59,7 @@ inline int repeatMeetings(const ContestMatrix& matrix, int pilotCount) {
             for (qsizetype a = 0; a < pilots.size(); ++a)
                 for (qsizetype b = a + 1; b < pilots.size(); ++b)
                     if (++met[std::min(pilots[a], pilots[b]) * pilotCount +
-                             std::max(pilots[a], pilots[b])] > 1)
+                              std::max(pilots[a], pilots[b])] > 1)
                         ++repeats;
         }
     return repeats;

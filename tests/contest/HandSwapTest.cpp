@@ -1,6 +1,6 @@
-#include "ContestTestSupport.h"
-
 #include "contest/HandSwap.h"
+
+#include "ContestTestSupport.h"
 
 using namespace rostrix;
 using namespace rostrix::testing;
@@ -13,11 +13,12 @@ namespace {
 // "Strick"), pilot 4 has no zone.
 Contest handMade() {
     Contest contest;
-    contest.drawn.pilots = {{QStringLiteral("Ann Lee"), QStringLiteral("A01"), QStringLiteral("South")},
-                            {QStringLiteral("Bob Ray"), QStringLiteral("A02"), QStringLiteral("North")},
-                            {QStringLiteral("Cy Dunn"), QStringLiteral("A03"), QStringLiteral("North")},
-                            {QStringLiteral("Di Mott"), QStringLiteral("A01"), QStringLiteral("North")},
-                            {QStringLiteral("Ed Fox"), QStringLiteral("A05"), QString()}};
+    contest.drawn.pilots = {
+        {QStringLiteral("Ann Lee"), QStringLiteral("A01"), QStringLiteral("South")},
+        {QStringLiteral("Bob Ray"), QStringLiteral("A02"), QStringLiteral("North")},
+        {QStringLiteral("Cy Dunn"), QStringLiteral("A03"), QStringLiteral("North")},
+        {QStringLiteral("Di Mott"), QStringLiteral("A01"), QStringLiteral("North")},
+        {QStringLiteral("Ed Fox"), QStringLiteral("A05"), QString()}};
     contest.withdrawn = QList<bool>(5, false);
     contest.drawn.matrix = ContestMatrix(1, 2, 3);
     const int heats[2][3] = {{0, 1, 2}, {3, 4, -1}};
@@ -49,11 +50,20 @@ TEST(HandSwap, RefusedSwapsChangeNothingAndSayWhy) {
         bool strict;
         const char* reason;
     } cases[] = {
-        {"frequency A01 twice in heat 2", {1, 1}, {2, 2}, false,
+        {"frequency A01 twice in heat 2",
+         {1, 1},
+         {2, 2},
+         false,
          "Swap refused: Ann Lee cannot fly in heat 2, where Di Mott is on frequency A01."},
-        {"frequency A01 twice in heat 1 (other way)", {2, 1}, {1, 3}, false,
+        {"frequency A01 twice in heat 1 (other way)",
+         {2, 1},
+         {1, 3},
+         false,
          "Swap refused: Di Mott cannot fly in heat 1, where Ann Lee is on frequency A01."},
-        {"three of zone North in heat 1", {2, 1}, {1, 1}, true,
+        {"three of zone North in heat 1",
+         {2, 1},
+         {1, 1},
+         true,
          "Swap refused: heat 1 would hold 3 pilots of zone North; zone mode \"Strick\" allows 2."},
     };
     for (const auto& c : cases) {

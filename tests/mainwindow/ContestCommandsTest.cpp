@@ -1,5 +1,4 @@
 #include "FakeFileServices.h"
-
 #include "contest/ContestFile.h"
 #include "mainwindow/DrawCommands.h"
 
@@ -58,7 +57,8 @@ TEST_F(ContestCommandsTest, OpeningASavedContestRestoresRosterTextsAndGrids) {
     const std::vector<RoundGrid> before = grids();
     const QStringList roster = state().lstPilots.items;
     const QString file = save(QStringLiteral("cup.rxc"));
-    EXPECT_EQ(state().statusLine, QStringLiteral("Contest saved as ") + QDir::toNativeSeparators(file));
+    EXPECT_EQ(state().statusLine,
+              QStringLiteral("Contest saved as ") + QDir::toNativeSeparators(file));
     EXPECT_EQ(dialogs.requests.last().filter, QStringLiteral("Rostrix V2 contests (*.rxc)|*.rxc"));
 
     // Another contest entirely, then the saved one again.
@@ -110,7 +110,8 @@ TEST_F(ContestCommandsTest, DamagedAndNewerFilesAreRefusedAndTheOpenContestIsKep
 TEST_F(ContestCommandsTest, ARefusedSwapChangesNothingAndSaysWhy) {
     // A pilot on the frequency of a heat-mate of the other heat.
     const int other = matrix().at(1, 2, 1);
-    addPilot(state().contest.pilots[other].frequency, QStringLiteral("Zed"), QStringLiteral("Twin"));
+    addPilot(state().contest.pilots[other].frequency, QStringLiteral("Zed"),
+             QStringLiteral("Twin"));
     numbers.answers = {1};
     ASSERT_TRUE(contest().redrawClicked());
     const GeneratedContest drawn = state().contest;
@@ -183,7 +184,8 @@ TEST_F(ContestCommandsTest, UndoAfterTwoSwapsAndARedrawGivesBackEachEarlierMatri
     const ContestMatrix afterRedraw = matrix();
     EXPECT_EQ(afterRedraw.slotsPerHeat(), 5);
     EXPECT_EQ(state().txtContestants.text, QStringLiteral("5"));
-    EXPECT_TRUE(state().statusLine.startsWith(QStringLiteral("Rounds 3 to 4 drawn again: 1 pilots added")));
+    EXPECT_TRUE(
+        state().statusLine.startsWith(QStringLiteral("Rounds 3 to 4 drawn again: 1 pilots added")));
 
     commands->runMenuItem(QStringLiteral("mnuEditUndo"));
     EXPECT_EQ(matrix(), afterSecond);
@@ -267,7 +269,8 @@ TEST_F(ContestCommandsTest, BalanceKeepsTheFlownRoundsAndLeavesTheWithdrawnPilot
     const ContestMatrix redrawn = matrix();
     const int withdrawn = static_cast<int>(contest().contest().withdrawn.indexOf(true));
     ASSERT_GE(withdrawn, 0);
-    EXPECT_TRUE(gone.contains(state().contest.pilots[withdrawn].name.section(QLatin1Char(' '), 0, 0)));
+    EXPECT_TRUE(
+        gone.contains(state().contest.pilots[withdrawn].name.section(QLatin1Char(' '), 0, 0)));
 
     DrawCommands draw(state(), contest(), fakes.messageBoxes);
     draw.setBudget(200'000);

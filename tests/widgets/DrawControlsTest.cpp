@@ -7,8 +7,8 @@
 #include "mainwindow/widgets/MainWindowCommands.h"
 
 #include <QAction>
-#include <QKeySequence>
 #include <QElapsedTimer>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -92,7 +92,8 @@ TEST_F(DrawControlsTest, BalanceWaitsForAMatrixThenBalancesOffTheWindowThread) {
     EXPECT_FALSE(window->commandButton(QStringLiteral("cmdGenerate"))->isEnabled());
     ASSERT_TRUE(waitForBalance());
 
-    EXPECT_TRUE(status().startsWith(QStringLiteral("Draw balanced: SD "))) << status().toStdString();
+    EXPECT_TRUE(status().startsWith(QStringLiteral("Draw balanced: SD ")))
+        << status().toStdString();
     EXPECT_NE(window->model().state().contest.matrix, generated);
     EXPECT_FALSE(find<QProgressBar>(QStringLiteral("prgBalance"))->isVisible());
     EXPECT_TRUE(window->commandButton(QStringLiteral("cmdGenerate"))->isEnabled());
@@ -147,7 +148,8 @@ TEST_F(DrawControlsTest, BalanceIsUndoneAndRedoneAndRecordedWithItsSeed) {
     EXPECT_EQ(undo->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
     undo->trigger();
     EXPECT_EQ(window->model().state().contest.matrix, generated);
-    EXPECT_TRUE(status().startsWith(QStringLiteral("Undone: Balance   SD "))) << status().toStdString();
+    EXPECT_TRUE(status().startsWith(QStringLiteral("Undone: Balance   SD ")))
+        << status().toStdString();
     EXPECT_EQ(window->model().contest().contest().steps.size(), 1);
     extras->menuAction(QStringLiteral("mnuEditRedo"))->trigger();
     EXPECT_EQ(window->model().state().contest.matrix, balanced);
@@ -211,7 +213,9 @@ TEST_F(DrawControlsTest, ASwapAndItsUndoRefreshTheMeetingsAndTheFairnessReport) 
     // a frequency, so look for a partner that keeps the rule).
     HandSwap::Result result;
     for (int slot = 1; slot <= 6 && !result.accepted; ++slot)
-        window->runEvent([&] { result = window->model().contest().swapPlaces(1, {1, 2}, {2, slot}); });
+        window->runEvent([&] {
+            result = window->model().contest().swapPlaces(1, {1, 2}, {2, slot});
+        });
     ASSERT_TRUE(result.accepted);
     // The status line gives the swap and the draw's figures after it.
     EXPECT_TRUE(status().startsWith(result.message + QStringLiteral("   SD ")))
@@ -251,7 +255,8 @@ TEST_F(DrawControlsTest, BalancedRedrawRunsOffTheWindowThreadWithASeedAndCanBeCa
     redraw->trigger();
     EXPECT_TRUE(controls().balancing());
     EXPECT_TRUE(find<QProgressBar>(QStringLiteral("prgBalance"))->isVisible());
-    EXPECT_TRUE(status().startsWith(QStringLiteral("Redrawing rounds 4 to 6 and balancing them (seed ")))
+    EXPECT_TRUE(
+        status().startsWith(QStringLiteral("Redrawing rounds 4 to 6 and balancing them (seed ")))
         << status().toStdString();
     QTest::mouseClick(find<QPushButton>(QStringLiteral("cmdCancelBalance")), Qt::LeftButton);
     ASSERT_TRUE(waitForBalance());
@@ -261,7 +266,8 @@ TEST_F(DrawControlsTest, BalancedRedrawRunsOffTheWindowThreadWithASeedAndCanBeCa
     controls().model().setBudget(200'000);
     redraw->trigger();
     ASSERT_TRUE(waitForBalance());
-    EXPECT_TRUE(status().startsWith(QStringLiteral("Rounds 4 to 6 drawn again and balanced (seed ")))
+    EXPECT_TRUE(
+        status().startsWith(QStringLiteral("Rounds 4 to 6 drawn again and balanced (seed ")))
         << status().toStdString();
     const ContestMatrix redrawn = window->model().state().contest.matrix;
     for (int heat = 1; heat <= 4; ++heat)

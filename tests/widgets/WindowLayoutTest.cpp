@@ -76,8 +76,8 @@ protected:
     // is at least as large as it needs to be shown whole.
     void expectEveryControlWhole(const std::string& where) {
         const QWidget* central = window->centralWidget();
-        EXPECT_TRUE(window->rect().contains(QRect(central->mapTo(window.get(), QPoint()),
-                                                  central->size())))
+        EXPECT_TRUE(
+            window->rect().contains(QRect(central->mapTo(window.get(), QPoint()), central->size())))
             << where;
         for (const QWidget* control : central->findChildren<QWidget*>()) {
             if (!control->isVisible() || control->parentWidget() == nullptr ||
@@ -279,8 +279,8 @@ TEST_F(WindowLayoutTest, PlaceAndSizeAreKeptAndRestored) {
     ASSERT_TRUE(window->close());
 
     MainWindow second;
-    auto* secondExtras = new MainWindowCommands(
-        second, folder.filePath(QStringLiteral("rostrixv2.ini")), &chooser);
+    auto* secondExtras =
+        new MainWindowCommands(second, folder.filePath(QStringLiteral("rostrixv2.ini")), &chooser);
     second.load();
     second.show();
     settle();
@@ -297,9 +297,7 @@ TEST_F(WindowLayoutTest, FocusReturningToThePilotListAfterKeysEntersNoEditing) {
     addPilots({QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy")});
     auto* list = find<QListWidget>(QStringLiteral("lstPilots"));
     ASSERT_EQ(list->count(), 3);
-    const auto rowCentre = [&](int row) {
-        return list->visualItemRect(list->item(row)).center();
-    };
+    const auto rowCentre = [&](int row) { return list->visualItemRect(list->item(row)).center(); };
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowCentre(0));
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Down);

@@ -175,7 +175,8 @@ void DrawControls::showState() {
     const bool available = m_model.available();
     if (m_balance)
         m_balance->setEnabled(available);
-    for (const QString& name : {QStringLiteral("mnuViewFairness"), QStringLiteral("mnuViewBalance")})
+    for (const QString& name :
+         {QStringLiteral("mnuViewFairness"), QStringLiteral("mnuViewBalance")})
         if (QAction* action = m_commands.menuAction(name))
             action->setEnabled(available);
     if (m_model.running())

@@ -36,8 +36,9 @@ public:
 private:
     // Runs work on a thread of its own, its progress shown in the bar, then
     // finished on the window's thread.
-    void runOffThread(std::function<void(const SwapSearch::Progress&, const std::atomic<bool>*)> work,
-                      std::function<void()> finished);
+    void
+    runOffThread(std::function<void(const SwapSearch::Progress&, const std::atomic<bool>*)> work,
+                 std::function<void()> finished);
     void addBalanceButton();
     void addProgress();
     void addMeetingsTab();
