@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
@@ -150,6 +151,18 @@ int main(int argc, char* argv[]) {
 
     ok &= grabDialog(window, output.filePath(QStringLiteral("06-options.png")),
                      [&] { commands.runMenuItem(QStringLiteral("mnuViewOptions")); });
+
+    // Balance: its progress bar while it runs, then the Meetings tab of the
+    // balanced draw.
+    auto* progress = window.findChild<QProgressBar*>(QStringLiteral("prgBalance"));
+    window.findChild<QPushButton*>(QStringLiteral("cmdBalance"))->click();
+    settle(150);
+    ok &= grab(window, output.filePath(QStringLiteral("08-balance-running.png")));
+    for (int waited = 0; progress->isVisible() && waited < 120000; waited += 100)
+        QTest::qWait(100);
+    QTabBar* tabs = window.widgets().tbsMain;
+    tabs->setCurrentIndex(tabs->count() - 1);
+    ok &= grab(window, output.filePath(QStringLiteral("09-meetings.png")));
 
     // The wide layout over the whole screen (a virtual X server has no
     // window manager to maximise the window, so it is sized to the screen).
