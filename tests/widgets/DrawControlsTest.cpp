@@ -1,6 +1,6 @@
 #include "mainwindow/widgets/DrawControls.h"
 
-#include "WidgetTestApp.h"
+#include "CommandWindowTest.h"
 #include "draw/widgets/MeetingsTableWidget.h"
 #include "mainwindow/FakeFileServices.h"
 #include "mainwindow/widgets/MainWindow.h"
@@ -24,15 +24,9 @@ namespace {
 
 // The main window with 24 pilots (frequency pairs) generated into 6 rounds
 // of 4 heats.
-class DrawControlsTest : public ::testing::Test {
+class DrawControlsTest : public CommandWindowTest {
 protected:
     DrawControlsTest() {
-        widgetTestApp();
-        window = std::make_unique<MainWindow>();
-        extras = new MainWindowCommands(*window, folder.filePath(QStringLiteral("rostrixv2.ini")),
-                                        &chooser);
-        window->load();
-        window->show();
         window->runEvent([&] {
             RosterEditor& roster = window->model().roster();
             for (int i = 0; i < 24; ++i)
@@ -67,11 +61,6 @@ protected:
         const ContestMatrix& m = window->model().state().contest.matrix;
         return table->item(m.at(1, 1, 1), m.at(1, 1, 2))->text().toInt();
     }
-
-    QTemporaryDir folder;
-    FakeFileDialogs chooser;
-    std::unique_ptr<MainWindow> window;
-    MainWindowCommands* extras = nullptr;
 };
 
 TEST_F(DrawControlsTest, BalanceWaitsForAMatrixThenBalancesOffTheWindowThread) {

@@ -1,6 +1,6 @@
 #include "mainwindow/widgets/MainWindowCommands.h"
 
-#include "WidgetTestApp.h"
+#include "CommandWindowTest.h"
 #include "excel/widgets/ExcelSaveWindow.h"
 #include "mainwindow/FakeFileServices.h"
 #include "mainwindow/MenuModel.h"
@@ -31,28 +31,14 @@
 namespace rostrix::testing {
 namespace {
 
-class MainWindowCommandsTest : public ::testing::Test {
+class MainWindowCommandsTest : public CommandWindowTest {
 protected:
-    MainWindowCommandsTest() {
-        widgetTestApp();
-        window = std::make_unique<MainWindow>();
-        extras = new MainWindowCommands(*window, folder.filePath(QStringLiteral("rostrixv2.ini")),
-                                        &chooser);
-        window->load();
-        window->show();
-    }
-
     QAction* action(const QString& name) {
         QAction* found = window->menuBar()->findChild<QAction*>(name);
         if (found == nullptr)
             found = extras->menuAction(name);
         return found;
     }
-
-    QTemporaryDir folder;
-    FakeFileDialogs chooser;
-    std::unique_ptr<MainWindow> window;
-    MainWindowCommands* extras = nullptr;
 };
 
 TEST_F(MainWindowCommandsTest, EveryMenuItemHasItsCaptionShortcutAndInitialState) {

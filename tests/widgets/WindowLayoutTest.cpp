@@ -1,4 +1,4 @@
-#include "WidgetTestApp.h"
+#include "CommandWindowTest.h"
 #include "display/widgets/RoundGridWidget.h"
 #include "mainwindow/FakeFileServices.h"
 #include "mainwindow/RosterEditor.h"
@@ -24,15 +24,9 @@
 namespace rostrix::testing {
 namespace {
 
-class WindowLayoutTest : public ::testing::Test {
+class WindowLayoutTest : public CommandWindowTest {
 protected:
     WindowLayoutTest() {
-        widgetTestApp();
-        window = std::make_unique<MainWindow>();
-        extras = new MainWindowCommands(*window, folder.filePath(QStringLiteral("rostrixv2.ini")),
-                                        &chooser);
-        window->load();
-        window->show();
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
         settle();
@@ -108,11 +102,6 @@ protected:
                     << where << " " << panels[i]->property("tag").toString().toStdString() << " / "
                     << panels[j]->property("tag").toString().toStdString();
     }
-
-    QTemporaryDir folder;
-    FakeFileDialogs chooser;
-    std::unique_ptr<MainWindow> window;
-    MainWindowCommands* extras = nullptr;
 };
 
 TEST_F(WindowLayoutTest, PilotListTextWindowAndGridsGrowWithTheWindowInBothLayouts) {
