@@ -3,6 +3,7 @@
 #include "contest/ContestFile.h"
 #include "contest/ContestRoster.h"
 #include "core/FileError.h"
+#include "core/FrequencyRule.h"
 #include "core/MessageLog.h"
 #include "draw/ZoneMode.h"
 #include "mainwindow/FileDialogFilter.h"
@@ -199,6 +200,11 @@ bool ContestCommands::openContestClicked() {
         return false;
     }
     const Contest& contest = std::get<Contest>(loaded);
+    // The contest's swaps, redraws and Balance keep the shared frequencies it
+    // was drawn with, not this computer's settings (until Options is closed).
+    const bool ownSharedList = contest.sharedFrequencies != sharedFrequencies();
+    if (ownSharedList)
+        m_state.pilots.setFrequencyRule(FrequencyRule(contest.sharedFrequencies));
     m_state.pilots.clearMaster();
     for (const QString& entry : contest.roster)
         m_state.pilots.addToMaster(entry);
@@ -214,10 +220,16 @@ bool ContestCommands::openContestClicked() {
     show(contest);
     const QString title = FileDialogFilter::fileTitle(*path);
     m_state.caption = applicationTitle() + QStringLiteral(" - ") + title;
-    m_state.setStatus(QStringLiteral("Contest %1 opened: %2 rounds, %3 flown.")
-                          .arg(title)
-                          .arg(contest.rounds())
-                          .arg(contest.flownRounds));
+    QString opened = QStringLiteral("Contest %1 opened: %2 rounds, %3 flown.")
+                         .arg(title)
+                         .arg(contest.rounds())
+                         .arg(contest.flownRounds);
+    if (ownSharedList)
+        opened += QStringLiteral(" Shared frequencies as it was drawn: %1.")
+                      .arg(contest.sharedFrequencies.isEmpty()
+                               ? QStringLiteral("none")
+                               : contest.sharedFrequencies.join(QStringLiteral(", ")));
+    m_state.setStatus(opened);
     if (contest.redrawDue && contest.flownRounds < contest.rounds()) {
         MessageRequest question = redrawQuestion(contest.flownRounds, contest.rounds());
         question.buttons = MessageButtons::YesNo;

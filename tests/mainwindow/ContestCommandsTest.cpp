@@ -81,6 +81,23 @@ TEST_F(ContestCommandsTest, OpeningASavedContestRestoresRosterTextsAndGrids) {
     EXPECT_EQ(readFile(QStringLiteral("again.rxc")), readFile(QStringLiteral("cup.rxc")));
 }
 
+// A contest drawn with shared frequencies keeps them when it is opened where
+// the settings list others, and is saved again with its own list.
+TEST_F(ContestCommandsTest, AnOpenedContestKeepsTheSharedFrequenciesItWasDrawnWith) {
+    state().pilots.setFrequencyRule(FrequencyRule({QStringLiteral("F01")}));
+    const QString file = save(QStringLiteral("shared.rxc"));
+    state().pilots.setFrequencyRule(FrequencyRule());
+
+    dialogs.answers = {file};
+    EXPECT_TRUE(commands->runMenuItem(QStringLiteral("mnuFileOpenContest")));
+    EXPECT_EQ(state().pilots.frequencyRule().sharedFrequencies(), QStringList{"F01"});
+    EXPECT_EQ(state().statusLine,
+              QStringLiteral("Contest shared.rxc opened: 4 rounds, 0 flown. Shared frequencies "
+                             "as it was drawn: F01."));
+    save(QStringLiteral("again.rxc"));
+    EXPECT_EQ(readFile(QStringLiteral("again.rxc")), readFile(QStringLiteral("shared.rxc")));
+}
+
 TEST_F(ContestCommandsTest, DamagedAndNewerFilesAreRefusedAndTheOpenContestIsKept) {
     const QString file = save(QStringLiteral("cup.rxc"));
     QByteArray newer = readFile(QStringLiteral("cup.rxc"));
