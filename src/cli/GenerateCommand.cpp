@@ -213,8 +213,7 @@ int GenerateCommand::run(const GenerateOptions& options) {
     }
 
     // The balanced draw replaces the matrix; the fairness is the printed matrix's.
-    const ContestBalancer balancer(contest, sharedFrequencies(options, settings),
-                                   zoneMode(options, settings));
+    const ContestBalancer balancer(contest, shared, zoneMode(options, settings));
     std::optional<ContestBalancer::Outcome> balance;
     if (options.balanced) {
         balance = balancer.balance(balanceSettings(options));
@@ -259,7 +258,7 @@ int GenerateCommand::run(const GenerateOptions& options) {
                                                            balance->statusText()
                                                      : log.status())
               << (options.fairness
-                      ? QLatin1Char('\n') + FairnessReportText::build(fairness, balancer.roster().names)
+                      ? QLatin1Char('\n') + m_fairnessText
                       : QString())
               << cards;
     m_out.flush();
@@ -277,7 +276,7 @@ int GenerateCommand::run(const GenerateOptions& options) {
     }
     if (options.saveContestPath) {
         Contest record = Contest::generated(info, result.iterationLimit, lists.visible(), contest);
-        record.sharedFrequencies = sharedFrequencies(options, settings);
+        record.sharedFrequencies = shared;
         if (balance) {
             DrawStep step;
             step.kind = DrawStep::Kind::Balance;
