@@ -1,6 +1,7 @@
 #include "contest/ContestRedraw.h"
 
 #include "contest/ContestRoster.h"
+#include "contest/CurrentDraw.h"
 #include "core/FrequencyRule.h"
 #include "generation/GenerationDriver.h"
 #include "generation/MeetingHistory.h"
@@ -61,45 +62,15 @@ ContestMatrix keptRounds(const ContestMatrix& old, int fromRound, int slots, boo
     return matrix;
 }
 
-// The current pilots' positions among the records, and back.
-struct CurrentPilots {
-    std::vector<int> records; // compact index -> record position
-    std::vector<int> compact; // record position -> compact index, -1 when withdrawn
-
-    explicit CurrentPilots(const QList<bool>& withdrawn)
-        : compact(static_cast<std::size_t>(withdrawn.size()), -1) {
-        for (qsizetype i = 0; i < withdrawn.size(); ++i)
-            if (!withdrawn[i]) {
-                compact[static_cast<std::size_t>(i)] = static_cast<int>(records.size());
-                records.push_back(static_cast<int>(i));
-            }
-    }
-};
-
 // Moves pilots between the heats of the rounds from fromRound on so that
 // meetings, the kept rounds' included, spread evenly. The balanced draw
 // works on the current pilots only; the withdrawn ones' places in the kept
 // rounds count for nobody now.
 std::optional<QString> balance(Contest& next, const RedrawRequest& request, StatusSink& sink) {
-    const CurrentPilots current(next.withdrawn);
-    QList<PilotRecord> records;
-    for (const int record : current.records)
-        records.append(next.drawn.pilots[record]);
-    const DrawRoster roster =
-        DrawRoster::fromPilots(records, request.sharedFrequencies, request.zoneMode);
-    DrawLayout start;
+    const CurrentDraw current = CurrentDraw::of(next.drawn, next.withdrawn);
+    const DrawRoster roster = DrawRoster::fromPilots(
+        current.contest().pilots, request.sharedFrequencies, request.zoneMode);
     ContestMatrix& matrix = next.drawn.matrix;
-    for (int round = 1; round <= matrix.rounds(); ++round) {
-        DrawLayout::Round heats(static_cast<std::size_t>(matrix.heats()));
-        for (int heat = 1; heat <= matrix.heats(); ++heat)
-            for (int slot = 1; slot <= matrix.slotsPerHeat(); ++slot) {
-                const int pilot = matrix.at(round, heat, slot);
-                if (pilot >= 0 && current.compact[static_cast<std::size_t>(pilot)] >= 0)
-                    heats[static_cast<std::size_t>(heat - 1)].push_back(
-                        current.compact[static_cast<std::size_t>(pilot)]);
-            }
-        start.rounds.push_back(heats);
-    }
     BalanceSettings settings;
     settings.seed = request.seed;
     settings.budget = request.budget;
@@ -109,24 +80,15 @@ std::optional<QString> balance(Contest& next, const RedrawRequest& request, Stat
     sink.setStatus(QStringLiteral("Balancing rounds %1 to %2 ...")
                        .arg(request.fromRound)
                        .arg(matrix.rounds()));
-    const BalanceResult result = BalancedDraw::run(start, roster, settings);
+    const BalanceResult result =
+        BalancedDraw::run(DrawLayout::fromMatrix(current.contest().matrix), roster, settings);
     if (result.outcome == BalanceResult::Outcome::Cancelled)
         return QString();
     if (result.outcome != BalanceResult::Outcome::Balanced)
         return result.problems.isEmpty() ? QStringLiteral("The balanced redraw was stopped.")
                                          : result.problems.join(QLatin1Char(' '));
-    for (int round = request.fromRound; round <= matrix.rounds(); ++round)
-        for (int heat = 1; heat <= matrix.heats(); ++heat) {
-            const DrawLayout::Heat& pilots =
-                result.layout.rounds[static_cast<std::size_t>(round - 1)]
-                                    [static_cast<std::size_t>(heat - 1)];
-            for (int slot = 1; slot <= matrix.slotsPerHeat(); ++slot)
-                matrix.set(round, heat, slot,
-                           slot <= static_cast<int>(pilots.size())
-                               ? static_cast<qint16>(current.records[static_cast<std::size_t>(
-                                     pilots[static_cast<std::size_t>(slot - 1)])])
-                               : EmptySlot);
-        }
+    matrix = current.expanded(result.layout.toMatrix(matrix.slotsPerHeat()), matrix,
+                              request.fromRound);
     return std::nullopt;
 }
 
