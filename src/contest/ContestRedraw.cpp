@@ -51,14 +51,19 @@ std::pair<int, QString> largestFrequencyGroup(const QList<PilotRecord>& pilots,
     return largest;
 }
 
-ContestMatrix keptRounds(const ContestMatrix& old, int fromRound, int slots, bool copy) {
-    ContestMatrix matrix(old.rounds(), old.heats(), slots);
-    if (!copy)
-        return matrix;
+// Rounds 1 .. fromRound - 1 of `old` into `matrix`, which has its rounds
+// and heats and at least as many places per heat.
+void copyKeptRounds(const ContestMatrix& old, ContestMatrix& matrix, int fromRound) {
     for (int round = 1; round < fromRound; ++round)
         for (int heat = 1; heat <= old.heats(); ++heat)
             for (int slot = 1; slot <= old.slotsPerHeat(); ++slot)
                 matrix.set(round, heat, slot, old.at(round, heat, slot));
+}
+
+ContestMatrix keptRounds(const ContestMatrix& old, int fromRound, int slots, bool copy) {
+    ContestMatrix matrix(old.rounds(), old.heats(), slots);
+    if (copy)
+        copyKeptRounds(old, matrix, fromRound);
     return matrix;
 }
 
@@ -190,10 +195,7 @@ RedrawResult ContestRedraw::redraw(const Contest& contest, const RedrawRequest& 
         }
     }
     if (!request.countKeptRounds)
-        for (int round = 1; round < request.fromRound; ++round)
-            for (int heat = 1; heat <= heats; ++heat)
-                for (int slot = 1; slot <= contest.contestants(); ++slot)
-                    matrix.set(round, heat, slot, contest.drawn.matrix.at(round, heat, slot));
+        copyKeptRounds(contest.drawn.matrix, matrix, request.fromRound);
 
     result.added = roster.added();
     result.withdrawn = roster.withdrawnCount();
