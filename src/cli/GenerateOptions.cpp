@@ -1,6 +1,7 @@
 #include "cli/GenerateOptions.h"
 
 #include "core/FrequencyRule.h"
+#include "draw/ZoneMode.h"
 
 #include <functional>
 #include <map>
@@ -87,12 +88,10 @@ const std::map<QString, ValueSetter>& valueFlags() {
          }},
         {QStringLiteral("--zone-mode"),
          [](GenerateOptions& o, const QString& v) -> std::optional<QString> {
-             const QString mode = v.trimmed().toLower();
-             if (mode != QStringLiteral("none") && mode != QStringLiteral("loose") &&
-                 mode != QStringLiteral("strict"))
+             if (!ZoneModeText::fromOption(v))
                  return QStringLiteral("--zone-mode: expected none, loose or strict, not \"%1\".")
                      .arg(v);
-             o.zoneMode = mode;
+             o.zoneMode = v.trimmed().toLower();
              return std::nullopt;
          }},
         {QStringLiteral("--sheets"),
