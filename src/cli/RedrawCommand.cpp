@@ -22,8 +22,7 @@ namespace {
 
 PilotLists listsOf(const QStringList& entries) {
     PilotLists lists;
-    for (const QString& entry : entries)
-        lists.addToMaster(entry);
+    lists.addToMaster(entries);
     lists.rebuild();
     return lists;
 }
