@@ -62,12 +62,18 @@ std::variant<QString, FileError> TextFile::readText(const QString& path) {
 }
 
 std::optional<FileError> TextFile::writeBytesAtomically(const QString& path,
-                                                        const QByteArray& bytes) {
-    return SafeFileWriter().write(path, bytes);
+                                                        const QByteArray& bytes, Target target) {
+    return SafeFileWriter().write(path, bytes, target);
 }
 
-std::optional<FileError> TextFile::writeTextAtomically(const QString& path, const QString& text) {
-    return writeBytesAtomically(path, TextCodec::encodeUtf8(text));
+std::optional<FileError> TextFile::writeTextAtomically(const QString& path, const QString& text,
+                                                       Target target) {
+    return writeBytesAtomically(path, TextCodec::encodeUtf8(text), target);
+}
+
+std::optional<FileError> TextFile::writeAtomicallyWith(const QString& path,
+                                                       const SafeFileWriter::Producer& produce) {
+    return SafeFileWriter().writeWith(path, produce);
 }
 
 } // namespace rostrix

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/FileError.h"
+#include "core/SafeFileWriter.h"
 
 #include <QByteArray>
 #include <QString>
@@ -12,7 +13,8 @@ namespace rostrix {
 // Whole-file reads and writes with the error numbers of the status line.
 // Writes go through SafeFileWriter: a checked, synced temporary file beside
 // the target renamed into place, so a failure never destroys the previous
-// file. They refuse special files and the roster in use (see RosterInUse).
+// file. They refuse special files and the roster in use (see RosterInUse)
+// unless the target is the roster save.
 class TextFile {
 public:
     using ReadResult = std::variant<QByteArray, FileError>;
@@ -21,10 +23,18 @@ public:
     // Reads and decodes (UTF-8, else Windows-1252).
     static std::variant<QString, FileError> readText(const QString& path);
 
+    using Target = SafeFileWriter::Target;
+
     static std::optional<FileError> writeBytesAtomically(const QString& path,
-                                                         const QByteArray& bytes);
+                                                         const QByteArray& bytes,
+                                                         Target target = Target::Ordinary);
     // Writes UTF-8 text as it stands (callers put in CR LF line ends).
-    static std::optional<FileError> writeTextAtomically(const QString& path, const QString& text);
+    static std::optional<FileError> writeTextAtomically(const QString& path, const QString& text,
+                                                        Target target = Target::Ordinary);
+    // For a library that writes a file by name itself: produce writes the
+    // whole file at the temporary path it is given, which then replaces path.
+    static std::optional<FileError> writeAtomicallyWith(const QString& path,
+                                                        const SafeFileWriter::Producer& produce);
 
     // The error a failed open of path would report, judged from the disk.
     static FileError openErrorFor(const QString& path, bool forWriting);

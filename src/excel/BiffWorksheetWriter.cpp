@@ -1,7 +1,7 @@
 #include "excel/BiffWorksheetWriter.h"
 
 #include "core/TextCodec.h"
-#include "core/SafeFileWriter.h"
+#include "core/TextFile.h"
 
 #include <QtEndian>
 #include <bit>
@@ -125,7 +125,7 @@ std::optional<FileError> BiffWorksheetWriter::closeFile() {
     m_records += endRecord();
     const QByteArray records = std::exchange(m_records, QByteArray());
     m_open = false;
-    return SafeFileWriter().write(m_fileName, records);
+    return TextFile::writeBytesAtomically(m_fileName, records);
 }
 
 std::optional<FileError> BiffWorksheetWriter::checkCell(int row, int column) const {

@@ -1,6 +1,6 @@
 #include "excel/XlsxWorkbookWriter.h"
 
-#include "core/SafeFileWriter.h"
+#include "core/TextFile.h"
 #include "core/WriteErrors.h"
 #include "excel/ExportFailure.h"
 #include "excel/FormulaEvaluator.h"
@@ -267,8 +267,7 @@ void XlsxWorkbookWriter::write(const Workbook& workbook, const QString& path) {
     const int active = firstShownSheet(workbook);
     if (active < 0)
         failSave(path, QStringLiteral("a workbook needs at least one visible sheet"));
-    const SafeFileWriter writer;
-    if (const auto error = writer.checkTarget(path))
+    if (const auto error = SafeFileWriter().checkTarget(path))
         failWrite(path, *error);
     if (isHeldByAnotherProgram(path))
         throw ExportFailure(ExportFailure::heldFile(
@@ -282,7 +281,7 @@ void XlsxWorkbookWriter::write(const Workbook& workbook, const QString& path) {
         file.close();
         return std::nullopt;
     };
-    if (const auto error = writer.writeWith(path, produce))
+    if (const auto error = TextFile::writeAtomicallyWith(path, produce))
         failWrite(path, *error);
 }
 

@@ -2,8 +2,6 @@
 
 #include "core/FrequencyRule.h"
 #include "core/PilotEntry.h"
-#include "core/SafeFileWriter.h"
-#include "core/TextCodec.h"
 #include "core/TextFile.h"
 #include "storage/FieldReader.h"
 
@@ -213,8 +211,8 @@ bool PilotListFile::save(const QString& fileName, const PilotListDocument& docum
         return false;
     }
     if (const std::optional<FileError> error =
-            SafeFileWriter().write(fileName, TextCodec::encodeUtf8(formatDocument(document)),
-                                   SafeFileWriter::Target::Roster)) {
+            TextFile::writeTextAtomically(fileName, formatDocument(document),
+                                          TextFile::Target::Roster)) {
         status.setStatus(error->textFor(SaveProcedure));
         return false;
     }
