@@ -3,7 +3,6 @@
 // texts (see the mainwindow and options tests).
 #include "cli/CliTestSupport.h"
 
-#include <QDirIterator>
 #include <QJsonArray>
 #include <QMap>
 #include <QStringEncoder>
@@ -152,20 +151,6 @@ TEST(BadInputTest, EachCauseIsReadSoundlyOrNamed) {
 }
 
 namespace {
-
-// Every file under the sandbox with its bytes, to see that a refused read or
-// write changed nothing.
-QMap<QString, QByteArray> filesUnder(const QString& folder) {
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        files.insert(file.fileName(),
-                     file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("folder"));
-    }
-    return files;
-}
 
 struct PathCause {
     const char* name;

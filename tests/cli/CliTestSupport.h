@@ -2,9 +2,12 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -96,6 +99,24 @@ inline QStringList sixFrequencies() {
 inline QString sixPilotRoster(const CliSandbox& sandbox) {
     return sandbox.writeRoster(QStringLiteral("cup.rx2"), header("2", "2", "3"),
                                entriesOn(sixFrequencies()));
+}
+
+// Every file under a folder with its bytes (links and special files by
+// kind), to see that a refused read or write changed nothing.
+inline QMap<QString, QByteArray> filesUnder(const QString& folder) {
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info(path);
+        QFile file(path);
+        files.insert(path, info.isSymLink()  ? QByteArray("link")
+                           : !info.isFile()  ? QByteArray("special")
+                           : file.open(QIODevice::ReadOnly) ? file.readAll()
+                                                            : QByteArray("unreadable"));
+    }
+    return files;
 }
 
 } // namespace rostrix::testing

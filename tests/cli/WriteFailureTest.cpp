@@ -1,7 +1,6 @@
 #include "cli/CliTestSupport.h"
 #include "core/SmallDisk.h"
 
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QMap>
 #include <gtest/gtest.h>
@@ -13,23 +12,6 @@ using namespace rostrix::testing;
 namespace {
 
 const QString Advice = QStringLiteral("close MS Excel");
-
-// Every file under a folder with its bytes (links and special files by kind).
-QMap<QString, QByteArray> snapshot(const QString& folder) {
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QFileInfo info(path);
-        QFile file(path);
-        files.insert(path, info.isSymLink()  ? QByteArray("link")
-                           : !info.isFile()  ? QByteArray("special")
-                           : file.open(QIODevice::ReadOnly) ? file.readAll()
-                                                            : QByteArray("unreadable"));
-    }
-    return files;
-}
 
 struct WriteCase {
     const char* option; // --save-matrix, --worksheet or --xlsx
@@ -46,14 +28,14 @@ void expectRefused(const CliSandbox& sandbox, const QString& roster, const QList
         SCOPED_TRACE(std::string(c.option) + " " + c.target.toStdString());
         QList<QMap<QString, QByteArray>> before;
         for (const QString& folder : watched)
-            before.append(snapshot(folder));
+            before.append(filesUnder(folder));
         const CliRun run = sandbox.run({QStringLiteral("generate"), roster,
                                         QString::fromLatin1(c.option), c.target});
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
         EXPECT_EQ(run.err.contains(Advice), c.advice) << run.err.toStdString();
         for (qsizetype i = 0; i < watched.size(); ++i)
-            EXPECT_EQ(snapshot(watched[i]), before[i]);
+            EXPECT_EQ(filesUnder(watched[i]), before[i]);
     }
 }
 
