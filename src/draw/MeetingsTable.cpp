@@ -1,11 +1,30 @@
 #include "draw/MeetingsTable.h"
 
-#include "draw/FairnessReport.h"
 #include "draw/PairMeetings.h"
 
 #include <cmath>
 
 namespace rostrix {
+
+namespace {
+
+// The ceiling of the mean meeting count of the pairs that may meet (0 when
+// none may), as the fairness report works the mean out.
+int ceilingOfMean(const PairMeetings& meetings, const DrawRoster& roster, int pilots) {
+    long long pairs = 0;
+    long long total = 0;
+    for (int a = 0; a < pilots; ++a)
+        for (int b = a + 1; b < pilots; ++b)
+            if (roster.mayMeet(a, b)) {
+                ++pairs;
+                total += meetings.count(a, b);
+            }
+    const double mean =
+        pairs > 0 ? static_cast<double>(total) / static_cast<double>(pairs) : 0.0;
+    return static_cast<int>(std::ceil(mean - 1e-9));
+}
+
+} // namespace
 
 MeetingsTable MeetingsTable::of(const DrawLayout& layout, const DrawRoster& roster) {
     MeetingsTable table;
@@ -14,8 +33,7 @@ MeetingsTable MeetingsTable::of(const DrawLayout& layout, const DrawRoster& rost
     while (table.names.size() < pilots)
         table.names.append(QStringLiteral("Pilot %1").arg(table.names.size() + 1));
     const PairMeetings meetings(layout, pilots);
-    table.ceilingMean =
-        static_cast<int>(std::ceil(FairnessReport::measure(layout, roster).mean - 1e-9));
+    table.ceilingMean = ceilingOfMean(meetings, roster, pilots);
     for (int a = 0; a < pilots; ++a)
         for (int b = 0; b < pilots; ++b) {
             const int count = meetings.count(a, b);
