@@ -12,6 +12,10 @@ FileError FileErrorCause::explained(const FileError& kind, const QString& whatHa
     return {kind.number, text};
 }
 
+QString FileErrorCause::shortDescription(const FileError& error) {
+    return error.description.section(QLatin1Char(':'), 0, 0);
+}
+
 FileError FileErrorCause::folderMissing(const QString& advice) {
     return explained(FileError::pathNotFound(), QStringLiteral("the folder does not exist."),
                      advice);

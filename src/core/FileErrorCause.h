@@ -16,6 +16,9 @@ public:
     // "Description: what happened. Advice" under the number of kind.
     static FileError explained(const FileError& kind, const QString& whatHappened,
                                const QString& advice);
+    // The description alone ("Path not found"), without what happened and
+    // the advice an explained error adds after it.
+    static QString shortDescription(const FileError& error);
 
     // The causes both name alike, each followed by the given advice.
     static FileError folderMissing(const QString& advice);

@@ -1,5 +1,6 @@
 #include "excel/WorkbookTemplate.h"
 
+#include "core/FileErrorCause.h"
 #include "core/TextFile.h"
 #include "excel/ExportFailure.h"
 #include "excel/PrintSettingsReader.h"
@@ -290,9 +291,9 @@ Workbook WorkbookTemplate::load(const QString& path) {
     if (auto* error = std::get_if<FileError>(&text))
         // The file the program ships with: its cause's short name and the
         // path say enough; the advice on choosing another file does not fit.
-        throw ExportFailure(error->number,
-                            error->description.section(QLatin1Char(':'), 0, 0) +
-                                QStringLiteral(": ") + QDir::toNativeSeparators(path));
+        throw ExportFailure(error->number, FileErrorCause::shortDescription(*error) +
+                                               QStringLiteral(": ") +
+                                               QDir::toNativeSeparators(path));
     return parse(std::get<QString>(text), QFileInfo(path).fileName());
 }
 

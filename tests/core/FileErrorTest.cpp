@@ -1,4 +1,6 @@
 #include "core/FileError.h"
+#include "core/FileErrorCause.h"
+#include "core/ReadErrors.h"
 #include "core/TextCodec.h"
 #include "core/TextFile.h"
 
@@ -16,6 +18,15 @@ TEST(FileErrorTest, ErrorTextPutsTwoBlanksBeforeAPositiveNumber) {
               QStringLiteral("SaveMatrix() Error # -5 Odd"));
     EXPECT_EQ(FileError::cancelSelected().textFor(QStringLiteral(" cmdSave_Click")),
               QStringLiteral(" cmdSave_Click() Error #  32755 Cancel was selected."));
+}
+
+TEST(FileErrorTest, ShortDescriptionDropsWhatHappenedAndTheAdvice) {
+    EXPECT_EQ(FileErrorCause::shortDescription(ReadErrors::folderMissing()),
+              QStringLiteral("Path not found"));
+    EXPECT_EQ(FileErrorCause::shortDescription(ReadErrors::deviceError(EIO)),
+              QStringLiteral("Device I/O error"));
+    EXPECT_EQ(FileErrorCause::shortDescription(FileError::pathAccessError()),
+              QStringLiteral("Path/File access error"));
 }
 
 TEST(TextCodecTest, FallsBackToWindows1252ForBytesThatAreNotUtf8) {
