@@ -47,10 +47,10 @@ public:
     std::optional<FileError> checkTarget(const QString& path,
                                          Target target = Target::Ordinary) const;
 
+private:
     // The file a write to path replaces or creates: links followed.
     static std::variant<QByteArray, FileError> resolvedTarget(const QByteArray& path);
 
-private:
     struct Plan;
     std::variant<Plan, FileError> plan(const QString& path, Target target) const;
     std::optional<FileError> replace(const Plan& plan, const QByteArray& bytes,
