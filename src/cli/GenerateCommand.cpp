@@ -56,11 +56,10 @@ QString failureText(BatchMessages& messages, const MessageLog& log) {
     return !messages.shown().isEmpty() ? messages.takeTexts() : log.status();
 }
 
-QJsonObject balanceJson(const GenerateOptions& options, const ContestBalancer::Outcome& balance) {
+QJsonObject balanceJson(const BalanceSettings& settings, const ContestBalancer::Outcome& balance) {
     return QJsonObject{
-        {QStringLiteral("seed"), static_cast<qint64>(options.seed.value_or(BalanceSettings{}.seed))},
-        {QStringLiteral("budget"),
-         static_cast<qint64>(options.budget.value_or(BalanceSettings::DefaultBudget))},
+        {QStringLiteral("seed"), static_cast<qint64>(settings.seed)},
+        {QStringLiteral("budget"), static_cast<qint64>(settings.budget)},
         {QStringLiteral("roundsDealtAnew"), balance.roundsDealtAnew},
         {QStringLiteral("before"), FairnessJson::object(balance.before)},
         {QStringLiteral("status"), balance.statusText()},
@@ -231,7 +230,7 @@ int GenerateCommand::run(const GenerateOptions& options) {
     report.insert(QStringLiteral("fairness"), FairnessJson::object(fairness));
     if (balance) {
         report.insert(QStringLiteral("complete"), complete);
-        report.insert(QStringLiteral("balance"), balanceJson(options, *balance));
+        report.insert(QStringLiteral("balance"), balanceJson(balanceSettings(options), *balance));
     }
     QString cards;
     const auto addCards = [&](const std::variant<QString, FileError>& built, const QString& key,
