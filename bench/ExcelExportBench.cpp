@@ -5,6 +5,7 @@
 #include "excel/ContestWorkbookBuilder.h"
 #include "excel/ExcelExporter.h"
 #include "excel/WorkbookTemplate.h"
+#include "support/FixedAnswer.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 using namespace rostrix;
+using namespace rostrix::testing;
 
 namespace {
 
@@ -49,11 +51,6 @@ ContestInfo info() {
             QStringLiteral("2026-05-01")};
 }
 
-class SilentMessages : public MessageBoxService {
-public:
-    MessageAnswer show(const MessageRequest&) override { return MessageAnswer::Ok; }
-};
-
 void BM_BuildSheets(benchmark::State& state) {
     const GeneratedContest generated = contest();
     const ContestInfo contestInfo = info();
@@ -73,7 +70,7 @@ void BM_ExportWorkbook(benchmark::State& state) {
     const ExportChoices choices;
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("Spring Cup-F3K.xlsx"));
-    SilentMessages messages;
+    FixedAnswer messages(MessageAnswer::Ok);
     for (auto _ : state) {
         MessageLog log;
         ExcelExporter exporter(messages, log);
