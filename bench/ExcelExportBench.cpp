@@ -8,7 +8,6 @@
 #include "support/FixedAnswer.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -22,10 +21,9 @@ constexpr int Rounds = 10;
 constexpr int Heats = 15;
 constexpr int Slots = 10;
 
-// The template of the source tree, found from this file's place (bench/).
+// The template of the source tree.
 QString resourcesFolder() {
-    return QDir(QFileInfo(QString::fromUtf8(__FILE__)).absolutePath())
-        .filePath(QStringLiteral("../resources"));
+    return QDir(QStringLiteral(ROSTRIX_SOURCE_DIR)).filePath(QStringLiteral("resources"));
 }
 
 // Round r puts pilot p into heat ((p + r - 1) mod H) + 1, ten to a heat.
