@@ -21,7 +21,6 @@ FormulaResult failure(const QString& error) {
     return {0, error};
 }
 
-
 // A COUNTIF criterion: a comparison with a number (">0", "<=3", "5") or,
 // when the rest is not a number, an equality with a text.
 struct Criterion {
@@ -79,8 +78,9 @@ struct FormulaEvaluator::DepthGuard {
     FormulaEvaluator& evaluator;
 
     explicit DepthGuard(FormulaEvaluator& owner) : evaluator(owner) {
-        if (++evaluator.m_depth > MaxDepth) {
-            evaluator.m_depth = 0;
+        // Checked before counting: a guard that throws is never destroyed,
+        // and the guards already made count themselves back down.
+        if (evaluator.m_depth >= MaxDepth)
             throw ExportFailure(
                 ExportFailure::FailedOperation,
                 QStringLiteral("The formula of cell %1 on sheet %2 nests cell references and "
@@ -88,12 +88,9 @@ struct FormulaEvaluator::DepthGuard {
                                "formulas in the workbook template.")
                     .arg(evaluator.m_topCell, evaluator.m_sheet.name())
                     .arg(MaxDepth));
-        }
+        ++evaluator.m_depth;
     }
-    ~DepthGuard() {
-        if (evaluator.m_depth > 0)
-            --evaluator.m_depth;
-    }
+    ~DepthGuard() { --evaluator.m_depth; }
     DepthGuard(const DepthGuard&) = delete;
     DepthGuard& operator=(const DepthGuard&) = delete;
 };
