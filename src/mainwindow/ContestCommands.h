@@ -91,6 +91,7 @@ public:
     void setFiguresSource(std::function<QString()> figures) { m_figures = std::move(figures); }
     // Evaluations the balanced redraw may spend (the draw's default unless set).
     void setBalanceBudget(long long evaluations) { m_balanceBudget = evaluations; }
+    long long balanceBudget() const { return m_balanceBudget; }
     // Swaps two places of a round (heat and slot, 1-based); a refusal puts
     // its reason into the status line and changes nothing.
     HandSwap::Result swapPlaces(int round, MatrixPlace from, MatrixPlace to);

@@ -33,10 +33,7 @@ QString DrawCommands::figuresText() const {
     if (!m_state.contest.hasMatrix())
         return {};
     const CurrentDraw current = currentDraw();
-    const FairnessReport report =
-        ContestBalancer(current.contest(), m_contest.sharedFrequencies(),
-                        ZoneModeText::fromSetting(m_state.settings.zoneMode))
-            .measure();
+    const FairnessReport report = balancerOf(current).measure();
     return QStringLiteral("   SD %1, meetings %2-%3, never met %4.")
         .arg(QString::number(report.sd, 'f', 2))
         .arg(report.min)
@@ -44,19 +41,18 @@ QString DrawCommands::figuresText() const {
         .arg(report.neverMet);
 }
 
-void DrawCommands::setBudget(long long budget) {
-    m_budget = budget;
-    m_contest.setBalanceBudget(budget);
-}
-
 CurrentDraw DrawCommands::currentDraw() const {
     return CurrentDraw::of(m_state.contest, m_contest.withdrawn());
 }
 
+ContestBalancer DrawCommands::balancerOf(const CurrentDraw& current) const {
+    return ContestBalancer(current.contest(), m_contest.sharedFrequencies(),
+                           ZoneModeText::fromSetting(m_state.settings.zoneMode));
+}
+
 QString DrawCommands::reportText() const {
     const CurrentDraw current = currentDraw();
-    const ContestBalancer contest(current.contest(), m_contest.sharedFrequencies(),
-                                  ZoneModeText::fromSetting(m_state.settings.zoneMode));
+    const ContestBalancer contest = balancerOf(current);
     return infoLogText(FairnessReportText::build(contest.measure(), contest.roster().names));
 }
 
@@ -76,8 +72,7 @@ MeetingsTable DrawCommands::meetings() const {
     if (!m_state.contest.hasMatrix())
         return {};
     const CurrentDraw current = currentDraw();
-    const ContestBalancer contest(current.contest(), m_contest.sharedFrequencies(),
-                                  ZoneModeText::fromSetting(m_state.settings.zoneMode));
+    const ContestBalancer contest = balancerOf(current);
     return MeetingsTable::of(DrawLayout::fromMatrix(current.contest().matrix), contest.roster());
 }
 
@@ -99,7 +94,7 @@ std::optional<DrawCommands::Job> DrawCommands::balanceClicked() {
     job.withdrawn = m_contest.withdrawn();
     job.sharedFrequencies = m_contest.sharedFrequencies();
     job.zoneMode = ZoneModeText::fromSetting(m_state.settings.zoneMode);
-    job.settings.budget = m_budget;
+    job.settings.budget = m_contest.balanceBudget();
     job.settings.seed = m_contest.newSeed();
     job.settings.fixedRounds = m_contest.flownRounds();
     m_running = true;

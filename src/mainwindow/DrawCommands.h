@@ -60,8 +60,9 @@ public:
     int progressPercent() const { return m_progressPercent; }
     void progressed(long long done, long long budget);
 
-    // Evaluations per balancing (the default budget unless changed).
-    void setBudget(long long budget);
+    // Evaluations per balancing and balanced redraw (the default budget
+    // unless changed); the contest commands keep it for both.
+    void setBudget(long long budget) { m_contest.setBalanceBudget(budget); }
 
     MeetingsTable meetings() const;
     // The Meetings tab: there after a draw; chosen by a click on it, left by
@@ -74,6 +75,9 @@ private:
     // The draw of the pilots still on the roster, which the figures and
     // the balancing are about.
     CurrentDraw currentDraw() const;
+    // The draw library on that draw, with the shared frequencies and the
+    // zone mode as they stand; current must outlive it.
+    ContestBalancer balancerOf(const CurrentDraw& current) const;
     QString reportText() const;
     // "   SD 0.52, meetings 0-2, never met 3." for the status line.
     QString figuresText() const;
@@ -83,7 +87,6 @@ private:
     MessageBoxService& m_messages;
     bool m_running = false;
     int m_progressPercent = 0;
-    long long m_budget = BalanceSettings::DefaultBudget;
     QString m_report; // the report as last written into the info log
     bool m_meetingsChosen = false;
     int m_tabUnderMeetings = 0; // the model's selected tab when Meetings was chosen
