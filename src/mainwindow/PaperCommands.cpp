@@ -51,8 +51,7 @@ PaperSource PaperCommands::source() const {
     m_grids = PaperCatalog::roundGrids(m_state.contest);
     source.grids = &m_grids;
     source.selectedRound = m_state.tbsMain.selected;
-    source.report = m_report;
-    if (!source.report && m_state.contest.hasMatrix()) {
+    if (m_state.contest.hasMatrix()) {
         // The fairness of the last generation, with every frequency in
         // conflict as the generation has it.
         const QString zoneMode =

@@ -19,9 +19,6 @@ public:
 
     // Without a service the commands say they are unavailable.
     void setService(PaperService* service) { m_service = service; }
-    // The report to print instead of the last generation's fairness report
-    // (nothing: that one).
-    void setReport(std::optional<FixedPitchText> report) { m_report = std::move(report); }
 
     void printPreviewClicked();
     void exportPdfClicked();
@@ -52,7 +49,6 @@ private:
     const FormServices& m_services;
     QString m_configurationPath;
     PaperService* m_service = nullptr;
-    std::optional<FixedPitchText> m_report;
     // The rounds of the last generation, refilled for every printout.
     mutable std::vector<RoundGrid> m_grids;
 };
