@@ -1,10 +1,9 @@
 #include "mainwindow/MainFormCommands.h"
 
-#include "storage/ConfigurationLoader.h"
-#include "storage/IniFile.h"
 #include "mainwindow/MainFormModel.h"
 #include "mainwindow/ToolbarModel.h"
 #include "storage/ConfigurationKeys.h"
+#include "storage/ConfigurationLoader.h"
 #include "storage/IniFile.h"
 #include "storage/WindowPlacementSettings.h"
 
@@ -57,10 +56,8 @@ MainFormCommands::MainFormCommands(MainFormModel& model, QString configurationPa
             IniFile(m_configuration.configurationPath()).snapshot()));
     });
     model.contest().setZoneModeSource([this] {
-        return IniFile(m_configuration.configurationPath())
-            .readString(ConfigurationKeys::section(ConfigKey::ZoneMode),
-                        ConfigurationKeys::key(ConfigKey::ZoneMode),
-                        ConfigurationKeys::readerDefault(ConfigKey::ZoneMode));
+        return ConfigurationKeys::read(IniFile(m_configuration.configurationPath()).snapshot(),
+                                       ConfigKey::ZoneMode);
     });
 }
 
