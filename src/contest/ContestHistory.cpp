@@ -9,22 +9,22 @@ void ContestHistory::record(const QString& what, const Contest& before) {
         m_undo.erase(m_undo.begin());
 }
 
-std::optional<Contest> ContestHistory::undo(const Contest& current) {
-    if (m_undo.empty())
+std::optional<Contest> ContestHistory::takeLast(std::vector<Entry>& from,
+                                                std::vector<Entry>& to, const Contest& current) {
+    if (from.empty())
         return std::nullopt;
-    Entry entry = std::move(m_undo.back());
-    m_undo.pop_back();
-    m_redo.push_back({entry.what, current});
+    Entry entry = std::move(from.back());
+    from.pop_back();
+    to.push_back({entry.what, current});
     return std::move(entry.contest);
 }
 
+std::optional<Contest> ContestHistory::undo(const Contest& current) {
+    return takeLast(m_undo, m_redo, current);
+}
+
 std::optional<Contest> ContestHistory::redo(const Contest& current) {
-    if (m_redo.empty())
-        return std::nullopt;
-    Entry entry = std::move(m_redo.back());
-    m_redo.pop_back();
-    m_undo.push_back({entry.what, current});
-    return std::move(entry.contest);
+    return takeLast(m_redo, m_undo, current);
 }
 
 void ContestHistory::clear() {

@@ -38,6 +38,10 @@ private:
         QString what;
         Contest contest;
     };
+    // Takes the last entry of `from`, keeps `current` under its name on `to`.
+    static std::optional<Contest> takeLast(std::vector<Entry>& from, std::vector<Entry>& to,
+                                           const Contest& current);
+
     std::vector<Entry> m_undo;
     std::vector<Entry> m_redo;
 };
