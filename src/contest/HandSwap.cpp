@@ -1,5 +1,7 @@
 #include "contest/HandSwap.h"
 
+#include "draw/DrawRoster.h"
+
 #include <QList>
 #include <utility>
 
@@ -62,7 +64,7 @@ int zoneMembers(const GeneratedContest& drawn, const Heat& heat, const QString& 
 QString zoneProblem(const GeneratedContest& drawn, int round, qint16 pilot, const Heat& before,
                     const Heat& after, int heatNumber) {
     const QString zone = zoneOf(drawn, pilot);
-    if (HandSwap::isNoTeam(zone))
+    if (DrawRoster::isNoTeam(zone))
         return {};
     const ContestMatrix& matrix = drawn.matrix;
     int inRound = 0;
@@ -82,10 +84,6 @@ QString zoneProblem(const GeneratedContest& drawn, int round, qint16 pilot, cons
 }
 
 } // namespace
-
-bool HandSwap::isNoTeam(const QString& zone) {
-    return zone.trimmed().isEmpty() || zone == QStringLiteral("None!");
-}
 
 HandSwap::Result HandSwap::swap(Contest& contest, int round, MatrixPlace from, MatrixPlace to,
                                 const Rules& rules) {

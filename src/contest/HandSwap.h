@@ -39,9 +39,6 @@ public:
     // the first free place of that heat, and his old heat closes the gap.
     static Result swap(Contest& contest, int round, MatrixPlace from, MatrixPlace to,
                        const Rules& rules);
-
-    // True for zones that make no team: empty and "None!".
-    static bool isNoTeam(const QString& zone);
 };
 
 } // namespace rostrix

@@ -7,14 +7,10 @@
 
 namespace rostrix {
 
-namespace {
-
-bool isNoTeam(const QString& zone) {
+bool DrawRoster::isNoTeam(const QString& zone) {
     const QString text = zone.trimmed();
     return text.isEmpty() || text == QStringLiteral("None!") || text == QStringLiteral("None");
 }
-
-} // namespace
 
 int DrawRoster::teamCount() const {
     return team.empty() ? 0 : std::max(0, *std::max_element(team.begin(), team.end()) + 1);

@@ -15,6 +15,10 @@ namespace rostrix {
 struct DrawRoster {
     static constexpr int NoTeam = -1;
 
+    // True for zones that make no team: empty, "None!" and the older
+    // files' "None". Balance and hand swaps both ask this.
+    static bool isNoTeam(const QString& zone);
+
     std::vector<int> conflictClass;
     std::vector<int> team;
     QStringList names;       // for messages

@@ -1,6 +1,7 @@
 #include "contest/HandSwap.h"
 
 #include "ContestTestSupport.h"
+#include "draw/DrawRoster.h"
 
 using namespace rostrix;
 using namespace rostrix::testing;
@@ -95,9 +96,10 @@ TEST(HandSwap, ZonesWithoutATeamAndLooseModeAreNotCapped) {
     EXPECT_TRUE(HandSwap::swap(loose, 1, {2, 1}, {1, 1}, {false, {}}).accepted);
     Contest strict = handMade();
     EXPECT_TRUE(HandSwap::swap(strict, 1, {2, 2}, {1, 2}, {true, {}}).accepted);
-    EXPECT_TRUE(HandSwap::isNoTeam(QString()));
-    EXPECT_TRUE(HandSwap::isNoTeam(QStringLiteral("None!")));
-    EXPECT_FALSE(HandSwap::isNoTeam(QStringLiteral("North")));
+    EXPECT_TRUE(DrawRoster::isNoTeam(QString()));
+    EXPECT_TRUE(DrawRoster::isNoTeam(QStringLiteral("None!")));
+    EXPECT_TRUE(DrawRoster::isNoTeam(QStringLiteral("None"))); // older files, as Balance reads them
+    EXPECT_FALSE(DrawRoster::isNoTeam(QStringLiteral("North")));
 }
 
 // Ann Lee and Di Mott both fly 2.4 (spread spectrum): moving Ann Lee onto
