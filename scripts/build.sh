@@ -6,5 +6,10 @@ werror=OFF
 if [ "${CI:-}" = "true" ]; then
   werror=ON
 fi
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROSTRIX_WERROR="$werror" >/dev/null
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROSTRIX_WERROR="$werror" \
+  "${launcher[@]}" >/dev/null
 cmake --build build -j "$(nproc)"
