@@ -1,6 +1,7 @@
 #include "excel/ContestWorkbookBuilder.h"
 
 #include "excel/ExportFailure.h"
+#include "scoring/ScoreRounding.h"
 
 #include <algorithm>
 #include <limits>
@@ -189,6 +190,7 @@ void ContestWorkbookBuilder::addScoreSheet(Workbook& workbook) {
         sheet.setText(row, 1, pilotName(pilot));
         sheet.setFormula(row, total, QStringLiteral("=Sum(R%1C2:R%1C%2)").arg(row).arg(total - 1));
         sheet.setFormula(row, total + 1, QStringLiteral("=(R%1C%2/R3C2)").arg(row).arg(total));
+        fillScores(sheet, pilot, row, total);
     }
     const int totalsRow = m_pilots + 5;
     sheet.deleteRow(totalsRow);
@@ -206,6 +208,23 @@ void ContestWorkbookBuilder::addScoreSheet(Workbook& workbook) {
     sheet.fitColumns(1, 1);
     sheet.fitAllRows();
     setOverall(65);
+}
+
+void ContestWorkbookBuilder::fillScores(Worksheet& sheet, int pilot, int row,
+                                        int totalColumn) const {
+    if (m_standings == nullptr || m_standings->flownRounds == 0 ||
+        pilot >= static_cast<int>(m_standings->cells.size()))
+        return;
+    const PilotStanding* standing = m_standings->standingOf(pilot);
+    if (standing == nullptr)
+        return;
+    // The sheet has a column per preliminary round; the scores are shown
+    // as the program shows them, and the total is the program's own, as a
+    // plain sum of the cells would keep the discards and miss the penalties.
+    for (int round = 1; round <= std::min(m_rounds, m_standings->preliminaryRounds); ++round)
+        if (const std::optional<double>& score = standing->scores[round - 1])
+            sheet.setNumber(row, round + 1, ScoreRounding::rounded(*score));
+    sheet.setNumber(row, totalColumn, ScoreRounding::rounded(standing->preliminaryTotal));
 }
 
 void ContestWorkbookBuilder::fillHeatCard(Worksheet& sheet, int pilot, int top, int column) const {

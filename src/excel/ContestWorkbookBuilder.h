@@ -5,6 +5,7 @@
 #include "core/GeneratedContest.h"
 #include "excel/ExportProgress.h"
 #include "excel/Workbook.h"
+#include "scoring/Standings.h"
 
 namespace rostrix {
 
@@ -20,6 +21,10 @@ public:
                            const ExportChoices& choices);
 
     void setProgressCallback(ExportProgressCallback callback) { m_callback = std::move(callback); }
+    // The contest's standings: the score sheet then holds each pilot's
+    // round scores and his total (without his discards, less his
+    // penalties) instead of waiting to be typed into.
+    void setStandings(const Standings* standings) { m_standings = standings; }
 
     // Builds the sheets into the workbook, which starts as the template.
     void build(Workbook& workbook);
@@ -32,6 +37,7 @@ private:
     void addRoundSheets(Workbook& workbook);
     void addAllRoundsSheet(Workbook& workbook);
     void addScoreSheet(Workbook& workbook);
+    void fillScores(Worksheet& sheet, int pilot, int row, int totalColumn) const;
     void addHeatSheet(Workbook& workbook);
     static void keepRepeatedRowsAboveRoundBlocks(Worksheet& sheet);
     void fillHeatCard(Worksheet& sheet, int pilot, int top, int column) const;
@@ -51,6 +57,7 @@ private:
     int m_pilots;
     ExportProgress m_progress;
     ExportProgressCallback m_callback;
+    const Standings* m_standings = nullptr;
 };
 
 } // namespace rostrix

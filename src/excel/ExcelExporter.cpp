@@ -50,6 +50,7 @@ ExportResult ExcelExporter::exportWorkbook(const GeneratedContest& contest, cons
     try {
         Workbook workbook = WorkbookTemplate::load(WorkbookTemplate::pathIn(programFolder));
         ContestWorkbookBuilder builder(contest, info, choices);
+        builder.setStandings(m_standings);
         builder.setProgressCallback([this](const ExportProgress& progress) {
             m_progress = progress;
             if (m_callback)

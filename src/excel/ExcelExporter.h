@@ -7,6 +7,7 @@
 #include "core/MessageBoxService.h"
 #include "core/StatusSink.h"
 #include "excel/ExportProgress.h"
+#include "scoring/Standings.h"
 
 #include <QString>
 
@@ -32,6 +33,8 @@ public:
         : m_messages(messages), m_status(status) {}
 
     void setProgressCallback(ExportProgressCallback callback) { m_callback = std::move(callback); }
+    // The standings the score sheet is filled with; none leaves it for typing.
+    void setStandings(const Standings* standings) { m_standings = standings; }
 
     // Exports to fileName with the template found in programFolder.
     ExportResult exportWorkbook(const GeneratedContest& contest, const ContestInfo& info,
@@ -52,6 +55,7 @@ private:
     StatusSink& m_status;
     ExportProgressCallback m_callback;
     ExportProgress m_progress;
+    const Standings* m_standings = nullptr;
 };
 
 } // namespace rostrix

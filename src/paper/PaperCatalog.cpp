@@ -6,6 +6,7 @@
 #include "paper/HeatCardLayout.h"
 #include "paper/PageFrame.h"
 #include "paper/RoundGridLayout.h"
+#include "paper/ScorePrintouts.h"
 
 namespace rostrix {
 
@@ -22,6 +23,39 @@ public:
 
 bool generated(const PaperSource& source) {
     return source.contest != nullptr && source.contest->hasMatrix();
+}
+
+bool scored(const PaperSource& source) {
+    return generated(source) && source.standings != nullptr &&
+           source.standings->cells.size() == static_cast<std::size_t>(source.contest->pilotCount());
+}
+
+std::vector<ScoreTable> scoreTables(PaperKind kind, const PaperSource& source) {
+    if (!scored(source))
+        return {};
+    switch (kind) {
+    case PaperKind::Standings:
+        return ScorePrintouts::standings(*source.standings, *source.contest);
+    case PaperKind::RoundScores:
+        return ScorePrintouts::rounds(*source.standings, *source.contest);
+    case PaperKind::TeamStandings:
+        if (source.standings->teams.isEmpty())
+            return {};
+        return ScorePrintouts::teams(*source.standings, *source.contest);
+    default:
+        return {};
+    }
+}
+
+QString scoreDocumentTitle(PaperKind kind) {
+    switch (kind) {
+    case PaperKind::Standings:
+        return QStringLiteral("Standings");
+    case PaperKind::RoundScores:
+        return QStringLiteral("Round Scores");
+    default:
+        return ScorePrintouts::teamsTitle();
+    }
 }
 
 QList<RoundPrint> roundsToPrint(PaperKind kind, const PaperSource& source) {
@@ -48,8 +82,9 @@ QList<RoundPrint> roundsToPrint(PaperKind kind, const PaperSource& source) {
 } // namespace
 
 QList<PaperKind> PaperCatalog::kinds() {
-    return {PaperKind::SelectedRound, PaperKind::AllRounds, PaperKind::RoundCards,
-            PaperKind::HeatCards, PaperKind::Report};
+    return {PaperKind::SelectedRound, PaperKind::AllRounds,    PaperKind::RoundCards,
+            PaperKind::HeatCards,     PaperKind::Report,       PaperKind::Standings,
+            PaperKind::RoundScores,   PaperKind::TeamStandings};
 }
 
 QString PaperCatalog::caption(PaperKind kind) {
@@ -64,6 +99,12 @@ QString PaperCatalog::caption(PaperKind kind) {
         return QStringLiteral("Heat cards (cut-ready)");
     case PaperKind::Report:
         return QStringLiteral("Fairness report");
+    case PaperKind::Standings:
+        return QStringLiteral("Standings");
+    case PaperKind::RoundScores:
+        return QStringLiteral("Round scores");
+    case PaperKind::TeamStandings:
+        return QStringLiteral("Team standings");
     }
     return {};
 }
@@ -80,6 +121,12 @@ QString PaperCatalog::name(PaperKind kind) {
         return QStringLiteral("heatcards");
     case PaperKind::Report:
         return QStringLiteral("report");
+    case PaperKind::Standings:
+        return QStringLiteral("standings");
+    case PaperKind::RoundScores:
+        return QStringLiteral("roundscores");
+    case PaperKind::TeamStandings:
+        return QStringLiteral("teams");
     }
     return {};
 }
@@ -102,6 +149,10 @@ bool PaperCatalog::available(PaperKind kind, const PaperSource& source) {
         return generated(source);
     case PaperKind::Report:
         return source.report.has_value() && !source.report->blocks.isEmpty();
+    case PaperKind::Standings:
+    case PaperKind::RoundScores:
+    case PaperKind::TeamStandings:
+        return !scoreTables(kind, source).empty();
     }
     return false;
 }
@@ -110,10 +161,17 @@ std::variant<PrintedDocument, QString> PaperCatalog::build(PaperKind kind,
                                                            const PaperSource& source,
                                                            const PageSetup& setup,
                                                            const TextMetrics& metrics) {
-    if (!available(kind, source))
-        return kind == PaperKind::Report
-                   ? QStringLiteral("There is no report to print.")
-                   : QStringLiteral("There is nothing to print yet: generate the matrix first.");
+    if (!available(kind, source)) {
+        if (kind == PaperKind::Report)
+            return QStringLiteral("There is no report to print.");
+        if (kind == PaperKind::TeamStandings && scored(source))
+            return QStringLiteral("There are no team standings: teams are off or no zone makes "
+                                  "a team.");
+        if (kind == PaperKind::Standings || kind == PaperKind::RoundScores ||
+            kind == PaperKind::TeamStandings)
+            return QStringLiteral("There are no results to print yet.");
+        return QStringLiteral("There is nothing to print yet: generate the matrix first.");
+    }
     PrintedDocument document;
     switch (kind) {
     case PaperKind::SelectedRound:
@@ -128,18 +186,30 @@ std::variant<PrintedDocument, QString> PaperCatalog::build(PaperKind kind,
             RoundCardBuilder::build(*source.contest, source.info, RoundCardBuilder::ScreenGap);
         if (const FileError* error = std::get_if<FileError>(&text))
             return error->textFor(RoundCardBuilder::procedureName());
-        document = FixedPitchLayout(metrics, setup)
-                       .layout(FixedPitchText::fromText(roundCardsTitle(), std::get<QString>(text)));
+        document =
+            FixedPitchLayout(metrics, setup)
+                .layout(FixedPitchText::fromText(roundCardsTitle(), std::get<QString>(text)));
         break;
     }
     case PaperKind::HeatCards:
-        document = HeatCardLayout(metrics, setup)
-                       .layout(HeatCardLayout::cards(*source.contest, source.info),
-                               heatCardsTitle());
+        document =
+            HeatCardLayout(metrics, setup)
+                .layout(HeatCardLayout::cards(*source.contest, source.info), heatCardsTitle());
         break;
     case PaperKind::Report:
         document = FixedPitchLayout(metrics, setup).layout(*source.report);
         break;
+    case PaperKind::Standings:
+    case PaperKind::RoundScores:
+    case PaperKind::TeamStandings: {
+        const std::vector<ScoreTable> tables = scoreTables(kind, source);
+        QList<RoundPrint> prints;
+        for (const ScoreTable& table : tables)
+            prints.append({table.title, &table.grid});
+        document = RoundGridLayout(metrics, setup).layout(prints);
+        document.title = scoreDocumentTitle(kind);
+        break;
+    }
     }
     PageFrame(metrics, setup).decorate(document, source.subtitle);
     return document;

@@ -6,6 +6,7 @@
 #include "paper/FixedPitchText.h"
 #include "paper/PrintedDocument.h"
 #include "paper/TextMetrics.h"
+#include "scoring/Standings.h"
 
 #include <QList>
 #include <optional>
@@ -15,7 +16,16 @@
 namespace rostrix {
 
 // The printouts the program makes.
-enum class PaperKind { SelectedRound, AllRounds, RoundCards, HeatCards, Report };
+enum class PaperKind {
+    SelectedRound,
+    AllRounds,
+    RoundCards,
+    HeatCards,
+    Report,
+    Standings,
+    RoundScores,
+    TeamStandings
+};
 
 // What the printouts are made of: the last generation, the contest boxes,
 // the round grids as shown, the selected round and the report when there is one.
@@ -27,6 +37,8 @@ struct PaperSource {
     const std::vector<RoundGrid>* grids = nullptr;
     int selectedRound = 0; // 0: no round tab selected
     std::optional<FixedPitchText> report;
+    // The standings of the contest's results, when it has any.
+    const Standings* standings = nullptr;
 };
 
 // Lists the printouts and builds their pages with header lines and page
@@ -36,7 +48,8 @@ public:
     static QList<PaperKind> kinds();
     // What the choice offers ("Selected round", "All rounds", ...).
     static QString caption(PaperKind kind);
-    // The command line's name ("round", "rounds", "cards", "heatcards", "report").
+    // The command line's name ("round", "rounds", "cards", "heatcards", "report",
+    // "standings", "roundscores", "teams").
     static QString name(PaperKind kind);
     static std::optional<PaperKind> fromName(const QString& name);
 

@@ -43,6 +43,7 @@ std::vector<ScoreCell> RoundScores::of(const ScoredContest& contest, const Conte
             const auto found = results.find({round, pilot});
             if (found != results.end()) {
                 cell.hasResult = true;
+                cell.mark = found->second.mark;
                 cell.raw = settings.scoringClass.rawScore(found->second);
                 cell.penalty = found->second.penalty;
             } else if (flown && contest.isWithdrawn(pilot)) {

@@ -12,8 +12,9 @@ namespace rostrix {
 
 // One pilot in one round.
 struct ScoreCell {
-    int heat = 0;                // the heat he flies in, 0 when he has no place
-    bool hasResult = false;      // a result is entered
+    int heat = 0;           // the heat he flies in, 0 when he has no place
+    bool hasResult = false; // a result is entered
+    ResultMark mark = ResultMark::None;
     bool missing = false;        // a flown round, a place, no result and still on the roster
     std::optional<double> raw;   // his raw score, when the round counts for him
     std::optional<double> score; // the round score: normalised per heat, or the raw score

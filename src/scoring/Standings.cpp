@@ -149,10 +149,14 @@ Standings Standings::of(const ScoredContest& contest) {
             standings.cells[static_cast<std::size_t>(pilot)].push_back(
                 round[static_cast<std::size_t>(pilot)]);
     };
-    for (int round = 1; round <= standings.preliminaryRounds; ++round)
+    for (int round = 1; round <= standings.preliminaryRounds; ++round) {
         addRound(RoundScores::preliminary(contest, round, round <= standings.flownRounds));
-    for (int round = 1; round <= standings.flyOffRounds; ++round)
+        standings.heats.append(RoundScores::heatsOf(contest.drawn.matrix, round));
+    }
+    for (int round = 1; round <= standings.flyOffRounds; ++round) {
         addRound(RoundScores::flyOff(contest, round, round <= standings.flownFlyOffRounds));
+        standings.heats.append(RoundScores::heatsOf(contest.scores.flyOff.matrix, round));
+    }
 
     for (int pilot = 0; pilot < pilotCount; ++pilot)
         standings.pilots.append(pilotStanding(contest, standings, pilot));

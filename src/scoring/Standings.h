@@ -62,6 +62,8 @@ struct Standings {
     bool complete = false; // rounds have been flown and none of their results is missing
     // Every pilot's cells, [pilot][round] over preliminary and fly-off rounds.
     std::vector<std::vector<ScoreCell>> cells;
+    // Every round's heats, [round][heat]: pilot indices in flying order.
+    QList<QList<QList<int>>> heats;
 
     const PilotStanding* standingOf(int pilot) const;
     bool flyOffScored() const;

@@ -38,6 +38,12 @@ QString PrintoutDialog::controlName(PaperKind kind) {
         return QStringLiteral("optPrintoutHeatCards");
     case PaperKind::Report:
         return QStringLiteral("optPrintoutReport");
+    case PaperKind::Standings:
+        return QStringLiteral("optPrintoutStandings");
+    case PaperKind::RoundScores:
+        return QStringLiteral("optPrintoutRoundScores");
+    case PaperKind::TeamStandings:
+        return QStringLiteral("optPrintoutTeamStandings");
     }
     return {};
 }
