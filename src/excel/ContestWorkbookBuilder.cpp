@@ -161,7 +161,7 @@ void ContestWorkbookBuilder::addAllRoundsSheet(Workbook& workbook) {
 void ContestWorkbookBuilder::keepRepeatedRowsAboveRoundBlocks(Worksheet& sheet) {
     // Every round block has its own heading row, so only rows above the
     // first block repeat at the top of the printed pages.
-    PageSetup& setup = sheet.pageSetup();
+    SheetPrintSetup& setup = sheet.printSetup();
     if (!setup.hasRepeatRows())
         return;
     if (setup.repeatFirstRow >= FirstBlockRow)

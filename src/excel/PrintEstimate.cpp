@@ -32,11 +32,11 @@ double marginOr(double margin, double fallback) {
 
 // The printable area of a page. Without a paper size, the narrower and the
 // shorter of A4 and Letter are assumed.
-Area printableArea(const PageSetup& setup, bool landscape) {
+Area printableArea(const SheetPrintSetup& setup, bool landscape) {
     Area paper{595.3, 792};
-    if (setup.paper == PageSetup::Paper::A4)
+    if (setup.paper == SheetPrintSetup::Paper::A4)
         paper = {595.3, 841.9};
-    else if (setup.paper == PageSetup::Paper::Letter)
+    else if (setup.paper == SheetPrintSetup::Paper::Letter)
         paper = {612, 792};
     if (landscape)
         std::swap(paper.width, paper.height);
@@ -94,7 +94,7 @@ double PrintEstimate::contentHeight(const Worksheet& sheet) {
 }
 
 PrintEstimate::Pages PrintEstimate::estimate(const Worksheet& sheet, bool landscape) {
-    const PageSetup& setup = sheet.pageSetup();
+    const SheetPrintSetup& setup = sheet.printSetup();
     const Area page = printableArea(setup, landscape);
     const double width = std::max(1.0, contentWidth(sheet));
     const double height = std::max(1.0, contentHeight(sheet));
@@ -109,20 +109,20 @@ PrintEstimate::Pages PrintEstimate::estimate(const Worksheet& sheet, bool landsc
 }
 
 std::optional<int> PrintEstimate::fixedScalePercent(const Worksheet& sheet) {
-    if (!sheet.pageSetup().fitToPages || sheet.pageBreaks().empty())
+    if (!sheet.printSetup().fitToPages || sheet.pageBreaks().empty())
         return std::nullopt;
     const double scale = estimate(sheet, printsLandscape(sheet)).fitScale * ScaleRoom;
     return std::clamp(static_cast<int>(std::floor(scale * 100)), 10, 100);
 }
 
 bool PrintEstimate::printsLandscape(const Worksheet& sheet) {
-    switch (sheet.pageSetup().orientation) {
-    case PageSetup::Orientation::Landscape:
+    switch (sheet.printSetup().orientation) {
+    case SheetPrintSetup::Orientation::Landscape:
         return true;
-    case PageSetup::Orientation::Default:
-    case PageSetup::Orientation::Portrait:
+    case SheetPrintSetup::Orientation::Default:
+    case SheetPrintSetup::Orientation::Portrait:
         return false;
-    case PageSetup::Orientation::Auto:
+    case SheetPrintSetup::Orientation::Auto:
         break;
     }
     const Pages portrait = estimate(sheet, false);

@@ -30,25 +30,25 @@ QString choiceOf(const QStringList& words, const QStringList& choices, const cha
     return word;
 }
 
-void orientation(const QStringList& words, PageSetup& setup) {
+void orientation(const QStringList& words, SheetPrintSetup& setup) {
     const QString word = choiceOf(
         words, {QStringLiteral("landscape"), QStringLiteral("portrait"), QStringLiteral("auto")},
         "print landscape, portrait or auto");
     if (word == QStringLiteral("landscape"))
-        setup.orientation = PageSetup::Orientation::Landscape;
+        setup.orientation = SheetPrintSetup::Orientation::Landscape;
     else if (word == QStringLiteral("portrait"))
-        setup.orientation = PageSetup::Orientation::Portrait;
+        setup.orientation = SheetPrintSetup::Orientation::Portrait;
     else
-        setup.orientation = PageSetup::Orientation::Auto;
+        setup.orientation = SheetPrintSetup::Orientation::Auto;
 }
 
-void paper(const QStringList& words, PageSetup& setup) {
+void paper(const QStringList& words, SheetPrintSetup& setup) {
     const QString word =
         choiceOf(words, {QStringLiteral("a4"), QStringLiteral("letter")}, "paper a4 or letter");
-    setup.paper = word == QStringLiteral("a4") ? PageSetup::Paper::A4 : PageSetup::Paper::Letter;
+    setup.paper = word == QStringLiteral("a4") ? SheetPrintSetup::Paper::A4 : SheetPrintSetup::Paper::Letter;
 }
 
-void fit(const QStringList& words, PageSetup& setup) {
+void fit(const QStringList& words, SheetPrintSetup& setup) {
     requireCount(words, 2, 2, "fit WIDE TALL (pages, 0 for any number)");
     const int wide = TemplateWords::wholeNumber(words[0], 0, MaxFitPages, QStringLiteral("WIDE"));
     const int tall = TemplateWords::wholeNumber(words[1], 0, MaxFitPages, QStringLiteral("TALL"));
@@ -59,7 +59,7 @@ void fit(const QStringList& words, PageSetup& setup) {
     setup.pagesTall = tall;
 }
 
-void repeat(const QStringList& words, PageSetup& setup) {
+void repeat(const QStringList& words, SheetPrintSetup& setup) {
     requireCount(words, 1, 1, "repeat ROW or repeat FIRST:LAST");
     const QStringList rows = words[0].split(QLatin1Char(':'));
     if (rows.size() > 2 || TemplateWords::isQuoted(words[0]))
@@ -91,7 +91,7 @@ double marginOf(const QString& word) {
     return inches;
 }
 
-void margins(const QStringList& words, PageSetup& setup) {
+void margins(const QStringList& words, SheetPrintSetup& setup) {
     requireCount(words, 4, 4, "margins LEFT RIGHT TOP BOTTOM");
     setup.leftMargin = marginOf(words[0]);
     setup.rightMargin = marginOf(words[1]);
@@ -99,7 +99,7 @@ void margins(const QStringList& words, PageSetup& setup) {
     setup.bottomMargin = marginOf(words[3]);
 }
 
-void center(const QStringList& words, PageSetup& setup) {
+void center(const QStringList& words, SheetPrintSetup& setup) {
     requireCount(words, 1, 2, "center horizontal, vertical or both");
     for (const QString& word : words) {
         if (word == QStringLiteral("horizontal"))
@@ -111,7 +111,7 @@ void center(const QStringList& words, PageSetup& setup) {
     }
 }
 
-void order(const QStringList& words, PageSetup& setup) {
+void order(const QStringList& words, SheetPrintSetup& setup) {
     setup.printAcross = choiceOf(words, {QStringLiteral("across"), QStringLiteral("down")},
                                  "order across or down") == QStringLiteral("across");
 }
@@ -140,7 +140,7 @@ bool PrintSettingsReader::reads(const QString& command) {
     return commands.contains(command);
 }
 
-void PrintSettingsReader::read(const QString& command, const QStringList& words, PageSetup& setup) {
+void PrintSettingsReader::read(const QString& command, const QStringList& words, SheetPrintSetup& setup) {
     if (command == QStringLiteral("print"))
         orientation(words, setup);
     else if (command == QStringLiteral("paper"))

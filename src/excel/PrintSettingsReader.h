@@ -1,6 +1,6 @@
 #pragma once
 
-#include "excel/PageSetup.h"
+#include "excel/SheetPrintSetup.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,7 +25,7 @@ public:
     // Applies the instruction to the set-up; throws TemplateLineError with
     // the problem when its words are wrong. Words are as TemplateWords
     // splits them.
-    static void read(const QString& command, const QStringList& words, PageSetup& setup);
+    static void read(const QString& command, const QStringList& words, SheetPrintSetup& setup);
 };
 
 } // namespace rostrix

@@ -141,7 +141,7 @@ public:
         else if (command == QStringLiteral("break"))
             pageBreak(rest);
         else if (PrintSettingsReader::reads(command))
-            PrintSettingsReader::read(command, rest, current().pageSetup());
+            PrintSettingsReader::read(command, rest, current().printSetup());
         else
             throw TemplateLineError{QStringLiteral("unknown command \"%1\"").arg(command)};
     }
@@ -178,7 +178,7 @@ private:
             if (option == QStringLiteral("hidden"))
                 added.setHidden(true);
             else if (option == QStringLiteral("landscape"))
-                added.pageSetup().orientation = PageSetup::Orientation::Landscape;
+                added.printSetup().orientation = SheetPrintSetup::Orientation::Landscape;
             else
                 throw TemplateLineError{QStringLiteral("unknown sheet option \"%1\"").arg(option)};
         }

@@ -149,10 +149,10 @@ void Worksheet::deleteRows(int first, int count) {
     }
     std::erase_if(m_breaks, [&](int row) { return row >= first && row < first + count; });
     shiftBreaks(first + count, -count);
-    if (m_pageSetup.hasRepeatRows() && first <= m_pageSetup.repeatLastRow &&
-        first + count > m_pageSetup.repeatFirstRow) {
+    if (m_printSetup.hasRepeatRows() && first <= m_printSetup.repeatLastRow &&
+        first + count > m_printSetup.repeatFirstRow) {
         // The repeated rows are gone, wholly or in part: none repeat.
-        m_pageSetup.repeatFirstRow = m_pageSetup.repeatLastRow = 0;
+        m_printSetup.repeatFirstRow = m_printSetup.repeatLastRow = 0;
     }
     shiftRepeatRows(first + count, -count);
 }
@@ -165,11 +165,11 @@ void Worksheet::shiftBreaks(int from, int by) {
 
 void Worksheet::shiftRepeatRows(int from, int by) {
     // Rows inserted inside the repeated rows widen them.
-    if (!m_pageSetup.hasRepeatRows() || m_pageSetup.repeatLastRow < from)
+    if (!m_printSetup.hasRepeatRows() || m_printSetup.repeatLastRow < from)
         return;
-    if (m_pageSetup.repeatFirstRow >= from)
-        m_pageSetup.repeatFirstRow += by;
-    m_pageSetup.repeatLastRow += by;
+    if (m_printSetup.repeatFirstRow >= from)
+        m_printSetup.repeatFirstRow += by;
+    m_printSetup.repeatLastRow += by;
 }
 
 double Worksheet::columnWidth(int column) const {

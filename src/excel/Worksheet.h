@@ -1,7 +1,7 @@
 #pragma once
 
 #include "excel/Cell.h"
-#include "excel/PageSetup.h"
+#include "excel/SheetPrintSetup.h"
 #include "excel/TextWidthMeasure.h"
 
 #include <QString>
@@ -27,8 +27,8 @@ public:
     void setName(const QString& name) { m_name = name; }
     bool isHidden() const { return m_hidden; }
     void setHidden(bool hidden) { m_hidden = hidden; }
-    const PageSetup& pageSetup() const { return m_pageSetup; }
-    PageSetup& pageSetup() { return m_pageSetup; }
+    const SheetPrintSetup& printSetup() const { return m_printSetup; }
+    SheetPrintSetup& printSetup() { return m_printSetup; }
 
     // Rows and columns in store, 0 when none; the last ones may be empty
     // (rows inserted below the used area, cells cleared).
@@ -102,7 +102,7 @@ private:
 
     QString m_name;
     bool m_hidden = false;
-    PageSetup m_pageSetup;
+    SheetPrintSetup m_printSetup;
     std::vector<Row> m_rows;
     std::vector<double> m_widths;
     std::vector<int> m_breaks;

@@ -190,14 +190,14 @@ private:
     }
 
     void writePageSetup(const Worksheet& sheet, lxw_worksheet* target) {
-        const PageSetup& setup = sheet.pageSetup();
+        const SheetPrintSetup& setup = sheet.printSetup();
         if (PrintEstimate::printsLandscape(sheet))
             worksheet_set_landscape(target);
-        else if (setup.orientation != PageSetup::Orientation::Default)
+        else if (setup.orientation != SheetPrintSetup::Orientation::Default)
             worksheet_set_portrait(target);
-        if (setup.paper != PageSetup::Paper::Default)
+        if (setup.paper != SheetPrintSetup::Paper::Default)
             worksheet_set_paper(target,
-                                setup.paper == PageSetup::Paper::A4 ? PaperA4 : PaperLetter);
+                                setup.paper == SheetPrintSetup::Paper::A4 ? PaperA4 : PaperLetter);
         // Negative margins keep libxlsxwriter's defaults.
         if (setup.hasMargins())
             worksheet_set_margins(target, setup.leftMargin, setup.rightMargin, setup.topMargin,

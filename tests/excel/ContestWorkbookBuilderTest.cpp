@@ -282,15 +282,15 @@ TEST(ContestWorkbookBuilderTest, SheetsKeepTheTemplatesPrintSettingsAndFitOnePag
     const Worksheet& scores = *workbook.find(QStringLiteral("SCORES"));
     const Worksheet& heats = *workbook.find(QStringLiteral("HEAT_SHEET"));
     for (const Worksheet* sheet : {&round, &allRounds, &scores, &heats}) {
-        EXPECT_TRUE(sheet->pageSetup().fitToPages) << sheet->name().toStdString();
-        EXPECT_EQ(sheet->pageSetup().pagesWide, 1) << sheet->name().toStdString();
+        EXPECT_TRUE(sheet->printSetup().fitToPages) << sheet->name().toStdString();
+        EXPECT_EQ(sheet->printSetup().pagesWide, 1) << sheet->name().toStdString();
     }
     // Heading rows: the heat row of a round, the round numbers of the
     // scores; the all-rounds sheet repeats none, each block has its own.
-    EXPECT_EQ(round.pageSetup().repeatFirstRow, 5);
-    EXPECT_EQ(round.pageSetup().repeatLastRow, 5);
-    EXPECT_FALSE(allRounds.pageSetup().hasRepeatRows());
-    EXPECT_EQ(scores.pageSetup().repeatFirstRow, 4);
+    EXPECT_EQ(round.printSetup().repeatFirstRow, 5);
+    EXPECT_EQ(round.printSetup().repeatLastRow, 5);
+    EXPECT_FALSE(allRounds.printSetup().hasRepeatRows());
+    EXPECT_EQ(scores.printSetup().repeatFirstRow, 4);
     // A round of 8 heats prints larger across; the scores and the cards upright.
     EXPECT_TRUE(PrintEstimate::printsLandscape(round));
     EXPECT_EQ(PrintEstimate::estimate(round, true).count, 1);

@@ -9,15 +9,15 @@ namespace {
 // A sheet of columns of the given width (characters) and rows of 15 points,
 // fitted one page wide and any number tall, with the orientation given.
 Worksheet sheetOf(int columns, double width, int rows,
-                  PageSetup::Orientation orientation = PageSetup::Orientation::Auto) {
+                  SheetPrintSetup::Orientation orientation = SheetPrintSetup::Orientation::Auto) {
     Worksheet sheet;
     for (int column = 1; column <= columns; ++column)
         sheet.setColumnWidth(column, width);
     for (int row = 1; row <= rows; ++row)
         sheet.setRowHeight(row, 15);
-    sheet.pageSetup().orientation = orientation;
-    sheet.pageSetup().fitToPages = true;
-    sheet.pageSetup().pagesWide = 1;
+    sheet.printSetup().orientation = orientation;
+    sheet.printSetup().fitToPages = true;
+    sheet.printSetup().pagesWide = 1;
     return sheet;
 }
 
@@ -36,18 +36,18 @@ TEST(PrintEstimateTest, AutoPicksTheOrientationThatPrintsBetter) {
         {"a little wide and long", sheetOf(9, 10, 46), false},
         // Fits portrait as it is: no reason to turn.
         {"narrow", sheetOf(3, 12, 10), false},
-        {"landscape asked", sheetOf(3, 12, 10, PageSetup::Orientation::Landscape), true},
-        {"portrait asked", sheetOf(9, 28, 10, PageSetup::Orientation::Portrait), false},
-        {"reader's default", sheetOf(9, 28, 10, PageSetup::Orientation::Default), false},
+        {"landscape asked", sheetOf(3, 12, 10, SheetPrintSetup::Orientation::Landscape), true},
+        {"portrait asked", sheetOf(9, 28, 10, SheetPrintSetup::Orientation::Portrait), false},
+        {"reader's default", sheetOf(9, 28, 10, SheetPrintSetup::Orientation::Default), false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(PrintEstimate::printsLandscape(c.sheet), c.landscape) << c.what;
 }
 
 TEST(PrintEstimateTest, CountsPagesFromSizesScaleAndBreaks) {
-    Worksheet sheet = sheetOf(9, 28, 10, PageSetup::Orientation::Portrait);
-    sheet.pageSetup().paper = PageSetup::Paper::A4;
-    sheet.pageSetup().leftMargin = sheet.pageSetup().rightMargin = 0.5;
+    Worksheet sheet = sheetOf(9, 28, 10, SheetPrintSetup::Orientation::Portrait);
+    sheet.printSetup().paper = SheetPrintSetup::Paper::A4;
+    sheet.printSetup().leftMargin = sheet.printSetup().rightMargin = 0.5;
     // 9 columns of 28 characters: 9 x 201 pixels, 1356.75 points, shrunk
     // to the 523.3 points between the margins.
     EXPECT_DOUBLE_EQ(PrintEstimate::contentWidth(sheet), 9 * 201 * 0.75);
@@ -57,7 +57,7 @@ TEST(PrintEstimateTest, CountsPagesFromSizesScaleAndBreaks) {
 
     // Not fitted: three pages across; 100 rows of 15 points over pages of
     // 733.9 points: three down.
-    sheet.pageSetup().fitToPages = false;
+    sheet.printSetup().fitToPages = false;
     for (int row = 11; row <= 100; ++row)
         sheet.setRowHeight(row, 15);
     EXPECT_EQ(PrintEstimate::estimate(sheet, false).count, 3 * 3);
@@ -76,7 +76,7 @@ TEST(PrintEstimateTest, CountsPagesFromSizesScaleAndBreaks) {
 }
 
 TEST(PrintEstimateTest, SheetsWithPageBreaksGetTheFittedScaleFixed) {
-    Worksheet sheet = sheetOf(9, 28, 100, PageSetup::Orientation::Portrait);
+    Worksheet sheet = sheetOf(9, 28, 100, SheetPrintSetup::Orientation::Portrait);
     EXPECT_FALSE(PrintEstimate::fixedScalePercent(sheet)) << "no breaks: the reader fits";
     sheet.setPageBreakAbove(45);
     const double fitted = PrintEstimate::estimate(sheet, false).scale;
@@ -89,6 +89,6 @@ TEST(PrintEstimateTest, SheetsWithPageBreaksGetTheFittedScaleFixed) {
     Worksheet narrow = sheetOf(2, 10, 100);
     narrow.setPageBreakAbove(45);
     EXPECT_EQ(PrintEstimate::fixedScalePercent(narrow), 100);
-    sheet.pageSetup().fitToPages = false;
+    sheet.printSetup().fitToPages = false;
     EXPECT_FALSE(PrintEstimate::fixedScalePercent(sheet));
 }

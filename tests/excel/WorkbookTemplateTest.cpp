@@ -59,7 +59,7 @@ TEST(WorkbookTemplateTest, ReadsStylesValuesAndSheetSettings) {
                        "sheet MASTER_HEAT\n"),
         QStringLiteral("t.txt"));
     const Worksheet& sheet = workbook.sheet(0);
-    EXPECT_EQ(sheet.pageSetup().orientation, PageSetup::Orientation::Landscape);
+    EXPECT_EQ(sheet.printSetup().orientation, SheetPrintSetup::Orientation::Landscape);
     EXPECT_TRUE(workbook.sheet(1).isHidden());
     EXPECT_EQ(sheet.columnWidth(3), 12.5);
     EXPECT_EQ(sheet.rowHeight(4), 30);
@@ -99,9 +99,9 @@ TEST(WorkbookTemplateTest, ReadsPrintSettingsIntoTheSheetsPageSetUp) {
                                                "print portrait\n"
                                                "center vertical\n"),
                                 QStringLiteral("t.txt"));
-    PageSetup round;
-    round.orientation = PageSetup::Orientation::Auto;
-    round.paper = PageSetup::Paper::Letter;
+    SheetPrintSetup round;
+    round.orientation = SheetPrintSetup::Orientation::Auto;
+    round.paper = SheetPrintSetup::Paper::Letter;
     round.fitToPages = true;
     round.pagesWide = 1;
     round.pagesTall = 0;
@@ -115,7 +115,7 @@ TEST(WorkbookTemplateTest, ReadsPrintSettingsIntoTheSheetsPageSetUp) {
     round.printAcross = true;
     round.header = QStringLiteral("&CSpring &A");
     round.footer = QStringLiteral("&RPage &P of &N");
-    const PageSetup& read = workbook.sheet(0).pageSetup();
+    const SheetPrintSetup& read = workbook.sheet(0).printSetup();
     EXPECT_EQ(read.orientation, round.orientation);
     EXPECT_EQ(read.fitToPages, true);
     EXPECT_NEAR(read.rightMargin, 1, 1e-9);
@@ -124,27 +124,27 @@ TEST(WorkbookTemplateTest, ReadsPrintSettingsIntoTheSheetsPageSetUp) {
     round.topMargin = read.topMargin;
     EXPECT_EQ(read, round);
 
-    PageSetup score;
-    score.orientation = PageSetup::Orientation::Landscape;
+    SheetPrintSetup score;
+    score.orientation = SheetPrintSetup::Orientation::Landscape;
     score.repeatFirstRow = score.repeatLastRow = 4;
-    EXPECT_EQ(workbook.sheet(1).pageSetup(), score);
+    EXPECT_EQ(workbook.sheet(1).printSetup(), score);
     // A later instruction overrides the sheet line's option.
-    EXPECT_EQ(workbook.sheet(2).pageSetup().orientation, PageSetup::Orientation::Portrait);
-    EXPECT_TRUE(workbook.sheet(2).pageSetup().centerVertically);
-    EXPECT_FALSE(workbook.sheet(2).pageSetup().centerHorizontally);
+    EXPECT_EQ(workbook.sheet(2).printSetup().orientation, SheetPrintSetup::Orientation::Portrait);
+    EXPECT_TRUE(workbook.sheet(2).printSetup().centerVertically);
+    EXPECT_FALSE(workbook.sheet(2).printSetup().centerHorizontally);
 
     // The shipped template prints every sheet one page wide, repeats the
     // heading rows of the round and score sheets and prints cards upright.
     const Workbook shipped = shippedTemplate();
     for (const QString& name : WorkbookTemplate::requiredSheets()) {
-        const PageSetup& setup = shipped.find(name)->pageSetup();
+        const SheetPrintSetup& setup = shipped.find(name)->printSetup();
         EXPECT_TRUE(setup.fitToPages && setup.pagesWide == 1 && setup.pagesTall == 0)
             << name.toStdString();
     }
-    EXPECT_EQ(shipped.find(QStringLiteral("MASTER_ROUND"))->pageSetup().repeatFirstRow, 5);
-    EXPECT_EQ(shipped.find(QStringLiteral("MASTER_SCORE"))->pageSetup().repeatFirstRow, 4);
-    EXPECT_EQ(shipped.find(QStringLiteral("MASTER_HEAT"))->pageSetup().orientation,
-              PageSetup::Orientation::Portrait);
+    EXPECT_EQ(shipped.find(QStringLiteral("MASTER_ROUND"))->printSetup().repeatFirstRow, 5);
+    EXPECT_EQ(shipped.find(QStringLiteral("MASTER_SCORE"))->printSetup().repeatFirstRow, 4);
+    EXPECT_EQ(shipped.find(QStringLiteral("MASTER_HEAT"))->printSetup().orientation,
+              SheetPrintSetup::Orientation::Portrait);
 }
 
 TEST(WorkbookTemplateTest, MalformedLinesNameTheLineAndTheProblem) {

@@ -171,19 +171,19 @@ TEST(WorksheetTest, WideningOnlyGrowsColumnsTooNarrowForTheirText) {
 
 TEST(WorksheetTest, RepeatedRowsMoveWithRowsAboveAndGoWhenDeleted) {
     Worksheet sheet;
-    sheet.pageSetup().repeatFirstRow = 4;
-    sheet.pageSetup().repeatLastRow = 5;
+    sheet.printSetup().repeatFirstRow = 4;
+    sheet.printSetup().repeatLastRow = 5;
     sheet.duplicateRows(1, 2, 1); // two rows above: 6..7
-    EXPECT_EQ(sheet.pageSetup().repeatFirstRow, 6);
-    EXPECT_EQ(sheet.pageSetup().repeatLastRow, 7);
+    EXPECT_EQ(sheet.printSetup().repeatFirstRow, 6);
+    EXPECT_EQ(sheet.printSetup().repeatLastRow, 7);
     sheet.duplicateRow(7, 7); // inside: 6..8
-    EXPECT_EQ(sheet.pageSetup().repeatLastRow, 8);
+    EXPECT_EQ(sheet.printSetup().repeatLastRow, 8);
     sheet.duplicateRow(1, 9); // below: unchanged
     sheet.deleteRow(1);       // above: 5..7
-    EXPECT_EQ(sheet.pageSetup().repeatFirstRow, 5);
-    EXPECT_EQ(sheet.pageSetup().repeatLastRow, 7);
+    EXPECT_EQ(sheet.printSetup().repeatFirstRow, 5);
+    EXPECT_EQ(sheet.printSetup().repeatLastRow, 7);
     sheet.deleteRows(7, 3);
-    EXPECT_FALSE(sheet.pageSetup().hasRepeatRows());
+    EXPECT_FALSE(sheet.printSetup().hasRepeatRows());
 }
 
 TEST(WorkbookTest, CopiesGoInFrontAndNamesMatchWithoutCase) {

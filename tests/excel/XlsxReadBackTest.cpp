@@ -128,7 +128,7 @@ TEST(XlsxReadBackTest, OpenpyxlReadsTheSheetsCellsFormulasBreaksAndPrintSettings
 
         // The print settings as the template gives them.
         const QJsonObject print = sheet.value(QStringLiteral("print")).toObject();
-        const PageSetup& setup = model.pageSetup();
+        const SheetPrintSetup& setup = model.printSetup();
         EXPECT_EQ(print.value(QStringLiteral("orientation")).toString(),
                   QLatin1String(PrintEstimate::printsLandscape(model) ? "landscape" : "portrait"));
         // Sheets with page breaks (the heat cards) print at the fixed scale

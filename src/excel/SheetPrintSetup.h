@@ -7,7 +7,7 @@ namespace rostrix {
 // How a sheet prints: orientation, paper, margins, scaling to pages, the
 // rows repeated at the top of every page, centring, page order, header and
 // footer. A default-constructed set-up leaves everything to the reader.
-struct PageSetup {
+struct SheetPrintSetup {
     // Auto: landscape when that fits the sheet on fewer pages or at a larger
     // scale (decided when the sheet is written, from its final size).
     enum class Orientation { Default, Portrait, Landscape, Auto };
@@ -41,7 +41,7 @@ struct PageSetup {
         return leftMargin >= 0 || rightMargin >= 0 || topMargin >= 0 || bottomMargin >= 0;
     }
 
-    bool operator==(const PageSetup&) const = default;
+    bool operator==(const SheetPrintSetup&) const = default;
 };
 
 } // namespace rostrix
