@@ -19,7 +19,7 @@
 #include "output/MatrixFileWriter.h"
 #include "output/RoundCardBuilder.h"
 #include "paper/PageFrame.h"
-#include "paper/PageSetupStore.h"
+#include "paper/PaperSetupStore.h"
 #include "paper/PaperCatalog.h"
 #include "paper/PdfRenderer.h"
 #include "storage/ConfigurationLoader.h"
@@ -328,7 +328,7 @@ bool GenerateCommand::writePdf(const GenerateOptions& options, const GeneratedCo
         source.subtitle = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
     source.grids = &grids;
     source.report = FixedPitchText::fromText(PaperCatalog::reportTitle(), m_fairnessText);
-    const PageSetup setup = PageSetupStore::read(
+    const PageSetup setup = PaperSetupStore::read(
         IniFile(options.configPath.value_or(ConfigurationLocation::filePath())));
     PrintedDocument document;
     for (const QString& name :

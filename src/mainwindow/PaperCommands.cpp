@@ -4,7 +4,7 @@
 #include "draw/ContestBalancer.h"
 #include "draw/FairnessReportText.h"
 #include "paper/PageFrame.h"
-#include "paper/PageSetupStore.h"
+#include "paper/PaperSetupStore.h"
 #include "paper/RoundGridLayout.h"
 #include "storage/ConfigurationKeys.h"
 #include "storage/IniFile.h"
@@ -40,7 +40,7 @@ PaperCommands::PaperCommands(MainFormState& state, const FormServices& services,
     : m_state(state), m_services(services), m_configurationPath(std::move(configurationPath)) {}
 
 PageSetup PaperCommands::pageSetup() const {
-    return PageSetupStore::read(IniFile(m_configurationPath));
+    return PaperSetupStore::read(IniFile(m_configurationPath));
 }
 
 PaperSource PaperCommands::source() const {
@@ -159,7 +159,7 @@ void PaperCommands::pageSetupClicked() {
     if (!edited)
         return;
     if (const std::optional<FileError> error =
-            PageSetupStore::write(IniFile(m_configurationPath), *edited))
+            PaperSetupStore::write(IniFile(m_configurationPath), *edited))
         m_state.setStatus(error->textFor(QStringLiteral("PageSetup")));
 }
 

@@ -1,6 +1,6 @@
 #include "FakeFileServices.h"
 #include "paper/PageFrame.h"
-#include "paper/PageSetupStore.h"
+#include "paper/PaperSetupStore.h"
 #include "storage/IniFile.h"
 
 #include <QDate>
@@ -211,7 +211,7 @@ TEST_F(PaperCommandsTest, PageSetupIsKeptInTheConfigurationFileAndUsedForThePage
     paper.editedSetup = letter;
     commands->runMenuItem(QStringLiteral("mnuFilePageSetup"));
     EXPECT_EQ(paper.shownSetup, PageSetup{});
-    EXPECT_EQ(PageSetupStore::read(IniFile(configurationPath())), letter);
+    EXPECT_EQ(PaperSetupStore::read(IniFile(configurationPath())), letter);
     EXPECT_TRUE(readFile(QStringLiteral("rostrixv2.ini")).contains("[PAGE_SETUP]"));
 
     // Cancelled: the stored set-up stays; the next pages use it.

@@ -1,7 +1,7 @@
 #include "paper/PaperCatalog.h"
-#include "paper/widgets/PageSetupDialog.h"
+#include "paper/widgets/PaperSetupDialog.h"
 #include "paper/widgets/PageRenderer.h"
-#include "paper/widgets/PageSetupWindow.h"
+#include "paper/widgets/PaperSetupWindow.h"
 #include "paper/widgets/PrintPreview.h"
 #include "paper/widgets/PrintoutDialog.h"
 #include "paper/widgets/QtPdfRenderer.h"
@@ -126,7 +126,7 @@ TEST(PaperWindowsTest, PageSetupRoundTripsThroughQtsPageLayout) {
     letter.paperHeight = 279.4;
     letter.orientation = PageOrientation::Landscape;
     letter.margins = {10, 12, 14, 16};
-    const PageSetup back = PageSetupWindow::fromLayout(PageSetupWindow::toLayout(letter));
+    const PageSetup back = PaperSetupWindow::fromLayout(PaperSetupWindow::toLayout(letter));
     EXPECT_EQ(back.orientation, letter.orientation);
     EXPECT_NEAR(back.paperWidth, letter.paperWidth, 0.2);
     EXPECT_NEAR(back.paperHeight, letter.paperHeight, 0.2);
@@ -140,11 +140,11 @@ TEST(PaperWindowsTest, TheOwnPageSetupShowsTheSetupAndReturnsTheEdits) {
     custom.paperName = QStringLiteral("Card");
     custom.paperWidth = 100;
     custom.paperHeight = 150;
-    PageSetupDialog dialog(custom);
+    PaperSetupDialog dialog(custom);
     auto* paper = dialog.findChild<QComboBox*>(QStringLiteral("cboPaper"));
     ASSERT_NE(paper, nullptr);
     // The listed papers and the custom one, which is selected.
-    EXPECT_EQ(paper->count(), PageSetupDialog::papers().size() + 1);
+    EXPECT_EQ(paper->count(), PaperSetupDialog::papers().size() + 1);
     EXPECT_EQ(dialog.pageSetup(), custom);
 
     paper->setCurrentIndex(paper->findText(QPageSize::name(QPageSize::Letter)));

@@ -1,6 +1,6 @@
 #include "mainwindow/widgets/QtPaperService.h"
 
-#include "paper/widgets/PageSetupWindow.h"
+#include "paper/widgets/PaperSetupWindow.h"
 #include "paper/widgets/PrintPreview.h"
 #include "paper/widgets/PrintoutDialog.h"
 
@@ -18,7 +18,7 @@ void QtPaperService::showPreview(const PrintedDocument& document,
 }
 
 std::optional<PageSetup> QtPaperService::editPageSetup(const PageSetup& current) {
-    return PageSetupWindow::edit(current, m_parent);
+    return PaperSetupWindow::edit(current, m_parent);
 }
 
 } // namespace rostrix

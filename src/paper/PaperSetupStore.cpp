@@ -1,10 +1,10 @@
-#include "paper/PageSetupStore.h"
+#include "paper/PaperSetupStore.h"
 
 #include "storage/ConfigurationKeys.h"
 
 namespace rostrix {
 
-PageSetup PageSetupStore::read(const IniFile& file) {
+PageSetup PaperSetupStore::read(const IniFile& file) {
     const IniDocument document = file.snapshot();
     return PageSetup::fromTexts(ConfigurationKeys::read(document, ConfigKey::PaperName),
                                 ConfigurationKeys::read(document, ConfigKey::PaperSize),
@@ -12,7 +12,7 @@ PageSetup PageSetupStore::read(const IniFile& file) {
                                 ConfigurationKeys::read(document, ConfigKey::PageMargins));
 }
 
-std::optional<FileError> PageSetupStore::write(const IniFile& file, const PageSetup& setup) {
+std::optional<FileError> PaperSetupStore::write(const IniFile& file, const PageSetup& setup) {
     return ConfigurationKeys::write(file, {{ConfigKey::PaperName, setup.paperName},
                                            {ConfigKey::PaperSize, setup.sizeText()},
                                            {ConfigKey::PageOrientation, setup.orientationText()},

@@ -10,7 +10,7 @@ class QWidget;
 namespace rostrix {
 
 // Qt's page set-up dialog over the program's page set-up.
-class PageSetupWindow {
+class PaperSetupWindow {
 public:
     // The Qt page layout of a set-up, margins included, and back.
     static QPageLayout toLayout(const PageSetup& setup);

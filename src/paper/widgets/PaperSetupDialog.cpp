@@ -1,4 +1,4 @@
-#include "paper/widgets/PageSetupDialog.h"
+#include "paper/widgets/PaperSetupDialog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -15,11 +15,11 @@ constexpr double LargestMargin = 100.0;
 
 } // namespace
 
-QList<QPageSize::PageSizeId> PageSetupDialog::papers() {
+QList<QPageSize::PageSizeId> PaperSetupDialog::papers() {
     return {QPageSize::A3, QPageSize::A4, QPageSize::A5, QPageSize::Letter, QPageSize::Legal};
 }
 
-PageSetupDialog::PageSetupDialog(const PageSetup& current, QWidget* parent)
+PaperSetupDialog::PaperSetupDialog(const PageSetup& current, QWidget* parent)
     : QDialog(parent), m_current(current) {
     setObjectName(QStringLiteral("frmPageSetup"));
     setWindowTitle(QStringLiteral("Page Setup"));
@@ -68,7 +68,7 @@ PageSetupDialog::PageSetupDialog(const PageSetup& current, QWidget* parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
-QDoubleSpinBox* PageSetupDialog::marginBox(const QString& name, double value) {
+QDoubleSpinBox* PaperSetupDialog::marginBox(const QString& name, double value) {
     auto* box = new QDoubleSpinBox(this);
     box->setObjectName(name);
     box->setRange(0.0, LargestMargin);
@@ -78,7 +78,7 @@ QDoubleSpinBox* PageSetupDialog::marginBox(const QString& name, double value) {
     return box;
 }
 
-PageSetup PageSetupDialog::pageSetup() const {
+PageSetup PaperSetupDialog::pageSetup() const {
     PageSetup setup = m_current;
     const QSizeF size = m_paper->currentData().toSizeF();
     setup.paperName = m_paper->currentText();

@@ -9,7 +9,7 @@
 namespace rostrix {
 
 // The page set-up kept in the configuration file.
-class PageSetupStore {
+class PaperSetupStore {
 public:
     // The stored set-up; missing or unusable values take the defaults.
     static PageSetup read(const IniFile& file);

@@ -1,14 +1,14 @@
-#include "paper/widgets/PageSetupWindow.h"
+#include "paper/widgets/PaperSetupWindow.h"
 
 #include "paper/widgets/PageRenderer.h"
-#include "paper/widgets/PageSetupDialog.h"
+#include "paper/widgets/PaperSetupDialog.h"
 
 #include <QPageSetupDialog>
 #include <QPrinter>
 
 namespace rostrix {
 
-QPageLayout PageSetupWindow::toLayout(const PageSetup& setup) {
+QPageLayout PaperSetupWindow::toLayout(const PageSetup& setup) {
     return QPageLayout(PageRenderer::pageSize(setup),
                        setup.orientation == PageOrientation::Landscape ? QPageLayout::Landscape
                                                                        : QPageLayout::Portrait,
@@ -17,7 +17,7 @@ QPageLayout PageSetupWindow::toLayout(const PageSetup& setup) {
                        QPageLayout::Millimeter);
 }
 
-PageSetup PageSetupWindow::fromLayout(const QPageLayout& layout) {
+PageSetup PaperSetupWindow::fromLayout(const QPageLayout& layout) {
     PageSetup setup;
     const QSizeF size = layout.pageSize().size(QPageSize::Millimeter);
     setup.paperName = layout.pageSize().name();
@@ -31,12 +31,12 @@ PageSetup PageSetupWindow::fromLayout(const QPageLayout& layout) {
     return setup;
 }
 
-std::optional<PageSetup> PageSetupWindow::edit(const PageSetup& current, QWidget* parent) {
+std::optional<PageSetup> PaperSetupWindow::edit(const PageSetup& current, QWidget* parent) {
     QPrinter printer(QPrinter::HighResolution);
     // Qt's dialog works on installed printers only; without one the
     // program's own asks for the same settings.
     if (printer.outputFormat() != QPrinter::NativeFormat) {
-        PageSetupDialog own(current, parent);
+        PaperSetupDialog own(current, parent);
         if (own.exec() != QDialog::Accepted)
             return std::nullopt;
         return own.pageSetup();

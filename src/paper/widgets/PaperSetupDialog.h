@@ -13,10 +13,10 @@ namespace rostrix {
 
 // The page set-up where Qt's own dialog is not available (no printer
 // installed): paper, orientation and the four margins.
-class PageSetupDialog : public QDialog {
+class PaperSetupDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit PageSetupDialog(const PageSetup& current, QWidget* parent = nullptr);
+    explicit PaperSetupDialog(const PageSetup& current, QWidget* parent = nullptr);
 
     PageSetup pageSetup() const;
     // The papers offered, besides the current one.
