@@ -139,7 +139,7 @@ ContestInfo GenerateCommand::contestInfo(const GenerateOptions& options,
 ZoneMode GenerateCommand::zoneMode(const GenerateOptions& options, const Settings& settings) {
     if (options.zoneMode)
         return ZoneModeText::fromOption(*options.zoneMode).value_or(ZoneMode::None);
-    return ZoneModeText::fromSetting(settings.zoneMode);
+    return settings.zoneMode;
 }
 
 QStringList GenerateCommand::sharedFrequencies(const GenerateOptions& options,

@@ -4,7 +4,7 @@
 #include "core/ContestInfo.h"
 #include "core/GeneratedContest.h"
 #include "draw/BalancedDraw.h"
-#include "draw/ZoneMode.h"
+#include "core/ZoneMode.h"
 #include "generation/GenerationDriver.h"
 #include "storage/Settings.h"
 

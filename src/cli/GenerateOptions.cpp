@@ -1,7 +1,7 @@
 #include "cli/GenerateOptions.h"
 
 #include "core/FrequencyRule.h"
-#include "draw/ZoneMode.h"
+#include "core/ZoneMode.h"
 
 #include <functional>
 #include <map>

@@ -108,7 +108,7 @@ int RedrawCommand::run(const RedrawOptions& options) {
         request.budget = options.budget.value_or(BalanceSettings::DefaultBudget);
         request.zoneMode =
             options.zoneMode ? ZoneModeText::fromOption(*options.zoneMode).value_or(ZoneMode::None)
-                             : ZoneModeText::fromSetting(configured().zoneMode);
+                             : configured().zoneMode;
     }
 
     MessageLog log;

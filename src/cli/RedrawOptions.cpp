@@ -1,7 +1,7 @@
 #include "cli/RedrawOptions.h"
 
 #include "core/FrequencyRule.h"
-#include "draw/ZoneMode.h"
+#include "core/ZoneMode.h"
 
 #include <QStringList>
 

@@ -3,7 +3,7 @@
 #include "contest/Contest.h"
 #include "core/StatusSink.h"
 #include "draw/BalancedDraw.h"
-#include "draw/ZoneMode.h"
+#include "core/ZoneMode.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/PilotRecord.h"
-#include "draw/ZoneMode.h"
+#include "core/ZoneMode.h"
 
 #include <QList>
 #include <QStringList>

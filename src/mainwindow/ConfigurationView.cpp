@@ -58,10 +58,23 @@ void ConfigurationView::apply(const Settings& settings, bool loadContestInfo, QS
     m_view.applyStartLayout(settings.wideLayout, screen);
 
     applySharedFrequencies(settings.sharedFrequencies);
-    m_state.settings.exportChoices = settings.exportChoices;
-    m_state.settings.zoneMode = settings.zoneMode;
-    if (settings.iterationLimit > 0)
-        m_state.settings.iterationLimitText = QString::number(settings.iterationLimit);
+    const Settings before = m_state.settings;
+    m_state.settings = settings;
+    // A loader that found no usable limit leaves the one in force.
+    if (settings.iterationLimit < 1)
+        m_state.settings.iterationLimit = before.iterationLimit;
+    // Read only at start-up; Options leaves the start-up's defaults.
+    if (!settings.contestDefaults)
+        m_state.settings.contestDefaults = before.contestDefaults;
+    // The problems and the first-run marks belong to the read that found
+    // them, not to the settings in force.
+    m_state.settings.problems.clear();
+    m_state.settings.firstRunDue = false;
+    m_state.settings.firstRunDefaultsWritten = false;
+    if (m_state.settings == before)
+        return;
+    for (const SettingsListener& listener : m_listeners)
+        listener(before, m_state.settings);
 }
 
 void ConfigurationView::applySharedFrequencies(const QStringList& shared) {

@@ -5,15 +5,20 @@
 #include "mainwindow/ViewCommands.h"
 
 #include <QSize>
+#include <functional>
+#include <vector>
 
 namespace rostrix {
 
 struct Settings;
 
 // LoadConfiguration into the main window: the frequency picker, the contest
-// boxes (at start-up only), the file boxes, the layout and the settings
-// record. Also the Options command, which shows the settings dialog and
-// reads the configuration again once it has closed.
+// boxes (at start-up only), the file boxes, the layout and the settings in
+// force (MainFormState::settings). Also the Options command, which shows the
+// settings dialog and reads the configuration again once it has closed.
+// These two reads are the only ones: every command takes its settings from
+// the form state, and whoever keeps something that follows them (the
+// roster's conflict groups, the Meetings tab) hears of each change.
 class ConfigurationView {
 public:
     ConfigurationView(MainFormState& state, ViewCommands& view, const FormServices& services,
@@ -31,6 +36,13 @@ public:
     // Fills the window from settings already read.
     void apply(const Settings& settings, bool loadContestInfo, QSize screen);
 
+    // Runs after every read of the settings that changed them, with the
+    // settings as they were and as they are now (already in the form state).
+    using SettingsListener = std::function<void(const Settings& before, const Settings& now)>;
+    void addSettingsListener(SettingsListener listener) {
+        m_listeners.push_back(std::move(listener));
+    }
+
     // "&Options..." (F3): shows the settings dialog modally, then reloads
     // the settings without touching the contest information boxes, so
     // whatever the dialog wrote (by OK or Apply) takes effect.
@@ -45,6 +57,7 @@ private:
     ViewCommands& m_view;
     const FormServices& m_services;
     QString m_path;
+    std::vector<SettingsListener> m_listeners;
 };
 
 } // namespace rostrix

@@ -5,7 +5,7 @@
 #include "core/FileError.h"
 #include "core/FrequencyRule.h"
 #include "core/MessageLog.h"
-#include "draw/ZoneMode.h"
+#include "core/ZoneMode.h"
 #include "mainwindow/FileDialogFilter.h"
 #include "output/RoundCardBuilder.h"
 
@@ -76,9 +76,8 @@ MessageRequest ContestCommands::redrawQuestion(int flownRounds, int rounds) {
 void ContestCommands::follow() {
     if (m_state.contest == m_record.drawn)
         return;
-    m_record =
-        Contest::generated(m_state.contestInfo(), m_state.settings.iterationLimitText.toInt(),
-                           m_state.lstPilots.items, m_state.contest);
+    m_record = Contest::generated(m_state.contestInfo(), m_state.settings.iterationLimit,
+                                  m_state.lstPilots.items, m_state.contest);
     if (m_record.iterationLimit < 1)
         m_record.iterationLimit = 200;
     m_history.clear();
@@ -306,7 +305,7 @@ ContestCommands::RedrawJob ContestCommands::redrawJobFrom(int fromRound, bool ba
     request.balanced = balanced;
     request.seed = balanced ? newSeed() : 0;
     request.budget = m_balanceBudget;
-    request.zoneMode = ZoneModeText::fromSetting(m_zoneMode ? m_zoneMode() : QString());
+    request.zoneMode = m_state.settings.zoneMode;
     request.sharedFrequencies = sharedFrequencies();
     job.contest = m_record;
     job.contest.info = m_state.contestInfo();
@@ -359,7 +358,7 @@ HandSwap::Result ContestCommands::swapPlaces(int round, MatrixPlace from, Matrix
     follow();
     Contest next = m_record;
     HandSwap::Rules rules;
-    rules.strictZones = m_zoneMode && m_zoneMode() == QStringLiteral("Strick");
+    rules.strictZones = m_state.settings.zoneMode == ZoneMode::Strict;
     rules.frequencies = m_state.pilots.frequencyRule();
     const HandSwap::Result result = HandSwap::swap(next, round, from, to, rules);
     if (result.accepted)

@@ -30,10 +30,6 @@ public:
     ContestCommands(MainFormState& state, ParameterFields& fields, RosterEditor& roster,
                     RoundGridsModel& grids, GenerateCommand& generate, FormServices& services);
 
-    // The zone mode as the settings hold it ("None", "Loose", "Strick");
-    // read at every swap. Without a source zones are not capped.
-    void setZoneModeSource(std::function<QString()> source) { m_zoneMode = std::move(source); }
-
     // Generate!: after rounds were flown and the roster changed, first asks
     // whether to redraw only the later rounds.
     void generateClicked();
@@ -129,7 +125,6 @@ private:
     RoundGridsModel& m_grids;
     GenerateCommand& m_generate;
     FormServices& m_services;
-    std::function<QString()> m_zoneMode;
     std::function<bool()> m_infoWriter;
     std::function<QString()> m_figures;
     long long m_balanceBudget = BalanceSettings::DefaultBudget;

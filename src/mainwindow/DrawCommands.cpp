@@ -1,6 +1,5 @@
 #include "mainwindow/DrawCommands.h"
 
-#include "draw/FairnessReportText.h"
 
 namespace rostrix {
 
@@ -32,28 +31,16 @@ DrawCommands::DrawCommands(MainFormState& state, ContestCommands& contest,
 QString DrawCommands::figuresText() const {
     if (!m_state.contest.hasMatrix())
         return {};
-    const CurrentDraw current = currentDraw();
-    const FairnessReport report = balancerOf(current).measure();
-    return QStringLiteral("   SD %1, meetings %2-%3, never met %4.")
-        .arg(QString::number(report.sd, 'f', 2))
-        .arg(report.min)
-        .arg(report.max)
-        .arg(report.neverMet);
+    return fairness().figuresText();
 }
 
-CurrentDraw DrawCommands::currentDraw() const {
-    return CurrentDraw::of(m_state.contest, m_contest.withdrawn());
-}
-
-ContestBalancer DrawCommands::balancerOf(const CurrentDraw& current) const {
-    return ContestBalancer(current.contest(), m_contest.sharedFrequencies(),
-                           ZoneModeText::fromSetting(m_state.settings.zoneMode));
+DrawFairness DrawCommands::fairness() const {
+    return DrawFairness(m_state.contest, m_contest.withdrawn(), m_contest.sharedFrequencies(),
+                        m_state.settings.zoneMode);
 }
 
 QString DrawCommands::reportText() const {
-    const CurrentDraw current = currentDraw();
-    const ContestBalancer contest = balancerOf(current);
-    return infoLogText(FairnessReportText::build(contest.measure(), contest.roster().names));
+    return infoLogText(fairness().reportText());
 }
 
 void DrawCommands::fairnessClicked() {
@@ -71,9 +58,7 @@ bool DrawCommands::reportShowing() const {
 MeetingsTable DrawCommands::meetings() const {
     if (!m_state.contest.hasMatrix())
         return {};
-    const CurrentDraw current = currentDraw();
-    const ContestBalancer contest = balancerOf(current);
-    return MeetingsTable::of(DrawLayout::fromMatrix(current.contest().matrix), contest.roster());
+    return fairness().meetings();
 }
 
 void DrawCommands::meetingsTabClicked(bool meetings) {
@@ -93,7 +78,7 @@ std::optional<DrawCommands::Job> DrawCommands::balanceClicked() {
     job.contest = m_state.contest;
     job.withdrawn = m_contest.withdrawn();
     job.sharedFrequencies = m_contest.sharedFrequencies();
-    job.zoneMode = ZoneModeText::fromSetting(m_state.settings.zoneMode);
+    job.zoneMode = m_state.settings.zoneMode;
     job.settings.budget = m_contest.balanceBudget();
     job.settings.seed = m_contest.newSeed();
     job.settings.fixedRounds = m_contest.flownRounds();

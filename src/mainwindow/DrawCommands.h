@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contest/CurrentDraw.h"
+#include "contest/DrawFairness.h"
 #include "core/MessageBoxService.h"
 #include "draw/ContestBalancer.h"
 #include "draw/MeetingsTable.h"
@@ -72,12 +73,9 @@ public:
     bool meetingsShowing() const;
 
 private:
-    // The draw of the pilots still on the roster, which the figures and
-    // the balancing are about.
-    CurrentDraw currentDraw() const;
-    // The draw library on that draw, with the shared frequencies and the
-    // zone mode as they stand; current must outlive it.
-    ContestBalancer balancerOf(const CurrentDraw& current) const;
+    // The fairness of the pilots still on the roster, with the shared
+    // frequencies and the zone mode as they stand.
+    DrawFairness fairness() const;
     QString reportText() const;
     // "   SD 0.52, meetings 0-2, never met 3." for the status line.
     QString figuresText() const;

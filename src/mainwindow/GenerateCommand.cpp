@@ -35,8 +35,7 @@ GenerationResult GenerateCommand::clicked() {
     GenerationInput input;
     input.visibleEntries = m_state.lstPilots.items;
     input.conflictBoundary = m_state.pilots.conflictBoundary();
-    input.iterationLimitText =
-        m_iterationLimitSource ? m_iterationLimitSource() : m_state.settings.iterationLimitText;
+    input.iterationLimitText = QString::number(m_state.settings.iterationLimit);
     input.sharedFrequencies = m_state.pilots.frequencyRule().sharedFrequencies();
     GenerationDriver driver(*this, m_messages, m_state);
     const ContestInfo info = m_state.contestInfo();

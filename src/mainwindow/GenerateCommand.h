@@ -17,16 +17,8 @@ namespace rostrix {
 // enables the export and card commands.
 class GenerateCommand : private GenerationHost {
 public:
-    using IterationLimitSource = std::function<QString()>;
-
     GenerateCommand(MainFormState& state, ParameterFields& fields, RosterEditor& roster,
                     RoundGridsModel& grids, MessageBoxService& messages);
-
-    // Where the iteration limit text comes from at every run; by default the
-    // settings held in the form state.
-    void setIterationLimitSource(IterationLimitSource source) {
-        m_iterationLimitSource = std::move(source);
-    }
 
     GenerationResult clicked();
 
@@ -42,7 +34,6 @@ private:
     RosterEditor& m_roster;
     RoundGridsModel& m_grids;
     MessageBoxService& m_messages;
-    IterationLimitSource m_iterationLimitSource;
 };
 
 } // namespace rostrix

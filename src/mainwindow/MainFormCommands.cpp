@@ -2,8 +2,6 @@
 
 #include "mainwindow/MainFormModel.h"
 #include "mainwindow/ToolbarModel.h"
-#include "storage/ConfigurationKeys.h"
-#include "storage/ConfigurationLoader.h"
 #include "storage/IniFile.h"
 #include "storage/WindowPlacementSettings.h"
 
@@ -50,15 +48,7 @@ MainFormCommands::MainFormCommands(MainFormModel& model, QString configurationPa
                m_configuration.configurationPath()) {
     m_files.setFileUsedHandler([this](const QString& fileName) { m_recent.fileUsed(fileName); });
     model.addLoadStep([this] { loadConfigurationAndReadMe(); });
-    // A hand edit of MAXI counts at the next Generate, not at the next start.
-    model.generate().setIterationLimitSource([this] {
-        return QString::number(ConfigurationLoader::iterationLimit(
-            IniFile(m_configuration.configurationPath()).snapshot()));
-    });
-    model.contest().setZoneModeSource([this] {
-        return ConfigurationKeys::read(IniFile(m_configuration.configurationPath()).snapshot(),
-                                       ConfigKey::ZoneMode);
-    });
+    m_paper.setWithdrawnSource([this] { return m_model.contest().withdrawn(); });
 }
 
 void MainFormCommands::loadConfigurationAndReadMe() {

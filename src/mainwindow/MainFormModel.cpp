@@ -16,7 +16,7 @@ MainFormModel::MainFormModel(FormServices services)
 
 void MainFormModel::formLoad() {
     m_state.PilotListChanged = false;
-    m_state.settings.configurationFileName = QStringLiteral("rostrixv2.ini");
+    m_state.configurationFileName = QStringLiteral("rostrixv2.ini");
 
     m_state.lstPilots.items.clear();
     m_state.lstPilots.selected = -1;

@@ -6,6 +6,7 @@
 #include "core/PilotLists.h"
 #include "core/StatusSink.h"
 #include "display/RoundGrid.h"
+#include "storage/Settings.h"
 
 #include <QMap>
 #include <QString>
@@ -75,18 +76,6 @@ struct MenuItemState {
     QString caption;
 
     bool operator==(const MenuItemState&) const = default;
-};
-
-// The settings the main window keeps from the configuration file.
-struct FormSettings {
-    // Largest number of placement passes one round may take, as the
-    // configuration file holds it (the generation checks and converts it).
-    QString iterationLimitText = QStringLiteral("200");
-    ExportChoices exportChoices;
-    // The zone mode as stored ("None", "Loose", "Strick"); the balanced draw
-    // follows it.
-    QString zoneMode;
-    QString configurationFileName = QStringLiteral("rostrixv2.ini");
 };
 
 // The name of element `position` of a control array, e.g. "txtContestInfo(3)";
@@ -194,7 +183,11 @@ struct MainFormState : public StatusSink {
     // PilotCount are their sizes).
     GeneratedContest contest;
 
-    FormSettings settings;
+    // The settings in force: read from the configuration file at start-up
+    // and again when Options closes (ConfigurationView does both), never by
+    // a command on its own, so every command sees the same values.
+    Settings settings;
+    QString configurationFileName = QStringLiteral("rostrixv2.ini");
 
     // The panel with the given tag, or nullptr.
     PanelState* panel(const QString& tag);

@@ -1,12 +1,10 @@
 #include "mainwindow/PaperCommands.h"
 
 #include "core/TextFile.h"
-#include "draw/ContestBalancer.h"
-#include "draw/FairnessReportText.h"
+#include "contest/DrawFairness.h"
 #include "paper/PageFrame.h"
 #include "paper/PaperSetupStore.h"
 #include "paper/RoundGridLayout.h"
-#include "storage/ConfigurationKeys.h"
 #include "storage/IniFile.h"
 
 #include <QDate>
@@ -52,14 +50,13 @@ PaperSource PaperCommands::source() const {
     source.grids = &m_grids;
     source.selectedRound = m_state.tbsMain.selected;
     if (m_state.contest.hasMatrix()) {
-        // The fairness of the last generation, with every frequency in
-        // conflict as the generation has it.
-        const QString zoneMode =
-            ConfigurationKeys::read(IniFile(m_configurationPath).snapshot(), ConfigKey::ZoneMode);
-        const ContestBalancer balancer(m_state.contest, {}, ZoneModeText::fromSetting(zoneMode));
-        source.report = FixedPitchText::fromText(
-            PaperCatalog::reportTitle(),
-            FairnessReportText::build(balancer.measure(), balancer.roster().names));
+        // The same figures as the window's report: the pilots still on the
+        // roster, the shared frequencies and the zone mode in force.
+        const DrawFairness fairness(m_state.contest, m_withdrawn ? m_withdrawn() : QList<bool>{},
+                                    m_state.pilots.frequencyRule().sharedFrequencies(),
+                                    m_state.settings.zoneMode);
+        source.report =
+            FixedPitchText::fromText(PaperCatalog::reportTitle(), fairness.reportText());
     }
     return source;
 }

@@ -5,6 +5,7 @@
 #include "mainwindow/PaperService.h"
 #include "mainwindow/PrintCommand.h"
 
+#include <functional>
 #include <optional>
 
 namespace rostrix {
@@ -19,6 +20,11 @@ public:
 
     // Without a service the commands say they are unavailable.
     void setService(PaperService* service) { m_service = service; }
+    // Per pilot record of the matrix: no longer on the roster (the fairness
+    // report leaves them out, as the window's does).
+    void setWithdrawnSource(std::function<QList<bool>()> source) {
+        m_withdrawn = std::move(source);
+    }
 
     void printPreviewClicked();
     void exportPdfClicked();
@@ -49,6 +55,7 @@ private:
     const FormServices& m_services;
     QString m_configurationPath;
     PaperService* m_service = nullptr;
+    std::function<QList<bool>()> m_withdrawn;
     // The rounds of the last generation, refilled for every printout.
     mutable std::vector<RoundGrid> m_grids;
 };

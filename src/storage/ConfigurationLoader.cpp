@@ -206,7 +206,8 @@ Settings ConfigurationLoader::read(const IniDocument& document, bool loadContest
                               .value_or(false);
     settings.exportChoices = readExportChoices(document, settings.problems);
     settings.iterationLimit = iterationLimit(document, &settings.problems);
-    settings.zoneMode = ConfigurationKeys::read(document, ConfigKey::ZoneMode);
+    settings.zoneMode =
+        ZoneModeText::fromSetting(ConfigurationKeys::read(document, ConfigKey::ZoneMode));
     // A marker that does not convert still shows the program ran here
     // before: the folders already set are not overwritten by the first-run
     // defaults.

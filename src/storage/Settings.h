@@ -2,6 +2,7 @@
 
 #include "core/ContestInfo.h"
 #include "core/ExportChoices.h"
+#include "core/ZoneMode.h"
 
 #include <QString>
 #include <QStringList>
@@ -26,10 +27,12 @@ struct Settings {
     QString pilotFileName; // FILENAME
     bool wideLayout = false;
     ExportChoices exportChoices;
-    // The generation's iteration limit, 1 .. 32767 (set by the loader).
-    int iterationLimit = 0;
-    // The zone mode as stored: "None", "Loose" or "Strick".
-    QString zoneMode;
+    // The generation's iteration limit, 1 .. 32767; 200 until a
+    // configuration file says otherwise.
+    int iterationLimit = 200;
+    // The zone mode; the file's "None", "Loose" and "Strick" (or "Strict", in
+    // any case) are read into it once, here.
+    ZoneMode zoneMode = ZoneMode::None;
     // The first-run marker was absent or zero: first-run defaults are due.
     bool firstRunDue = false;
     // The first-run defaults were written by this load.

@@ -1,6 +1,6 @@
+#include "core/ZoneMode.h"
 #include "draw/DrawRandom.h"
 #include "draw/DrawRoster.h"
-#include "draw/ZoneMode.h"
 
 #include <gtest/gtest.h>
 

@@ -22,7 +22,7 @@ TEST_F(ConfigurationViewTest, FirstStartWithoutAFileFillsTheDefaultsAndWritesThe
     EXPECT_EQ(state().txtFileIO[2].text, QStringLiteral("pilots.rx2"));
     EXPECT_FALSE(commands->view().layout().isWide());
     EXPECT_EQ(state().settings.exportChoices, ExportChoices{});
-    EXPECT_EQ(state().settings.iterationLimitText, QStringLiteral("200"));
+    EXPECT_EQ(state().settings.iterationLimit, 200);
 
     const IniFile file(configurationPath());
     EXPECT_EQ(file.readString(QStringLiteral("PROGRAM"), QStringLiteral("CONFIG"), QString()),
@@ -133,7 +133,7 @@ TEST_F(ConfigurationViewTest, OneProblemStandsOnTheStatusLine) {
     EXPECT_TRUE(state().statusHistory.last().contains(QStringLiteral("PROGRAM/WIDESCREEN")));
 }
 
-TEST_F(ConfigurationViewTest, GenerateReadsTheIterationLimitEveryTime) {
+TEST_F(ConfigurationViewTest, AHandEditOfTheFileCountsOnceOptionsCloses) {
     writeConfiguration({QStringLiteral("A01")});
     load();
     // A hand edit after start-up: four pilots need at least four passes.
@@ -142,6 +142,16 @@ TEST_F(ConfigurationViewTest, GenerateReadsTheIterationLimitEveryTime) {
         addPilot(QStringLiteral("B0%1").arg(i), QStringLiteral("P%1").arg(i), QStringLiteral("X"));
     state().txtHeats.text = QStringLiteral("2");
     state().txtContestants.text = QStringLiteral("2");
+    // The settings in force are the ones read at start-up ...
+    EXPECT_EQ(model->generate().clicked().iterationLimit, 200);
+    // ... until Options closes and reads the file again.
+    QList<int> heard;
+    commands->configuration().addSettingsListener(
+        [&](const Settings& before, const Settings& now) {
+            heard = {before.iterationLimit, now.iterationLimit};
+        });
+    commands->configuration().optionsClicked(QSize(1280, 900));
+    EXPECT_EQ(heard, (QList<int>{200, 3}));
     const GenerationResult result = model->generate().clicked();
     EXPECT_EQ(result.iterationLimit, 3);
     EXPECT_EQ(result.outcome, GenerationOutcome::OverLimit);

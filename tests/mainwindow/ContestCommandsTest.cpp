@@ -324,5 +324,46 @@ TEST_F(ContestCommandsTest, BalanceKeepsTheFlownRoundsAndLeavesTheWithdrawnPilot
     EXPECT_EQ(matrix(), redrawn);
 }
 
+// The zone mode is read once, in any spelling the file may hold, and hand
+// swaps follow it as Balance does.
+class ZoneModeSwapTest : public CommandsForm {};
+
+TEST_F(ZoneModeSwapTest, AStrictModeSpelledAnyWayCapsHandSwaps) {
+    for (const char* spelling : {"strict", "STRICK", "Strict"}) {
+        SCOPED_TRACE(spelling);
+        writeConfiguration({}, QByteArray("[ZONE]\r\nUSE=") + spelling + "\r\n");
+        load();
+        const QStringList zones = {QStringLiteral("North"), QStringLiteral("North"),
+                                   QStringLiteral("South"), QStringLiteral("South")};
+        for (int i = 0; i < zones.size(); ++i)
+            model->roster().addPilot(QStringLiteral("F0%1").arg(i), QStringLiteral("P%1").arg(i),
+                                     QStringLiteral("Pilot"), zones[i]);
+        model->roster().rebuildPilotList();
+        model->fields().setRoundsText(QStringLiteral("2"));
+        model->fields().setHeatsText(QStringLiteral("2"));
+        model->fields().setContestantsText(QStringLiteral("2"));
+        model->contest().generateClicked();
+        const GeneratedContest drawn = state().contest;
+        ASSERT_TRUE(drawn.hasMatrix());
+        // A round with the two North pilots in different heats (the draw
+        // keeps them from meeting twice): moving one of them into the
+        // other's heat puts two of a zone of two into one heat of two.
+        const auto zoneOf = [&](int round, int heat, int slot) {
+            return drawn.pilot(drawn.matrix.at(round, heat, slot))->zone;
+        };
+        int round = 1;
+        while (round <= 2 && zoneOf(round, 1, 1) == zoneOf(round, 1, 2))
+            ++round;
+        ASSERT_LE(round, 2);
+        const int northSlot = zoneOf(round, 1, 1) == QStringLiteral("North") ? 1 : 2;
+        const int southSlot = 3 - northSlot;
+        const int otherNorth = zoneOf(round, 2, 1) == QStringLiteral("North") ? 1 : 2;
+        const HandSwap::Result result =
+            model->contest().swapPlaces(round, {1, southSlot}, {2, otherNorth});
+        EXPECT_FALSE(result.accepted);
+        EXPECT_EQ(state().contest, drawn);
+    }
+}
+
 } // namespace
 } // namespace rostrix::testing

@@ -15,7 +15,7 @@ TEST_F(FormLoadTest, ShowsTheDefaultContestBeforeAnyConfiguration) {
     EXPECT_EQ(s.HeatCount, 2);
     EXPECT_EQ(s.SlotsPerHeat, 2);
     EXPECT_FALSE(s.PilotListChanged);
-    EXPECT_EQ(s.settings.configurationFileName, QStringLiteral("rostrixv2.ini"));
+    EXPECT_EQ(s.configurationFileName, QStringLiteral("rostrixv2.ini"));
     EXPECT_EQ(s.statusLine, QStringLiteral("Matrix has been reset."));
 }
 

@@ -173,21 +173,16 @@ TEST_F(GenerateCommandTest, TheWindowGetsToShowEachRoundWhileItIsPlaced) {
                                   QStringLiteral("Calculating Round No. :: 2")}));
 }
 
-TEST_F(GenerateCommandTest, IterationLimitComesFromTheSettingsAtEveryRun) {
+TEST_F(GenerateCommandTest, IterationLimitComesFromTheSettingsInForce) {
     addPilots(2, QStringLiteral("A01"));
-    state().settings.iterationLimitText = QStringLiteral("0");
+    state().settings.iterationLimit = 0;
     const GenerationResult refused = model.generate().clicked();
     EXPECT_EQ(refused.outcome, GenerationOutcome::Refused);
     EXPECT_FALSE(state().contest.hasMatrix());
 
-    QStringList asked;
-    model.generate().setIterationLimitSource([&] {
-        asked.append(QStringLiteral("read"));
-        return QStringLiteral("50");
-    });
+    state().settings.iterationLimit = 50;
     const GenerationResult done = model.generate().clicked();
     EXPECT_EQ(done.iterationLimit, 50);
-    EXPECT_EQ(asked.size(), 1);
 }
 
 } // namespace

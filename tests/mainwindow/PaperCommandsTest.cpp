@@ -1,4 +1,5 @@
 #include "FakeFileServices.h"
+#include "mainwindow/DrawCommands.h"
 #include "paper/PageFrame.h"
 #include "paper/PaperSetupStore.h"
 #include "storage/IniFile.h"
@@ -142,6 +143,28 @@ TEST_F(PaperCommandsTest, TheFairnessReportOfTheGenerationPrintsInFixedPitch) {
         return text.startsWith(QStringLiteral("Pilots: 4"));
     })) << texts.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(page.texts.value(2).font.face, PaperFont::Face::FixedPitch);
+}
+
+TEST_F(PaperCommandsTest, ThePrintedReportHasTheFiguresTheWindowShows) {
+    // Four pilots on a shared frequency: they may meet, which a report made
+    // without the shared list would deny.
+    writeConfiguration({QStringLiteral("2.4")}, "[SHARED_FREQ]\r\nentries=1\r\n1=2.4\r\n");
+    load();
+    for (int i = 0; i < 4; ++i)
+        addPilot(QStringLiteral("2.4"), QStringLiteral("P%1").arg(i), QStringLiteral("Pilot"));
+    model->fields().setRoundsText(QStringLiteral("3"));
+    model->fields().setHeatsText(QStringLiteral("2"));
+    model->fields().setContestantsText(QStringLiteral("2"));
+    model->contest().generateClicked();
+    ASSERT_TRUE(state().contest.hasMatrix());
+
+    DrawCommands draw(state(), model->contest(), fakes.messageBoxes);
+    draw.fairnessClicked();
+    const FixedPitchText shown =
+        FixedPitchText::fromText(PaperCatalog::reportTitle(), state().txtInfo.text);
+    const std::optional<FixedPitchText> printed = commands->paper().source().report;
+    ASSERT_TRUE(printed.has_value());
+    EXPECT_EQ(printed->blocks, shown.blocks);
 }
 
 TEST_F(PaperCommandsTest, ExportWritesTheRenderedPagesToTheChosenFile) {

@@ -1,4 +1,4 @@
-#include "draw/ZoneMode.h"
+#include "core/ZoneMode.h"
 
 namespace rostrix {
 

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "contest/CurrentDraw.h"
+#include "core/ZoneMode.h"
+#include "draw/ContestBalancer.h"
+#include "draw/FairnessReport.h"
+#include "draw/MeetingsTable.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace rostrix {
+
+// The fairness of a contest's draw as the director sees it everywhere: the
+// status line, the Draw Fairness report, the Meetings tab and the printed
+// report all measure the pilots still on the roster (withdrawn pilots and
+// their places left out), with the shared frequencies the contest is drawn
+// with and the zone mode in force, so they show the same figures.
+class DrawFairness {
+public:
+    DrawFairness(const GeneratedContest& contest, const QList<bool>& withdrawn,
+                 const QStringList& sharedFrequencies, ZoneMode zoneMode);
+
+    // It measures its own copy of the draw, which a copy would not share.
+    DrawFairness(const DrawFairness&) = delete;
+    DrawFairness& operator=(const DrawFairness&) = delete;
+
+    FairnessReport measure() const { return m_balancer.measure(); }
+    // The report with its pilot names; lines end in "\n".
+    QString reportText() const;
+    MeetingsTable meetings() const;
+    // "   SD 0.52, meetings 0-2, never met 3." as the status line puts it
+    // after a change.
+    QString figuresText() const;
+
+private:
+    CurrentDraw m_current;
+    ContestBalancer m_balancer; // on m_current's draw
+};
+
+} // namespace rostrix
