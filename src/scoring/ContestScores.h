@@ -13,6 +13,11 @@ struct ContestScores {
     ResultTable results; // keyed by preliminary round (1-based) and pilot
     FlyOff flyOff;
 
+    // The scores under other settings. A class without parts (Points) takes
+    // the raw score each result's flights made under the old class, so
+    // changing the class never loses a score.
+    ContestScores withSettings(const ScoringSettings& next) const;
+
     // Nothing set, nothing entered: the contest file leaves it out.
     bool isEmpty() const { return *this == ContestScores{}; }
 

@@ -3,14 +3,17 @@
 #include <QList>
 #include <compare>
 #include <map>
+#include <optional>
 
 namespace rostrix {
 
 // One flight of a round in a class that makes the raw score from its parts.
 struct Flight {
     double seconds = 0; // flight time
-    double landing = 0; // metres from the spot, or the landing points themselves
-    double height = 0;  // launch or start height in metres
+    // Metres from the spot, or the landing points themselves; nothing when
+    // no landing was noted (no landing points).
+    std::optional<double> landing;
+    double height = 0; // launch or start height in metres
 
     bool operator==(const Flight&) const = default;
 };

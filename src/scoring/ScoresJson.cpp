@@ -37,10 +37,13 @@ QJsonArray resultsArray(const ResultTable& results) {
             object.insert(QStringLiteral("mark"), ResultText::markText(result.mark));
         } else if (!result.flights.isEmpty()) {
             QJsonArray flights;
-            for (const Flight& flight : result.flights)
-                flights.append(QJsonObject{{QStringLiteral("time"), flight.seconds},
-                                           {QStringLiteral("landing"), flight.landing},
-                                           {QStringLiteral("height"), flight.height}});
+            for (const Flight& flight : result.flights) {
+                QJsonObject parts{{QStringLiteral("time"), flight.seconds},
+                                  {QStringLiteral("height"), flight.height}};
+                if (flight.landing)
+                    parts.insert(QStringLiteral("landing"), *flight.landing);
+                flights.append(parts);
+            }
             object.insert(QStringLiteral("flights"), flights);
         } else {
             object.insert(QStringLiteral("raw"), result.raw);
@@ -82,7 +85,8 @@ std::optional<Flight> readFlight(const QJsonValue& value, JsonFieldReader& outer
     JsonFieldReader reader(value.toObject(), where);
     Flight flight;
     flight.seconds = reader.number(QStringLiteral("time"), 0, ResultText::Largest).value_or(0);
-    flight.landing = reader.number(QStringLiteral("landing"), 0, ResultText::Largest).value_or(0);
+    if (reader.has(QStringLiteral("landing")))
+        flight.landing = reader.number(QStringLiteral("landing"), 0, ResultText::Largest);
     flight.height = reader.number(QStringLiteral("height"), 0, ResultText::Largest).value_or(0);
     outer.take(reader.problem());
     return flight;

@@ -32,8 +32,8 @@ double ScoringClass::heightPenaltyOf(double metres) const {
 double ScoringClass::flightScore(const Flight& flight) const {
     const double cap = scoredTimeCap();
     const double seconds = cap > 0 ? std::min(flight.seconds, cap) : flight.seconds;
-    const double points =
-        seconds * pointsPerSecond + landingPoints(flight.landing) - heightPenaltyOf(flight.height);
+    const double landed = flight.landing ? landingPoints(*flight.landing) : 0.0;
+    const double points = seconds * pointsPerSecond + landed - heightPenaltyOf(flight.height);
     return std::max(points, 0.0);
 }
 

@@ -24,7 +24,7 @@ ContestScores richScores() {
     scores.settings.teams = true;
     scores.settings.teamSize = 2;
     RoundResult flown;
-    flown.flights = {{598.5, 1.25, 151}, {12, 0, 0}};
+    flown.flights = {{598.5, 1.25, 151}, {12, std::nullopt, 0}};
     flown.penalty = 100;
     scores.results[{1, 0}] = flown;
     scores.results[{1, 1}] = RoundResult::points(1.0 / 3);

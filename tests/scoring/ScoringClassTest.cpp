@@ -42,6 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 600 + 50 (0.8 m) - (200 × 0.5 + 15 × 3)
         RawCase{"F5J_HeightAboveTheThreshold", ClassPresets::f5j(), {{600, 0.8, 215}}, 505},
         RawCase{"F5J_LandingBeyondTheTable", ClassPresets::f5j(), {{540, 10.5, 0}}, 540},
+        // no landing noted: no landing points, not those of a landing on the spot
+        RawCase{"F5J_NoLandingNoted", ClassPresets::f5j(), {{598, std::nullopt, 150}}, 523},
         // 30 - 400 is below zero: a flight never scores less than nothing
         RawCase{"F5J_PenaltyAboveThePoints", ClassPresets::f5j(), {{30, 12, 300}}, 0},
         // the time is capped at the working time; 15 m still scores 30
