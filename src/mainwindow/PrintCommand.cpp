@@ -1,5 +1,7 @@
 #include "mainwindow/PrintCommand.h"
 
+#include "paper/PageFrame.h"
+
 namespace rostrix {
 
 PrintCommand::PrintCommand(MainFormState& state, MessageBoxService& messages)
@@ -39,10 +41,8 @@ std::optional<PrintJob> PrintCommand::printClicked() {
         m_messages.show(selectTabMessage());
         return std::nullopt;
     }
-    const auto& info = m_state.txtContestInfo;
     return PrintJob{round, QStringLiteral("Round No. ") + QString::number(round),
-                    info[0].text + QLatin1Char(' ') + info[1].text + QLatin1Char(' ') +
-                        info[2].text + info[3].text};
+                    PageFrame::subtitleFor(m_state.contestInfo())};
 }
 
 } // namespace rostrix

@@ -13,6 +13,7 @@ void PrintedDocument::append(const PrintedDocument& other) {
     if (pages.isEmpty()) {
         title = other.title;
         setup = other.setup;
+        footnote = other.footnote;
     }
     pages.append(other.pages);
 }

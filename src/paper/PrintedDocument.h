@@ -57,6 +57,8 @@ struct PrintedDocument {
     QString title;
     PageSetup setup;
     QList<PrintedPage> pages;
+    // Printed small at the foot of every page (the draw's fingerprint).
+    QString footnote;
 
     int pageCount() const { return static_cast<int>(pages.size()); }
     // Adds the other document's pages after these.

@@ -80,7 +80,7 @@ TEST_F(ViewCommandsTest, PrintFromTheToolbarRunsAlthoughItsMenuItemIsDisabled) {
     ASSERT_TRUE(commands->lastPrintJob().has_value());
     EXPECT_EQ(*commands->lastPrintJob(),
               (PrintJob{3, QStringLiteral("Round No. 3"),
-                        QStringLiteral("Spring Cup F3A Ann Lee12.05.2006")}));
+                        QStringLiteral("Spring Cup \u00b7 F3A \u00b7 Director: Ann Lee \u00b7 12.05.2006")}));
     EXPECT_EQ(fakes.messageBoxes.requests.size(), 3);
 }
 

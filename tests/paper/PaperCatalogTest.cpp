@@ -64,7 +64,7 @@ TEST_F(PaperCatalogTest, EveryPageCarriesBothHeaderLinesAndItsNumber) {
         for (int index = 0; index < document.pageCount(); ++index) {
             const QStringList texts = document.pages[index].textList();
             EXPECT_EQ(texts.first(), document.pages[index].title);
-            EXPECT_EQ(texts[1], QStringLiteral("Spring Cup F3A Ann Lee12.05.2006"));
+            EXPECT_EQ(texts[1], QStringLiteral("Spring Cup \u00b7 F3A \u00b7 Director: Ann Lee \u00b7 12.05.2006"));
             EXPECT_EQ(texts.last(), PageFrame::pageNumberText(index + 1, document.pageCount()));
         }
     }
