@@ -78,51 +78,65 @@ double HeatCardLayout::tableRowHeight() const {
     return std::ceil(m_metrics.lineHeight(tableFont) * TableRowSpacing);
 }
 
-double HeatCardLayout::cardHeight(int tableRows, double pilotSize) const {
-    return std::ceil(2.0 * Padding + m_metrics.lineHeight(contestFont) +
+double HeatCardLayout::cardHeight(const HeatCardPlan& plan, int tableRows) const {
+    return std::ceil(2.0 * Padding + plan.contestLines * m_metrics.lineHeight(contestFont) +
                      m_metrics.lineHeight(dateFont) + SectionGap +
-                     m_metrics.lineHeight(PaperFont::proportional(pilotSize, true)) *
+                     plan.pilotLines *
+                         m_metrics.lineHeight(PaperFont::proportional(plan.pilotSize, true)) *
                          PilotLineSpacing +
                      SectionGap + tableRows * 2 * tableRowHeight());
 }
 
-double HeatCardLayout::cardWidth(const QList<HeatCard>& cards, double pilotSize) const {
-    double content = labelWidth() + roundWidth(cards);
-    const PaperFont pilotFont = PaperFont::proportional(pilotSize, true);
-    for (const HeatCard& card : cards)
-        content = std::max({content, m_metrics.width(card.contestLine, contestFont),
-                            m_metrics.width(card.date, dateFont),
-                            m_metrics.width(card.pilot, pilotFont)});
-    return content + 2.0 * Padding;
+bool HeatCardLayout::namesFit(const QList<HeatCard>& cards, double pilotSize,
+                              double inner) const {
+    const PaperFont font = PaperFont::proportional(pilotSize, true);
+    return std::all_of(cards.cbegin(), cards.cend(), [&](const HeatCard& card) {
+        return m_metrics.width(card.pilot, font) <= inner;
+    });
+}
+
+FittedText HeatCardLayout::contestText(const HeatCard& card, double inner) const {
+    return TextFit::fit(m_metrics, card.contestLine, contestFont, inner, MostLines,
+                        SmallestWrappedSize);
+}
+
+FittedText HeatCardLayout::pilotText(const HeatCard& card, const HeatCardPlan& plan) const {
+    const double inner = plan.cardSize.width() - 2.0 * Padding;
+    return TextFit::fit(m_metrics, card.pilot, PaperFont::proportional(plan.pilotSize, true),
+                        inner, plan.pilotLines, SmallestWrappedSize);
 }
 
 HeatCardPlan HeatCardLayout::plan(const QList<HeatCard>& cards) const {
     HeatCardPlan plan;
     const double label = labelWidth();
     const double column = roundWidth(cards);
-    const PageFrame frame(m_metrics, m_setup);
     plan.orientation = m_setup.orientation;
-    if (cardWidth(cards, SmallestPilotSize) > frame.body(plan.orientation).width())
-        plan.orientation = PageOrientation::Landscape;
-    const QRectF body = frame.body(plan.orientation);
-    // The name as large as still puts two cards side by side; a name too
-    // long for that keeps the largest size on cards a page wide.
-    const auto acrossAt = [&](double size) {
-        return std::clamp(static_cast<int>(body.width() / cardWidth(cards, size)), 1, MostAcross);
-    };
-    plan.pilotSize = PilotSize;
-    for (double size = PilotSize; size >= SmallestPilotSize; size -= 1.0)
-        if (acrossAt(size) >= 2) {
+    const QRectF body = PageFrame(m_metrics, m_setup).body(plan.orientation);
+    const auto innerAt = [&](int across) { return body.width() / across - 2.0 * Padding; };
+    // The name as large as still puts two cards side by side, three when
+    // they fit at that size; longer names wrap on cards two across.
+    plan.across = 2;
+    plan.pilotSize = SmallestPilotSize;
+    bool oneLine = false;
+    for (double size = PilotSize; size >= SmallestPilotSize && !oneLine; size -= 1.0)
+        if (namesFit(cards, size, innerAt(2))) {
             plan.pilotSize = size;
-            break;
+            oneLine = true;
         }
-    plan.across = acrossAt(plan.pilotSize);
+    if (oneLine && namesFit(cards, plan.pilotSize, innerAt(MostAcross)) &&
+        label + column <= innerAt(MostAcross))
+        plan.across = MostAcross;
     const double width = body.width() / plan.across;
-    plan.roundsPerRow =
-        std::max(1, static_cast<int>((width - 2.0 * Padding - label) / column));
+    const double inner = width - 2.0 * Padding;
+    plan.cardSize = QSizeF(width, 0.0);
+    plan.roundsPerRow = std::max(1, static_cast<int>((inner - label) / column));
+    plan.contestLines = 1;
+    plan.pilotLines = oneLine ? 1 : MostLines;
+    for (const HeatCard& card : cards)
+        plan.contestLines = std::max(plan.contestLines, contestText(card, inner).lineCount());
     const int rounds = roundCount(cards);
     const int tableRows = std::max(1, (rounds + plan.roundsPerRow - 1) / plan.roundsPerRow);
-    plan.cardSize = QSizeF(width, cardHeight(tableRows, plan.pilotSize));
+    plan.cardSize.setHeight(cardHeight(plan, tableRows));
     plan.down = std::max(1, static_cast<int>(body.height() / plan.cardSize.height()));
     return plan;
 }
@@ -137,11 +151,21 @@ void HeatCardLayout::addCard(PrintedPage& page, const HeatCard& card, const Heat
                            text, font, TextAlign::Left});
         top += height;
     };
-    line(card.contestLine, contestFont, m_metrics.lineHeight(contestFont));
-    line(card.date, dateFont, m_metrics.lineHeight(dateFont));
+    // Each part starts at the same height on every card, however many
+    // lines the texts of this card take.
+    const auto lines = [&](const FittedText& text, double spacing, double partHeight) {
+        const double end = top + partHeight;
+        for (const QString& each : text.lines)
+            line(each, text.font, m_metrics.lineHeight(text.font) * spacing);
+        top = end;
+    };
+    lines(contestText(card, inner), 1.0, plan.contestLines * m_metrics.lineHeight(contestFont));
+    line(card.date, TextFit::shrunk(m_metrics, card.date, dateFont, inner, SmallestWrappedSize),
+         m_metrics.lineHeight(dateFont));
     top += SectionGap;
-    const PaperFont pilotFont = PaperFont::proportional(plan.pilotSize, true);
-    line(card.pilot, pilotFont, m_metrics.lineHeight(pilotFont) * PilotLineSpacing);
+    lines(pilotText(card, plan), PilotLineSpacing,
+          plan.pilotLines * m_metrics.lineHeight(PaperFont::proportional(plan.pilotSize, true)) *
+              PilotLineSpacing);
     top += SectionGap;
     const double label = labelWidth();
     const double rowHeight = tableRowHeight();

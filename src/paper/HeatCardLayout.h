@@ -3,6 +3,7 @@
 #include "core/ContestInfo.h"
 #include "core/GeneratedContest.h"
 #include "paper/PrintedDocument.h"
+#include "paper/TextFit.h"
 #include "paper/TextMetrics.h"
 
 namespace rostrix {
@@ -25,14 +26,19 @@ struct HeatCardPlan {
     // Rounds in one row of a card's round and heat table.
     int roundsPerRow = 1;
     // The pilot's name: smaller than PilotSize only where that puts two
-    // cards side by side.
+    // cards side by side; names too long even then wrap onto a second line.
     double pilotSize = 12.0;
+    // Lines the contest's name and the pilot's name take on every card.
+    int contestLines = 1;
+    int pilotLines = 1;
 
     int cardsPerPage() const { return across * down; }
 };
 
 // Cut-ready heat cards: cards of equal size in a grid filling the page
-// width, dashed cut lines around each, as many on a page as fit.
+// width, dashed cut lines around each, as many on a page as fit. At least
+// two cards go side by side: long contest and pilot names wrap onto a
+// second line and shrink rather than widen the cards.
 class HeatCardLayout {
 public:
     static constexpr int MostAcross = 3;
@@ -41,6 +47,9 @@ public:
     static constexpr double PilotSize = 12.0;
     static constexpr double SmallestPilotSize = 9.0;
     static constexpr double TableSize = 9.0;
+    // Wrapped names shrink down to this size.
+    static constexpr double SmallestWrappedSize = 7.0;
+    static constexpr int MostLines = 2;
 
     HeatCardLayout(const TextMetrics& metrics, const PageSetup& setup);
 
@@ -54,8 +63,11 @@ private:
     double labelWidth() const;
     double roundWidth(const QList<HeatCard>& cards) const;
     double tableRowHeight() const;
-    double cardHeight(int tableRows, double pilotSize) const;
-    double cardWidth(const QList<HeatCard>& cards, double pilotSize) const;
+    double cardHeight(const HeatCardPlan& plan, int tableRows) const;
+    // True when every pilot's name fits on one line of that width.
+    bool namesFit(const QList<HeatCard>& cards, double pilotSize, double inner) const;
+    FittedText contestText(const HeatCard& card, double inner) const;
+    FittedText pilotText(const HeatCard& card, const HeatCardPlan& plan) const;
     void addCard(PrintedPage& page, const HeatCard& card, const HeatCardPlan& plan,
                  QPointF corner, double roundColumn) const;
 

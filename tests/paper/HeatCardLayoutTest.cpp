@@ -60,11 +60,45 @@ TEST(HeatCardLayoutTest, ManyRoundsWrapTheTableInsideTheCard) {
         EXPECT_LE(box.box.right(), PageSetup{}.printableRect(plan.orientation).right() + 0.01);
 }
 
-TEST(HeatCardLayoutTest, ANameTooWideForPortraitTurnsThePage) {
+TEST(HeatCardLayoutTest, LongNamesWrapOrShrinkAndKeepTwoCardsAcrossInPortrait) {
+    struct Case {
+        const char* name;
+        QString contest;
+        QString pilot;
+    };
+    const Case cases[] = {
+        {"60-character contest name",
+         QStringLiteral("Internationaler Freundschaftswettbewerb der Segelflieger '26"),
+         QStringLiteral("[F01] Ann Lee")},
+        {"40-character pilot name", QStringLiteral("Spring Cup F3A"),
+         QStringLiteral("[F01] Ann-Kathrin Wolfeschlegelsteinhausen-Berg")},
+        {"both long, the name in three words",
+         QStringLiteral("Internationaler Freundschaftswettbewerb der Segelflieger '26 F3K Open"),
+         QStringLiteral("[F01] Maximilian Alexander von Hohenzollern-Sigmaringen")},
+    };
     const FakeMetrics metrics;
-    const QList<HeatCard> cards = HeatCardLayout::cards(contestOf(2, 1, 1, 110), springCup);
-    EXPECT_EQ(HeatCardLayout(metrics, PageSetup{}).plan(cards).orientation,
-              PageOrientation::Landscape);
+    const PageSetup setup;
+    for (const Case& c : cases) {
+        QList<HeatCard> cards;
+        for (int i = 0; i < 6; ++i)
+            cards.append({c.contest, QStringLiteral("12.05.2006"), c.pilot, {1, 2, 1, 2, 1}});
+        const HeatCardLayout layout(metrics, setup);
+        const HeatCardPlan plan = layout.plan(cards);
+        EXPECT_EQ(plan.orientation, PageOrientation::Portrait) << c.name;
+        EXPECT_GE(plan.across, 2) << c.name;
+        const PrintedDocument document = layout.layout(cards, QStringLiteral("Heat Cards"));
+        ASSERT_EQ(document.pageCount(), 1) << c.name;
+        const double inner = plan.cardSize.width() - 2.0 * HeatCardLayout::Padding;
+        QStringList printed;
+        for (const PageText& text : document.pages.first().texts) {
+            EXPECT_LE(metrics.width(text.text, text.font), inner + 0.01)
+                << c.name << ": " << text.text.toStdString();
+            printed += text.text.split(QLatin1Char(' '));
+        }
+        // Wrapped, not cut: every word is printed on each card.
+        for (const QString& word : (c.contest + QLatin1Char(' ') + c.pilot).split(QLatin1Char(' ')))
+            EXPECT_EQ(printed.count(word), 6) << c.name << ": " << word.toStdString();
+    }
 }
 
 } // namespace
