@@ -1,7 +1,6 @@
 #include "paper/PaperCatalog.h"
 
 #include "display/RoundGridsModel.h"
-#include "output/RoundCardBuilder.h"
 #include "paper/FixedPitchLayout.h"
 #include "paper/HeatCardLayout.h"
 #include "paper/PageFrame.h"
@@ -182,13 +181,19 @@ std::variant<PrintedDocument, QString> PaperCatalog::build(PaperKind kind,
         break;
     }
     case PaperKind::RoundCards: {
-        const RoundCardBuilder::Result text =
-            RoundCardBuilder::build(*source.contest, source.info, RoundCardBuilder::ScreenGap);
-        if (const FileError* error = std::get_if<FileError>(&text))
-            return error->textFor(RoundCardBuilder::procedureName());
-        document =
-            FixedPitchLayout(metrics, setup)
-                .layout(FixedPitchText::fromText(roundCardsTitle(), std::get<QString>(text)));
+        // Plain tables to cut apart for the flight line, each under its
+        // round's caption.
+        const std::vector<RoundGrid> grids = roundGrids(*source.contest);
+        QList<RoundPrint> rounds;
+        for (std::size_t round = 0; round < grids.size(); ++round)
+            rounds.append({RoundGridsModel::roundCaption(static_cast<int>(round) + 1), &grids[round]});
+        RoundGridStyle style;
+        style.colours = false;
+        style.captionAlways = true;
+        style.cutLines = true;
+        style.pageTitle = roundCardsTitle();
+        document = RoundGridLayout(metrics, setup, style).layout(rounds);
+        document.title = roundCardsTitle();
         break;
     }
     case PaperKind::HeatCards:

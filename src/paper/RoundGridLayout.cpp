@@ -35,8 +35,9 @@ bool RoundGridPlan::split() const {
                        [](const QList<QList<int>>& groups) { return groups.size() > 1; });
 }
 
-RoundGridLayout::RoundGridLayout(const TextMetrics& metrics, const PageSetup& setup)
-    : m_metrics(metrics), m_setup(setup) {}
+RoundGridLayout::RoundGridLayout(const TextMetrics& metrics, const PageSetup& setup,
+                                 RoundGridStyle style)
+    : m_metrics(metrics), m_setup(setup), m_style(style) {}
 
 QString RoundGridLayout::printedText(const RoundGrid& grid, int row, int column) {
     const QString text = grid.text(row, column);
@@ -60,6 +61,11 @@ QList<double> RoundGridLayout::columnWidths(const RoundGrid& grid, double fontSi
 
 double RoundGridLayout::rowHeight(double fontSize) const {
     return std::ceil(m_metrics.lineHeight(PaperFont::proportional(fontSize)) * RowSpacing);
+}
+
+double RoundGridLayout::captionHeight(double fontSize) const {
+    return std::ceil(m_metrics.lineHeight(PaperFont::proportional(fontSize + 1.0, true)) *
+                     RowSpacing);
 }
 
 QList<QList<int>> RoundGridLayout::groupColumns(const QList<double>& widths, double available) {
@@ -93,6 +99,20 @@ QList<QPair<int, int>> RoundGridLayout::groupRows(int gridRows, int rowsPerPage)
     return pages;
 }
 
+QString RoundGridLayout::pageTitle(const QStringList& titles) {
+    if (titles.isEmpty())
+        return {};
+    if (titles.size() == 1 || titles.first() == titles.last())
+        return titles.first();
+    // "Round No. 1" and "Round No. 3" share "Round No. ": "Round No. 1 – 3".
+    const QString& first = titles.first();
+    const QString& last = titles.last();
+    const qsizetype blank = first.lastIndexOf(QLatin1Char(' '));
+    if (blank > 0 && last.startsWith(first.left(blank + 1)))
+        return first + QStringLiteral(" \u2013 ") + last.mid(blank + 1);
+    return first + QStringLiteral(" \u2013 ") + last;
+}
+
 bool RoundGridLayout::fitsWidth(const QList<RoundPrint>& rounds, PageOrientation orientation,
                                 double fontSize) const {
     const double available = PageFrame(m_metrics, m_setup).body(orientation).width();
@@ -101,74 +121,111 @@ bool RoundGridLayout::fitsWidth(const QList<RoundPrint>& rounds, PageOrientation
     });
 }
 
+bool RoundGridLayout::captioned(const QList<RoundPrint>& rounds) const {
+    return m_style.captionAlways || rounds.size() > 1;
+}
+
 RoundGridPlan RoundGridLayout::plan(const QList<RoundPrint>& rounds) const {
     RoundGridPlan plan;
-    bool fitted = false;
-    if (m_setup.orientation == PageOrientation::Portrait &&
-        fitsWidth(rounds, PageOrientation::Portrait, LargestSize)) {
-        plan.orientation = PageOrientation::Portrait;
-        plan.fontSize = LargestSize;
-        fitted = true;
-    }
-    for (double size : fontSizes()) {
-        if (fitted)
-            break;
-        if (fitsWidth(rounds, PageOrientation::Landscape, size)) {
-            plan.orientation = PageOrientation::Landscape;
-            plan.fontSize = size;
-            fitted = true;
-        }
-    }
+    struct Choice {
+        PageOrientation orientation;
+        double size;
+    };
+    QList<Choice> choices;
+    if (m_setup.orientation == PageOrientation::Portrait)
+        for (double size = LargestSize; size >= SmallestUprightSize; size -= 1.0)
+            choices.append({PageOrientation::Portrait, size});
+    for (double size : fontSizes())
+        choices.append({PageOrientation::Landscape, size});
+    const auto fitting = std::find_if(choices.cbegin(), choices.cend(), [&](const Choice& c) {
+        return fitsWidth(rounds, c.orientation, c.size);
+    });
     const PageFrame frame(m_metrics, m_setup);
-    if (!fitted) {
-        // Split the heats: the size giving the fewest pages, the larger
+    if (fitting != choices.cend()) {
+        plan.orientation = fitting->orientation;
+        plan.fontSize = fitting->size;
+    } else {
+        // Split the heats: the size giving the fewest tables, the larger
         // size when two give as many.
         plan.orientation = PageOrientation::Landscape;
         const double available = frame.body(plan.orientation).width();
         qsizetype fewest = -1;
         for (double size : fontSizes()) {
-            qsizetype pages = 0;
+            qsizetype tables = 0;
             for (const RoundPrint& round : rounds)
-                pages += groupColumns(columnWidths(*round.grid, size), available).size();
-            if (fewest < 0 || pages < fewest) {
-                fewest = pages;
+                tables += groupColumns(columnWidths(*round.grid, size), available).size();
+            if (fewest < 0 || tables < fewest) {
+                fewest = tables;
                 plan.fontSize = size;
             }
         }
     }
     const QRectF body = frame.body(plan.orientation);
-    const int rowsPerPage = static_cast<int>(body.height() / rowHeight(plan.fontSize));
+    const double room = body.height() - (captioned(rounds) ? captionHeight(plan.fontSize) : 0.0);
+    const int rowsPerTable = static_cast<int>(room / rowHeight(plan.fontSize));
     for (const RoundPrint& round : rounds) {
         plan.columnGroups.append(
             groupColumns(columnWidths(*round.grid, plan.fontSize), body.width()));
-        plan.rowGroups.append(groupRows(round.grid->rows(), rowsPerPage));
+        plan.rowGroups.append(groupRows(round.grid->rows(), rowsPerTable));
     }
     return plan;
 }
 
-void RoundGridLayout::addPage(PrintedDocument& document, const RoundPrint& round,
-                              const RoundGridPlan& plan, const QList<int>& heats,
-                              QPair<int, int> rows) const {
+double RoundGridLayout::extraWidth(const QList<double>& widths,
+                                   const QList<QList<int>>& groups, double available) {
+    // The table with the most heats takes the printable width, the room left
+    // over going to its heats in equal shares; the other tables of the round
+    // give their heats the same share, so split tables line up.
+    const QList<int>* fullest = nullptr;
+    for (const QList<int>& group : groups)
+        if (fullest == nullptr || group.size() > fullest->size())
+            fullest = &group;
+    if (fullest == nullptr || fullest->isEmpty() || widths.isEmpty())
+        return 0.0;
+    double used = widths[0];
+    for (int column : *fullest)
+        used += widths[column];
+    return std::max(0.0, (available - used) / static_cast<double>(fullest->size()));
+}
+
+double RoundGridLayout::tableHeight(const Table& table, double fontSize, bool caption) const {
+    return (caption ? captionHeight(fontSize) : 0.0) +
+           (table.rows.second - table.rows.first + 2) * rowHeight(fontSize);
+}
+
+void RoundGridLayout::addTable(PrintedPage& page, const RoundPrint& round,
+                               const RoundGridPlan& plan, const Table& table, double top,
+                               bool caption) const {
     const RoundGrid& grid = *round.grid;
-    const QList<double> widths = columnWidths(grid, plan.fontSize);
+    QList<double> widths = columnWidths(grid, plan.fontSize);
     const QRectF body = PageFrame(m_metrics, m_setup).body(plan.orientation);
     const double height = rowHeight(plan.fontSize);
-    PrintedPage page;
-    page.orientation = plan.orientation;
-    page.title = round.title;
+    if (caption) {
+        const PaperFont font = PaperFont::proportional(plan.fontSize + 1.0, true);
+        page.texts.append({QRectF(body.left(), top,
+                                  std::max(body.width(), m_metrics.width(round.title, font)),
+                                  captionHeight(plan.fontSize)),
+                           round.title, font, TextAlign::Left});
+        top += captionHeight(plan.fontSize);
+    }
     QList<int> printedRows{0};
-    for (int row = rows.first; row <= rows.second; ++row)
+    for (int row = table.rows.first; row <= table.rows.second; ++row)
         printedRows.append(row);
     QList<int> printedColumns{0};
-    printedColumns.append(heats);
-    double top = body.top();
+    printedColumns.append(table.heats);
+    const double extra = extraWidth(widths, plan.columnGroups[table.round], body.width());
+    for (int column : table.heats)
+        widths[column] += extra;
     for (int row : printedRows) {
         double left = body.left();
         for (int column : printedColumns) {
             const GridCell cell = grid.cell(row, column);
             const QRectF box(left, top, widths[column], height);
             const bool fixed = row == 0 || column == 0;
-            page.boxes.append({box, fixed ? std::optional(FixedCellColour) : cell.background, true});
+            const std::optional<RgbColour> fill =
+                fixed ? std::optional(FixedCellColour)
+                      : (m_style.colours ? cell.background : std::nullopt);
+            page.boxes.append({box, fill, true});
             const QString text = printedText(grid, row, column);
             if (!text.isEmpty())
                 page.texts.append({box.adjusted(CellPadding, 0.0, -CellPadding, 0.0), text,
@@ -179,17 +236,58 @@ void RoundGridLayout::addPage(PrintedDocument& document, const RoundPrint& round
         }
         top += height;
     }
-    document.pages.append(page);
 }
 
 PrintedDocument RoundGridLayout::layout(const QList<RoundPrint>& rounds) const {
     PrintedDocument document;
     document.setup = m_setup;
     const RoundGridPlan chosen = plan(rounds);
-    for (qsizetype index = 0; index < rounds.size(); ++index)
+    const QRectF body = PageFrame(m_metrics, m_setup).body(chosen.orientation);
+    const bool captions = captioned(rounds);
+    const double gap = rowHeight(chosen.fontSize);
+    PrintedPage page;
+    QStringList titles;
+    double top = body.top();
+    const auto finishPage = [&] {
+        page.orientation = chosen.orientation;
+        page.title = m_style.pageTitle.isEmpty() ? pageTitle(titles) : m_style.pageTitle;
+        document.pages.append(page);
+        page = PrintedPage();
+        titles.clear();
+        top = body.top();
+    };
+    for (qsizetype index = 0; index < rounds.size(); ++index) {
+        QList<Table> tables;
         for (const QPair<int, int>& rows : chosen.rowGroups[index])
             for (const QList<int>& heats : chosen.columnGroups[index])
-                addPage(document, rounds[index], chosen, heats, rows);
+                tables.append({static_cast<int>(index), heats, rows});
+        // A round starts on a new page when it fits one but not the rest of
+        // this one, so its tables stay together.
+        double whole = 0.0;
+        for (qsizetype t = 0; t < tables.size(); ++t)
+            whole += tableHeight(tables[t], chosen.fontSize, captions && t == 0) + gap;
+        if (!titles.isEmpty() && top + whole - gap > body.bottom() && whole - gap <= body.height())
+            finishPage();
+        bool roundOnPage = false;
+        for (const Table& table : tables) {
+            if (!titles.isEmpty() &&
+                top + tableHeight(table, chosen.fontSize, captions && !roundOnPage) > body.bottom()) {
+                finishPage();
+                roundOnPage = false;
+            }
+            if (!roundOnPage && !titles.isEmpty() && m_style.cutLines)
+                page.lines.append({QPointF(body.left(), top - gap / 2.0),
+                                   QPointF(body.right(), top - gap / 2.0), true});
+            const bool caption = captions && !roundOnPage;
+            addTable(page, rounds[index], chosen, table, top, caption);
+            top += tableHeight(table, chosen.fontSize, caption) + gap;
+            if (!roundOnPage)
+                titles.append(rounds[index].title);
+            roundOnPage = true;
+        }
+    }
+    if (!titles.isEmpty() || document.pages.isEmpty())
+        finishPage();
     return document;
 }
 

@@ -65,7 +65,7 @@ QStringList slotTexts(const QStringList& entries) {
     return slots;
 }
 
-const QString subtitle = QStringLiteral("Spring Cup F3A Ann Lee12.05.2006");
+const QString subtitle = QStringLiteral("Spring Cup \u00b7 F3A \u00b7 Director: Ann Lee \u00b7 12.05.2006");
 
 class PdfPrintoutTest : public ::testing::Test {
 protected:
@@ -130,8 +130,13 @@ TEST_F(PdfPrintoutTest, ARoundTooWideForLandscapeIsSplitRepeatingTheLeadingColum
         {QStringLiteral("Featherstonehaugh"), QStringLiteral("Montgomery-Clarke"),
          QStringLiteral("Konstantinopoulos")});
     const PdfReadBack pdf = print(entries, "1", {QStringLiteral("--print"), QStringLiteral("rounds")});
-    ASSERT_GE(pdf.pageSizes.size(), 2);
+    ASSERT_GE(pdf.pageSizes.size(), 1);
     const QString all = pdf.allText();
+    // The split tables follow each other, each with the slot numbers in front.
+    EXPECT_GE(all.count(QRegularExpression(QStringLiteral("^\\s*1\\s+\\[F\\d\\d\\] "),
+                                           QRegularExpression::MultilineOption)),
+              2)
+        << all.toStdString();
     for (int heat = 1; heat <= 8; ++heat)
         EXPECT_EQ(all.count(QRegularExpression(QStringLiteral("Heat No. %1\\b").arg(heat))), 1)
             << heat;
@@ -160,7 +165,7 @@ TEST_F(PdfPrintoutTest, HeatCardsOfFortyPilotsFillFourteenCardsAPage) {
     for (const QString& slot : slotTexts(entries))
         EXPECT_EQ(all.count(slot), 1) << slot.toStdString();
     EXPECT_EQ(all.count(QStringLiteral("Spring Cup F3A\n")) + all.count(QStringLiteral("Spring Cup F3A ")),
-              40 + 3); // every card, and the subtitle of every page
+              40); // every card (the page's subtitle keeps its parts apart)
     expectFramed(pdf, {QStringLiteral("Heat Cards")});
 }
 
@@ -171,7 +176,8 @@ TEST_F(PdfPrintoutTest, SeveralPrintoutsGoIntoOneFileInTheOrderNamed) {
     ASSERT_GE(pdf.pageTexts.size(), 4);
     EXPECT_TRUE(pdf.pageTexts.first().trimmed().startsWith(QStringLiteral("Heat Cards")));
     EXPECT_TRUE(pdf.allText().contains(QStringLiteral("Round Cards\n") + subtitle));
-    EXPECT_TRUE(pdf.pageTexts.last().trimmed().startsWith(QStringLiteral("Round No. 2")));
+    EXPECT_TRUE(pdf.pageTexts.last().trimmed().startsWith(QStringLiteral("Round No. 1 \u2013 2")))
+        << pdf.pageTexts.last().toStdString();
 }
 
 TEST_F(PdfPrintoutTest, TheFairnessReportPrintsAsTheTerminalShowsIt) {

@@ -104,6 +104,59 @@ TEST_F(RoundGridLayoutTest, EveryCellTextFitsItsColumn) {
             EXPECT_LE(m_metrics.width(text.text, text.font), text.box.width() + 0.01) << text.text.toStdString();
 }
 
+TEST_F(RoundGridLayoutTest, ShortRoundsShareAPageAndEveryTableTakesThePrintableWidth) {
+    struct Case {
+        const char* name;
+        int pilots;
+        int rounds;
+        int heats;
+        int nameLength;
+        int pages;
+    };
+    const Case cases[] = {
+        {"six pilots, four rounds of two heats", 6, 4, 2, 10, 1},
+        {"twenty-four pilots, six rounds of four heats", 24, 6, 4, 12, 2},
+        {"sixteen heats split into several tables", 48, 3, 16, 30, 3},
+    };
+    for (const Case& c : cases) {
+        m_contest = contestOf(c.pilots, c.rounds, c.heats, c.nameLength);
+        m_grids = PaperCatalog::roundGrids(m_contest);
+        QList<RoundPrint> rounds;
+        for (int round = 1; round <= c.rounds; ++round)
+            rounds.append({QStringLiteral("Round No. %1").arg(round), &m_grids[round - 1]});
+        const PrintedDocument document = RoundGridLayout(m_metrics, {}).layout(rounds);
+        EXPECT_EQ(document.pageCount(), c.pages) << c.name;
+        int captions = 0;
+        for (const PrintedPage& page : document.pages) {
+            const QRectF area = document.setup.printableRect(page.orientation);
+            double right = 0.0;
+            for (const PageBox& box : page.boxes)
+                right = std::max(right, box.box.right());
+            EXPECT_NEAR(right, area.right(), 0.01) << c.name;
+            for (const QString& text : page.textList())
+                captions += text.startsWith(QStringLiteral("Round No. ")) ? 1 : 0;
+        }
+        // Each round is named above its first table on a page.
+        EXPECT_GE(captions, c.rounds) << c.name;
+    }
+}
+
+TEST_F(RoundGridLayoutTest, ANarrowRoundIsPrintedLargerThanTenPoints) {
+    const RoundGridPlan plan = planFor(2, 8);
+    EXPECT_EQ(plan.orientation, PageOrientation::Portrait);
+    EXPECT_GT(plan.fontSize, 10.0);
+}
+
+TEST(RoundGridTitlesTest, APageOfSeveralRoundsNamesTheFirstAndTheLast) {
+    EXPECT_EQ(RoundGridLayout::pageTitle({QStringLiteral("Round No. 3")}), QStringLiteral("Round No. 3"));
+    EXPECT_EQ(RoundGridLayout::pageTitle({QStringLiteral("Round No. 1"), QStringLiteral("Round No. 2"),
+                                          QStringLiteral("Round No. 3")}),
+              QStringLiteral("Round No. 1 \u2013 3"));
+    EXPECT_EQ(RoundGridLayout::pageTitle({QStringLiteral("Fly-off"), QStringLiteral("Final")}),
+              QStringLiteral("Fly-off \u2013 Final"));
+    EXPECT_EQ(RoundGridLayout::pageTitle({}), QString());
+}
+
 TEST(RoundGridRowsTest, BodyRowsAreSplitIntoPagesUnderTheRepeatedHeading) {
     using Plan = QList<QPair<int, int>>;
     struct Case {
