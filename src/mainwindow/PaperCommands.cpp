@@ -99,7 +99,7 @@ FileDialogRequest PaperCommands::pdfSaveRequest(const MainFormState& state, cons
     return request;
 }
 
-std::optional<PrintedDocument> PaperCommands::chooseAndBuild(const QString& dialogTitle) {
+std::optional<PaperKind> PaperCommands::choose(const QString& dialogTitle) {
     const QList<PaperKind> kinds = offered();
     if (kinds.isEmpty()) {
         m_services.messageBoxes.show(nothingToPrintMessage());
@@ -111,7 +111,11 @@ std::optional<PrintedDocument> PaperCommands::chooseAndBuild(const QString& dial
         m_service->choosePrintout(dialogTitle, kinds, kinds.first());
     if (!chosen || !kinds.contains(*chosen))
         return std::nullopt;
-    auto built = PaperCatalog::build(*chosen, source(), pageSetup(), m_service->renderer().metrics());
+    return chosen;
+}
+
+std::optional<PrintedDocument> PaperCommands::build(PaperKind kind, const PageSetup& setup) {
+    auto built = PaperCatalog::build(kind, source(), setup, m_service->renderer().metrics());
     if (const QString* problem = std::get_if<QString>(&built)) {
         m_state.setStatus(*problem);
         return std::nullopt;
@@ -119,12 +123,24 @@ std::optional<PrintedDocument> PaperCommands::chooseAndBuild(const QString& dial
     return std::get<PrintedDocument>(std::move(built));
 }
 
+std::optional<PrintedDocument> PaperCommands::chooseAndBuild(const QString& dialogTitle) {
+    const std::optional<PaperKind> kind = choose(dialogTitle);
+    if (!kind)
+        return std::nullopt;
+    return build(*kind, pageSetup());
+}
+
 void PaperCommands::printPreviewClicked() {
-    const std::optional<PrintedDocument> document =
-        chooseAndBuild(QStringLiteral("Print Preview"));
+    const std::optional<PaperKind> kind = choose(QStringLiteral("Print Preview"));
+    if (!kind)
+        return;
+    const std::optional<PrintedDocument> document = build(*kind, pageSetup());
     if (!document)
         return;
-    m_service->showPreview(*document, [this, document] { exportDocument(*document); });
+    // The preview's own paper buttons lay the same printout out again.
+    m_service->showPreview(
+        *document, [this, kind](const PageSetup& setup) { return build(*kind, setup); },
+        [this](const PrintedDocument& shown) { exportDocument(shown); });
 }
 
 void PaperCommands::exportPdfClicked() {

@@ -48,6 +48,9 @@ public:
     static FileDialogRequest pdfSaveRequest(const MainFormState& state, const QString& title);
 
 private:
+    // The printout the user picks, or nothing.
+    std::optional<PaperKind> choose(const QString& dialogTitle);
+    std::optional<PrintedDocument> build(PaperKind kind, const PageSetup& setup);
     std::optional<PrintedDocument> chooseAndBuild(const QString& dialogTitle);
     void exportDocument(const PrintedDocument& document);
 

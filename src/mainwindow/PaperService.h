@@ -3,6 +3,7 @@
 #include "paper/PageSetup.h"
 #include "paper/PaperCatalog.h"
 #include "paper/PdfRenderer.h"
+#include "paper/PreviewPages.h"
 
 #include <QList>
 #include <QString>
@@ -23,10 +24,11 @@ public:
     virtual std::optional<PaperKind> choosePrintout(const QString& title,
                                                     const QList<PaperKind>& offered,
                                                     PaperKind preselected) = 0;
-    // Shows the pages until the user closes the preview; exportPdf saves
-    // the same pages to a file.
-    virtual void showPreview(const PrintedDocument& document,
-                             const std::function<void()>& exportPdf) = 0;
+    // Shows the pages until the user closes the preview; relayout makes
+    // them again for the paper the preview's own buttons choose, exportPdf
+    // saves the pages shown to a file.
+    virtual void showPreview(const PrintedDocument& document, const PreviewPages::Relayout& relayout,
+                             const std::function<void(const PrintedDocument&)>& exportPdf) = 0;
     // The edited set-up; nothing when the user cancelled.
     virtual std::optional<PageSetup> editPageSetup(const PageSetup& current) = 0;
 };

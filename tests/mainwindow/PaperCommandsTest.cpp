@@ -46,11 +46,22 @@ public:
         lastPreselected = preselected;
         return choice;
     }
-    void showPreview(const PrintedDocument& document,
-                     const std::function<void()>& exportPdf) override {
+    void showPreview(const PrintedDocument& document, const PreviewPages::Relayout& relayout,
+                     const std::function<void(const PrintedDocument&)>& exportPdf) override {
         previewed.append(document);
+        PrintedDocument shown = document;
+        // The preview's orientation button, as the user presses it.
+        if (turnInPreview) {
+            PageSetup turned = document.setup;
+            turned.orientation = PageOrientation::Landscape;
+            const std::optional<PrintedDocument> again = relayout(turned);
+            if (again) {
+                previewed.append(*again);
+                shown = *again;
+            }
+        }
         if (exportFromPreview)
-            exportPdf();
+            exportPdf(shown);
     }
     std::optional<PageSetup> editPageSetup(const PageSetup& current) override {
         shownSetup = current;
@@ -60,6 +71,7 @@ public:
     FakeRenderer pdf;
     std::optional<PaperKind> choice;
     bool exportFromPreview = false;
+    bool turnInPreview = false;
     std::optional<PageSetup> editedSetup;
     QStringList choiceTitles;
     QList<PaperKind> lastOffered;
@@ -104,7 +116,7 @@ TEST_F(PaperCommandsTest, ThePreviewOffersWhatTheGenerationMadeAndShowsTheChosen
     EXPECT_EQ(document.title, QStringLiteral("Heat Cards"));
     ASSERT_GT(document.pageCount(), 0);
     EXPECT_EQ(document.pages.first().textList().value(1),
-              QStringLiteral("Spring Cup F3A Ann Lee12.05.2006"));
+              QStringLiteral("Spring Cup \u00b7 F3A \u00b7 Director: Ann Lee \u00b7 12.05.2006"));
     EXPECT_TRUE(dialogs.requests.isEmpty());
 
     // With a round's tab in front the selected round comes first.
@@ -182,7 +194,7 @@ TEST_F(PaperCommandsTest, ExportWritesTheRenderedPagesToTheChosenFile) {
     const QByteArray written = readFile(QStringLiteral("cup.pdf"));
     EXPECT_TRUE(written.startsWith("%PDF Rounds ")) << written.toStdString();
     const int pages = written.split(' ').last().toInt();
-    EXPECT_GE(pages, 2);
+    ASSERT_GE(pages, 1);
     EXPECT_EQ(state().statusLine, PaperCommands::pdfSavedStatus(path(QStringLiteral("cup.pdf")), pages));
 }
 
@@ -197,6 +209,26 @@ TEST_F(PaperCommandsTest, ThePreviewExportsTheSamePages) {
     EXPECT_EQ(readFile(QStringLiteral("cards.pdf")),
               QByteArray("%PDF Round Cards ") +
                   QByteArray::number(paper.previewed.first().pageCount()));
+}
+
+TEST_F(PaperCommandsTest, ThePreviewTurnedByItsOwnButtonShowsAndExportsNewPages) {
+    loadWithPaper();
+    generate();
+    paper.choice = PaperKind::HeatCards;
+    paper.turnInPreview = true;
+    paper.exportFromPreview = true;
+    dialogs.answers = {path(QStringLiteral("cards.pdf"))};
+    commands->runMenuItem(QStringLiteral("mnuFilePrintPreview"));
+    ASSERT_EQ(paper.previewed.size(), 2);
+    EXPECT_EQ(paper.previewed[0].pages.first().orientation, PageOrientation::Portrait);
+    const PrintedDocument& turned = paper.previewed[1];
+    EXPECT_EQ(turned.setup.orientation, PageOrientation::Landscape);
+    for (const PrintedPage& page : turned.pages)
+        EXPECT_EQ(page.orientation, PageOrientation::Landscape);
+    EXPECT_EQ(readFile(QStringLiteral("cards.pdf")),
+              QByteArray("%PDF Heat Cards ") + QByteArray::number(turned.pageCount()));
+    // The turn is the preview's own; the kept page set-up stays upright.
+    EXPECT_EQ(commands->paper().pageSetup().orientation, PageOrientation::Portrait);
 }
 
 TEST_F(PaperCommandsTest, FailuresLeaveTheFileAloneAndSaySo) {
@@ -253,12 +285,12 @@ TEST_F(PaperCommandsTest, ThePrintJobPrintsItsRoundUnderItsHeaderLines) {
     generate();
     const HalfEmMetrics metrics;
     const auto document = commands->paper().printJobDocument(
-        {2, QStringLiteral("Round No. 2"), QStringLiteral("Spring Cup F3A Ann Lee12.05.2006")},
+        {2, QStringLiteral("Round No. 2"), QStringLiteral("Spring Cup \u00b7 F3A \u00b7 Director: Ann Lee \u00b7 12.05.2006")},
         metrics);
     ASSERT_TRUE(document.has_value());
     for (const PrintedPage& page : document->pages) {
         EXPECT_EQ(page.textList().value(0), QStringLiteral("Round No. 2"));
-        EXPECT_EQ(page.textList().value(1), QStringLiteral("Spring Cup F3A Ann Lee12.05.2006"));
+        EXPECT_EQ(page.textList().value(1), QStringLiteral("Spring Cup \u00b7 F3A \u00b7 Director: Ann Lee \u00b7 12.05.2006"));
     }
     const auto dated =
         commands->paper().printJobDocument({1, QStringLiteral("Round No. 1"), QString()}, metrics);

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -105,17 +106,56 @@ TEST(PaperWindowsTest, ThePrintoutChoiceOffersOnlyWhatIsGivenAndReturnsTheChecke
 TEST(PaperWindowsTest, ThePreviewCarriesAnExportButtonThatExportsTheSamePages) {
     widgetTestApp();
     QPrinter printer(QPrinter::HighResolution);
-    int exports = 0;
+    QList<PrintedDocument> exported;
     const PrintedDocument document =
         turnedPages({PageOrientation::Landscape, PageOrientation::Landscape});
-    std::unique_ptr<QPrintPreviewDialog> dialog(
-        PrintPreview::create(printer, document, [&] { ++exports; }, nullptr));
+    auto pages = std::make_shared<PreviewPages>(document, nullptr);
+    std::unique_ptr<QPrintPreviewDialog> dialog(PrintPreview::create(
+        printer, pages, [&](const PrintedDocument& shown) { exported.append(shown); }, nullptr));
     EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
     auto* action = dialog->findChild<QAction*>(QStringLiteral("actExportPdf"));
     ASSERT_NE(action, nullptr);
     EXPECT_EQ(action->text(), QStringLiteral("Export PDF..."));
     action->trigger();
-    EXPECT_EQ(exports, 1);
+    ASSERT_EQ(exported.size(), 1);
+    EXPECT_EQ(exported.first().pageCount(), 2);
+}
+
+// The preview's own buttons once changed nothing: the pages were painted
+// in the turn they were laid out in whatever the preview asked for.
+TEST(PaperWindowsTest, ThePreviewsOrientationButtonsLayThePagesOutAgain) {
+    widgetTestApp();
+    QPrinter printer(QPrinter::HighResolution);
+    QList<PageSetup> asked;
+    const auto relayout = [&](const PageSetup& setup) -> std::optional<PrintedDocument> {
+        asked.append(setup);
+        PrintedDocument again = turnedPages({setup.orientation, setup.orientation, setup.orientation});
+        again.setup = setup;
+        return again;
+    };
+    PrintedDocument document = turnedPages({PageOrientation::Portrait});
+    auto pages = std::make_shared<PreviewPages>(document, relayout);
+    QList<PrintedDocument> exported;
+    std::unique_ptr<QPrintPreviewDialog> dialog(PrintPreview::create(
+        printer, pages, [&](const PrintedDocument& shown) { exported.append(shown); }, nullptr));
+    auto* preview = dialog->findChild<QPrintPreviewWidget*>();
+    ASSERT_NE(preview, nullptr);
+    preview->updatePreview();
+    EXPECT_TRUE(asked.isEmpty()) << "the first paint shows the pages as they are";
+    EXPECT_EQ(preview->pageCount(), 1);
+
+    QAction* landscape = nullptr;
+    for (QAction* action : dialog->findChildren<QAction*>())
+        if (action->text().contains(QStringLiteral("Landscape")))
+            landscape = action;
+    ASSERT_NE(landscape, nullptr);
+    landscape->trigger();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.first().orientation, PageOrientation::Landscape);
+    EXPECT_EQ(preview->pageCount(), 3);
+    dialog->findChild<QAction*>(QStringLiteral("actExportPdf"))->trigger();
+    ASSERT_EQ(exported.size(), 1);
+    EXPECT_EQ(exported.first().pages.first().orientation, PageOrientation::Landscape);
 }
 
 TEST(PaperWindowsTest, PageSetupRoundTripsThroughQtsPageLayout) {

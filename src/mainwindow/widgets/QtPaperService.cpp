@@ -13,8 +13,9 @@ std::optional<PaperKind> QtPaperService::choosePrintout(const QString& title,
 }
 
 void QtPaperService::showPreview(const PrintedDocument& document,
-                                 const std::function<void()>& exportPdf) {
-    PrintPreview::show(document, exportPdf, m_parent);
+                                 const PreviewPages::Relayout& relayout,
+                                 const std::function<void(const PrintedDocument&)>& exportPdf) {
+    PrintPreview::show(document, relayout, exportPdf, m_parent);
 }
 
 std::optional<PageSetup> QtPaperService::editPageSetup(const PageSetup& current) {

@@ -16,8 +16,8 @@ public:
     const PdfRenderer& renderer() const override { return m_renderer; }
     std::optional<PaperKind> choosePrintout(const QString& title, const QList<PaperKind>& offered,
                                             PaperKind preselected) override;
-    void showPreview(const PrintedDocument& document,
-                     const std::function<void()>& exportPdf) override;
+    void showPreview(const PrintedDocument& document, const PreviewPages::Relayout& relayout,
+                     const std::function<void(const PrintedDocument&)>& exportPdf) override;
     std::optional<PageSetup> editPageSetup(const PageSetup& current) override;
 
 private:

@@ -73,7 +73,11 @@ QPageLayout PageRenderer::pageLayout(const PageSetup& setup, PageOrientation ori
     QPageLayout layout(pageSize(setup),
                        orientation == PageOrientation::Landscape ? QPageLayout::Landscape
                                                                  : QPageLayout::Portrait,
-                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+                       QMarginsF(setup.margins.left, setup.margins.top, setup.margins.right,
+                                 setup.margins.bottom),
+                       QPageLayout::Millimeter);
+    // The pages are laid out on the whole paper; the margins are kept in
+    // the layout only so that a page set-up dialog shows them.
     layout.setMode(QPageLayout::FullPageMode);
     return layout;
 }

@@ -13,7 +13,8 @@ namespace rostrix {
 // margins), each page turned as it was laid out.
 class PageRenderer {
 public:
-    // The device's layout for a page: the paper, the turn, no margins of its own.
+    // The device's layout for a page: the paper, the turn and the margins,
+    // painted on the whole paper (the pages hold the margins themselves).
     static QPageLayout pageLayout(const PageSetup& setup, PageOrientation orientation);
     static QPageSize pageSize(const PageSetup& setup);
 
