@@ -111,7 +111,7 @@ void ContestWorkbookBuilder::addRoundSheets(Workbook& workbook) {
     const ContestMatrix& matrix = m_contest.matrix;
     for (int round = 1; round <= m_rounds; ++round) {
         Worksheet& sheet =
-            workbook.insertCopyInFront(RoundTemplate, QStringLiteral("ROUND ") + num(round));
+            workbook.insertCopyAt(RoundTemplate, QStringLiteral("ROUND ") + num(round), m_made++);
         for (int heat = 1; heat <= m_heats; ++heat) {
             sheet.setText(5, heat + 1, QStringLiteral("Heat No. ") + num(heat));
             sheet.duplicateColumn(heat + 1);
@@ -132,7 +132,7 @@ void ContestWorkbookBuilder::addAllRoundsSheet(Workbook& workbook) {
     startBar(clampedProduct(m_rounds, m_heats, m_slots));
     setOverall(0);
     const ContestMatrix& matrix = m_contest.matrix;
-    Worksheet& sheet = workbook.insertCopyInFront(RoundTemplate, QStringLiteral("ROUND_CARD"));
+    Worksheet& sheet = workbook.insertCopyAt(RoundTemplate, QStringLiteral("ROUND_CARD"), m_made++);
     int base = 0;
     sheet.clearCell(4, 1);
     for (int round = 1; round <= m_rounds; ++round) {
@@ -171,7 +171,7 @@ void ContestWorkbookBuilder::keepRepeatedRowsAboveRoundBlocks(Worksheet& sheet) 
 }
 
 void ContestWorkbookBuilder::addScoreSheet(Workbook& workbook) {
-    Worksheet& sheet = workbook.insertCopyInFront(ScoreTemplate, QStringLiteral("SCORES"));
+    Worksheet& sheet = workbook.insertCopyAt(ScoreTemplate, QStringLiteral("SCORES"), m_made++);
     startBar(m_rounds);
     for (int round = 1; round <= m_rounds - 1; ++round) {
         advanceBar();
@@ -198,7 +198,9 @@ void ContestWorkbookBuilder::addScoreSheet(Workbook& workbook) {
     sheet.setFormula(totalsRow, total,
                      QStringLiteral("=Sum(R5C%1:R%2C%1)").arg(total).arg(lastPilotRow));
     sheet.setFormula(totalsRow, total + 1,
-                     QStringLiteral("=R%1C%2/COUNTIF(R5C%3:R%4C%3,\">0\")")
+                     // Before any score is typed no pilot has an average:
+                     // the mean over none shows 0, not a division error.
+                     QStringLiteral("=R%1C%2/MAX(1,COUNTIF(R5C%3:R%4C%3,\">0\"))")
                          .arg(totalsRow)
                          .arg(total)
                          .arg(total + 1)
@@ -230,8 +232,13 @@ void ContestWorkbookBuilder::fillScores(Worksheet& sheet, int pilot, int row,
 void ContestWorkbookBuilder::fillHeatCard(Worksheet& sheet, int pilot, int top, int column) const {
     sheet.setText(top + 1, column, pilotName(pilot));
     sheet.setText(top + 2, column, m_info.name);
-    sheet.setText(top + 3, column + 2, m_info.contestClass);
-    sheet.setText(top + 3, column, m_info.date);
+    // The class shares the date's line inside the card, so it stays on the
+    // card when the cards are cut apart.
+    QStringList dateAndClass;
+    for (const QString& part : {m_info.date, m_info.contestClass})
+        if (!part.trimmed().isEmpty())
+            dateAndClass.append(part.trimmed());
+    sheet.setText(top + 3, column, dateAndClass.join(QStringLiteral(" \u00b7 ")));
     QString rounds = sheet.cell(top + 4, column).displayText();
     QString heats = sheet.cell(top + 5, column).displayText();
     const ContestMatrix& matrix = m_contest.matrix;
@@ -251,7 +258,7 @@ void ContestWorkbookBuilder::fillHeatCard(Worksheet& sheet, int pilot, int top, 
 }
 
 void ContestWorkbookBuilder::addHeatSheet(Workbook& workbook) {
-    Worksheet& sheet = workbook.insertCopyInFront(HeatTemplate, QStringLiteral("HEAT_SHEET"));
+    Worksheet& sheet = workbook.insertCopyAt(HeatTemplate, QStringLiteral("HEAT_SHEET"), m_made++);
     startBar(m_pilots);
     int pair = 0;
     for (int pilot = 0; pilot < m_pilots; ++pilot) {

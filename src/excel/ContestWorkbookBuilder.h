@@ -55,6 +55,9 @@ private:
     int m_heats;
     int m_slots;
     int m_pilots;
+    // Sheets made so far: each new one goes after them, so the sheets
+    // come in the order they are made (round 1 first).
+    int m_made = 0;
     ExportProgress m_progress;
     ExportProgressCallback m_callback;
     const Standings* m_standings = nullptr;

@@ -232,6 +232,8 @@ struct FormulaEvaluator::Parser {
             result = sum();
         else if (name == QStringLiteral("COUNTIF"))
             result = countIf();
+        else if (name == QStringLiteral("MAX"))
+            result = largest();
         else {
             malformed = true;
             return failure(NameError);
@@ -258,6 +260,43 @@ struct FormulaEvaluator::Parser {
             ++at;
         } while (true);
         return total;
+    }
+
+    // The largest argument; numbers and formula results of a range count,
+    // texts do not, and no number at all gives 0 as the spreadsheet does.
+    FormulaResult largest() {
+        FormulaResult best;
+        bool any = false;
+        const auto take = [&](const FormulaResult& value) {
+            if (best.isError())
+                return;
+            if (value.isError()) {
+                best = value;
+                return;
+            }
+            if (!any || value.value > best.value)
+                best.value = value.value;
+            any = true;
+        };
+        if (peekIs(FormulaToken::Kind::Close))
+            return best;
+        do {
+            int top = 0, left = 0, bottom = 0, right = 0;
+            if (range(top, left, bottom, right)) {
+                for (int row = top; row <= bottom; ++row)
+                    for (int column = left; column <= right; ++column) {
+                        const Cell& cell = evaluator.m_sheet.cell(row, column);
+                        if (cell.kind == Cell::Kind::Number || cell.kind == Cell::Kind::Formula)
+                            take(evaluator.valueAt(row, column));
+                    }
+            } else {
+                take(additive());
+            }
+            if (malformed || !peekIs(FormulaToken::Kind::Comma))
+                break;
+            ++at;
+        } while (true);
+        return best;
     }
 
     // Numbers and formula results count in a range sum; texts do not.

@@ -1,5 +1,7 @@
 #include "excel/Workbook.h"
 
+#include <algorithm>
+
 #include "excel/ExportFailure.h"
 
 namespace rostrix {
@@ -42,13 +44,19 @@ Worksheet& Workbook::appendSheet(const QString& name) {
 }
 
 Worksheet& Workbook::insertCopyInFront(const QString& sourceName, const QString& newName) {
+    return insertCopyAt(sourceName, newName, 0);
+}
+
+Worksheet& Workbook::insertCopyAt(const QString& sourceName, const QString& newName,
+                                  int position) {
     const Worksheet& source = requireSheet(sourceName);
     requireFreeName(newName);
     Worksheet copy = source;
     copy.setName(newName);
     copy.setHidden(false);
-    m_sheets.insert(m_sheets.begin(), std::move(copy));
-    return m_sheets.front();
+    const auto index = static_cast<std::ptrdiff_t>(
+        std::clamp<std::size_t>(static_cast<std::size_t>(std::max(position, 0)), 0, m_sheets.size()));
+    return *m_sheets.insert(m_sheets.begin() + index, std::move(copy));
 }
 
 void Workbook::hideSheet(const QString& name) {

@@ -29,6 +29,9 @@ public:
     // hidden. Throws ExportFailure when the source is missing or the new
     // name is already taken.
     Worksheet& insertCopyInFront(const QString& sourceName, const QString& newName);
+    // The same, the copy becoming the sheet at position (0 first; past the
+    // end it goes last).
+    Worksheet& insertCopyAt(const QString& sourceName, const QString& newName, int position);
 
     // Hides the named sheet; throws ExportFailure when there is none.
     void hideSheet(const QString& name);

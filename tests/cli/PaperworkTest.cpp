@@ -139,7 +139,7 @@ TEST(PaperworkTest, WorkbookSheetsFollowTheSheetsOption) {
                                  "print(','.join(ws.title for ws in wb.worksheets "
                                  "if ws.sheet_state == 'visible'))\n"),
                   {workbook});
-    EXPECT_EQ(visible.trimmed(), QStringLiteral("SCORES,ROUND 2,ROUND 1"));
+    EXPECT_EQ(visible.trimmed(), QStringLiteral("ROUND 1,ROUND 2,SCORES"));
 }
 
 TEST(PaperworkTest, NoSheetChosenGivesTheMessageAndNoFile) {

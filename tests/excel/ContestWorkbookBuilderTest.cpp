@@ -50,12 +50,12 @@ TEST(ContestWorkbookBuilderTest, SheetOrderFollowsTheChoicesWithTemplateSheetsHi
     };
     const QList<Case> cases = {
         {only(true, true, true, true),
-         {"HEAT_SHEET", "SCORES", "ROUND_CARD", "ROUND 3", "ROUND 2", "ROUND 1"}},
-        {only(true, false, false, false), {"ROUND 3", "ROUND 2", "ROUND 1"}},
+         {"ROUND 1", "ROUND 2", "ROUND 3", "ROUND_CARD", "SCORES", "HEAT_SHEET"}},
+        {only(true, false, false, false), {"ROUND 1", "ROUND 2", "ROUND 3"}},
         {only(false, true, false, false), {"ROUND_CARD"}},
         {only(false, false, true, false), {"SCORES"}},
         {only(false, false, false, true), {"HEAT_SHEET"}},
-        {only(false, true, false, true), {"HEAT_SHEET", "ROUND_CARD"}},
+        {only(false, true, false, true), {"ROUND_CARD", "HEAT_SHEET"}},
     };
     const QStringList templateSheets = {"MASTER_ROUND", "MASTER_SCORE", "MASTER_HEAT"};
     for (const Case& c : cases) {
@@ -166,12 +166,20 @@ TEST(ContestWorkbookBuilderTest, ScoreSheetFormulasForThreeRoundsAndTenPilots) {
         EXPECT_EQ(text(sheet, pilot + 5, 1), QStringLiteral("First%1 Last%1").arg(pilot));
     EXPECT_EQ(text(sheet, 15, 1), "Totals");
     EXPECT_EQ(text(sheet, 15, 5), "=Sum(R5C5:R14C5)");
-    EXPECT_EQ(text(sheet, 15, 6), "=R15C5/COUNTIF(R5C6:R14C6,\">0\")");
+    EXPECT_EQ(text(sheet, 15, 6), "=R15C5/MAX(1,COUNTIF(R5C6:R14C6,\">0\"))");
     EXPECT_EQ(sheet.rowCount(), 15) << "template pilot row deleted";
     // Pilot rows carry the template pilot row's formats in every round column.
     EXPECT_EQ(sheet.cell(9, 3).format, sheet.cell(9, 2).format);
     EXPECT_EQ(sheet.cell(9, 2).format.border, CellFormat::Border::Thin);
     EXPECT_EQ(sheet.cell(3, 2).number, 3);
+
+    // A blank score sheet prints no error values.
+    FormulaEvaluator blank(sheet);
+    for (int row = 5; row <= 15; ++row)
+        for (int column = 5; column <= 6; ++column) {
+            EXPECT_FALSE(blank.valueAt(row, column).isError()) << row << "," << column;
+            EXPECT_DOUBLE_EQ(blank.valueAt(row, column).value, 0);
+        }
 
     // The formulas compute what the score sheet promises.
     Worksheet scored = sheet;
@@ -197,7 +205,7 @@ TEST(ContestWorkbookBuilderTest, ScoreSheetWithOneRound) {
     EXPECT_EQ(sheet.cell(3, 2).kind, Cell::Kind::Number);
     EXPECT_EQ(sheet.cell(3, 2).number, 1);
     EXPECT_EQ(text(sheet, 8, 3), "=Sum(R5C3:R7C3)");
-    EXPECT_EQ(text(sheet, 8, 4), "=R8C3/COUNTIF(R5C4:R7C4,\">0\")");
+    EXPECT_EQ(text(sheet, 8, 4), "=R8C3/MAX(1,COUNTIF(R5C4:R7C4,\">0\"))");
 }
 
 TEST(ContestWorkbookBuilderTest, HeatCardsPairPilotsAndListRoundsAndHeats) {
@@ -233,8 +241,8 @@ TEST(ContestWorkbookBuilderTest, HeatCardsPairPilotsAndListRoundsAndHeats) {
         EXPECT_EQ(text(sheet, card.top, card.column), "HEAT CARD");
         EXPECT_EQ(text(sheet, card.top + 1, card.column), card.name);
         EXPECT_EQ(text(sheet, card.top + 2, card.column), "Spring Cup");
-        EXPECT_EQ(text(sheet, card.top + 3, card.column), "2026-05-01");
-        EXPECT_EQ(text(sheet, card.top + 3, card.column + 2), "F3K");
+        EXPECT_EQ(text(sheet, card.top + 3, card.column), "2026-05-01 \u00b7 F3K");
+        EXPECT_TRUE(text(sheet, card.top + 3, card.column + 2).isEmpty());
         EXPECT_EQ(text(sheet, card.top + 4, card.column), card.rounds);
         EXPECT_EQ(text(sheet, card.top + 5, card.column), card.heats);
     }

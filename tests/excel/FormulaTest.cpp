@@ -58,6 +58,13 @@ TEST(FormulaEvaluatorTest, CalculatesTheFormulasOfTheExport) {
         {"=R9C9+1", 1, ""}, // an empty cell is 0
         {"=R1C1/R3C1", 0, "#DIV/0!"},
         {"=R1C1/COUNTIF(R9C1:R9C2,\">0\")", 0, "#DIV/0!"},
+        {"=R1C1/MAX(1,COUNTIF(R9C1:R9C2,\">0\"))", 4, ""},
+        {"=R2C1/MAX(1,COUNTIF(R1C1:R3C2,\">0\"))", 2.5, ""},
+        {"=MAX(R1C1:R3C2)", 10, ""},
+        {"=MAX(R3C1:R3C2)", 0, ""},
+        {"=MAX(R9C1:R9C2)", 0, ""}, // no number at all
+        {"=MAX(-3,R3C2)", -2, ""},
+        {"=MAX(1,1/0)", 0, "#DIV/0!"},
         {"=R1C3*2", 0, "#VALUE!"},
         {"=Sum(R1C1,R1C2,5)", 15, ""},
         {"=Average(R1C1:R1C2)", 0, "#NAME?"},

@@ -88,8 +88,8 @@ TEST(XlsxReadBackTest, OpenpyxlReadsTheSheetsCellsFormulasBreaksAndPrintSettings
     QStringList names;
     for (const auto& sheet : sheets)
         names.append(sheet.toObject().value(QStringLiteral("name")).toString());
-    EXPECT_EQ(names, (QStringList{"HEAT_SHEET", "SCORES", "ROUND_CARD", "ROUND 3", "ROUND 2",
-                                  "ROUND 1", "MASTER_ROUND", "MASTER_SCORE", "MASTER_HEAT"}));
+    EXPECT_EQ(names, (QStringList{"ROUND 1", "ROUND 2", "ROUND 3", "ROUND_CARD", "SCORES",
+                                  "HEAT_SHEET", "MASTER_ROUND", "MASTER_SCORE", "MASTER_HEAT"}));
 
     // Every sheet as the model holds it.
     for (int i = 0; i < workbook.sheetCount(); ++i) {
@@ -156,16 +156,21 @@ TEST(XlsxReadBackTest, OpenpyxlReadsTheSheetsCellsFormulasBreaksAndPrintSettings
             .toObject()[QLatin1String(at)]
             .toObject();
     };
-    EXPECT_EQ(cellOf(1, "E5")["value"].toString(), "=SUM($B$5:$D$5)");
-    EXPECT_EQ(cellOf(1, "F5")["value"].toString(), "=($E$5/$B$3)");
-    EXPECT_EQ(cellOf(1, "E14")["value"].toString(), "=SUM($E$5:$E$13)");
-    EXPECT_EQ(cellOf(1, "F14")["value"].toString(), "=$E$14/COUNTIF($F$5:$F$13,\">0\")");
-    EXPECT_EQ(cellOf(1, "E14")["cached"].toDouble(-1), 0);
-    EXPECT_EQ(cellOf(1, "F14")["cached"].toString(), "#DIV/0!");
-    EXPECT_EQ(cellOf(5, "B6")["value"].toString(), "[A00] First0 Last0");
-    EXPECT_TRUE(cellOf(5, "D8").isEmpty()) << "the empty slot stays blank";
-    EXPECT_EQ(cellOf(0, "B6")["value"].toString(), "R:1 | R:2 | R:3 | ");
-    EXPECT_EQ(sheets[0].toObject()[QStringLiteral("breaks")].toArray(), (QJsonArray{44}));
-    EXPECT_EQ(sheets[5].toObject()[QStringLiteral("print")][QStringLiteral("footer")].toString(),
-              "&A|Page &P of &N");
+    const int scores = 4;
+    const int heatCards = 5;
+    const int firstRound = 0;
+    EXPECT_EQ(cellOf(scores, "E5")["value"].toString(), "=SUM($B$5:$D$5)");
+    EXPECT_EQ(cellOf(scores, "F5")["value"].toString(), "=($E$5/$B$3)");
+    EXPECT_EQ(cellOf(scores, "E14")["value"].toString(), "=SUM($E$5:$E$13)");
+    EXPECT_EQ(cellOf(scores, "F14")["value"].toString(),
+              "=$E$14/MAX(1,COUNTIF($F$5:$F$13,\">0\"))");
+    EXPECT_EQ(cellOf(scores, "E14")["cached"].toDouble(-1), 0);
+    EXPECT_EQ(cellOf(scores, "F14")["cached"].toDouble(-1), 0) << "no error on a blank sheet";
+    EXPECT_EQ(cellOf(firstRound, "B6")["value"].toString(), "[A00] First0 Last0");
+    EXPECT_TRUE(cellOf(firstRound, "D8").isEmpty()) << "the empty slot stays blank";
+    EXPECT_EQ(cellOf(heatCards, "B6")["value"].toString(), "R:1 | R:2 | R:3 | ");
+    EXPECT_EQ(sheets[heatCards].toObject()[QStringLiteral("breaks")].toArray(), (QJsonArray{44}));
+    EXPECT_EQ(
+        sheets[firstRound].toObject()[QStringLiteral("print")][QStringLiteral("footer")].toString(),
+        "&A|Page &P of &N");
 }
