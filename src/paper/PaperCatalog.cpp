@@ -211,7 +211,10 @@ std::variant<PrintedDocument, QString> PaperCatalog::build(PaperKind kind,
         QList<RoundPrint> prints;
         for (const ScoreTable& table : tables)
             prints.append({table.title, &table.grid});
-        document = RoundGridLayout(metrics, setup).layout(prints);
+        // Each results table on pages of its own, under its title.
+        RoundGridStyle style;
+        style.sharePages = false;
+        document = RoundGridLayout(metrics, setup, style).layout(prints);
         document.title = scoreDocumentTitle(kind);
         break;
     }

@@ -122,7 +122,7 @@ bool RoundGridLayout::fitsWidth(const QList<RoundPrint>& rounds, PageOrientation
 }
 
 bool RoundGridLayout::captioned(const QList<RoundPrint>& rounds) const {
-    return m_style.captionAlways || rounds.size() > 1;
+    return m_style.captionAlways || (m_style.sharePages && rounds.size() > 1);
 }
 
 RoundGridPlan RoundGridLayout::plan(const QList<RoundPrint>& rounds) const {
@@ -266,7 +266,9 @@ PrintedDocument RoundGridLayout::layout(const QList<RoundPrint>& rounds) const {
         double whole = 0.0;
         for (qsizetype t = 0; t < tables.size(); ++t)
             whole += tableHeight(tables[t], chosen.fontSize, captions && t == 0) + gap;
-        if (!titles.isEmpty() && top + whole - gap > body.bottom() && whole - gap <= body.height())
+        if (!titles.isEmpty() &&
+            (!m_style.sharePages ||
+             (top + whole - gap > body.bottom() && whole - gap <= body.height())))
             finishPage();
         bool roundOnPage = false;
         for (const Table& table : tables) {

@@ -26,6 +26,9 @@ struct RoundGridStyle {
     bool cutLines = false;
     // The title of every page; empty: the rounds the page holds.
     QString pageTitle;
+    // Tables of several rounds on one page; otherwise each round starts a
+    // page of its own under its title.
+    bool sharePages = true;
 };
 
 // How the grids go onto paper: the orientation and font size chosen for all
