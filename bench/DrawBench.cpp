@@ -1,7 +1,9 @@
-// Balanced draw: the six reference contests, each balanced at the default
-// budget from the Generate command's matrix. Counters give the balanced
-// draw's SD and max - min, the floor and round-overlap bound, the Generate
-// draw's figures beside them, and targetMet (1 when the target holds).
+// Balanced draw: the six reference contests and the classic sizes where a
+// perfect draw exists (every pair meets exactly once), each balanced at the
+// default budget from the Generate command's matrix. Counters give the
+// balanced draw's SD and max - min, the floor and round-overlap bound, the
+// Generate draw's figures beside them, and targetMet (1 when the target
+// holds). Times are wall-clock times: the search may use every core.
 #include "draw/BalancedDraw.h"
 #include "draw/FairnessReport.h"
 #include "support/SampleRoster.h"
@@ -104,16 +106,34 @@ void BM_Pilots60Heats6x10Rounds10(benchmark::State& state) {
 void BM_Teams10Of4Heats4x10Rounds24Strict(benchmark::State& state) {
     balance(state, {40, 1, 4, 24, 4, 10, ZoneMode::Strict, -0.5, 4});
 }
+// Perfect draws: every pair of pilots exactly once.
+void BM_Perfect9Heats3x3Rounds4(benchmark::State& state) {
+    balance(state, {9, 1, 0, 4, 3, 3, ZoneMode::None, 0, 0});
+}
+void BM_Perfect15Heats5x3Rounds7(benchmark::State& state) {
+    balance(state, {15, 1, 0, 7, 5, 3, ZoneMode::None, 0, 0});
+}
+void BM_Perfect16Heats4x4Rounds5(benchmark::State& state) {
+    balance(state, {16, 1, 0, 5, 4, 4, ZoneMode::None, 0, 0});
+}
+void BM_Perfect25Heats5x5Rounds6(benchmark::State& state) {
+    balance(state, {25, 1, 0, 6, 5, 5, ZoneMode::None, 0, 0});
+}
 
 } // namespace
 
-BENCHMARK(BM_Pilots30Heats5x6Rounds8)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_Pilots40FrequencyGroupsOf4Heats10x4Rounds10)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
-BENCHMARK(BM_Pilots24Heats6x4Rounds7)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_Pilots40Heats4x10Rounds24)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_Pilots60Heats6x10Rounds10)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_Teams10Of4Heats4x10Rounds24Strict)->Unit(benchmark::kMillisecond)->Iterations(1);
+#define ROSTRIX_DRAW_BENCHMARK(name) \
+    BENCHMARK(name)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime()
+
+ROSTRIX_DRAW_BENCHMARK(BM_Pilots30Heats5x6Rounds8);
+ROSTRIX_DRAW_BENCHMARK(BM_Pilots40FrequencyGroupsOf4Heats10x4Rounds10);
+ROSTRIX_DRAW_BENCHMARK(BM_Pilots24Heats6x4Rounds7);
+ROSTRIX_DRAW_BENCHMARK(BM_Pilots40Heats4x10Rounds24);
+ROSTRIX_DRAW_BENCHMARK(BM_Pilots60Heats6x10Rounds10);
+ROSTRIX_DRAW_BENCHMARK(BM_Teams10Of4Heats4x10Rounds24Strict);
+ROSTRIX_DRAW_BENCHMARK(BM_Perfect9Heats3x3Rounds4);
+ROSTRIX_DRAW_BENCHMARK(BM_Perfect15Heats5x3Rounds7);
+ROSTRIX_DRAW_BENCHMARK(BM_Perfect16Heats4x4Rounds5);
+ROSTRIX_DRAW_BENCHMARK(BM_Perfect25Heats5x5Rounds6);
 
 BENCHMARK_MAIN();

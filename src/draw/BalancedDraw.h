@@ -2,23 +2,35 @@
 
 #include "draw/DrawLayout.h"
 #include "draw/DrawRoster.h"
+#include "draw/DrawRules.h"
 #include "draw/SwapSearch.h"
 
 #include <QStringList>
 #include <atomic>
 #include <cstdint>
+#include <optional>
 
 namespace rostrix {
 
 struct BalanceSettings {
     static constexpr long long DefaultBudget = 30'000'000;
+    // Independent searches, each with its share of the budget and a seed of
+    // its own; the same on every machine, so one seed gives one draw.
+    static constexpr int Chains = 2;
 
     std::uint64_t seed = 1;
-    long long budget = DefaultBudget; // evaluations
+    long long budget = DefaultBudget; // evaluations, all chains together
     // Rounds before this one (0-based) are kept as they are; their meetings
     // still count.
     int fixedRounds = 0;
-    SwapSearch::Progress progress;            // called now and then from the search
+    // The rules kept on top of the frequency and zone rules: the rest in the
+    // search, fair places on the finished draw (over places per heat, 0 for
+    // the largest heat). Timekeepers are given by TimekeeperAssignment.
+    DrawRules rules;
+    int places = 0;
+    // Threads for the chains; 0 for as many as the machine has cores.
+    int threads = 0;
+    SwapSearch::Progress progress;            // called now and then, one call at a time
     const std::atomic<bool>* cancel = nullptr; // looked at now and then
 };
 
@@ -33,20 +45,34 @@ struct BalanceResult {
     QStringList problems;
     long long evaluations = 0;
     int roundsDealtAnew = 0; // free rounds of the start that were incomplete or broke a rule
+    // The draw reached the lower bound of its cost: no draw of this shape
+    // spreads the meetings more evenly.
+    bool bestPossible = false;
 };
 
 // The balanced draw: starts from a given draw (normally the Generate
 // command's), deals anew every free round that is incomplete or breaks a rule
-// (also the strict zone caps Generate knows nothing of), then lets SwapSearch
-// spread the meetings. Heat sizes of kept rounds never change; rounds dealt
-// anew get the heat sizes of the start's round when they hold every pilot,
-// even sizes otherwise.
+// (also the strict zone caps and channel spacing Generate knows nothing of),
+// then lets a fixed number of SwapSearch chains spread the meetings (and
+// mend the rest) on as many threads as there are cores; the best chain wins,
+// the lowest-numbered one among equals. A chain stops as soon as it reaches
+// the lower bound; the chains after it then stop too, since they cannot win.
+// Heat sizes of kept rounds never change; rounds dealt anew get the heat
+// sizes of the start's round when they hold every pilot, even sizes
+// otherwise.
 class BalancedDraw {
 public:
     // start must have the wanted number of rounds and heats (empty heats are
     // fine: such rounds are dealt anew).
     static BalanceResult run(const DrawLayout& start, const DrawRoster& roster,
                              const BalanceSettings& settings);
+
+    // The least sum of squared meeting counts over the pairs that may meet
+    // that any draw of this shape can have (the larger of the floor and the
+    // round-overlap bound), when the meetings those pairs share are fixed by
+    // the shape; nothing otherwise.
+    static std::optional<std::int64_t> leastCost(const DrawLayout& layout,
+                                                 const DrawRoster& roster);
 };
 
 } // namespace rostrix

@@ -25,9 +25,7 @@ std::vector<int> DrawRoster::teamSizes() const {
 }
 
 bool DrawRoster::mayMeet(int a, int b) const {
-    const auto ua = static_cast<std::size_t>(a);
-    const auto ub = static_cast<std::size_t>(b);
-    if (conflictClass[ua] == conflictClass[ub])
+    if (conflicts(a, b))
         return false;
     return zoneMode != ZoneMode::Strict || !zoneMates(a, b);
 }
@@ -49,14 +47,38 @@ DrawRoster DrawRoster::fromPilots(const QList<PilotRecord>& pilots,
         } else {
             const QString zone = pilot.zone.trimmed();
             auto found = teams.find(zone);
-            if (found == teams.end())
+            if (found == teams.end()) {
                 found = teams.insert(zone, static_cast<int>(teams.size()));
+                roster.teamNames.append(zone);
+            }
             roster.team.push_back(found.value());
         }
         roster.names.append(pilot.name);
         roster.frequencies.append(pilot.frequency);
     }
     return roster;
+}
+
+void DrawRoster::spaceChannels(const QStringList& frequencyList,
+                               const QStringList& sharedFrequencies, int spacing) {
+    channelSpacing = std::max(1, spacing);
+    channel.clear();
+    if (channelSpacing <= 1)
+        return;
+    QStringList keys;
+    for (const QString& frequency : frequencyList)
+        keys.append(FrequencyRule::key(frequency.trimmed()));
+    keys.removeDuplicates();
+    std::sort(keys.begin(), keys.end());
+    const FrequencyRule rule(sharedFrequencies);
+    for (int pilot = 0; pilot < pilotCount(); ++pilot) {
+        const QString frequency = pilot < frequencies.size() ? frequencies[pilot] : QString();
+        const auto found = std::lower_bound(keys.cbegin(), keys.cend(), FrequencyRule::key(frequency));
+        const bool listed = found != keys.cend() && *found == FrequencyRule::key(frequency);
+        channel.push_back(listed && !rule.isShared(frequency)
+                              ? static_cast<int>(found - keys.cbegin())
+                              : NoChannel);
+    }
 }
 
 } // namespace rostrix

@@ -22,11 +22,20 @@ bool RotationSearch::suits(const DrawRoster& roster, int heats) {
     for (const int size : roster.teamSizes())
         if (size != heats)
             return false;
-    // A frequency shared across zones would forbid whole shift differences
-    // and with them pairs that could otherwise meet: the swaps do better.
+    // A frequency shared across zones (or channels too close) would forbid
+    // whole shift differences and with them pairs that could otherwise
+    // meet: the swaps do better.
     std::vector<int> classes = roster.conflictClass;
     std::sort(classes.begin(), classes.end());
-    return std::adjacent_find(classes.begin(), classes.end()) == classes.end();
+    if (std::adjacent_find(classes.begin(), classes.end()) != classes.end())
+        return false;
+    if (!roster.spacesChannels())
+        return true;
+    for (int a = 0; a < roster.pilotCount(); ++a)
+        for (int b = a + 1; b < roster.pilotCount(); ++b)
+            if (roster.conflicts(a, b))
+                return false;
+    return true;
 }
 
 RotationSearch::RotationSearch(const DrawRoster& roster, int rounds, int heats)
@@ -92,22 +101,26 @@ DrawLayout RotationSearch::layout() {
 }
 
 std::optional<DrawLayout> RotationSearch::run(DrawRandom& random, long long budget,
-                                              const SwapSearch::Progress& progress,
-                                              const std::atomic<bool>* cancel) {
+                                              std::int64_t target,
+                                              const SwapSearch::KeepGoing& keepGoing) {
     start(random);
+    m_cost = 0;
+    for (const int meetings : m_meetings)
+        m_cost += static_cast<std::int64_t>(meetings) * meetings;
+    m_cost /= 2; // both orders of every zone pair
+    const auto atTarget = [&] { return pairSquares() <= target; };
+    m_reachedTarget = atTarget();
     std::int64_t temperature = Cooling.temperatureAt(0, budget);
     const auto teams = static_cast<std::uint32_t>(m_teams);
     const auto rounds = static_cast<std::uint32_t>(m_rounds);
-    for (long long done = 0; done < budget; ++done) {
+    long long done = 0;
+    for (; done < budget && !m_reachedTarget; ++done) {
         if (done % AnnealingSchedule::StepEvery == 0)
             temperature = Cooling.temperatureAt(done, budget);
-        if (done % SwapSearch::ReportEvery == 0 && done > 0) {
-            if (cancel && cancel->load(std::memory_order_relaxed)) {
-                m_cancelled = true;
-                return std::nullopt;
-            }
-            if (progress)
-                progress(done, budget);
+        if (done % SwapSearch::ReportEvery == 0 && done > 0 && keepGoing && !keepGoing(done)) {
+            m_cancelled = true;
+            m_evaluations = done;
+            return std::nullopt;
         }
         const int round = static_cast<int>(random.below(rounds));
         const int team = static_cast<int>(random.below(teams));
@@ -119,9 +132,10 @@ std::optional<DrawLayout> RotationSearch::run(DrawRandom& random, long long budg
         if (delta > 0 && !AnnealingSchedule::acceptWorse(delta, temperature, random))
             continue;
         setShift(round, team, value);
+        m_cost += delta;
+        m_reachedTarget = atTarget();
     }
-    if (progress)
-        progress(budget, budget);
+    m_evaluations = done;
     return layout();
 }
 

@@ -5,7 +5,6 @@
 #include "draw/DrawRoster.h"
 #include "draw/SwapSearch.h"
 
-#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -29,11 +28,16 @@ public:
 
     RotationSearch(const DrawRoster& roster, int rounds, int heats);
 
-    // Anneals the shifts; nothing when the cancel flag stopped it.
-    std::optional<DrawLayout> run(DrawRandom& random, long long budget,
-                                  const SwapSearch::Progress& progress,
-                                  const std::atomic<bool>* cancel);
+    // Anneals the shifts until the budget is spent or the draw's sum of
+    // squared pair meetings is at most `target`; nothing when keepGoing
+    // stopped it.
+    std::optional<DrawLayout> run(DrawRandom& random, long long budget, std::int64_t target,
+                                  const SwapSearch::KeepGoing& keepGoing);
     bool cancelled() const { return m_cancelled; }
+    bool reachedTarget() const { return m_reachedTarget; }
+    // The draw's sum of squared pair meetings.
+    std::int64_t pairSquares() const { return m_cost * static_cast<std::int64_t>(m_heats); }
+    long long evaluations() const { return m_evaluations; }
 
 private:
     std::size_t key(int t, int u, int d) const {
@@ -62,6 +66,9 @@ private:
     std::vector<int> m_meetings;   // (t, u, d): rounds with shift_t - shift_u = d
     std::vector<int> m_shifts;     // (round, team); -1 before the start
     bool m_cancelled = false;
+    bool m_reachedTarget = false;
+    std::int64_t m_cost = 0; // in zone units: each stands for `heats` pilot pairs
+    long long m_evaluations = 0;
 };
 
 } // namespace rostrix

@@ -12,11 +12,11 @@ const AnnealingSchedule Cooling(6 << 16, 1256);
 
 } // namespace
 
-SwapSearch::SwapSearch(DrawLayout& layout, const DrawRoster& roster, int firstFreeRound)
+SwapSearch::SwapSearch(DrawLayout& layout, const DrawRoster& roster, int firstFreeRound, int rest)
     : m_layout(layout), m_n(static_cast<std::size_t>(roster.pilotCount())),
-      m_firstFree(firstFreeRound), m_strict(roster.zoneMode == ZoneMode::Strict),
-      m_class(roster.conflictClass), m_team(roster.team), m_counts(m_n * m_n, 0),
-      m_kind(m_n * m_n, 0) {
+      m_firstFree(firstFreeRound), m_rest(std::max(0, rest)),
+      m_strict(roster.zoneMode == ZoneMode::Strict), m_team(roster.team),
+      m_counts(m_n * m_n, 0), m_kind(m_n * m_n, 0) {
     for (const int size : roster.teamSizes())
         m_cap.push_back(RoundBuilder::zoneCap(size, layout.heatCount()));
     long long pairs = 0;
@@ -27,6 +27,8 @@ SwapSearch::SwapSearch(DrawLayout& layout, const DrawRoster& roster, int firstFr
                 kind |= CountsSquare;
             if (a != b && roster.zoneMode == ZoneMode::Loose && roster.zoneMates(a, b))
                 kind |= LoosePenalty;
+            if (a != b && roster.conflicts(a, b))
+                kind |= Conflict;
             m_kind[pair(a, b)] = kind;
             pairs += (kind & CountsSquare) && a < b ? 1 : 0;
         }
@@ -37,7 +39,32 @@ SwapSearch::SwapSearch(DrawLayout& layout, const DrawRoster& roster, int firstFr
     // A meeting of zone mates costs more than the usual gain of spreading.
     const long long ceilingMean = pairs > 0 ? (meetings + pairs - 1) / pairs : 0;
     m_loosePenalty = 2 * ceilingMean + 2;
+    if (m_rest > 0) {
+        m_heatOf.assign(static_cast<std::size_t>(layout.roundCount()) * m_n, -1);
+        for (int r = 0; r < layout.roundCount(); ++r)
+            for (int h = 0; h < layout.heatCount(); ++h)
+                for (const int pilot : layout.rounds[static_cast<std::size_t>(r)][static_cast<std::size_t>(h)])
+                    heatOf(r, pilot) = h;
+    }
     countAll();
+}
+
+int SwapSearch::restBreaksAt(int round, int pilot, int heat) const {
+    const int heats = m_layout.heatCount();
+    const int rounds = m_layout.roundCount();
+    int breaks = 0;
+    // Flights d rounds apart are at least d * heats - (heats - 1) heats apart.
+    for (int d = 1; d * heats - (heats - 1) <= m_rest; ++d) {
+        if (round - d >= 0) {
+            const int before = heatOf(round - d, pilot);
+            breaks += before >= 0 && d * heats + heat - before <= m_rest ? 1 : 0;
+        }
+        if (round + d < rounds) {
+            const int after = heatOf(round + d, pilot);
+            breaks += after >= 0 && d * heats + after - heat <= m_rest ? 1 : 0;
+        }
+    }
+    return breaks;
 }
 
 void SwapSearch::countAll() {
@@ -49,6 +76,14 @@ void SwapSearch::countAll() {
                     ++m_counts[pair(heat[i], heat[j])];
                     ++m_counts[pair(heat[j], heat[i])];
                 }
+    m_restBreaks = 0;
+    if (m_rest > 0) {
+        for (int r = 0; r < m_layout.roundCount(); ++r)
+            for (int p = 0; p < static_cast<int>(m_n); ++p)
+                if (heatOf(r, p) >= 0)
+                    m_restBreaks += restBreaksAt(r, p, heatOf(r, p));
+        m_restBreaks /= 2; // each pair of flights seen from both
+    }
     m_cost = 0;
     for (std::size_t a = 0; a < m_n; ++a)
         for (std::size_t b = a + 1; b < m_n; ++b) {
@@ -66,8 +101,6 @@ bool SwapSearch::swapDelta(int round, int heatA, int slotA, int heatB, int slotB
     const DrawLayout::Heat& b = heats[static_cast<std::size_t>(heatB)];
     const int p = a[static_cast<std::size_t>(slotA)];
     const int q = b[static_cast<std::size_t>(slotB)];
-    const int classP = m_class[static_cast<std::size_t>(p)];
-    const int classQ = m_class[static_cast<std::size_t>(q)];
     const int teamP = m_team[static_cast<std::size_t>(p)];
     const int teamQ = m_team[static_cast<std::size_t>(q)];
     const bool checkTeams = m_strict && teamP != teamQ;
@@ -79,7 +112,7 @@ bool SwapSearch::swapDelta(int round, int heatA, int slotA, int heatB, int slotB
     for (const int x : a) {
         if (x == p)
             continue;
-        if (m_class[static_cast<std::size_t>(x)] == classQ)
+        if (m_kind[pair(q, x)] & Conflict)
             return false;
         teamQInA += m_team[static_cast<std::size_t>(x)] == teamQ ? 1 : 0;
         sum += lower(p, x) + raise(q, x);
@@ -87,7 +120,7 @@ bool SwapSearch::swapDelta(int round, int heatA, int slotA, int heatB, int slotB
     for (const int y : b) {
         if (y == q)
             continue;
-        if (m_class[static_cast<std::size_t>(y)] == classP)
+        if (m_kind[pair(p, y)] & Conflict)
             return false;
         teamPInB += m_team[static_cast<std::size_t>(y)] == teamP ? 1 : 0;
         sum += lower(q, y) + raise(p, y);
@@ -140,31 +173,44 @@ void SwapSearch::applySwap(int round, int heatA, int slotA, int heatB, int slotB
         }
     a[static_cast<std::size_t>(slotA)] = q;
     b[static_cast<std::size_t>(slotB)] = p;
+    if (m_rest > 0) {
+        heatOf(round, p) = heatB;
+        heatOf(round, q) = heatA;
+    }
 }
 
-bool SwapSearch::run(DrawRandom& random, long long budget, const Progress& progress,
-                     const std::atomic<bool>* cancel) {
+SwapSearch::Finish SwapSearch::run(DrawRandom& random, long long budget,
+                                   const KeepGoing& keepGoing) {
+    m_evaluations = 0;
     const int rounds = m_layout.roundCount();
     const int heats = m_layout.heatCount();
+    const auto atTarget = [&] { return m_restBreaks == 0 && m_cost <= m_target; };
+    if (atTarget())
+        return Finish::ReachedTarget;
     if (rounds <= m_firstFree || heats < 2 || budget <= 0)
-        return true;
+        return Finish::BudgetSpent;
     const auto freeRounds = static_cast<std::uint32_t>(rounds - m_firstFree);
     const long long keepBestFrom = budget - budget / 4;
     DrawLayout best;
     std::int64_t bestCost = 0;
+    long long bestBreaks = 0;
+    const auto better = [&] {
+        return m_restBreaks < bestBreaks || (m_restBreaks == bestBreaks && m_cost < bestCost);
+    };
     std::int64_t temperature = Cooling.temperatureAt(0, budget);
-    for (long long done = 0; done < budget; ++done) {
+    Finish finish = Finish::BudgetSpent;
+    long long done = 0;
+    for (; done < budget; ++done) {
         if (done % AnnealingSchedule::StepEvery == 0)
             temperature = Cooling.temperatureAt(done, budget);
-        if (done % ReportEvery == 0 && done > 0) {
-            if (cancel && cancel->load(std::memory_order_relaxed))
-                return false;
-            if (progress)
-                progress(done, budget);
+        if (done % ReportEvery == 0 && done > 0 && keepGoing && !keepGoing(done)) {
+            finish = Finish::Stopped;
+            break;
         }
         if (done == keepBestFrom) {
             best = m_layout;
             bestCost = m_cost;
+            bestBreaks = m_restBreaks;
         }
         const int round = m_firstFree + static_cast<int>(random.below(freeRounds));
         const int heatA = static_cast<int>(random.below(static_cast<std::uint32_t>(heats)));
@@ -182,22 +228,45 @@ bool SwapSearch::run(DrawRandom& random, long long budget, const Progress& progr
         std::int64_t delta = 0;
         if (!swapDelta(round, heatA, slotA, heatB, slotB, delta))
             continue;
-        if (delta > 0 && !AnnealingSchedule::acceptWorse(delta, temperature, random))
+        int restDelta = 0;
+        if (m_rest > 0) {
+            const int p = current[static_cast<std::size_t>(heatA)][static_cast<std::size_t>(slotA)];
+            const int q = current[static_cast<std::size_t>(heatB)][static_cast<std::size_t>(slotB)];
+            restDelta = restBreaksAt(round, p, heatB) - restBreaksAt(round, p, heatA) +
+                        restBreaksAt(round, q, heatA) - restBreaksAt(round, q, heatB);
+            // A rest kept stays kept; one mended is always taken.
+            if (restDelta > 0)
+                continue;
+        }
+        if (restDelta == 0 && delta > 0 &&
+            !AnnealingSchedule::acceptWorse(delta, temperature, random))
             continue;
         applySwap(round, heatA, slotA, heatB, slotB);
         m_cost += delta;
-        if (done > keepBestFrom && m_cost < bestCost) {
+        m_restBreaks += restDelta;
+        if (atTarget()) {
+            finish = Finish::ReachedTarget;
+            ++done;
+            break;
+        }
+        if (done > keepBestFrom && better()) {
             best = m_layout;
             bestCost = m_cost;
+            bestBreaks = m_restBreaks;
         }
     }
-    if (!best.rounds.empty() && bestCost < m_cost) {
+    m_evaluations = done;
+    if (finish == Finish::BudgetSpent && !best.rounds.empty() &&
+        (bestBreaks < m_restBreaks || (bestBreaks == m_restBreaks && bestCost < m_cost))) {
         m_layout = best;
+        if (m_rest > 0)
+            for (int r = 0; r < rounds; ++r)
+                for (int h = 0; h < heats; ++h)
+                    for (const int pilot : m_layout.rounds[static_cast<std::size_t>(r)][static_cast<std::size_t>(h)])
+                        heatOf(r, pilot) = h;
         countAll();
     }
-    if (progress)
-        progress(budget, budget);
-    return true;
+    return finish;
 }
 
 } // namespace rostrix

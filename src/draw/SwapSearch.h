@@ -4,7 +4,6 @@
 #include "draw/DrawRandom.h"
 #include "draw/DrawRoster.h"
 
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -15,33 +14,51 @@ namespace rostrix {
 // The cost is the sum of squared meeting counts over the pairs that may meet
 // plus, in the loose zone mode, a penalty per meeting of zone mates; a swap's
 // change of cost is worked out from the two heats alone. Swaps that would put
-// two pilots of one conflict class together or, in the strict zone mode,
-// overfill a zone's share of a heat are never made. Everything is integer and
-// the temperature follows the count of evaluations, so one seed gives one
-// result everywhere.
+// two conflicting pilots together or, in the strict zone mode, overfill a
+// zone's share of a heat are never made. With a rest of k heats, a swap that
+// brings a pilot's flights closer than that is never made either; breaks of
+// the rest in the start are mended on the way (swaps that lessen them are
+// always taken). Everything is integer and the temperature follows the
+// count of evaluations, so one seed gives one result everywhere.
 class SwapSearch {
 public:
     using Progress = std::function<void(long long done, long long budget)>;
+    // Asked every ReportEvery evaluations with the count done: false stops
+    // the search.
+    using KeepGoing = std::function<bool(long long done)>;
 
-    // The layout (complete and keeping the rules in the rounds from
-    // firstFreeRound on) is changed in place; rounds before firstFreeRound
-    // stay as they are but their meetings count.
-    SwapSearch(DrawLayout& layout, const DrawRoster& roster, int firstFreeRound);
+    enum class Finish {
+        BudgetSpent,   // every evaluation made
+        ReachedTarget, // no rest break left and the cost at the target
+        Stopped        // keepGoing said no (the layout is then half done)
+    };
+
+    // The layout (complete and keeping the frequency and zone rules in the
+    // rounds from firstFreeRound on) is changed in place; rounds before
+    // firstFreeRound stay as they are but their meetings count.
+    SwapSearch(DrawLayout& layout, const DrawRoster& roster, int firstFreeRound, int rest = 0);
 
     std::int64_t cost() const { return m_cost; }
+    // Flights of one pilot closer than the rest allows.
+    long long restBreaks() const { return m_restBreaks; }
 
-    // Makes `budget` evaluations (one per swap looked at) and leaves the
-    // layout at the cheapest state seen late in the search. Returns false
-    // when the cancel flag stopped it (the layout is then half done).
-    bool run(DrawRandom& random, long long budget, const Progress& progress,
-             const std::atomic<bool>* cancel);
+    // The search stops as soon as the cost is at most this with no rest
+    // break (a lower bound: nothing better exists).
+    void setTarget(std::int64_t target) { m_target = target; }
 
-    // Evaluations between two looks at the cancel flag and progress reports.
+    // Makes up to `budget` evaluations (one per swap looked at) and leaves
+    // the layout at the best state seen late in the search (fewest rest
+    // breaks, then lowest cost).
+    Finish run(DrawRandom& random, long long budget, const KeepGoing& keepGoing);
+    long long evaluations() const { return m_evaluations; }
+
+    // Evaluations between two looks at keepGoing.
     static constexpr long long ReportEvery = 1 << 16;
 
 private:
     static constexpr std::uint8_t CountsSquare = 1;
     static constexpr std::uint8_t LoosePenalty = 2;
+    static constexpr std::uint8_t Conflict = 4;
 
     std::size_t pair(int a, int b) const {
         return static_cast<std::size_t>(a) * m_n + static_cast<std::size_t>(b);
@@ -71,18 +88,31 @@ private:
                      int fallback) const;
     void applySwap(int round, int heatA, int slotA, int heatB, int slotB);
     void countAll();
+    // Flights of the pilot in other rounds too close to his flight in heat
+    // `heat` of `round`.
+    int restBreaksAt(int round, int pilot, int heat) const;
+    int& heatOf(int round, int pilot) {
+        return m_heatOf[static_cast<std::size_t>(round) * m_n + static_cast<std::size_t>(pilot)];
+    }
+    int heatOf(int round, int pilot) const {
+        return m_heatOf[static_cast<std::size_t>(round) * m_n + static_cast<std::size_t>(pilot)];
+    }
 
     DrawLayout& m_layout;
     std::size_t m_n;
     int m_firstFree;
+    int m_rest;
     bool m_strict;
-    std::vector<int> m_class;
     std::vector<int> m_team;
     std::vector<int> m_cap;     // per team, strict zone mode
     std::vector<int> m_counts;  // n x n meetings
-    std::vector<std::uint8_t> m_kind; // n x n: CountsSquare | LoosePenalty
+    std::vector<std::uint8_t> m_kind; // n x n: CountsSquare | LoosePenalty | Conflict
+    std::vector<int> m_heatOf;  // rounds x n, with a rest only
     std::int64_t m_loosePenalty = 0;
     std::int64_t m_cost = 0;
+    long long m_restBreaks = 0;
+    std::int64_t m_target = -1;
+    long long m_evaluations = 0;
 };
 
 } // namespace rostrix

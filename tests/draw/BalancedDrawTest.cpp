@@ -161,11 +161,11 @@ TEST(DrawFeasibilityTest, FrequencyAndStrictZoneRulesThatCannotBothHoldAreNamed)
     // of two may put only one there.
     const DrawRoster roster = rosterOf({0, 1, 2, 0}, {0, 0, 1, 1}, ZoneMode::Strict);
     const QStringList problems = DrawFeasibility::problems(roster, {3, 1});
-    ASSERT_EQ(problems.size(), 1);
-    EXPECT_TRUE(problems[0].startsWith(
-        QStringLiteral("The frequency and zone rules cannot both hold in one round; "
-                       "no heat was found for: Pilot ")))
-        << problems[0].toStdString();
+    EXPECT_EQ(problems,
+              QStringList{QStringLiteral(
+                  "The largest heat holds 3 places, but with the strict zone caps only 2 pilots "
+                  "can fill them; too large for the heats: Zone 1 (2 pilots, at most 1 a heat), "
+                  "Zone 2 (2 pilots, at most 1 a heat).")});
     EXPECT_TRUE(DrawFeasibility::problems(roster, {2, 2}).isEmpty());
 }
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "draw/DrawLayout.h"
+#include "draw/DrawRoster.h"
+#include "draw/DrawRules.h"
+#include "draw/Timekeepers.h"
+
+#include <QString>
+#include <vector>
+
+namespace rostrix {
+
+// One break of a rule in a draw. round and heat are 1-based (0 when the
+// break is not of one heat), pilot the pilot index (-1 when none).
+struct RuleBreak {
+    QString rule; // a RuleName
+    int round = 0;
+    int heat = 0;
+    int pilot = -1;
+    QString text;
+
+    bool operator==(const RuleBreak&) const = default;
+};
+
+// Every break of every rule in a draw, whoever made it (Generate, Balance, a
+// hand swap, an older contest file): pilots who may not share a heat (one
+// frequency, channels closer than the spacing), zone caps in the strict
+// zone mode, the rest, fair places and, with timekeepers on, the
+// timekeepers (a place without one, one who flies then or just before or
+// after, one timing two pilots at once, a timekeeper from another zone
+// where a zone mate was free, duty counts more than one apart).
+class RuleCheck {
+public:
+    // places: places per heat (0: the largest heat).
+    static std::vector<RuleBreak> check(const DrawLayout& layout, const DrawRoster& roster,
+                                        const DrawRules& rules, const Timekeepers& timekeepers,
+                                        int places = 0);
+
+    // Times a timekeeper timed a pilot he had timed before.
+    static int timekeeperRepeats(const DrawLayout& layout, const Timekeepers& timekeepers);
+};
+
+} // namespace rostrix
