@@ -219,6 +219,19 @@ int RoundBuilder::breaksOf(const Attempt& attempt, std::size_t heat) const {
     return breaks;
 }
 
+int RoundBuilder::pilotInBreak(const Attempt& attempt, std::size_t heat, DrawRandom& random) const {
+    const DrawLayout::Heat& members = attempt.heats[heat];
+    std::vector<int> breaking;
+    for (const int pilot : members) {
+        const int team = cappedTeam(pilot);
+        if (conflictsIn(attempt, pilot, heat, -1) > 0 ||
+            (team != DrawRoster::NoTeam && attempt.teamsIn[heat][at(team)] > m_caps[at(team)]))
+            breaking.push_back(pilot);
+    }
+    const std::vector<int>& from = breaking.empty() ? members : breaking;
+    return from[random.below(static_cast<std::uint32_t>(from.size()))];
+}
+
 int RoundBuilder::swapDelta(const Attempt& attempt, int p, std::size_t a, int q,
                             std::size_t b) const {
     int delta = conflictsIn(attempt, q, a, p) - conflictsIn(attempt, p, a, p) +
@@ -269,14 +282,19 @@ bool RoundBuilder::repair(Attempt& attempt, DrawRandom& random) const {
         const DrawLayout::Heat& heatB = attempt.heats[b];
         if (heatA.empty() || heatB.empty())
             continue;
-        const std::size_t slotA = random.below(static_cast<std::uint32_t>(heatA.size()));
-        const std::size_t slotB = random.below(static_cast<std::uint32_t>(heatB.size()));
-        const int p = heatA[slotA];
-        const int q = heatB[slotB];
+        // A pilot of heat a who is in a break, and half the time a partner
+        // in heat b of his own frequency: such swaps leave the frequencies
+        // as they are and only move the zones.
+        const int p = pilotInBreak(attempt, a, random);
+        int q = heatB[random.below(static_cast<std::uint32_t>(heatB.size()))];
+        if (random.below(2) == 0)
+            for (const int member : heatB)
+                if (m_roster.conflictClass[at(member)] == m_roster.conflictClass[at(p)])
+                    q = member;
         const int delta = swapDelta(attempt, p, a, q, b);
-        // Sideways moves always, worse ones now and then, so the search
+        // Sideways moves always, a step worse now and then, so the search
         // walks off plateaus.
-        if (delta > 0 && random.below(32) != 0)
+        if (delta > 1 || (delta == 1 && random.below(64) != 0))
             continue;
         remove(attempt, p, a);
         remove(attempt, q, b);

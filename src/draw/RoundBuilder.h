@@ -54,6 +54,8 @@ private:
     // change places.
     int swapDelta(const Attempt& attempt, int p, std::size_t a, int q, std::size_t b) const;
     int breaksOf(const Attempt& attempt, std::size_t heat) const;
+    // A pilot of the heat in a break (any member when none is).
+    int pilotInBreak(const Attempt& attempt, std::size_t heat, DrawRandom& random) const;
     // The pilot's capped team, or NoTeam when no cap applies to him.
     int cappedTeam(int pilot) const;
 
