@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
-  libxlsxwriter-dev
+  libxlsxwriter-dev libminizip-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   python3-openpyxl python3-xlrd
   xvfb xauth

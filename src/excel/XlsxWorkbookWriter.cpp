@@ -1,11 +1,13 @@
 #include "excel/XlsxWorkbookWriter.h"
 
+#include "core/FileErrorCause.h"
 #include "core/TextFile.h"
 #include "core/WriteErrors.h"
 #include "excel/ExportFailure.h"
 #include "excel/FormulaEvaluator.h"
 #include "excel/PrintEstimate.h"
 #include "excel/R1C1Formula.h"
+#include "excel/XlsxPackageCheck.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,6 +40,15 @@ constexpr uint8_t PaperA4 = 9;
         QStringLiteral("Cannot save %1: %2").arg(QDir::toNativeSeparators(path), reason));
 }
 
+FileError incompleteWorkbook(const QString& problem) {
+    return FileErrorCause::explained(
+        FileError::deviceIoError(),
+        QStringLiteral("the new workbook came out incomplete (%1), so it was not saved and the "
+                       "old file is unchanged.")
+            .arg(problem),
+        QStringLiteral("The disk may be full: free some space or save to another drive."));
+}
+
 uint8_t alignmentOf(CellFormat::Align align) {
     switch (align) {
     case CellFormat::Align::Left:
@@ -55,9 +66,15 @@ uint8_t alignmentOf(CellFormat::Align align) {
 // One libxlsxwriter workbook being written, with its formats.
 class XlsxFile {
 public:
-    XlsxFile(const QString& path, const QString& target) : m_target(target) {
+    XlsxFile(const QString& path, const QString& target)
+        : m_target(target), m_partsFolder(QFile::encodeName(QFileInfo(path).absolutePath())) {
         const QByteArray name = QFile::encodeName(path);
-        m_book = workbook_new(name.constData());
+        // The library builds every part in a temporary file first. Those go
+        // beside the workbook, on the disk the save is checked on, instead
+        // of into the system's temporary folder, which may be full or small.
+        lxw_workbook_options options{};
+        options.tmpdir = m_partsFolder.data();
+        m_book = workbook_new_opt(name.constData(), &options);
         if (!m_book)
             failSave(target, QStringLiteral("the file cannot be created"));
     }
@@ -236,6 +253,7 @@ private:
 
     lxw_workbook* m_book = nullptr;
     QString m_target;
+    QByteArray m_partsFolder;
     std::vector<std::pair<CellFormat, lxw_format*>> m_formats;
 };
 
@@ -279,6 +297,11 @@ void XlsxWorkbookWriter::write(const Workbook& workbook, const QString& path) {
         for (int i = 0; i < workbook.sheetCount(); ++i)
             file.addSheet(workbook.sheet(i), i == active);
         file.close();
+        // A part the library could not write whole leaves no error behind:
+        // the package is read back, and the old workbook stays unless the
+        // new one is complete.
+        if (const auto problem = XlsxPackageCheck::problemIn(temporaryPath))
+            return incompleteWorkbook(*problem);
         return std::nullopt;
     };
     if (const auto error = TextFile::writeAtomicallyWith(path, produce))

@@ -47,10 +47,14 @@ public:
         return write(name, bytes);
     }
 
-    CliRun run(const QStringList& arguments) const {
+    // extra holds environment variables to set for this run only.
+    CliRun run(const QStringList& arguments,
+               const QMap<QString, QString>& extra = QMap<QString, QString>()) const {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
+        for (auto it = extra.cbegin(); it != extra.cend(); ++it)
+            environment.insert(it.key(), it.value());
         process.setProcessEnvironment(environment);
         process.start(program(), arguments);
         CliRun result;

@@ -1,5 +1,6 @@
 #include "cli/CliTestSupport.h"
 #include "core/SmallDisk.h"
+#include "excel/XlsxPackageCheck.h"
 
 #include <QFileInfo>
 #include <QMap>
@@ -112,4 +113,23 @@ TEST(WriteFailureTest, AFullDiskKeepsEveryOldFile) {
                    {"--xlsx", book, full},
                    {"--xlsx", disk.path(QStringLiteral("new.xlsx")), full}},
                   {disk.path(QString())});
+}
+
+// The workbook's parts are built in temporary files; a full system
+// temporary folder once emptied every part while the run said "saved".
+TEST(WriteFailureTest, AFullTemporaryFolderStillGivesAWholeWorkbook) {
+    SmallDisk disk;
+    if (!disk.available())
+        GTEST_SKIP() << disk.unavailableReason().toStdString();
+    disk.fill();
+    CliSandbox sandbox;
+    const QString book = sandbox.write(QStringLiteral("cup.xlsx"), "old workbook");
+    const QString full = disk.path(QString());
+    const CliRun run = sandbox.run(
+        {QStringLiteral("generate"), sixPilotRoster(sandbox), QStringLiteral("--xlsx"), book},
+        {{QStringLiteral("TMPDIR"), full}, {QStringLiteral("TMP"), full},
+         {QStringLiteral("TEMP"), full}});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("Workbook saved to"))) << run.out.toStdString();
+    EXPECT_EQ(XlsxPackageCheck::problemIn(book), std::nullopt);
 }
