@@ -28,6 +28,9 @@ public:
     virtual int close(int descriptor) = 0;
     // Replaces to with from in one step.
     virtual int rename(const QByteArray& from, const QByteArray& to) = 0;
+    // Swaps two existing names in one step (EINVAL where the file system
+    // cannot).
+    virtual int exchange(const QByteArray& first, const QByteArray& second) = 0;
     virtual int remove(const QByteArray& path) = 0;
     // Puts a folder's entries (a rename) on the disk.
     virtual int syncFolder(const QByteArray& folder) = 0;

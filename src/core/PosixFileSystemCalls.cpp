@@ -75,6 +75,11 @@ int PosixFileSystemCalls::rename(const QByteArray& from, const QByteArray& to) {
     return resultOf(::rename(from.constData(), to.constData()));
 }
 
+int PosixFileSystemCalls::exchange(const QByteArray& first, const QByteArray& second) {
+    return resultOf(::renameat2(AT_FDCWD, first.constData(), AT_FDCWD, second.constData(),
+                                RENAME_EXCHANGE));
+}
+
 int PosixFileSystemCalls::remove(const QByteArray& path) {
     return resultOf(::unlink(path.constData()));
 }

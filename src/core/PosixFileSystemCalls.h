@@ -17,6 +17,7 @@ public:
     int sync(int descriptor) override;
     int close(int descriptor) override;
     int rename(const QByteArray& from, const QByteArray& to) override;
+    int exchange(const QByteArray& first, const QByteArray& second) override;
     int remove(const QByteArray& path) override;
     int syncFolder(const QByteArray& folder) override;
 };

@@ -39,6 +39,17 @@ FileError ReadErrors::tooManyLinks() {
     return FileErrorCause::tooManyLinks(QStringLiteral("Choose another file."));
 }
 
+FileError ReadErrors::tooLarge(qint64 largestSize) {
+    return FileErrorCause::explained(
+        FileError::pathAccessError(),
+        QStringLiteral("the file is larger than the %1 this program reads of its kind, so it "
+                       "was not read.")
+            .arg(largestSize >= 1024 * 1024
+                     ? QStringLiteral("%1 MB").arg(largestSize / (1024 * 1024))
+                     : QStringLiteral("%1 bytes").arg(largestSize)),
+        QStringLiteral("Check that it is the right file."));
+}
+
 FileError ReadErrors::deviceError(int errorNumber) {
     return FileErrorCause::deviceError(errorNumber, {});
 }

@@ -15,6 +15,8 @@ public:
     static FileError permissionDenied();
     static FileError notRegularFile();
     static FileError tooManyLinks();
+    // A file larger than the program reads of its kind.
+    static FileError tooLarge(qint64 largestSize);
     // A failure of the device itself, with the system's own words.
     static FileError deviceError(int errorNumber);
 

@@ -1,6 +1,7 @@
 #include "core/SafeFileWriter.h"
 
 #include "core/RosterInUse.h"
+#include "core/SaveLeftovers.h"
 #include "core/WriteErrors.h"
 
 #include <QFile>
@@ -15,8 +16,6 @@ namespace {
 
 // Links followed before a name counts as an endless chain, as the system does.
 constexpr int MaxLinksFollowed = 40;
-// The name of the temporary file beside the target; mkstemp fills the Xs.
-const QByteArray TemporaryName = QByteArrayLiteral("/.rostrix-save-XXXXXX");
 
 QByteArray folderOf(const QByteArray& path) {
     const qsizetype slash = path.lastIndexOf('/');
@@ -61,6 +60,18 @@ struct SafeFileWriter::Plan {
     mode_t mode = 0;
     uid_t owner = 0;
     gid_t group = 0;
+};
+
+// A temporary file written in full beside its target, waiting to be put in
+// place, and locked so no other save takes it for a leftover.
+struct SafeFileWriter::Staged {
+    Plan plan;
+    QByteArray temporary;
+    int holder = -1;
+    std::optional<FileStamp> unchangedSince;
+    // writeSet: the temporary name now holds the old file, swapped out.
+    bool swapped = false;
+    int oldHolder = -1;
 };
 
 SafeFileWriter::SafeFileWriter(FileSystemCalls& calls) : m_calls(calls) {}
@@ -125,11 +136,16 @@ std::optional<FileError> SafeFileWriter::checkTarget(const QString& path, Target
 }
 
 std::optional<FileError> SafeFileWriter::write(const QString& path, const QByteArray& bytes,
-                                               Target target) const {
+                                               Target target,
+                                               const std::optional<FileStamp>& unchangedSince) const {
     std::variant<Plan, FileError> planned = plan(path, target);
     if (const FileError* error = std::get_if<FileError>(&planned))
         return *error;
-    return replace(std::get<Plan>(planned), bytes, nullptr);
+    std::variant<Staged, FileError> staged = stage(std::get<Plan>(planned), bytes, nullptr);
+    if (const FileError* error = std::get_if<FileError>(&staged))
+        return *error;
+    std::get<Staged>(staged).unchangedSince = unchangedSince;
+    return commit(std::get<Staged>(staged));
 }
 
 std::optional<FileError> SafeFileWriter::writeWith(const QString& path, const Producer& produce,
@@ -137,18 +153,25 @@ std::optional<FileError> SafeFileWriter::writeWith(const QString& path, const Pr
     std::variant<Plan, FileError> planned = plan(path, target);
     if (const FileError* error = std::get_if<FileError>(&planned))
         return *error;
-    return replace(std::get<Plan>(planned), QByteArray(), &produce);
+    std::variant<Staged, FileError> staged = stage(std::get<Plan>(planned), QByteArray(), &produce);
+    if (const FileError* error = std::get_if<FileError>(&staged))
+        return *error;
+    return commit(std::get<Staged>(staged));
 }
 
-std::optional<FileError> SafeFileWriter::replace(const Plan& plan, const QByteArray& bytes,
-                                                 const Producer* produce) const {
-    QByteArray temporary = plan.folder + TemporaryName;
+std::variant<SafeFileWriter::Staged, FileError>
+SafeFileWriter::stage(const Plan& plan, const QByteArray& bytes, const Producer* produce) const {
+    SaveLeftovers::removeStale(plan.folder);
+    Staged staged;
+    staged.plan = plan;
+    staged.temporary = SaveLeftovers::temporaryTemplate(plan.folder);
     int descriptor = -1;
-    if (const int error = m_calls.makeTemporary(temporary, descriptor))
+    if (const int error = m_calls.makeTemporary(staged.temporary, descriptor))
         // The folder was there a moment ago: a file it cannot take (as in
         // the system's process folder) is a folder we may not write in.
         return error == ENOENT ? WriteErrors::permissionDenied()
                                : WriteErrors::forErrorNumber(error);
+    staged.holder = SaveLeftovers::hold(staged.temporary);
 
     int error = 0;
     if (produce) {
@@ -158,16 +181,16 @@ std::optional<FileError> SafeFileWriter::replace(const Plan& plan, const QByteAr
         descriptor = -1;
         std::optional<FileError> failure;
         try {
-            failure = (*produce)(QFile::decodeName(temporary));
+            failure = (*produce)(QFile::decodeName(staged.temporary));
         } catch (...) {
-            m_calls.remove(temporary);
+            discard(staged);
             throw;
         }
         if (failure) {
-            m_calls.remove(temporary);
-            return failure;
+            discard(staged);
+            return *failure;
         }
-        error = m_calls.openForWriting(temporary, descriptor);
+        error = m_calls.openForWriting(staged.temporary, descriptor);
     } else {
         error = writeAll(descriptor, bytes);
     }
@@ -175,18 +198,116 @@ std::optional<FileError> SafeFileWriter::replace(const Plan& plan, const QByteAr
         error = finish(plan, descriptor);
         descriptor = -1; // finish closes it, whatever its result
     }
-    if (error == 0)
-        error = m_calls.rename(temporary, plan.target);
     if (error != 0) {
         if (descriptor >= 0)
             m_calls.close(descriptor);
-        m_calls.remove(temporary);
+        discard(staged);
         return WriteErrors::forErrorNumber(error);
     }
+    return staged;
+}
+
+void SafeFileWriter::discard(Staged& staged) const {
+    m_calls.remove(staged.temporary);
+    SaveLeftovers::release(staged.holder);
+    staged.holder = -1;
+}
+
+std::optional<FileError> SafeFileWriter::commit(Staged& staged) const {
+    // As late as can be: a file changed since it was read stays as it is.
+    if (staged.unchangedSince &&
+        !staged.unchangedSince->matches(FileStamp::ofFile(QFile::decodeName(staged.plan.target)))) {
+        discard(staged);
+        return WriteErrors::changedSinceRead();
+    }
+    if (const int error = m_calls.rename(staged.temporary, staged.plan.target)) {
+        discard(staged);
+        return WriteErrors::forErrorNumber(error);
+    }
+    SaveLeftovers::release(staged.holder);
+    staged.holder = -1;
     // The new file is in place; syncing the folder only makes the rename
     // last through a power cut, so its failure is no failure of the save.
-    m_calls.syncFolder(plan.folder);
+    m_calls.syncFolder(staged.plan.folder);
     return std::nullopt;
+}
+
+int SafeFileWriter::putInPlace(Staged& staged) const {
+    if (!staged.plan.exists)
+        return m_calls.rename(staged.temporary, staged.plan.target);
+    // Swapping the two names keeps the old file under the temporary name,
+    // locked so no other save removes it, until the whole set is in place.
+    staged.oldHolder = SaveLeftovers::hold(staged.plan.target);
+    const int error = m_calls.exchange(staged.temporary, staged.plan.target);
+    if (error == 0) {
+        staged.swapped = true;
+        return 0;
+    }
+    SaveLeftovers::release(staged.oldHolder);
+    staged.oldHolder = -1;
+    // A file system that cannot swap names gets a plain replacement, which
+    // cannot be taken back.
+    if (error == EINVAL || error == ENOSYS || error == EOPNOTSUPP)
+        return m_calls.rename(staged.temporary, staged.plan.target);
+    return error;
+}
+
+int SafeFileWriter::takeBack(Staged& staged) const {
+    if (!staged.plan.exists)
+        return m_calls.remove(staged.plan.target);
+    if (!staged.swapped)
+        return EINVAL; // replaced without a way back
+    const int error = m_calls.exchange(staged.temporary, staged.plan.target);
+    if (error == 0)
+        staged.swapped = false;
+    return error;
+}
+
+SafeFileWriter::SetResult SafeFileWriter::writeSet(const QList<Part>& parts, Target target) const {
+    SetResult result;
+    result.replaced = QList<bool>(parts.size(), false);
+    QList<Staged> staged;
+    const auto fail = [&](int part, const FileError& error) {
+        for (Staged& done : staged) {
+            // An old file that could not be put back stays under its
+            // temporary name rather than being lost as well.
+            if (done.swapped)
+                SaveLeftovers::release(done.holder);
+            else
+                discard(done);
+        }
+        result.error = error;
+        result.failedPart = part;
+        return result;
+    };
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        std::variant<Plan, FileError> planned = plan(parts[i].path, target);
+        if (const FileError* error = std::get_if<FileError>(&planned))
+            return fail(static_cast<int>(i), *error);
+        std::variant<Staged, FileError> written = stage(std::get<Plan>(planned), parts[i].bytes, nullptr);
+        if (const FileError* error = std::get_if<FileError>(&written))
+            return fail(static_cast<int>(i), *error);
+        staged.append(std::get<Staged>(std::move(written)));
+    }
+    for (qsizetype i = 0; i < staged.size(); ++i) {
+        if (const int error = putInPlace(staged[i])) {
+            for (qsizetype back = i - 1; back >= 0; --back)
+                result.replaced[back] = takeBack(staged[back]) != 0;
+            for (qsizetype back = 0; back < i; ++back)
+                SaveLeftovers::release(staged[back].oldHolder);
+            return fail(static_cast<int>(i), WriteErrors::forErrorNumber(error));
+        }
+        result.replaced[i] = true;
+    }
+    // Every part is in place: the old files swapped out go.
+    for (Staged& done : staged) {
+        if (done.swapped)
+            m_calls.remove(done.temporary);
+        SaveLeftovers::release(done.oldHolder);
+        SaveLeftovers::release(done.holder);
+        m_calls.syncFolder(done.plan.folder);
+    }
+    return result;
 }
 
 int SafeFileWriter::writeAll(int descriptor, const QByteArray& bytes) const {

@@ -29,7 +29,8 @@ FileError TextFile::openErrorFor(const QString& path, bool forWriting) {
     return FileError::pathAccessError();
 }
 
-TextFile::ReadResult TextFile::readBytes(const QString& path) {
+TextFile::ReadResult TextFile::readBytes(const QString& path, FileStamp* stamp,
+                                         qint64 largestSize) {
     if (path.isEmpty())
         return FileError::badFileName();
     // Opened without waiting, so a pipe's name cannot hold the program up;
@@ -43,6 +44,10 @@ TextFile::ReadResult TextFile::readBytes(const QString& path) {
         ::close(descriptor);
         return ReadErrors::notRegularFile();
     }
+    if (largestSize >= 0 && info.st_size > largestSize) {
+        ::close(descriptor);
+        return ReadErrors::tooLarge(largestSize);
+    }
     QFile file;
     if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(descriptor);
@@ -51,6 +56,13 @@ TextFile::ReadResult TextFile::readBytes(const QString& path) {
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return FileError::deviceIoError();
+    // A file that grew while it was read is refused all the same.
+    if (largestSize >= 0 && bytes.size() > largestSize)
+        return ReadErrors::tooLarge(largestSize);
+    if (stamp)
+        *stamp = FileStamp::of(bytes, QDateTime::fromMSecsSinceEpoch(
+                                          static_cast<qint64>(info.st_mtim.tv_sec) * 1000 +
+                                          info.st_mtim.tv_nsec / 1000000));
     return bytes;
 }
 

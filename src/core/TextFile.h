@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/FileError.h"
+#include "core/FileStamp.h"
 #include "core/SafeFileWriter.h"
 
 #include <QByteArray>
@@ -19,7 +20,11 @@ class TextFile {
 public:
     using ReadResult = std::variant<QByteArray, FileError>;
 
-    static ReadResult readBytes(const QString& path);
+    // Reads the whole file. stamp, when given, receives what the file held
+    // (see FileStamp). A file larger than largestSize bytes (when not
+    // negative) is refused before anything of it is read.
+    static ReadResult readBytes(const QString& path, FileStamp* stamp = nullptr,
+                                qint64 largestSize = -1);
     // Reads and decodes (UTF-8, else Windows-1252).
     static std::variant<QString, FileError> readText(const QString& path);
 

@@ -54,6 +54,18 @@ FileError WriteErrors::tooManyLinks() {
     return FileErrorCause::tooManyLinks(QStringLiteral("Choose another file name."));
 }
 
+FileError WriteErrors::changedSinceRead() {
+    return FileErrorCause::explained(
+        FileError::pathAccessError(),
+        QStringLiteral("the file was changed on the disk after it was read, and was not written "
+                       "over, so the other change is kept."),
+        QStringLiteral("Save under another name, or open the file again."));
+}
+
+bool WriteErrors::isChangedSinceRead(const FileError& error) {
+    return error == changedSinceRead();
+}
+
 FileError WriteErrors::deviceError(int errorNumber) {
     return FileErrorCause::deviceError(errorNumber, QStringLiteral("The old file is unchanged."));
 }

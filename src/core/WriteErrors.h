@@ -18,6 +18,10 @@ public:
     static FileError nameTooLong();
     static FileError rosterInUse();
     static FileError tooManyLinks();
+    // The file was read at the start and has been changed on the disk since
+    // (by another program or another run): it is not written over.
+    static FileError changedSinceRead();
+    static bool isChangedSinceRead(const FileError& error);
     // A failure of the device itself, with the system's own words.
     static FileError deviceError(int errorNumber);
 

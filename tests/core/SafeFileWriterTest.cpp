@@ -1,6 +1,8 @@
 #include "core/PosixFileSystemCalls.h"
 #include "core/RosterInUse.h"
 #include "core/SafeFileWriter.h"
+#include "core/SaveLeftovers.h"
+#include "core/TextFile.h"
 #include "core/SmallDisk.h"
 #include "core/WriteErrors.h"
 
@@ -10,8 +12,13 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <functional>
 #include <stdexcept>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace rostrix;
 using rostrix::testing::SmallDisk;
@@ -262,6 +269,99 @@ TEST_F(SafeFileWriterTest, AProducerWritesTheTemporaryFileByName) {
     EXPECT_EQ(SafeFileWriter(calls).writeWith(file, produce), WriteErrors::diskFull());
     EXPECT_EQ(bytesOf(file), "workbook");
     EXPECT_EQ(entries(), QStringList{"book.xlsx"});
+}
+
+TEST_F(SafeFileWriterTest, AFileChangedSinceItWasReadIsNotWrittenOver) {
+    const QString file = path(QStringLiteral("cup.rxc"));
+    struct Case {
+        const char* what;
+        std::function<void()> meanwhile;
+        bool written;
+    };
+    const Case cases[] = {
+        {"nothing happened", [] {}, true},
+        {"saved again with the same bytes", [&] { put(file, "as read"); }, true},
+        {"edited to other bytes of the same size", [&] { put(file, "as reap"); }, false},
+        {"edited and grown", [&] { put(file, "as read, and more"); }, false},
+        {"removed", [&] { QFile::remove(file); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        put(file, "as read");
+        FileStamp stamp;
+        ASSERT_TRUE(std::holds_alternative<QByteArray>(TextFile::readBytes(file, &stamp)));
+        const QByteArray before = bytesOf(file);
+        c.meanwhile();
+        const QByteArray meanwhile = QFile::exists(file) ? bytesOf(file) : QByteArray("<gone>");
+        const std::optional<FileError> error =
+            SafeFileWriter().write(file, "redrawn", SafeFileWriter::Target::Ordinary, stamp);
+        if (c.written) {
+            EXPECT_EQ(error, std::nullopt);
+            EXPECT_EQ(bytesOf(file), "redrawn");
+        } else {
+            EXPECT_EQ(error, WriteErrors::changedSinceRead());
+            EXPECT_EQ(QFile::exists(file) ? bytesOf(file) : QByteArray("<gone>"), meanwhile);
+        }
+        EXPECT_EQ(entries().filter(QStringLiteral(".rostrix-save-")), QStringList());
+    }
+    EXPECT_TRUE(WriteErrors::changedSinceRead().description.contains(
+        QStringLiteral("changed on the disk after it was read")));
+}
+
+// A save killed half-way leaves its temporary file; the next save into the
+// folder removes it once no process holds it, and touches nothing else.
+TEST_F(SafeFileWriterTest, LeftoversOfKilledSavesGoWithTheNextSave) {
+    const QString target = path(QStringLiteral("cup.xlsx"));
+    put(target, "old workbook");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Killed while the library writes its temporary file.
+        SafeFileWriter().writeWith(target, [](const QString& temporary) -> std::optional<FileError> {
+            QFile out(temporary);
+            if (out.open(QIODevice::WriteOnly))
+                out.write(QByteArray(100000, 'w'));
+            out.close();
+            ::_exit(9);
+        });
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_EQ(WEXITSTATUS(status), 9);
+    const QStringList killed = entries().filter(QStringLiteral(".rostrix-save-"));
+    ASSERT_EQ(killed.size(), 1);
+
+    const auto makeOld = [&](const QString& name) {
+        const struct timespec times[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path(name)).constData(), times, 0), 0);
+    };
+    makeOld(killed.first());
+    // Files that only look alike, a leftover a running save still holds,
+    // and one made a moment ago stay.
+    const QStringList others = {QStringLiteral(".rostrix-save-abc"),
+                                QStringLiteral("rostrix-save-AbC123"),
+                                QStringLiteral(".rostrix-save-AbC12!"),
+                                QStringLiteral(".rostrix-save-Held01"),
+                                QStringLiteral(".rostrix-save-Young1")};
+    for (const QString& name : others) {
+        put(path(name), "someone's");
+        if (name != QStringLiteral(".rostrix-save-Young1"))
+            makeOld(name);
+    }
+    QDir(folder()).mkdir(QStringLiteral(".rostrix-save-Folder"));
+    makeOld(QStringLiteral(".rostrix-save-Folder"));
+    const int held = SaveLeftovers::hold(QFile::encodeName(path(QStringLiteral(".rostrix-save-Held01"))));
+    ASSERT_GE(held, 0);
+
+    EXPECT_EQ(SafeFileWriter().write(path(QStringLiteral("other.txt")), "new"), std::nullopt);
+    SaveLeftovers::release(held);
+    QStringList expected = others + QStringList{QStringLiteral(".rostrix-save-Folder"),
+                                                QStringLiteral("cup.xlsx"),
+                                                QStringLiteral("other.txt")};
+    expected.sort();
+    EXPECT_EQ(entries(), expected);
+    EXPECT_EQ(bytesOf(target), "old workbook");
 }
 
 TEST(SafeFileWriterFullDiskTest, AFullDiskKeepsTheOldFileSmallOrLarge) {
