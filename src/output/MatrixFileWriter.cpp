@@ -1,6 +1,7 @@
 #include "output/MatrixFileWriter.h"
 
-#include "core/TextFile.h"
+#include "core/SafeFileWriter.h"
+#include "core/TextCodec.h"
 #include "output/CardText.h"
 #include "output/HeatCardBuilder.h"
 #include "output/RoundCardBuilder.h"
@@ -58,15 +59,12 @@ std::optional<QString> builtText(const std::variant<QString, FileError>& built,
     return std::get<QString>(built);
 }
 
-// Writes the text plus the file's own line end; on failure reports it under
-// the builder's name and returns false.
-bool writeCardFile(const QString& path, const QString& text, const QString& procedure,
-                   StatusSink& sink, MatrixSaveResult& result) {
-    if (auto error = TextFile::writeTextAtomically(path, text + CardText::lineEnd())) {
-        reportFailure(error->textFor(procedure), sink, result);
-        return false;
-    }
-    return true;
+// The heat-card file could not be put in place after the matrix file was,
+// and the system refused to put the old matrix file back: says so.
+QString mismatchText(const QString& matrixFile) {
+    return QStringLiteral(" The new matrix file %1 is in place, but the heat-card file still "
+                          "holds the earlier heat cards: save the matrix again.")
+        .arg(QDir::toNativeSeparators(matrixFile));
 }
 
 } // namespace
@@ -85,7 +83,8 @@ QString MatrixFileWriter::heatCardFileName(const QString& matrixFileName) {
 }
 
 MatrixSaveResult MatrixFileWriter::save(const GeneratedContest& contest, const ContestInfo& info,
-                                        const QString& fileName, StatusSink& sink) {
+                                        const QString& fileName, StatusSink& sink,
+                                        FileSystemCalls& calls) {
     MatrixSaveResult result;
     if (fileName.isEmpty()) {
         reportFailure(FileError::badFileName().textFor(procedureName()), sink, result);
@@ -99,9 +98,6 @@ MatrixSaveResult MatrixFileWriter::save(const GeneratedContest& contest, const C
         return result;
     result.roundCardText = *roundCards;
     sink.setInfoText(result.roundCardText);
-    if (!writeCardFile(fileName, result.roundCardText, roundProcedure, sink, result))
-        return result;
-    result.matrixFileWritten = true;
 
     result.heatCardPath = heatCardFileName(fileName);
     const QString heatProcedure = HeatCardBuilder::procedureName();
@@ -110,9 +106,23 @@ MatrixSaveResult MatrixFileWriter::save(const GeneratedContest& contest, const C
     if (!heatCards)
         return result;
     result.heatCardText = *heatCards;
-    sink.setInfoText(result.heatCardText);
-    result.heatCardFileWritten =
-        writeCardFile(result.heatCardPath, result.heatCardText, heatProcedure, sink, result);
+
+    // Both files or neither: a matrix file beside heat cards of another
+    // draw would send pilots to the wrong heats.
+    const SafeFileWriter::SetResult written = SafeFileWriter(calls).writeSet(
+        {{fileName, TextCodec::encodeUtf8(result.roundCardText + CardText::lineEnd())},
+         {result.heatCardPath, TextCodec::encodeUtf8(result.heatCardText + CardText::lineEnd())}});
+    result.matrixFileWritten = written.replaced.value(0);
+    result.heatCardFileWritten = written.replaced.value(1);
+    if (!written.error || written.failedPart == 1)
+        sink.setInfoText(result.heatCardText);
+    if (written.error) {
+        QString text = written.error->textFor(written.failedPart == 0 ? roundProcedure
+                                                                      : heatProcedure);
+        if (result.matrixFileWritten)
+            text += mismatchText(fileName);
+        reportFailure(text, sink, result);
+    }
     return result;
 }
 

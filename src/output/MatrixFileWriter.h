@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ContestInfo.h"
+#include "core/FileSystemCalls.h"
 #include "core/GeneratedContest.h"
 #include "core/StatusSink.h"
 
@@ -22,8 +23,8 @@ struct MatrixSaveResult {
 };
 
 // Saves the generated matrix as two UTF-8 text files with CR LF line ends:
-// the round cards with the file gap, and beside it the heat cards. Each file
-// is written through a temporary file and renamed into place.
+// the round cards with the file gap, and beside it the heat cards. Both are
+// written through temporary files and put in place together.
 class MatrixFileWriter {
 public:
     // Name used in the status-line error text for failures outside the builders.
@@ -39,12 +40,15 @@ public:
     // "-Heat Card.txt" is appended. The folder never changes.
     static QString heatCardFileName(const QString& matrixFileName);
 
-    // Writes the matrix file and then the heat-card file. The info log gets
-    // the round cards and then the heat cards as each is built; a failure
-    // puts its error text in the status line and stops. A round-card failure
-    // writes neither file; a heat-card failure keeps the matrix file.
+    // Writes the matrix file and the heat-card file together: both are
+    // replaced or neither is. The info log gets the round cards once they
+    // are built and the heat cards once their file could be written (or
+    // failed on its own); a failure puts its error text, under the name of
+    // the step it belongs to, in the status line. calls are the file steps
+    // (the system's, unless a test makes one fail).
     static MatrixSaveResult save(const GeneratedContest& contest, const ContestInfo& info,
-                                 const QString& fileName, StatusSink& sink);
+                                 const QString& fileName, StatusSink& sink,
+                                 FileSystemCalls& calls = FileSystemCalls::system());
 };
 
 } // namespace rostrix

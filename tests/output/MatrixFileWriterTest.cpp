@@ -1,6 +1,7 @@
 #include "output/MatrixFileWriter.h"
 
 #include "core/MessageLog.h"
+#include "core/PosixFileSystemCalls.h"
 #include "core/TextFile.h"
 #include "output/CardFixtures.h"
 #include "output/HeatCardBuilder.h"
@@ -27,6 +28,31 @@ QString cardText(const std::variant<QString, FileError>& result) {
     const auto* text = std::get_if<QString>(&result);
     return text != nullptr ? *text : QString();
 }
+
+// The system's file calls, but putting a file in place (a rename or a swap
+// of names) fails at the given one (counted from 1), and at every later one
+// too when asked, with ENOSPC, as a full folder can make it.
+class FailingPlacement : public PosixFileSystemCalls {
+public:
+    FailingPlacement(int failing, bool laterToo) : m_failing(failing), m_laterToo(laterToo) {}
+
+    int rename(const QByteArray& from, const QByteArray& to) override {
+        return fails() ? ENOSPC : PosixFileSystemCalls::rename(from, to);
+    }
+    int exchange(const QByteArray& first, const QByteArray& second) override {
+        return fails() ? ENOSPC : PosixFileSystemCalls::exchange(first, second);
+    }
+
+private:
+    bool fails() {
+        ++m_placements;
+        return m_placements == m_failing || (m_laterToo && m_placements > m_failing);
+    }
+
+    int m_failing;
+    bool m_laterToo;
+    int m_placements = 0;
+};
 
 // What the info log shows after a failed save.
 enum class InfoLog { Unchanged, RoundCards, HeatCards };
@@ -141,11 +167,12 @@ TEST(MatrixFileWriterTest, FailuresAreReportedUnderTheFailingStep) {
                         "exist. Choose an existing folder."),
          false,
          InfoLog::RoundCards},
+        // Both files or neither: the matrix file is not written on its own.
         {"heat-card file blocked", springCup(), blockedName,
          QStringLiteral("Heats2FormatedText() Error #  75 Path/File access error: the name is a "
                         "folder, a device or another special file, not a plain file. Choose a "
                         "file name."),
-         true,
+         false,
          InfoLog::HeatCards},
         {"no file name", springCup(), QString(),
          QStringLiteral("SaveMatrix() Error #  52 Bad file name or number"), false,
@@ -171,8 +198,64 @@ TEST(MatrixFileWriterTest, FailuresAreReportedUnderTheFailingStep) {
                 : QStringLiteral("earlier text");
         EXPECT_EQ(log.infoText(), expectedInfo);
     }
-    // Only the blocking folder and the one matrix file that could be written remain.
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
-              QStringList(
-                  {QStringLiteral("Blocked-Heat Card.txt"), QStringLiteral("Blocked-Matrix.txt")}));
+    // Only the blocking folder remains.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::Hidden |
+                                         QDir::NoDotAndDotDot),
+              QStringList({QStringLiteral("Blocked-Heat Card.txt")}));
+}
+
+// The matrix file and its heat cards are one set: when the second cannot be
+// put in place, the first gets its old contents back (or goes again when it
+// is new), and only when even that is refused does the message say which
+// file holds what.
+TEST(MatrixFileWriterTest, TheTwoFilesAreReplacedTogetherOrNotAtAll) {
+    const struct {
+        const char* what;
+        bool oldFiles;
+        bool takingBackFails;
+    } cases[] = {
+        {"both files there before", true, false},
+        {"no files before", false, false},
+        {"the old matrix file cannot be put back", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString matrix = dir.filePath(QStringLiteral("Cup-Matrix.txt"));
+        const QString heats = dir.filePath(QStringLiteral("Cup-Heat Card.txt"));
+        if (c.oldFiles) {
+            ASSERT_FALSE(TextFile::writeBytesAtomically(matrix, "old matrix"));
+            ASSERT_FALSE(TextFile::writeBytesAtomically(heats, "old heat cards"));
+        }
+        // The first placement (the matrix file) works, the second fails,
+        // and so does a third (taking the matrix file back) when asked.
+        FailingPlacement calls(2, c.takingBackFails);
+        MessageLog log;
+        const MatrixSaveResult result =
+            MatrixFileWriter::save(springCup(), springCupInfo(), matrix, log, calls);
+
+        EXPECT_FALSE(result.succeeded());
+        EXPECT_EQ(result.matrixFileWritten, c.takingBackFails);
+        EXPECT_FALSE(result.heatCardFileWritten);
+        EXPECT_TRUE(log.status().startsWith(QStringLiteral(
+            "Heats2FormatedText() Error #  61 Disk full: the file was not saved")))
+            << log.status().toStdString();
+        EXPECT_EQ(fileBytes(heats), c.oldFiles ? QByteArray("old heat cards") : QByteArray());
+        if (c.takingBackFails) {
+            EXPECT_TRUE(log.status().endsWith(
+                QStringLiteral("The new matrix file %1 is in place, but the heat-card file still "
+                               "holds the earlier heat cards: save the matrix again.")
+                    .arg(QDir::toNativeSeparators(matrix))))
+                << log.status().toStdString();
+            EXPECT_EQ(fileBytes(matrix), (result.roundCardText + QStringLiteral("\r\n")).toUtf8());
+        } else {
+            EXPECT_EQ(fileBytes(matrix), c.oldFiles ? QByteArray("old matrix") : QByteArray());
+            EXPECT_EQ(QFile::exists(matrix), c.oldFiles);
+            // Nothing but the old files is left in the folder.
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                      c.oldFiles ? QStringList({QStringLiteral("Cup-Heat Card.txt"),
+                                                QStringLiteral("Cup-Matrix.txt")})
+                                 : QStringList());
+        }
+    }
 }
