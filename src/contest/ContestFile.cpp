@@ -1,11 +1,13 @@
 #include "contest/ContestFile.h"
 
 #include "contest/ContestJson.h"
+#include "core/SafeFileWriter.h"
 #include "core/TextFile.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <cmath>
 
 namespace rostrix {
 
@@ -35,13 +37,14 @@ std::variant<Contest, QString> ContestFile::fromBytes(const QByteArray& bytes) {
     if (object.value(QStringLiteral("format")).toString() != formatName())
         return QStringLiteral("This is not a Rostrix V2 contest file.");
     const QJsonValue version = object.value(QStringLiteral("version"));
-    if (!version.isDouble() || version.toDouble() < 1 ||
-        version.toDouble() != static_cast<double>(version.toInt()))
+    const double number = version.toDouble();
+    if (!version.isDouble() || number < 1 || std::floor(number) != number)
         return damaged(QStringLiteral("its version is missing or not a whole number"));
-    if (version.toInt() > Version)
+    // Any whole number above ours is a later version, however large.
+    if (number > Version)
         return QStringLiteral("The contest file was written by a newer version of Rostrix V2 "
                               "(file version %1; this version reads up to version %2).")
-            .arg(version.toInt())
+            .arg(number < 1e15 ? QString::number(number, 'f', 0) : QString::number(number))
             .arg(Version);
     std::variant<Contest, QString> contest = ContestJson::read(object);
     if (const QString* problem = std::get_if<QString>(&contest))
@@ -49,15 +52,22 @@ std::variant<Contest, QString> ContestFile::fromBytes(const QByteArray& bytes) {
     return contest;
 }
 
-std::optional<QString> ContestFile::save(const QString& path, const Contest& contest) {
+std::optional<QString> ContestFile::save(const QString& path, const Contest& contest,
+                                         const std::optional<FileStamp>& unchangedSince) {
+    const QByteArray bytes = toBytes(contest);
+    if (bytes.size() > LargestFileSize)
+        return QStringLiteral("The contest is too large for a contest file (%1 MB; at most %2 MB "
+                              "can be read again), so it was not written.")
+            .arg(bytes.size() / (1024 * 1024))
+            .arg(LargestFileSize / (1024 * 1024));
     if (const std::optional<FileError> error =
-            TextFile::writeBytesAtomically(path, toBytes(contest)))
+            SafeFileWriter().write(path, bytes, SafeFileWriter::Target::Ordinary, unchangedSince))
         return error->description;
     return std::nullopt;
 }
 
-std::variant<Contest, QString> ContestFile::load(const QString& path) {
-    TextFile::ReadResult read = TextFile::readBytes(path);
+std::variant<Contest, QString> ContestFile::load(const QString& path, FileStamp* stamp) {
+    TextFile::ReadResult read = TextFile::readBytes(path, stamp, LargestFileSize);
     if (const FileError* error = std::get_if<FileError>(&read))
         return QStringLiteral("Cannot read \"%1\": %2").arg(path, error->description);
     return fromBytes(std::get<QByteArray>(read));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contest/Contest.h"
+#include "core/FileStamp.h"
 
 #include <QByteArray>
 #include <QString>
@@ -12,10 +13,16 @@ namespace rostrix {
 // The contest file (".rxc"): one JSON object with a format name and a
 // version. Reading checks every field, so a damaged file is refused with
 // the reason instead of half-loading; a file of a newer version is refused
-// too. Writing goes through the atomic file write.
+// too, and so is a file larger than any contest this program writes, before
+// it is read. Writing goes through the atomic file write, and refuses a
+// contest too large to be read again.
 class ContestFile {
 public:
     static constexpr int Version = 1;
+    // The largest contest file read or written. The largest contest that
+    // can be drawn (32767 pilots with long names, 100 rounds) stays well
+    // below it.
+    static constexpr qint64 LargestFileSize = 256LL * 1024 * 1024;
     static QString formatName() { return QStringLiteral("rostrix-contest"); }
     static QString extension() { return QStringLiteral("rxc"); }
 
@@ -23,9 +30,13 @@ public:
     // The contest, or why the bytes are not a contest this program reads.
     static std::variant<Contest, QString> fromBytes(const QByteArray& bytes);
 
-    // Nothing on success, otherwise the reason.
-    static std::optional<QString> save(const QString& path, const Contest& contest);
-    static std::variant<Contest, QString> load(const QString& path);
+    // Nothing on success, otherwise the reason. With unchangedSince (the
+    // stamp the file had when it was loaded) a file changed meanwhile is not
+    // written over; the reason is then WriteErrors::changedSinceRead()'s.
+    static std::optional<QString> save(const QString& path, const Contest& contest,
+                                       const std::optional<FileStamp>& unchangedSince = {});
+    // stamp, when given, receives what the file held (see FileStamp).
+    static std::variant<Contest, QString> load(const QString& path, FileStamp* stamp = nullptr);
 };
 
 } // namespace rostrix

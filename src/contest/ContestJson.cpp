@@ -77,7 +77,22 @@ public:
         const QJsonValue value = m_object.value(key);
         if (!m_problem && !value.isString())
             fail(QStringLiteral("\"%1\" must be a text").arg(key));
-        return value.toString();
+        return textOf(value, key);
+    }
+
+    // A text no longer than the program can use; a longer one is refused
+    // and not kept.
+    QString textOf(const QJsonValue& value, const QString& key) {
+        if (!value.isString())
+            return {};
+        QString text = value.toString();
+        if (text.size() > ContestJson::LongestText) {
+            fail(QStringLiteral("\"%1\" is longer than %2 characters")
+                     .arg(key)
+                     .arg(ContestJson::LongestText));
+            return {};
+        }
+        return text;
     }
 
     bool flag(const QString& key) {
@@ -175,7 +190,8 @@ std::optional<DrawStep> readStep(const QJsonValue& value, int position, int roun
 
 void readPilots(const QJsonArray& array, Contest& contest, FieldReader& outer) {
     if (array.size() > GenerationDriver::LargestCount)
-        outer.fail(QStringLiteral("too many pilots"));
+        outer.fail(QStringLiteral("\"pilots\" holds more than %1 pilots")
+                       .arg(GenerationDriver::LargestCount));
     for (qsizetype i = 0; i < array.size() && !outer.problem(); ++i) {
         const QString where = QStringLiteral("pilot %1").arg(i + 1);
         if (!array[i].isObject()) {
@@ -328,10 +344,12 @@ std::variant<Contest, QString> ContestJson::read(const QJsonObject& object) {
     contest.drawn.matrix = ContestMatrix(rounds, heats, slots);
 
     const QJsonArray roster = reader.array(QStringLiteral("roster"));
-    for (const QJsonValue& entry : roster) {
-        if (!entry.isString())
+    if (roster.size() > largest)
+        reader.fail(QStringLiteral("\"roster\" holds more than %1 pilots").arg(largest));
+    for (qsizetype i = 0; i < roster.size() && !reader.problem(); ++i) {
+        if (!roster[i].isString())
             reader.fail(QStringLiteral("\"roster\" must hold pilot entries as texts"));
-        contest.roster.append(entry.toString());
+        contest.roster.append(reader.textOf(roster[i], QStringLiteral("roster")));
     }
     readPilots(reader.array(QStringLiteral("pilots")), contest, reader);
     if (!reader.problem())

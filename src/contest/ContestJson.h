@@ -14,6 +14,10 @@ namespace rostrix {
 // out of range.
 class ContestJson {
 public:
+    // The longest text a field may hold: what a text field of the window
+    // and a spreadsheet cell take.
+    static constexpr int LongestText = 32767;
+
     static QJsonObject write(const Contest& contest);
     static std::variant<Contest, QString> read(const QJsonObject& object);
 

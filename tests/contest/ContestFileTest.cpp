@@ -120,6 +120,31 @@ TEST(ContestFile, RefusesDamagedAndNewerFilesWithTheReason) {
         {"shared frequency too long",
          withField(good, QStringLiteral("sharedFrequencies"), QJsonArray{QStringLiteral("2.45")}),
          "three characters"},
+        // A version beyond 32 bits is still a later version, not damage.
+        {"version 2^31", withField(good, QStringLiteral("version"), 2147483648.0),
+         "newer version of Rostrix V2 (file version 2147483648;"},
+        {"version 10^20", withField(good, QStringLiteral("version"), 1e20),
+         "newer version of Rostrix V2 (file version 1e+20;"},
+        {"version not whole", withField(good, QStringLiteral("version"), 1.5),
+         "its version is missing or not a whole number"},
+        {"a contest name longer than a text field holds",
+         withField(good, QStringLiteral("contest"),
+                   QJsonObject{{QStringLiteral("name"), QString(32768, QLatin1Char('n'))},
+                               {QStringLiteral("class"), QString()},
+                               {QStringLiteral("director"), QString()},
+                               {QStringLiteral("date"), QString()}}),
+         "contest: \"name\" is longer than 32767 characters"},
+        {"a pilot name longer than a text field holds",
+         withField(good, QStringLiteral("pilots"),
+                   QJsonArray{QJsonObject{{QStringLiteral("name"), QString(40000, QLatin1Char('p'))},
+                                          {QStringLiteral("frequency"), QStringLiteral("A01")},
+                                          {QStringLiteral("zone"), QString()},
+                                          {QStringLiteral("withdrawn"), false}}}),
+         "pilot 1: \"name\" is longer than 32767 characters"},
+        {"a roster of more pilots than a contest takes",
+         withField(good, QStringLiteral("roster"),
+                   QJsonArray::fromStringList(QStringList(32768, QStringLiteral("[A01] - {} - A B")))),
+         "\"roster\" holds more than 32767 pilots"},
     };
     for (const auto& c : cases) {
         const auto read = ContestFile::fromBytes(c.bytes);
@@ -127,6 +152,22 @@ TEST(ContestFile, RefusesDamagedAndNewerFilesWithTheReason) {
         EXPECT_TRUE(std::get<QString>(read).contains(QLatin1String(c.reason)))
             << c.what << ": " << std::get<QString>(read).toStdString();
     }
+}
+
+// A file larger than any contest this program writes is refused before
+// any of it is read (the file here is sparse: it takes no room on the disk).
+TEST(ContestFile, AFileLargerThanAnyContestIsRefusedUnread) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("huge.rxc"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(ContestFile::LargestFileSize + 1));
+    file.close();
+    const auto read = ContestFile::load(path);
+    ASSERT_TRUE(std::holds_alternative<QString>(read));
+    EXPECT_TRUE(std::get<QString>(read).contains(
+        QStringLiteral("the file is larger than the 256 MB this program reads of its kind")))
+        << std::get<QString>(read).toStdString();
 }
 
 // Files written without a shared list read as before and are written back
