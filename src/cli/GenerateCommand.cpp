@@ -5,6 +5,7 @@
 #include "cli/FairnessJson.h"
 #include "cli/MatrixReport.h"
 #include "cli/MatrixWorksheet.h"
+#include "cli/RunFiles.h"
 #include "contest/ContestFile.h"
 #include "core/FrequencyRule.h"
 #include "core/MessageLog.h"
@@ -154,8 +155,30 @@ BalanceSettings GenerateCommand::balanceSettings(const GenerateOptions& options)
     return settings;
 }
 
+std::optional<QString> GenerateCommand::fileClash(const GenerateOptions& options) const {
+    RunFiles files;
+    files.addInput(options.rosterPath, RunFiles::rosterInUse());
+    files.addInput(options.configPath.value_or(ConfigurationLocation::filePath()),
+                   RunFiles::settingsRead());
+    if (options.xlsxPath)
+        files.addInput(ExcelExporter::templatePath(m_programFolder), RunFiles::templateRead());
+    if (options.saveMatrixPath) {
+        files.addOutput(*options.saveMatrixPath, QStringLiteral("--save-matrix"));
+        files.addOutput(MatrixFileWriter::heatCardFileName(*options.saveMatrixPath),
+                        QStringLiteral("--save-matrix's heat cards"));
+    }
+    files.addOutput(options.saveContestPath.value_or(QString()), QStringLiteral("--save-contest"));
+    files.addOutput(options.worksheetPath.value_or(QString()), QStringLiteral("--worksheet"));
+    files.addOutput(options.xlsxPath.value_or(QString()), QStringLiteral("--xlsx"));
+    files.addOutput(options.pdfPath.value_or(QString()), QStringLiteral("--pdf"));
+    return files.clash();
+}
+
 int GenerateCommand::run(const GenerateOptions& options) {
-    // No output file of the run may replace the roster it reads.
+    // No output may replace a file the run reads, nor another output.
+    if (const std::optional<QString> clash = fileClash(options))
+        return fail(*clash);
+    // Belt and braces: the writers themselves refuse the roster as well.
     const RosterInUse::Scope rosterInUse(options.rosterPath);
     Settings settings;
     if (!readSettings(options, settings))

@@ -21,7 +21,7 @@ class PdfRenderer;
 // error stream; the exit status says how it went.
 class GenerateCommand {
 public:
-    enum ExitStatus { Success = 0, BadInput = 2, OverLimit = 3 };
+    enum ExitStatus { Success = 0, BadInput = 2, OverLimit = 3, Changed = 4 };
 
     // programFolder is where the workbook template lies; pdf makes the
     // printouts of --pdf (without it --pdf is refused).
@@ -31,6 +31,8 @@ public:
     int run(const GenerateOptions& options);
 
 private:
+    // An output that would replace an input or another output, as the message.
+    std::optional<QString> fileClash(const GenerateOptions& options) const;
     bool readSettings(const GenerateOptions& options, Settings& settings);
     bool readRoster(const GenerateOptions& options, PilotListDocument& document);
     ContestInfo contestInfo(const GenerateOptions& options,

@@ -3,10 +3,13 @@
 #include "cli/BatchMessages.h"
 #include "cli/GenerateCommand.h"
 #include "cli/MatrixReport.h"
+#include "cli/RunFiles.h"
 #include "contest/ContestFile.h"
 #include "contest/ContestRoster.h"
 #include "core/MessageLog.h"
 #include "core/PilotLists.h"
+#include "core/RosterInUse.h"
+#include "core/WriteErrors.h"
 #include "generation/ContestSizing.h"
 #include "storage/ConfigurationLoader.h"
 #include "storage/ConfigurationLocation.h"
@@ -73,8 +76,48 @@ QJsonObject RedrawCommand::json(const RedrawResult& result, int fromRound) {
     return object;
 }
 
+std::optional<QString> RedrawCommand::fileClash(const RedrawOptions& options) {
+    RunFiles files;
+    // The contest may be written back over itself: that write is guarded by
+    // what the file held when it was read.
+    files.addInput(options.contestPath, RunFiles::contestRead(), true);
+    files.addInput(options.rosterPath.value_or(QString()), RunFiles::rosterInUse());
+    files.addInput(ConfigurationLocation::filePath(), RunFiles::settingsRead());
+    files.addOutput(options.outPath.value_or(QString()), QStringLiteral("--out"));
+    return files.clash();
+}
+
+int RedrawCommand::writeContest(const RedrawOptions& options, const Contest& contest,
+                                const FileStamp& readStamp) {
+    // Written back over the contest it read: only when nobody changed that
+    // file meanwhile (another redraw, a hand edit).
+    const bool overItself = RunFiles::sameFile(*options.outPath, options.contestPath);
+    const std::optional<QString> error = ContestFile::save(
+        *options.outPath, contest, overItself ? std::optional<FileStamp>(readStamp) : std::nullopt);
+    if (overItself && error == WriteErrors::changedSinceRead().description) {
+        m_err << QStringLiteral("rostrix-cli: cannot write \"%1\": the file changed after this "
+                                "run read it (%2), so the redrawn contest was not written over "
+                                "it. Write it to another file with --out FILE, or run the redraw "
+                                "again on the file as it is now.")
+                     .arg(*options.outPath,
+                          FileStamp::changeText(FileStamp::ofFile(options.contestPath)))
+              << Qt::endl;
+        return GenerateCommand::Changed;
+    }
+    if (error)
+        return fail(QStringLiteral("cannot write \"%1\": %2").arg(*options.outPath, *error));
+    (options.json ? m_err : m_out) << QStringLiteral("Contest saved to %1.").arg(*options.outPath)
+                                   << Qt::endl;
+    return GenerateCommand::Success;
+}
+
 int RedrawCommand::run(const RedrawOptions& options) {
-    const std::variant<Contest, QString> loaded = ContestFile::load(options.contestPath);
+    if (const std::optional<QString> clash = fileClash(options))
+        return fail(*clash);
+    // The roster read is the pilot file in use: no writer may replace it.
+    const RosterInUse::Scope rosterInUse(options.rosterPath.value_or(QString()));
+    FileStamp readStamp;
+    const std::variant<Contest, QString> loaded = ContestFile::load(options.contestPath, &readStamp);
     if (const QString* problem = std::get_if<QString>(&loaded))
         return fail(QStringLiteral("cannot open the contest \"%1\": %2")
                         .arg(options.contestPath, *problem));
@@ -112,7 +155,8 @@ int RedrawCommand::run(const RedrawOptions& options) {
     }
 
     MessageLog log;
-    const RedrawResult result = ContestRedraw::redraw(contest, request, log);
+    const RedrawResult result =
+        ContestRedraw::redraw(contest, request, m_progress ? *m_progress : log);
     if (result.outcome == RedrawResult::Outcome::Refused)
         return fail(result.message);
     if (options.json)
@@ -129,13 +173,8 @@ int RedrawCommand::run(const RedrawOptions& options) {
                   << Qt::endl;
         return GenerateCommand::OverLimit;
     }
-    if (options.outPath) {
-        if (const std::optional<QString> error =
-                ContestFile::save(*options.outPath, result.contest))
-            return fail(QStringLiteral("cannot write \"%1\": %2").arg(*options.outPath, *error));
-        (options.json ? m_err : m_out)
-            << QStringLiteral("Contest saved to %1.").arg(*options.outPath) << Qt::endl;
-    }
+    if (options.outPath)
+        return writeContest(options, result.contest, readStamp);
     return GenerateCommand::Success;
 }
 

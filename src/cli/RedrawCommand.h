@@ -2,6 +2,8 @@
 
 #include "cli/RedrawOptions.h"
 #include "contest/ContestRedraw.h"
+#include "core/FileStamp.h"
+#include "core/StatusSink.h"
 
 #include <QJsonObject>
 #include <QStringList>
@@ -15,7 +17,9 @@ namespace rostrix {
 // writes it where asked. The exit status is that of "generate".
 class RedrawCommand {
 public:
-    RedrawCommand(QTextStream& out, QTextStream& err) : m_out(out), m_err(err) {}
+    // progress, when given, receives the redraw's status lines as it works.
+    RedrawCommand(QTextStream& out, QTextStream& err, StatusSink* progress = nullptr)
+        : m_out(out), m_err(err), m_progress(progress) {}
 
     int run(const RedrawOptions& options);
 
@@ -24,11 +28,15 @@ public:
     static QJsonObject json(const RedrawResult& result, int fromRound);
 
 private:
+    static std::optional<QString> fileClash(const RedrawOptions& options);
     std::optional<QStringList> readRoster(const QString& path);
+    int writeContest(const RedrawOptions& options, const Contest& contest,
+                     const FileStamp& readStamp);
     int fail(const QString& message);
 
     QTextStream& m_out;
     QTextStream& m_err;
+    StatusSink* m_progress = nullptr;
 };
 
 } // namespace rostrix

@@ -22,6 +22,10 @@ QString ExcelExporter::noSheetChosenText() {
                           "screen (F3) and select at least one sheet option to use this feature.");
 }
 
+QString ExcelExporter::templatePath(const QString& programFolder) {
+    return WorkbookTemplate::pathIn(programFolder);
+}
+
 QString ExcelExporter::fileOpenAdvice() {
     return CrLf + CrLf +
            QStringLiteral("If the file is open in Excel, close MS Excel and regenerate the Excel "

@@ -43,6 +43,8 @@ public:
 
     // The message shown when no sheet is chosen.
     static QString noSheetChosenText();
+    // The workbook template an export reads from the program folder.
+    static QString templatePath(const QString& programFolder);
     // Added to the failure message when the workbook is open in a spreadsheet
     // program.
     static QString fileOpenAdvice();

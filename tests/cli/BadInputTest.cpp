@@ -98,10 +98,10 @@ QList<BadInput> badInputs() {
           QStringLiteral("20")},
          3,
          QStringLiteral("Round 1 needed more than 20 placement passes, the iteration limit. Raise "
-                        "the limit (setting MAXI, \"Max Iterations\" on the Misc. tab of Options, "
-                        "F3; up to 32000), or on the command line with --max-iterations N. Every "
-                        "pilot costs at least one pass: with 30 pilots the limit must be at least "
-                        "30.")},
+                        "the limit, up to 32767: on the command line with --max-iterations N, or "
+                        "in the setting MAXI (\"Max Iterations\" on the Misc. tab of Options, F3, "
+                        "which takes up to 32000). Every pilot costs at least one pass: with 30 "
+                        "pilots the limit must be at least 30.")},
         {"no usable pilot left", Header + "\"[7] - {Z} - Cy Dunn\"\r\n", {}, {}, 2,
          QStringLiteral("holds no pilots to place (see the warnings above).")},
     };
