@@ -48,11 +48,12 @@ QString countProblem(const QString& what, const QString& text) {
 
 QString GenerationDriver::iterationLimitHint(int round, int limit, int pilotCount) {
     QString hint = QStringLiteral("Round %1 needed more than %2 placement passes, the iteration "
-                                  "limit. Raise the limit (setting MAXI, \"Max Iterations\" on "
-                                  "the Misc. tab of Options, F3; up to 32000), or on the command "
-                                  "line with --max-iterations N.")
+                                  "limit. Raise the limit, up to %3: on the command line with "
+                                  "--max-iterations N, or in the setting MAXI (\"Max Iterations\" "
+                                  "on the Misc. tab of Options, F3, which takes up to 32000).")
                        .arg(round)
-                       .arg(limit);
+                       .arg(limit)
+                       .arg(LargestCount);
     if (pilotCount > limit)
         hint += QStringLiteral(" Every pilot costs at least one pass: with %1 pilots the limit "
                                "must be at least %1.")
