@@ -5,6 +5,7 @@
 #include "core/FileError.h"
 #include "core/FrequencyRule.h"
 #include "core/MessageLog.h"
+#include "core/WriteErrors.h"
 #include "core/ZoneMode.h"
 #include "mainwindow/FileDialogFilter.h"
 #include "output/RoundCardBuilder.h"
@@ -169,19 +170,38 @@ bool ContestCommands::saveContestClicked() {
             QStringLiteral("There is no contest to save yet: press Generate! first."));
         return false;
     }
-    const std::optional<QString> path = m_services.chooseFile(saveRequest(m_state));
-    if (!path) {
-        m_state.setStatus(
-            FileError::cancelSelected().textFor(QStringLiteral("mnuFileSaveContest_Click")));
-        return false;
+    const Contest current = contest();
+    for (;;) {
+        const std::optional<QString> path = m_services.chooseFile(saveRequest(m_state));
+        if (!path) {
+            m_state.setStatus(
+                FileError::cancelSelected().textFor(QStringLiteral("mnuFileSaveContest_Click")));
+            return false;
+        }
+        // Saved back over the contest as it was opened: only unasked while
+        // nobody else changed that file.
+        std::optional<QString> error = ContestFile::save(*path, current, m_file.stampFor(*path));
+        if (error == WriteErrors::changedSinceRead().description) {
+            const OpenedFileGuard::Choice choice =
+                OpenedFileGuard::ask(m_services.messageBoxes, QStringLiteral("contest"), *path);
+            if (choice == OpenedFileGuard::Choice::SaveElsewhere)
+                continue;
+            if (choice == OpenedFileGuard::Choice::Cancel) {
+                m_state.setStatus(QStringLiteral("The contest was not saved; %1 is kept as it is.")
+                                      .arg(QDir::toNativeSeparators(*path)));
+                return false;
+            }
+            error = ContestFile::save(*path, current);
+        }
+        if (error) {
+            showFailure(QStringLiteral("The contest could not be saved to %1: %2")
+                            .arg(QDir::toNativeSeparators(*path), *error));
+            return false;
+        }
+        m_file.remember(*path, FileStamp::ofFile(*path));
+        m_state.setStatus(QStringLiteral("Contest saved as ") + QDir::toNativeSeparators(*path));
+        return true;
     }
-    if (const std::optional<QString> error = ContestFile::save(*path, contest())) {
-        showFailure(QStringLiteral("The contest could not be saved to %1: %2")
-                        .arg(QDir::toNativeSeparators(*path), *error));
-        return false;
-    }
-    m_state.setStatus(QStringLiteral("Contest saved as ") + QDir::toNativeSeparators(*path));
-    return true;
 }
 
 bool ContestCommands::openContestClicked() {
@@ -191,7 +211,8 @@ bool ContestCommands::openContestClicked() {
             FileError::cancelSelected().textFor(QStringLiteral("mnuFileOpenContest_Click")));
         return false;
     }
-    const std::variant<Contest, QString> loaded = ContestFile::load(*path);
+    FileStamp stamp;
+    const std::variant<Contest, QString> loaded = ContestFile::load(*path, &stamp);
     if (const QString* problem = std::get_if<QString>(&loaded)) {
         showFailure(QStringLiteral("The contest %1 was not opened; the open contest is kept.")
                         .arg(FileDialogFilter::fileTitle(*path)) +
@@ -216,6 +237,7 @@ bool ContestCommands::openContestClicked() {
     m_state.cmdGenerate.enabled = !m_state.lstPilots.items.isEmpty();
     m_state.PilotListChanged = false;
     m_history.clear();
+    m_file.remember(*path, stamp);
     show(contest);
     const QString title = FileDialogFilter::fileTitle(*path);
     m_state.caption = applicationTitle() + QStringLiteral(" - ") + title;

@@ -9,6 +9,7 @@
 #include "mainwindow/FormServices.h"
 #include "mainwindow/GenerateCommand.h"
 #include "mainwindow/MainFormState.h"
+#include "mainwindow/OpenedFileGuard.h"
 #include "mainwindow/ParameterFields.h"
 #include "mainwindow/RosterEditor.h"
 
@@ -130,6 +131,8 @@ private:
     long long m_balanceBudget = BalanceSettings::DefaultBudget;
     Contest m_record;
     ContestHistory m_history;
+    // The contest file as it was opened or last saved.
+    OpenedFileGuard m_file;
 };
 
 } // namespace rostrix

@@ -1,12 +1,15 @@
 #include "mainwindow/PilotFileCommands.h"
 
 #include "core/RosterInUse.h"
+#include "core/WriteErrors.h"
 #include "generation/RosterValidator.h"
 #include "mainwindow/FileDialogFilter.h"
 #include "mainwindow/ParameterFields.h"
 #include "mainwindow/RosterEditor.h"
 #include "storage/PilotListFile.h"
 #include "storage/ReadMeReader.h"
+
+#include <QDir>
 
 namespace rostrix {
 
@@ -94,6 +97,7 @@ bool PilotFileCommands::loadFile(const QString& fileName) {
         return false;
     }
     takeOverLoaded(result.document, fileName);
+    m_file.remember(fileName, result.stamp);
     // Other saves (a matrix file, a workbook) must not replace the roster.
     RosterInUse::set(fileName);
     if (m_fileUsed)
@@ -150,20 +154,43 @@ void PilotFileCommands::checkPilotFrequencies() {
 }
 
 bool PilotFileCommands::saveClicked() {
-    const std::optional<QString> fileName = m_services.chooseFile(saveRequest(m_state));
-    if (!fileName) {
-        m_state.setStatus(FileError::cancelSelected().textFor(saveName));
-        return false;
+    const PilotListDocument document = documentOf(m_state);
+    for (;;) {
+        const std::optional<QString> fileName = m_services.chooseFile(saveRequest(m_state));
+        if (!fileName) {
+            m_state.setStatus(FileError::cancelSelected().textFor(saveName));
+            return false;
+        }
+        // Saved back over the roster as it was loaded: only unasked while
+        // nobody else changed that file.
+        std::optional<FileError> failure;
+        bool saved = PilotListFile::save(*fileName, document, m_services.messageBoxes, m_state,
+                                         m_file.stampFor(*fileName), &failure);
+        if (!saved && failure && WriteErrors::isChangedSinceRead(*failure)) {
+            const OpenedFileGuard::Choice choice = OpenedFileGuard::ask(
+                m_services.messageBoxes, QStringLiteral("pilot list"), *fileName);
+            if (choice == OpenedFileGuard::Choice::SaveElsewhere)
+                continue;
+            if (choice == OpenedFileGuard::Choice::Cancel) {
+                m_state.setStatus(QStringLiteral("The pilot list was not saved; %1 is kept as it "
+                                                 "is.")
+                                      .arg(QDir::toNativeSeparators(*fileName)));
+                return false;
+            }
+            saved = PilotListFile::save(*fileName, document, m_services.messageBoxes, m_state);
+        }
+        // A refused name or a failed write has already said so; the roster
+        // then stays marked as changed so leaving the program still offers
+        // to save.
+        if (!saved)
+            return false;
+        m_file.remember(*fileName, FileStamp::ofFile(*fileName));
+        m_state.PilotListChanged = false;
+        RosterInUse::set(*fileName);
+        if (m_fileUsed)
+            m_fileUsed(*fileName);
+        return true;
     }
-    // A refused name or a failed write has already said so; the roster then
-    // stays marked as changed so leaving the program still offers to save.
-    if (!PilotListFile::save(*fileName, documentOf(m_state), m_services.messageBoxes, m_state))
-        return false;
-    m_state.PilotListChanged = false;
-    RosterInUse::set(*fileName);
-    if (m_fileUsed)
-        m_fileUsed(*fileName);
-    return true;
 }
 
 void PilotFileCommands::newClicked() {
@@ -173,6 +200,7 @@ void PilotFileCommands::newClicked() {
         return;
     m_state.pilots.clearMaster();
     RosterInUse::clear();
+    m_file.forget();
     m_state.setInfoText(QString());
     m_fields.setRoundsText(QStringLiteral("2"));
     m_fields.setHeatsText(QStringLiteral("2"));

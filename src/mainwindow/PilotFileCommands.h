@@ -5,6 +5,7 @@
 #include "mainwindow/FileDialogService.h"
 #include "mainwindow/FormServices.h"
 #include "mainwindow/MainFormState.h"
+#include "mainwindow/OpenedFileGuard.h"
 
 #include <functional>
 
@@ -56,6 +57,8 @@ private:
     ParameterFields& m_fields;
     const FormServices& m_services;
     std::function<void(const QString&)> m_fileUsed;
+    // The roster file as it was loaded or last saved.
+    OpenedFileGuard m_file;
 };
 
 } // namespace rostrix

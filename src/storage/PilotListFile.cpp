@@ -2,6 +2,8 @@
 
 #include "core/FrequencyRule.h"
 #include "core/PilotEntry.h"
+#include "core/SafeFileWriter.h"
+#include "core/TextCodec.h"
 #include "core/TextFile.h"
 #include "storage/FieldReader.h"
 
@@ -186,14 +188,16 @@ PilotListLoadResult PilotListFile::load(const QString& fileName, MessageBoxServi
         messages.show(loadTypeMismatchMessage());
         return result;
     }
-    std::variant<QString, FileError> read = TextFile::readText(fileName);
+    FileStamp stamp;
+    const TextFile::ReadResult read = TextFile::readBytes(fileName, &stamp);
     if (const FileError* error = std::get_if<FileError>(&read)) {
         result.error = *error;
         result.document.isV1 = v1;
         status.setStatus(error->textFor(LoadProcedure));
         return result;
     }
-    const QString& text = std::get<QString>(read);
+    result.stamp = stamp;
+    const QString text = TextCodec::decode(std::get<QByteArray>(read));
     result.document = v1 ? parseV1(text) : parseRx2(text);
     if (result.document.tooManyPilots) {
         result.error = tooManyPilotsError();
@@ -205,14 +209,18 @@ PilotListLoadResult PilotListFile::load(const QString& fileName, MessageBoxServi
 }
 
 bool PilotListFile::save(const QString& fileName, const PilotListDocument& document,
-                         MessageBoxService& messages, StatusSink& status) {
+                         MessageBoxService& messages, StatusSink& status,
+                         const std::optional<FileStamp>& unchangedSince,
+                         std::optional<FileError>* failure) {
     if (!isSavableFileName(fileName)) {
         messages.show(saveTypeMismatchMessage());
         return false;
     }
     if (const std::optional<FileError> error =
-            TextFile::writeTextAtomically(fileName, formatDocument(document),
-                                          TextFile::Target::Roster)) {
+            SafeFileWriter().write(fileName, TextCodec::encodeUtf8(formatDocument(document)),
+                                   SafeFileWriter::Target::Roster, unchangedSince)) {
+        if (failure)
+            *failure = error;
         status.setStatus(error->textFor(SaveProcedure));
         return false;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/FileError.h"
+#include "core/FileStamp.h"
 #include "core/MessageBoxService.h"
 #include "core/StatusSink.h"
 #include "storage/PilotListDocument.h"
@@ -19,6 +20,8 @@ struct PilotListLoadResult {
     PilotListDocument document;
     // The failure behind loaded == false when it was a file error.
     std::optional<FileError> error;
+    // What the file held when it was read (see FileStamp).
+    std::optional<FileStamp> stamp;
 };
 
 // Reads and writes pilot list files ("rx2") and reads the older roster format
@@ -37,8 +40,13 @@ public:
     // SavePilots: the name must end in "rx2" (compared with case). Writes the
     // seven header fields and every entry, one quoted value per line, CR LF,
     // UTF-8, through a temporary file renamed into place. True when written.
+    // With unchangedSince (the stamp of the file as it was loaded) a file
+    // changed meanwhile is not written over; failure, when given, receives
+    // the file error of a failed write (WriteErrors::changedSinceRead()).
     static bool save(const QString& fileName, const PilotListDocument& document,
-                     MessageBoxService& messages, StatusSink& status);
+                     MessageBoxService& messages, StatusSink& status,
+                     const std::optional<FileStamp>& unchangedSince = {},
+                     std::optional<FileError>* failure = nullptr);
 
     // The reading rule applied to text: quoted fields (a doubled quote inside
     // reads as one quote) or unquoted ones with leading blanks skipped,

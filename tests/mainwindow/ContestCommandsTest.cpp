@@ -366,4 +366,61 @@ TEST_F(ZoneModeSwapTest, AStrictModeSpelledAnyWayCapsHandSwaps) {
 }
 
 } // namespace
+// Saving back over the contest file that was opened or saved here asks
+// first when another program changed the file meanwhile: Yes overwrites it,
+// No offers another name, Cancel keeps the other change.
+TEST_F(ContestCommandsTest, SavingOverAContestChangedOnTheDiskAsksFirst) {
+    const struct {
+        const char* what;
+        bool changedMeanwhile;
+        MessageAnswer answer;
+        bool saved;
+        bool overwritten;
+    } cases[] = {
+        {"unchanged: no question", false, MessageAnswer::Ok, true, true},
+        {"overwrite", true, MessageAnswer::Yes, true, true},
+        {"save elsewhere", true, MessageAnswer::No, true, false},
+        {"cancel", true, MessageAnswer::Cancel, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = save(QStringLiteral("cup.rxc"));
+        const QByteArray ours = readFile(QStringLiteral("cup.rxc"));
+        QByteArray edited = ours;
+        edited.replace("Spring Cup", "Spring Cap");
+        if (c.changedMeanwhile)
+            writeFile(QStringLiteral("cup.rxc"), edited);
+        QFile::remove(path(QStringLiteral("other.rxc")));
+        fakes.messageBoxes.requests.clear();
+        fakes.messageBoxes.answers = {c.answer};
+        dialogs.answers = {file, path(QStringLiteral("other.rxc"))};
+
+        EXPECT_EQ(contest().saveContestClicked(), c.saved);
+        EXPECT_EQ(readFile(QStringLiteral("cup.rxc")), c.overwritten ? ours : edited);
+        EXPECT_EQ(readFile(QStringLiteral("other.rxc")),
+                  c.answer == MessageAnswer::No ? ours : QByteArray());
+        ASSERT_EQ(fakes.messageBoxes.requests.size(), c.changedMeanwhile ? 1 : 0);
+        if (c.changedMeanwhile) {
+            const MessageRequest& question = fakes.messageBoxes.requests.first();
+            EXPECT_EQ(question.buttons, MessageButtons::YesNoCancel);
+            EXPECT_TRUE(question.text.startsWith(
+                QStringLiteral("The contest file %1 was changed on the disk after it was opened "
+                               "here (last changed ")
+                    .arg(QDir::toNativeSeparators(file))))
+                << question.text.toStdString();
+        }
+    }
+    // A contest opened from the file is guarded the same way.
+    const QString file = save(QStringLiteral("day.rxc"));
+    dialogs.answers = {file};
+    ASSERT_TRUE(contest().openContestClicked());
+    writeFile(QStringLiteral("day.rxc"), "{}");
+    fakes.messageBoxes.requests.clear();
+    fakes.messageBoxes.answers = {MessageAnswer::Cancel};
+    dialogs.answers = {file};
+    EXPECT_FALSE(contest().saveContestClicked());
+    EXPECT_EQ(fakes.messageBoxes.requests.size(), 1);
+    EXPECT_EQ(readFile(QStringLiteral("day.rxc")), "{}");
+}
+
 } // namespace rostrix::testing

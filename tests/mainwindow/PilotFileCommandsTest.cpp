@@ -313,4 +313,55 @@ TEST_F(PilotFileCommandsTest, SaveOntoAFullDiskKeepsTheOldFileAndTheChangeMark) 
 }
 
 } // namespace
+// Saving the roster back over the file it was loaded from asks first when
+// another program changed the file meanwhile: Yes overwrites it, No offers
+// another name, Cancel keeps the other change and the change mark.
+TEST_F(PilotFileCommandsTest, SavingOverARosterChangedOnTheDiskAsksFirst) {
+    const QByteArray edited = springCupFile + "\"[C77] - {None} - Cy Dunn\"\r\n";
+    const struct {
+        const char* what;
+        bool changedMeanwhile;
+        MessageAnswer answer;
+        bool saved;
+        bool overwritten;
+    } cases[] = {
+        {"unchanged: no question", false, MessageAnswer::Ok, true, true},
+        {"overwrite", true, MessageAnswer::Yes, true, true},
+        {"save elsewhere", true, MessageAnswer::No, true, false},
+        {"cancel", true, MessageAnswer::Cancel, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        load();
+        dialogs.answers.clear();
+        writeFile(QStringLiteral("cup.rx2"), springCupFile);
+        QFile::remove(path(QStringLiteral("other.rx2")));
+        ASSERT_TRUE(loadFrom(QStringLiteral("cup.rx2")));
+        addPilot(usableB02, QStringLiteral("Bo"), QStringLiteral("Ray"));
+        state().PilotListChanged = true;
+        if (c.changedMeanwhile)
+            writeFile(QStringLiteral("cup.rx2"), edited);
+        fakes.messageBoxes.requests.clear();
+        fakes.messageBoxes.answers = {c.answer};
+        dialogs.answers = {path(QStringLiteral("cup.rx2")), path(QStringLiteral("other.rx2"))};
+
+        EXPECT_EQ(commands->files().saveClicked(), c.saved);
+        EXPECT_EQ(state().PilotListChanged, !c.saved);
+        const QByteArray cup = readFile(QStringLiteral("cup.rx2"));
+        if (c.overwritten) {
+            EXPECT_TRUE(cup.contains("Bo Ray")) << cup.toStdString();
+        } else {
+            EXPECT_EQ(cup, c.changedMeanwhile ? edited : springCupFile);
+        }
+        EXPECT_EQ(readFile(QStringLiteral("other.rx2")).contains("Bo Ray"),
+                  c.answer == MessageAnswer::No);
+        ASSERT_EQ(fakes.messageBoxes.requests.size(), c.changedMeanwhile ? 1 : 0);
+        if (c.changedMeanwhile) {
+            EXPECT_TRUE(fakes.messageBoxes.requests.first().text.startsWith(
+                QStringLiteral("The pilot list file %1 was changed on the disk")
+                    .arg(QDir::toNativeSeparators(path(QStringLiteral("cup.rx2"))))));
+        }
+    }
+}
+
 } // namespace rostrix::testing
