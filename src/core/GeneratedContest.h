@@ -12,8 +12,16 @@ namespace rostrix {
 struct GeneratedContest {
     QList<PilotRecord> pilots;
     ContestMatrix matrix;
+    // The timekeeper of every place (a pilot index, EmptySlot for none), in
+    // the matrix's shape; empty when the draw has no timekeepers.
+    ContestMatrix timekeepers;
 
     bool hasMatrix() const { return !matrix.isEmpty(); }
+    bool hasTimekeepers() const { return !timekeepers.isEmpty(); }
+    // The timekeeper of a place, or nullptr.
+    const PilotRecord* timekeeperAt(int round, int heat, int slot) const {
+        return hasTimekeepers() ? pilot(timekeepers.at(round, heat, slot)) : nullptr;
+    }
     int pilotCount() const { return static_cast<int>(pilots.size()); }
 
     // Pilot record of an index read from the matrix, or nullptr when the

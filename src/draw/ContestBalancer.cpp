@@ -1,11 +1,17 @@
 #include "draw/ContestBalancer.h"
 
+#include "draw/TimekeeperAssignment.h"
+
 namespace rostrix {
 
 ContestBalancer::ContestBalancer(const GeneratedContest& contest,
-                                 const QStringList& sharedFrequencies, ZoneMode zoneMode)
+                                 const QStringList& sharedFrequencies, ZoneMode zoneMode,
+                                 const DrawRules& rules, const QStringList& frequencyList)
     : m_contest(contest),
-      m_roster(DrawRoster::fromPilots(contest.pilots, sharedFrequencies, zoneMode)) {}
+      m_roster(DrawRoster::fromPilots(contest.pilots, sharedFrequencies, zoneMode)),
+      m_rules(rules) {
+    m_roster.spaceChannels(frequencyList, sharedFrequencies, rules.channelSpacing);
+}
 
 FairnessReport ContestBalancer::measure() const {
     return FairnessReport::measure(DrawLayout::fromMatrix(m_contest.matrix), m_roster);
@@ -15,13 +21,28 @@ ContestBalancer::Outcome ContestBalancer::balance(const BalanceSettings& setting
     Outcome outcome;
     const DrawLayout start = DrawLayout::fromMatrix(m_contest.matrix);
     outcome.before = FairnessReport::measure(start, m_roster);
-    const BalanceResult result = BalancedDraw::run(start, m_roster, settings);
+    BalanceSettings withRules = settings;
+    withRules.rules = m_rules;
+    withRules.places = m_contest.matrix.slotsPerHeat();
+    const BalanceResult result = BalancedDraw::run(start, m_roster, withRules);
     outcome.outcome = result.outcome;
     outcome.problems = result.problems;
     outcome.roundsDealtAnew = result.roundsDealtAnew;
+    outcome.bestPossible = result.bestPossible;
     if (outcome.balanced()) {
         outcome.matrix = result.layout.toMatrix(m_contest.matrix.slotsPerHeat());
         outcome.after = FairnessReport::measure(result.layout, m_roster);
+        Timekeepers timekeepers;
+        if (m_rules.wantsTimekeepers()) {
+            const TimekeeperAssignment::Result given =
+                TimekeeperAssignment::assign(result.layout, m_roster, m_rules.teamTimekeepers);
+            timekeepers = given.timekeepers;
+            outcome.timekeepers = timekeepers.toMatrix(outcome.matrix);
+            outcome.withoutTimekeeper = given.withoutTimekeeper;
+            outcome.timekeeperReasons = given.reasons;
+        }
+        outcome.ruleBreaks = RuleCheck::check(result.layout, m_roster, m_rules, timekeepers,
+                                              m_contest.matrix.slotsPerHeat());
     } else {
         outcome.after = outcome.before;
     }
@@ -37,7 +58,7 @@ QString ContestBalancer::Outcome::statusText() const {
     case BalanceResult::Outcome::Balanced:
         break;
     }
-    return QStringLiteral("Draw balanced: SD %1 -> %2 (best %3), meetings %4-%5 -> %6-%7, "
+    QString text = QStringLiteral("Draw balanced: SD %1 -> %2 (best %3), meetings %4-%5 -> %6-%7, "
                           "never met %8 -> %9.")
         .arg(QString::number(before.sd, 'f', 2), QString::number(after.sd, 'f', 2),
              QString::number(after.bestSd(), 'f', 2))
@@ -47,6 +68,13 @@ QString ContestBalancer::Outcome::statusText() const {
         .arg(after.max)
         .arg(before.neverMet)
         .arg(after.neverMet);
+    if (bestPossible)
+        text += QStringLiteral(" The best possible draw.");
+    if (withoutTimekeeper > 0)
+        text += QStringLiteral(" %1 places have no timekeeper (%2).")
+                    .arg(withoutTimekeeper)
+                    .arg(timekeeperReasons.join(QStringLiteral("; ")));
+    return text;
 }
 
 } // namespace rostrix

@@ -4,6 +4,7 @@
 #include "draw/BalancedDraw.h"
 #include "draw/DrawRoster.h"
 #include "draw/FairnessReport.h"
+#include "draw/RuleCheck.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,15 +22,27 @@ public:
         FairnessReport after;
         QStringList problems; // Infeasible: the clashes, by pilot name
         int roundsDealtAnew = 0;
+        bool bestPossible = false; // no draw of this shape spreads the meetings better
+        // With timekeepers on: the timekeeper of every place, in the shape of
+        // the matrix (EmptySlot for none), and the places left without one.
+        ContestMatrix timekeepers;
+        int withoutTimekeeper = 0;
+        QStringList timekeeperReasons;
+        std::vector<RuleBreak> ruleBreaks; // of the balanced draw
 
         bool balanced() const { return outcome == BalanceResult::Outcome::Balanced; }
         // "Draw balanced: SD 0.81 -> 0.50 (best 0.50), meetings 0-4 -> 1-3,
-        // never met 12 -> 0.", the cancellation or the clashes.
+        // never met 12 -> 0." (then "The best possible draw." when it is,
+        // and the places left without a timekeeper), the cancellation or
+        // the clashes.
         QString statusText() const;
     };
 
+    // The rules' channel spacing counts positions in frequencyList (the
+    // settings' frequencies).
     ContestBalancer(const GeneratedContest& contest, const QStringList& sharedFrequencies,
-                    ZoneMode zoneMode);
+                    ZoneMode zoneMode, const DrawRules& rules = {},
+                    const QStringList& frequencyList = {});
 
     const DrawRoster& roster() const { return m_roster; }
     FairnessReport measure() const;
@@ -40,6 +53,7 @@ public:
 private:
     const GeneratedContest& m_contest;
     DrawRoster m_roster;
+    DrawRules m_rules;
 };
 
 } // namespace rostrix

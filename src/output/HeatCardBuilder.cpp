@@ -41,6 +41,36 @@ QString pilotRow(const GeneratedContest& contest, qsizetype recordIndex, int nam
     return row;
 }
 
+// With timekeepers, a line per round under the pilot's row: his heat, his
+// timekeeper and whom he times ("Round 2  heat 3  Timer: Ann Lee  Times:
+// heat 1 Bob Roe").
+QString timingLines(const GeneratedContest& contest, qsizetype recordIndex) {
+    if (!contest.hasTimekeepers() || recordIndex > std::numeric_limits<qint16>::max())
+        return {};
+    const auto pilotIndex = static_cast<qint16>(recordIndex);
+    const ContestMatrix& matrix = contest.matrix;
+    QString text;
+    for (int round = 1; round <= matrix.rounds(); ++round) {
+        QString line = QStringLiteral("Round %1").arg(round);
+        QStringList duties;
+        for (int heat = 1; heat <= matrix.heats(); ++heat)
+            for (int slot = 1; slot <= matrix.slotsPerHeat(); ++slot) {
+                if (matrix.at(round, heat, slot) == pilotIndex) {
+                    line += QStringLiteral("  heat %1").arg(heat);
+                    if (const PilotRecord* timer = contest.timekeeperAt(round, heat, slot))
+                        line += QStringLiteral("  Timer: ") + timer->name;
+                }
+                if (contest.timekeepers.at(round, heat, slot) == pilotIndex)
+                    if (const PilotRecord* timed = contest.pilot(matrix.at(round, heat, slot)))
+                        duties.append(QStringLiteral("heat %1 %2").arg(heat).arg(timed->name));
+            }
+        if (!duties.isEmpty())
+            line += QStringLiteral("  Times: ") + duties.join(QStringLiteral(", "));
+        text += line + CardText::lineEnd();
+    }
+    return text;
+}
+
 } // namespace
 
 HeatCardBuilder::Result HeatCardBuilder::build(const GeneratedContest& contest,
@@ -54,6 +84,7 @@ HeatCardBuilder::Result HeatCardBuilder::build(const GeneratedContest& contest,
     for (qsizetype i = 0; i < contest.pilots.size(); ++i) {
         text += header + lineEnd + lineEnd;
         text += pilotRow(contest, i, maxLen + CardText::clampGap(gap)) + lineEnd;
+        text += timingLines(contest, i);
         text += separatorLine();
     }
     return text;

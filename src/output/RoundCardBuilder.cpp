@@ -10,6 +10,7 @@ namespace {
 
 const QString HeatTitle = QStringLiteral("Heat No. ");
 const QString RoundTitle = QStringLiteral("Round No. ");
+const QString TimerLabel = QStringLiteral("Timer: ");
 constexpr int UnderlineLength = 11;
 // "[", three frequency characters, "]" and a blank before the name.
 constexpr int CellPrefixLength = 6;
@@ -58,6 +59,20 @@ QString slotRow(const GeneratedContest& contest, const Layout& layout, int round
     return row;
 }
 
+// With timekeepers, the row under a slot's pilots: "Timer: Ann Lee" under
+// each pilot who has one, in the pilots' columns.
+QString timerRow(const GeneratedContest& contest, const Layout& layout, int round, int slot) {
+    QString row;
+    for (int heat = 1; heat <= layout.heats; ++heat) {
+        if (contest.pilot(contest.matrix.at(round, heat, slot)) == nullptr)
+            continue;
+        const PilotRecord* timer = contest.timekeeperAt(round, heat, slot);
+        const QString cell = timer ? TimerLabel + timer->name : QString();
+        row += CardText::padRight(cell, layout.headingWidth() + layout.gap);
+    }
+    return row;
+}
+
 QString roundCard(const GeneratedContest& contest, const ContestInfo& info, const Layout& layout,
                   int round) {
     const QString lineEnd = CardText::lineEnd();
@@ -66,8 +81,15 @@ QString roundCard(const GeneratedContest& contest, const ContestInfo& info, cons
     text += titleLines(layout, round);
     text += headingLine(layout) + lineEnd;
     text += ruleLine(layout) + lineEnd;
-    for (int slot = 1; slot <= contest.matrix.slotsPerHeat(); ++slot)
+    for (int slot = 1; slot <= contest.matrix.slotsPerHeat(); ++slot) {
         text += slotRow(contest, layout, round, slot) + lineEnd;
+        if (contest.hasTimekeepers()) {
+            QString timers = timerRow(contest, layout, round, slot);
+            while (timers.endsWith(QLatin1Char(' ')))
+                timers.chop(1);
+            text += timers + lineEnd;
+        }
+    }
     return text + lineEnd.repeated(3);
 }
 
@@ -77,7 +99,10 @@ RoundCardBuilder::Result RoundCardBuilder::build(const GeneratedContest& contest
                                                  const ContestInfo& info, int gap) {
     if (auto error = CardText::missingMatrixError(contest))
         return *error;
-    const Layout layout{CardText::longestNameLength(contest.pilots), CardText::clampGap(gap),
+    // "Timer: " is one character longer than the "[A01] " before a name.
+    const int gapUsed = contest.hasTimekeepers() ? std::max(1, CardText::clampGap(gap))
+                                                 : CardText::clampGap(gap);
+    const Layout layout{CardText::longestNameLength(contest.pilots), gapUsed,
                         contest.matrix.heats()};
     QString text;
     for (int round = 1; round <= contest.matrix.rounds(); ++round)

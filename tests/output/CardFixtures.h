@@ -44,6 +44,17 @@ inline GeneratedContest springCup() {
     return contest;
 }
 
+// The worked example with timekeepers: round 1 heat 1 (Ann, Bob) timed by
+// Cy and Dee, heat 2 (Cy, Dee) by Ann and Bob; round 2 heat 1 (Dee, Bob) by
+// Ann and Cy, heat 2 (Ann, Cy) by Bob and nobody.
+inline GeneratedContest springCupWithTimekeepers() {
+    GeneratedContest contest = springCup();
+    contest.timekeepers = ContestMatrix(2, 2, 2);
+    fillRound(contest.timekeepers, 1, {{3, 1}, {0, 2}});
+    fillRound(contest.timekeepers, 2, {{0, 3}, {2, -1}});
+    return contest;
+}
+
 inline QStringList linesOf(const QString& text) {
     return text.split(QStringLiteral("\r\n"));
 }

@@ -22,6 +22,17 @@ QStringList buildLines(const GeneratedContest& contest, const ContestInfo& info)
 
 } // namespace
 
+TEST(HeatCardBuilderTest, TimekeepersAndTimingDutiesFollowEachPilotsRow) {
+    const QStringList lines = buildLines(springCupWithTimekeepers(), springCupInfo());
+    EXPECT_EQ(lines.mid(4, 4),
+              (QStringList{QStringLiteral("Ann Lee   1       2      "),
+                           QStringLiteral("Round 1  heat 1  Timer: Cy Young  Times: heat 2 Cy Young"),
+                           QStringLiteral("Round 2  heat 2  Timer: Bob Stone  Times: heat 1 Dee Ray"),
+                           dashes(79)}));
+    // Cy has no timekeeper in round 2; his duty there is still listed.
+    EXPECT_TRUE(lines.contains(QStringLiteral("Round 2  heat 2  Times: heat 1 Bob Stone")));
+}
+
 TEST(HeatCardBuilderTest, WorkedExampleLineByLine) {
     const QStringList lines = buildLines(springCup(), springCupInfo());
     const QString rule = dashes(79);

@@ -64,6 +64,22 @@ TEST(RoundCardBuilderTest, WorkedExampleLineByLine) {
     EXPECT_TRUE(lines.last().isEmpty());
 }
 
+TEST(RoundCardBuilderTest, TimekeepersStandUnderTheirPilots) {
+    const QStringList lines = linesOf(buildText(springCupWithTimekeepers(), springCupInfo(), 0));
+    expectLines(lines,
+                {QStringLiteral("[C01] Ann Lee   [C03] Cy Young  "),
+                 QStringLiteral("Timer: Cy Young Timer: Ann Lee"),
+                 QStringLiteral("[C02] Bob Stone [C01] Dee Ray   "),
+                 QStringLiteral("Timer: Dee Ray  Timer: Bob Stone")},
+                6);
+    expectLines(lines,
+                {QStringLiteral("[C01] Dee Ray   [C01] Ann Lee   "),
+                 QStringLiteral("Timer: Ann Lee  Timer: Bob Stone"),
+                 QStringLiteral("[C02] Bob Stone [C03] Cy Young  "),
+                 QStringLiteral("Timer: Cy Young")},
+                19);
+}
+
 TEST(RoundCardBuilderTest, FileGapWidensCellsButNotHeadings) {
     const QStringList lines = linesOf(buildText(springCup(), springCupInfo(), 2));
     const QStringList expected = {
