@@ -14,6 +14,8 @@ packages=(
   libreoffice-calc-nogui fonts-crosextra-carlito
   fonts-dejavu-core
   qt6-svg-dev
+  libqrencode-dev zbar-tools
+  chromium
 )
 
 missing=()

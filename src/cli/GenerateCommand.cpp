@@ -7,6 +7,7 @@
 #include "cli/MatrixWorksheet.h"
 #include "cli/RunFiles.h"
 #include "contest/ContestFile.h"
+#include "core/DrawFingerprint.h"
 #include "core/FrequencyRule.h"
 #include "core/MessageLog.h"
 #include "core/RosterInUse.h"
@@ -242,6 +243,7 @@ int GenerateCommand::run(const GenerateOptions& options) {
         if (!balance->balanced())
             return fail(balance->statusText());
         contest.matrix = balance->matrix;
+        m_seed = balanceSettings(options).seed;
     }
     const FairnessReport fairness = balancer.measure();
     m_fairnessText = FairnessReportText::build(fairness, balancer.roster().names);
@@ -351,6 +353,7 @@ bool GenerateCommand::writePdf(const GenerateOptions& options, const GeneratedCo
         source.subtitle = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
     source.grids = &grids;
     source.report = FixedPitchText::fromText(PaperCatalog::reportTitle(), m_fairnessText);
+    source.fingerprint = DrawFingerprint::of(contest, m_seed).text();
     const PageSetup setup = PaperSetupStore::read(
         IniFile(options.configPath.value_or(ConfigurationLocation::filePath())));
     PrintedDocument document;

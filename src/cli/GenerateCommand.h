@@ -59,6 +59,8 @@ private:
     const PdfRenderer* m_pdf = nullptr;
     // The fairness report of the printed matrix, as --print report prints it.
     QString m_fairnessText;
+    // The seed of the balanced draw, for the draw's fingerprint.
+    std::optional<quint64> m_seed;
 };
 
 } // namespace rostrix

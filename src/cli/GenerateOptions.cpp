@@ -146,8 +146,9 @@ QStringList GenerateOptions::sheetNames() {
 }
 
 QStringList GenerateOptions::printoutNames() {
-    return {QStringLiteral("rounds"), QStringLiteral("cards"), QStringLiteral("heatcards"),
-            QStringLiteral("report")};
+    return {QStringLiteral("rounds"),  QStringLiteral("cards"),   QStringLiteral("heatcards"),
+            QStringLiteral("report"),  QStringLiteral("pilots"),  QStringLiteral("numbers"),
+            QStringLiteral("callup"),  QStringLiteral("timekeepers")};
 }
 
 std::variant<GenerateOptions, QString> GenerateOptions::parse(const QStringList& arguments) {

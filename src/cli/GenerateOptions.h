@@ -35,7 +35,8 @@ struct GenerateOptions {
     std::optional<bool> frequencyInNames;
 
     std::optional<QString> pdfPath;
-    std::optional<QStringList> printouts; // rounds, cards, heatcards, report
+    // rounds, cards, heatcards, report, pilots, numbers, callup, timekeepers
+    std::optional<QStringList> printouts;
 
     // Draw fairness: the report as text, the balanced draw and its search.
     bool fairness = false;

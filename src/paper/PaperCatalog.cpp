@@ -1,11 +1,16 @@
 #include "paper/PaperCatalog.h"
 
 #include "display/RoundGridsModel.h"
+#include "core/ContestSchedule.h"
+#include "paper/CallUpLayout.h"
 #include "paper/FixedPitchLayout.h"
 #include "paper/HeatCardLayout.h"
 #include "paper/PageFrame.h"
+#include "paper/PilotSheetLayout.h"
 #include "paper/RoundGridLayout.h"
 #include "paper/ScorePrintouts.h"
+#include "paper/StartNumberLayout.h"
+#include "paper/TimekeeperCardLayout.h"
 
 namespace rostrix {
 
@@ -22,6 +27,37 @@ public:
 
 bool generated(const PaperSource& source) {
     return source.contest != nullptr && source.contest->hasMatrix();
+}
+
+bool timed(const PaperSource& source) {
+    const ContestMatrix* timers = source.timekeepers;
+    return generated(source) && timers != nullptr && timers->rounds() == source.contest->matrix.rounds() &&
+           timers->heats() == source.contest->matrix.heats() &&
+           timers->slotsPerHeat() == source.contest->matrix.slotsPerHeat();
+}
+
+// The printouts for the pilots and the field, made from the contest in
+// flying order.
+PrintedDocument fieldDocument(PaperKind kind, const PaperSource& source, const PageSetup& setup,
+                              const TextMetrics& metrics) {
+    const ContestSchedule schedule(*source.contest, timed(source) ? source.timekeepers : nullptr);
+    switch (kind) {
+    case PaperKind::PilotSheets:
+        return PilotSheetLayout(metrics, setup)
+            .layout(PilotSheetLayout::sheets(schedule, source.fingerprint), source.info,
+                    PaperCatalog::pilotSheetsTitle());
+    case PaperKind::StartNumbers:
+        return StartNumberLayout(metrics, setup)
+            .layout(StartNumberLayout::numbers(schedule), source.info,
+                    PaperCatalog::startNumbersTitle());
+    case PaperKind::CallUp:
+        return CallUpLayout(metrics, setup)
+            .layout(CallUpLayout::heats(schedule), PaperCatalog::callUpTitle());
+    default:
+        return TimekeeperCardLayout(metrics, setup)
+            .layout(TimekeeperCardLayout::cards(schedule, source.info),
+                    PaperCatalog::timekeeperCardsTitle());
+    }
 }
 
 bool scored(const PaperSource& source) {
@@ -83,7 +119,8 @@ QList<RoundPrint> roundsToPrint(PaperKind kind, const PaperSource& source) {
 QList<PaperKind> PaperCatalog::kinds() {
     return {PaperKind::SelectedRound, PaperKind::AllRounds,    PaperKind::RoundCards,
             PaperKind::HeatCards,     PaperKind::Report,       PaperKind::Standings,
-            PaperKind::RoundScores,   PaperKind::TeamStandings};
+            PaperKind::RoundScores,   PaperKind::TeamStandings, PaperKind::PilotSheets,
+            PaperKind::StartNumbers,  PaperKind::CallUp,       PaperKind::TimekeeperCards};
 }
 
 QString PaperCatalog::caption(PaperKind kind) {
@@ -104,6 +141,14 @@ QString PaperCatalog::caption(PaperKind kind) {
         return QStringLiteral("Round scores");
     case PaperKind::TeamStandings:
         return QStringLiteral("Team standings");
+    case PaperKind::PilotSheets:
+        return QStringLiteral("Pilot sheets");
+    case PaperKind::StartNumbers:
+        return QStringLiteral("Start numbers");
+    case PaperKind::CallUp:
+        return QStringLiteral("Call-up list");
+    case PaperKind::TimekeeperCards:
+        return QStringLiteral("Timekeeper cards (cut-ready)");
     }
     return {};
 }
@@ -126,6 +171,14 @@ QString PaperCatalog::name(PaperKind kind) {
         return QStringLiteral("roundscores");
     case PaperKind::TeamStandings:
         return QStringLiteral("teams");
+    case PaperKind::PilotSheets:
+        return QStringLiteral("pilots");
+    case PaperKind::StartNumbers:
+        return QStringLiteral("numbers");
+    case PaperKind::CallUp:
+        return QStringLiteral("callup");
+    case PaperKind::TimekeeperCards:
+        return QStringLiteral("timekeepers");
     }
     return {};
 }
@@ -145,7 +198,12 @@ bool PaperCatalog::available(PaperKind kind, const PaperSource& source) {
         return !roundsToPrint(kind, source).isEmpty();
     case PaperKind::RoundCards:
     case PaperKind::HeatCards:
+    case PaperKind::PilotSheets:
+    case PaperKind::StartNumbers:
+    case PaperKind::CallUp:
         return generated(source);
+    case PaperKind::TimekeeperCards:
+        return timed(source);
     case PaperKind::Report:
         return source.report.has_value() && !source.report->blocks.isEmpty();
     case PaperKind::Standings:
@@ -163,6 +221,8 @@ std::variant<PrintedDocument, QString> PaperCatalog::build(PaperKind kind,
     if (!available(kind, source)) {
         if (kind == PaperKind::Report)
             return QStringLiteral("There is no report to print.");
+        if (kind == PaperKind::TimekeeperCards && generated(source))
+            return QStringLiteral("The draw has no timekeepers.");
         if (kind == PaperKind::TeamStandings && scored(source))
             return QStringLiteral("There are no team standings: teams are off or no zone makes "
                                   "a team.");
@@ -218,7 +278,14 @@ std::variant<PrintedDocument, QString> PaperCatalog::build(PaperKind kind,
         document.title = scoreDocumentTitle(kind);
         break;
     }
+    case PaperKind::PilotSheets:
+    case PaperKind::StartNumbers:
+    case PaperKind::CallUp:
+    case PaperKind::TimekeeperCards:
+        document = fieldDocument(kind, source, setup, metrics);
+        break;
     }
+    document.footnote = source.fingerprint;
     PageFrame(metrics, setup).decorate(document, source.subtitle);
     return document;
 }

@@ -24,7 +24,11 @@ enum class PaperKind {
     Report,
     Standings,
     RoundScores,
-    TeamStandings
+    TeamStandings,
+    PilotSheets,
+    StartNumbers,
+    CallUp,
+    TimekeeperCards
 };
 
 // What the printouts are made of: the last generation, the contest boxes,
@@ -39,6 +43,11 @@ struct PaperSource {
     std::optional<FixedPitchText> report;
     // The standings of the contest's results, when it has any.
     const Standings* standings = nullptr;
+    // Who times each place (the matrix's shape), when the draw has timekeepers.
+    const ContestMatrix* timekeepers = nullptr;
+    // The draw's fingerprint, at the foot of every page and in the pilot
+    // sheets' QR codes.
+    QString fingerprint;
 };
 
 // Lists the printouts and builds their pages with header lines and page
@@ -49,7 +58,8 @@ public:
     // What the choice offers ("Selected round", "All rounds", ...).
     static QString caption(PaperKind kind);
     // The command line's name ("round", "rounds", "cards", "heatcards", "report",
-    // "standings", "roundscores", "teams").
+    // "standings", "roundscores", "teams", "pilots", "numbers", "callup",
+    // "timekeepers").
     static QString name(PaperKind kind);
     static std::optional<PaperKind> fromName(const QString& name);
 
@@ -64,6 +74,10 @@ public:
     static QString roundCardsTitle() { return QStringLiteral("Round Cards"); }
     static QString heatCardsTitle() { return QStringLiteral("Heat Cards"); }
     static QString reportTitle() { return QStringLiteral("Fairness Report"); }
+    static QString pilotSheetsTitle() { return QStringLiteral("Pilot Sheets"); }
+    static QString startNumbersTitle() { return QStringLiteral("Start Numbers"); }
+    static QString callUpTitle() { return QStringLiteral("Call-up List"); }
+    static QString timekeeperCardsTitle() { return QStringLiteral("Timekeeper Cards"); }
 };
 
 } // namespace rostrix

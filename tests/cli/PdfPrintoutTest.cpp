@@ -180,6 +180,81 @@ TEST_F(PdfPrintoutTest, SeveralPrintoutsGoIntoOneFileInTheOrderNamed) {
         << pdf.pageTexts.last().toStdString();
 }
 
+// The QR codes of the pilot sheets read back, with Debian's zbarimg, to the
+// check line printed under them: the draw's fingerprint, the start number
+// and the name, accents included.
+TEST_F(PdfPrintoutTest, PilotSheetQrCodesDecodeToWhatTheSheetSays) {
+    const QStringList entries = {
+        QStringLiteral("[A01] - {North} - J\u00fcrgen M\u00fcller"),
+        QStringLiteral("[B02] - {South} - Ann-Kathrin Wolfeschlegelsteinhausen-Berg"),
+        QStringLiteral("[C03] - {North} - Bob Lee"),
+        QStringLiteral("[D04] - {None} - Cy Young")};
+    const QString roster = m_sandbox.writeRoster(
+        QStringLiteral("cup.rx2"),
+        {QStringLiteral("Spring Cup"), QStringLiteral("F3A"), QStringLiteral("Ann Lee"),
+         QStringLiteral("12.05.2006"), QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("2")},
+        entries);
+    const QString pdf = m_sandbox.path(QStringLiteral("pilots.pdf"));
+    const CliRun run = m_sandbox.run({QStringLiteral("generate"), roster, QStringLiteral("--pdf"),
+                                      pdf, QStringLiteral("--print"), QStringLiteral("pilots")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const PdfReadBack read = PdfReadBack::of(pdf);
+    ASSERT_EQ(read.pageTexts.size(), 2) << "two sheets to a page";
+    QStringList decoded;
+    for (int page = 1; page <= 2; ++page) {
+        const QString image = m_sandbox.path(QStringLiteral("page%1").arg(page));
+        ASSERT_TRUE(poppler(QStringLiteral("pdftoppm"),
+                            {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"),
+                             QStringLiteral("-singlefile"), QStringLiteral("-f"),
+                             QString::number(page), QStringLiteral("-l"), QString::number(page),
+                             pdf, image}));
+        const std::optional<QString> codes = poppler(
+            QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"), image + QStringLiteral(".png")});
+        ASSERT_TRUE(codes.has_value()) << "zbarimg found no code on page " << page;
+        const QStringList found = codes->split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        EXPECT_EQ(found.size(), 2) << codes->toStdString();
+        for (const QString& code : found) {
+            // Every code is printed on the page that carries it.
+            EXPECT_TRUE(read.pageTexts[page - 1].contains(code)) << code.toStdString();
+            decoded.append(code);
+        }
+    }
+    ASSERT_EQ(decoded.size(), 4);
+    const QString fingerprint = decoded.first().section(QStringLiteral(" \u00b7 No. "), 0, 0);
+    EXPECT_TRUE(fingerprint.startsWith(QStringLiteral("Rostrix V2 "))) << fingerprint.toStdString();
+    EXPECT_TRUE(read.allText().contains(fingerprint)) << "at the foot of the pages too";
+    decoded.sort();
+    EXPECT_EQ(decoded, (QStringList{
+                           fingerprint + QStringLiteral(" \u00b7 No. 1 \u00b7 J\u00fcrgen M\u00fcller"),
+                           fingerprint + QStringLiteral(" \u00b7 No. 2 \u00b7 Ann-Kathrin Wolfeschlegelsteinhausen-Berg"),
+                           fingerprint + QStringLiteral(" \u00b7 No. 3 \u00b7 Bob Lee"),
+                           fingerprint + QStringLiteral(" \u00b7 No. 4 \u00b7 Cy Young")}));
+}
+
+TEST_F(PdfPrintoutTest, StartNumbersAndTheCallUpListFollowTheDraw) {
+    const QStringList entries = pilotsNamed({QStringLiteral("Ann")}, {QStringLiteral("Lee")});
+    const PdfReadBack numbers =
+        print(entries, "2", {QStringLiteral("--print"), QStringLiteral("numbers")});
+    ASSERT_EQ(numbers.pageTexts.size(), 20) << "two numbers a page";
+    EXPECT_TRUE(numbers.pageTexts.last().contains(QStringLiteral("40")));
+    expectFramed(numbers, {QStringLiteral("Start Numbers")});
+    const PdfReadBack callUp =
+        print(entries, "2", {QStringLiteral("--print"), QStringLiteral("callup")});
+    const QString all = callUp.allText();
+    for (int round = 1; round <= 2; ++round)
+        for (int heat = 1; heat <= 8; ++heat)
+            EXPECT_EQ(all.count(QStringLiteral("Round %1 \u00b7 Heat %2 ").arg(round).arg(heat)), 1)
+                << round << "/" << heat;
+    EXPECT_LT(all.indexOf(QStringLiteral("Call 1 of 16")), all.indexOf(QStringLiteral("Call 16 of 16")));
+    expectFramed(callUp, {QStringLiteral("Call-up List")});
+    const CliRun run = m_sandbox.run({QStringLiteral("generate"),
+                                      m_sandbox.path(QStringLiteral("cup.rx2")), QStringLiteral("--pdf"),
+                                      m_sandbox.path(QStringLiteral("t.pdf")), QStringLiteral("--print"),
+                                      QStringLiteral("timekeepers")});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("The draw has no timekeepers."))) << run.err.toStdString();
+}
+
 TEST_F(PdfPrintoutTest, TheFairnessReportPrintsAsTheTerminalShowsIt) {
     const QStringList entries = pilotsNamed({QStringLiteral("Ann")}, {QStringLiteral("Lee")});
     const PdfReadBack pdf =

@@ -109,8 +109,10 @@ TEST_F(PaperCommandsTest, ThePreviewOffersWhatTheGenerationMadeAndShowsTheChosen
     paper.choice = PaperKind::HeatCards;
     commands->runMenuItem(QStringLiteral("mnuFilePrintPreview"));
     EXPECT_EQ(paper.choiceTitles, QStringList{QStringLiteral("Print Preview")});
-    EXPECT_EQ(paper.lastOffered, (QList<PaperKind>{PaperKind::AllRounds, PaperKind::RoundCards,
-                                                   PaperKind::HeatCards, PaperKind::Report}));
+    EXPECT_EQ(paper.lastOffered,
+              (QList<PaperKind>{PaperKind::AllRounds, PaperKind::RoundCards, PaperKind::HeatCards,
+                                PaperKind::Report, PaperKind::PilotSheets, PaperKind::StartNumbers,
+                                PaperKind::CallUp}));
     ASSERT_EQ(paper.previewed.size(), 1);
     const PrintedDocument& document = paper.previewed.first();
     EXPECT_EQ(document.title, QStringLiteral("Heat Cards"));

@@ -44,6 +44,14 @@ QString PrintoutDialog::controlName(PaperKind kind) {
         return QStringLiteral("optPrintoutRoundScores");
     case PaperKind::TeamStandings:
         return QStringLiteral("optPrintoutTeamStandings");
+    case PaperKind::PilotSheets:
+        return QStringLiteral("optPrintoutPilotSheets");
+    case PaperKind::StartNumbers:
+        return QStringLiteral("optPrintoutStartNumbers");
+    case PaperKind::CallUp:
+        return QStringLiteral("optPrintoutCallUp");
+    case PaperKind::TimekeeperCards:
+        return QStringLiteral("optPrintoutTimekeeperCards");
     }
     return {};
 }
