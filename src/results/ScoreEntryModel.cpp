@@ -145,24 +145,40 @@ QString ScoreEntryModel::entryText(const RoundResult& result, const EntryColumn&
     }
 }
 
+QString ScoreEntryModel::cellText(const EntryRow& row, const EntryColumn& column,
+                                  const std::vector<ScoreCell>& cells) const {
+    if (!column.editable()) {
+        const ScoreCell& cell = cells[static_cast<std::size_t>(row.pilot)];
+        const bool score = column.part == EntryColumn::Part::Score;
+        const std::optional<double>& value = score ? cell.score : cell.raw;
+        if (!value)
+            return {};
+        return score ? ScoreRounding::text(*value) : ResultText::amountText(*value);
+    }
+    const auto found = table().find(keyOf(row));
+    return found == table().end() ? QString() : entryText(found->second, column);
+}
+
 QString ScoreEntryModel::text(int row, int column) const {
     const QList<EntryRow> lines = rows();
     const QList<EntryColumn> heads = columns();
     if (row < 0 || row >= lines.size() || column < 0 || column >= heads.size())
         return {};
-    const EntryColumn& head = heads[column];
-    if (!head.editable()) {
-        const ScoreCell& cell = roundCells()[static_cast<std::size_t>(lines[row].pilot)];
-        const std::optional<double>& value =
-            head.part == EntryColumn::Part::Score ? cell.score : cell.raw;
-        if (!cell.hasResult && !value)
-            return {};
-        return value ? (head.part == EntryColumn::Part::Score ? ScoreRounding::text(*value)
-                                                              : ResultText::amountText(*value))
-                     : QString();
+    return cellText(lines[row], heads[column], roundCells());
+}
+
+QList<QStringList> ScoreEntryModel::texts() const {
+    const QList<EntryRow> lines = rows();
+    const QList<EntryColumn> heads = columns();
+    const std::vector<ScoreCell> cells = roundCells();
+    QList<QStringList> table;
+    for (const EntryRow& line : lines) {
+        QStringList texts;
+        for (const EntryColumn& head : heads)
+            texts.append(cellText(line, head, cells));
+        table.append(texts);
     }
-    const auto found = table().find(keyOf(lines[row]));
-    return found == table().end() ? QString() : entryText(found->second, head);
+    return table;
 }
 
 std::variant<RoundResult, QString> ScoreEntryModel::edited(const RoundResult& current,

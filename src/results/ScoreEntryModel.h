@@ -56,6 +56,8 @@ public:
     QList<EntryColumn> columns() const;
     QList<EntryRow> rows() const;
     QString text(int row, int column) const;
+    // Every cell's text at once, [row][column], as text() gives them.
+    QList<QStringList> texts() const;
     // The column of the row's first entry: where typing a mark (DNS, NF) goes.
     int firstEntryColumn() const { return 0; }
 
@@ -79,6 +81,8 @@ private:
     std::variant<RoundResult, QString> edited(const RoundResult& result, const EntryColumn& column,
                                               const QString& text) const;
     QString entryText(const RoundResult& result, const EntryColumn& column) const;
+    QString cellText(const EntryRow& row, const EntryColumn& column,
+                     const std::vector<ScoreCell>& cells) const;
 
     ScoreDocument& m_document;
     int m_round = 1;

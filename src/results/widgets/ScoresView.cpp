@@ -86,6 +86,7 @@ void ScoresView::refresh() {
 void ScoresView::fillTable() {
     const QList<EntryColumn> columns = m_model.columns();
     const QList<EntryRow> rows = m_model.rows();
+    const QList<QStringList> texts = m_model.texts();
     QStringList headings{QStringLiteral("Heat"), QStringLiteral("Pilot")};
     for (const EntryColumn& column : columns)
         headings.append(column.heading);
@@ -97,7 +98,7 @@ void ScoresView::fillTable() {
         m_table->setItem(row, 0, fixedItem(QString::number(rows[row].heat)));
         m_table->setItem(row, 1, fixedItem(rows[row].name));
         for (int column = 0; column < columns.size(); ++column) {
-            const QString text = m_model.text(row, column);
+            const QString& text = texts[row][column];
             QTableWidgetItem* item =
                 columns[column].editable() ? new QTableWidgetItem(text) : fixedItem(text);
             item->setTextAlignment(Qt::AlignCenter);
