@@ -6,7 +6,16 @@
 namespace rostrix {
 
 ContestSchedule::ContestSchedule(const GeneratedContest& contest, const ContestMatrix* timekeepers)
-    : m_contest(contest), m_timekeepers(timekeepers) {}
+    : m_contest(contest),
+      m_timekeepers(timekeepers != nullptr ? timekeepers : &contest.timekeepers) {}
+
+bool ContestSchedule::hasTimekeepers() const {
+    // A table of another shape is not this draw's.
+    const ContestMatrix& matrix = m_contest.matrix;
+    return !m_timekeepers->isEmpty() && m_timekeepers->rounds() == matrix.rounds() &&
+           m_timekeepers->heats() == matrix.heats() &&
+           m_timekeepers->slotsPerHeat() == matrix.slotsPerHeat();
+}
 
 int ContestSchedule::pilotAt(int round, int heat, int slot) const {
     const qint16 index = m_contest.matrix.at(round, heat, slot);

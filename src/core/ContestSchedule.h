@@ -33,15 +33,16 @@ struct TimingDuty {
 
 // The contest in flying order (round by round, heat by heat), read from the
 // pilots' side: each pilot's flights and timing duties, the pilots sorted
-// by name, start numbers. Timekeepers are optional: a matrix of the same
-// shape as the draw holding, for each place, the record index of the pilot
-// who times it (EmptySlot where nobody does).
+// by name, start numbers. The timekeepers are the draw's own (a matrix of
+// the draw's shape holding, for each place, the record index of the pilot
+// who times it, EmptySlot where nobody does) unless others are given.
 class ContestSchedule {
 public:
-    ContestSchedule(const GeneratedContest& contest, const ContestMatrix* timekeepers = nullptr);
+    explicit ContestSchedule(const GeneratedContest& contest,
+                             const ContestMatrix* timekeepers = nullptr);
 
     const GeneratedContest& contest() const { return m_contest; }
-    bool hasTimekeepers() const { return m_timekeepers != nullptr && !m_timekeepers->isEmpty(); }
+    bool hasTimekeepers() const;
     int rounds() const { return m_contest.matrix.rounds(); }
     int heats() const { return m_contest.matrix.heats(); }
     // Heats in the whole contest, the last call.

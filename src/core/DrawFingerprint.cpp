@@ -11,7 +11,8 @@ constexpr int ChecksumBytes = 6;
 constexpr int GroupDigits = 4;
 
 // The draw as one text that reads the same on every machine: one line per
-// pilot, then the matrix's shape and its places heat by heat.
+// pilot, then the matrix's shape and its places heat by heat, then the
+// timekeepers' places when there are any.
 QByteArray canonicalText(const GeneratedContest& drawn) {
     QString text;
     for (const PilotRecord& pilot : drawn.pilots)
@@ -29,6 +30,19 @@ QByteArray canonicalText(const GeneratedContest& drawn) {
                 places.append(QString::number(matrix.at(round, heat, slot)));
             text += places.join(QLatin1Char(',')) + QLatin1Char('\n');
         }
+    // The timekeepers belong to the draw when it has them; a draw without
+    // them sums as it always did.
+    if (drawn.hasTimekeepers()) {
+        const ContestMatrix& timers = drawn.timekeepers;
+        text += QStringLiteral("timekeepers\n");
+        for (int round = 1; round <= timers.rounds(); ++round)
+            for (int heat = 1; heat <= timers.heats(); ++heat) {
+                QStringList places;
+                for (int slot = 1; slot <= timers.slotsPerHeat(); ++slot)
+                    places.append(QString::number(timers.at(round, heat, slot)));
+                text += places.join(QLatin1Char(',')) + QLatin1Char('\n');
+            }
+    }
     return text.toUtf8();
 }
 

@@ -21,8 +21,9 @@ struct DrawFingerprint {
     // The fingerprint of a draw made by this program.
     static DrawFingerprint of(const GeneratedContest& drawn, std::optional<quint64> seed);
     // Twelve hexadecimal digits in three groups ("1A2B-3C4D-5E6F") from a
-    // SHA-256 of the pilots (name, frequency, zone) and every place of the
-    // matrix: any changed name or place changes it.
+    // SHA-256 of the pilots (name, frequency, zone), every place of the
+    // matrix and the timekeepers when the draw has them: any changed name or
+    // place changes it.
     static QString checksumOf(const GeneratedContest& drawn);
     // The version this program was built as ("2.0.0").
     static QString programVersion();

@@ -30,17 +30,14 @@ bool generated(const PaperSource& source) {
 }
 
 bool timed(const PaperSource& source) {
-    const ContestMatrix* timers = source.timekeepers;
-    return generated(source) && timers != nullptr && timers->rounds() == source.contest->matrix.rounds() &&
-           timers->heats() == source.contest->matrix.heats() &&
-           timers->slotsPerHeat() == source.contest->matrix.slotsPerHeat();
+    return generated(source) && ContestSchedule(*source.contest).hasTimekeepers();
 }
 
 // The printouts for the pilots and the field, made from the contest in
 // flying order.
 PrintedDocument fieldDocument(PaperKind kind, const PaperSource& source, const PageSetup& setup,
                               const TextMetrics& metrics) {
-    const ContestSchedule schedule(*source.contest, timed(source) ? source.timekeepers : nullptr);
+    const ContestSchedule schedule(*source.contest);
     switch (kind) {
     case PaperKind::PilotSheets:
         return PilotSheetLayout(metrics, setup)

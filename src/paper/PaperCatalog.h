@@ -43,8 +43,6 @@ struct PaperSource {
     std::optional<FixedPitchText> report;
     // The standings of the contest's results, when it has any.
     const Standings* standings = nullptr;
-    // Who times each place (the matrix's shape), when the draw has timekeepers.
-    const ContestMatrix* timekeepers = nullptr;
     // The draw's fingerprint, at the foot of every page and in the pilot
     // sheets' QR codes.
     QString fingerprint;

@@ -28,7 +28,7 @@ TEST(DrawFingerprintTest, AnyChangedPilotOrPlaceChangesTheChecksum) {
         << checksum.toStdString();
     EXPECT_EQ(DrawFingerprint::checksumOf(smallDraw()), checksum) << "the same draw, the same sum";
 
-    QList<GeneratedContest> changed(5, drawn);
+    QList<GeneratedContest> changed(6, drawn);
     changed[0].pilots[1].name = QStringLiteral("Bob Roy");
     changed[1].pilots[2].frequency = QStringLiteral("C04");
     changed[2].pilots[0].zone = QStringLiteral("South");
@@ -39,6 +39,8 @@ TEST(DrawFingerprintTest, AnyChangedPilotOrPlaceChangesTheChecksum) {
         for (int heat = 1; heat <= 2; ++heat)
             for (int slot = 1; slot <= 2; ++slot)
                 changed[4].matrix.set(round, heat, slot, drawn.matrix.at(round, heat, slot));
+    changed[5].timekeepers = ContestMatrix(2, 2, 2); // timekeepers belong to the draw
+    changed[5].timekeepers.set(1, 1, 1, 2);
     for (qsizetype i = 0; i < changed.size(); ++i)
         EXPECT_NE(DrawFingerprint::checksumOf(changed[i]), checksum) << "change " << i;
 }

@@ -74,6 +74,28 @@ TEST_F(PaperCatalogTest, EveryPageCarriesBothHeaderLinesAndItsNumber) {
     EXPECT_EQ(document.pages.last().title, QStringLiteral("Round No. 3"));
 }
 
+TEST_F(PaperCatalogTest, TimekeeperCardsNeedTheDrawsTimekeepersAndEveryPageItsFingerprint) {
+    GeneratedContest contest = contestOf(8, 2, 2, 10);
+    PaperSource source = sourceFor(contest);
+    source.fingerprint = QStringLiteral("Rostrix V2 2.0.0 \u00b7 draw 1A2B-3C4D-5E6F");
+    EXPECT_FALSE(PaperCatalog::available(PaperKind::TimekeeperCards, source));
+    const auto refused = PaperCatalog::build(PaperKind::TimekeeperCards, source, PageSetup{}, m_metrics);
+    ASSERT_TRUE(std::holds_alternative<QString>(refused));
+    EXPECT_EQ(std::get<QString>(refused), QStringLiteral("The draw has no timekeepers."));
+    contest.timekeepers = ContestMatrix(2, 2, 4);
+    contest.timekeepers.set(1, 1, 1, 7);
+    EXPECT_TRUE(PaperCatalog::available(PaperKind::TimekeeperCards, source));
+    for (PaperKind kind : {PaperKind::TimekeeperCards, PaperKind::PilotSheets, PaperKind::AllRounds}) {
+        const auto built = PaperCatalog::build(kind, source, PageSetup{}, m_metrics);
+        ASSERT_TRUE(std::holds_alternative<PrintedDocument>(built));
+        for (const PrintedPage& page : std::get<PrintedDocument>(built).pages)
+            EXPECT_TRUE(page.textList().contains(source.fingerprint)) << PaperCatalog::name(kind).toStdString();
+    }
+    // A table of another shape is not this draw's.
+    contest.timekeepers = ContestMatrix(1, 2, 4);
+    EXPECT_FALSE(PaperCatalog::available(PaperKind::TimekeeperCards, source));
+}
+
 TEST(PaperNamesTest, CommandLineNamesRoundTrip) {
     for (PaperKind kind : PaperCatalog::kinds())
         EXPECT_EQ(PaperCatalog::fromName(PaperCatalog::name(kind)), kind);
