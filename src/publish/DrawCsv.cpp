@@ -1,0 +1,342 @@
+#include "publish/DrawCsv.h"
+
+#include "scoring/ResultText.h"
+
+#include <QHash>
+#include <QMap>
+#include <QSet>
+#include <algorithm>
+#include <limits>
+
+namespace rostrix {
+
+namespace {
+
+const QString LineEnd = QStringLiteral("\r\n");
+
+QString number(std::optional<double> value) {
+    return value ? QString::number(*value, 'f', 1) : QString();
+}
+
+// The result as entered: the raw score or the mark.
+QString resultText(const ScoreCell& cell) {
+    if (!cell.hasResult)
+        return QString();
+    if (cell.mark != ResultMark::None)
+        return ResultText::markText(cell.mark);
+    return cell.raw ? ResultText::amountText(*cell.raw) : QString();
+}
+
+struct Row {
+    int line = 0;
+    int round = 0;
+    int heat = 0;
+    int place = 0;
+    int number = 0; // 0: none given
+    PilotRecord pilot;
+    QString timekeeper;
+};
+
+// A whole number from 1 to the largest a matrix holds.
+std::optional<int> whole(const QString& text) {
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    if (!ok || value < 1 || value > std::numeric_limits<qint16>::max())
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+QStringList DrawCsv::columns(bool timekeepers, bool results) {
+    QStringList names{QStringLiteral("round"), QStringLiteral("heat"),     QStringLiteral("place"),
+                      QStringLiteral("number"), QStringLiteral("pilot"),    QStringLiteral("frequency"),
+                      QStringLiteral("zone")};
+    if (timekeepers)
+        names.append(QStringLiteral("timekeeper"));
+    if (results)
+        names += {QStringLiteral("result"), QStringLiteral("penalty"), QStringLiteral("score")};
+    return names;
+}
+
+QString DrawCsv::field(const QString& text) {
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
+        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+        return text;
+    QString quoted = text;
+    quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+std::optional<QStringList> DrawCsv::splitLine(const QString& line) {
+    QStringList fields;
+    QString current;
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (quoted) {
+            if (c == QLatin1Char('"') && i + 1 < line.size() && line[i + 1] == QLatin1Char('"')) {
+                current += c;
+                ++i;
+            } else if (c == QLatin1Char('"')) {
+                quoted = false;
+            } else {
+                current += c;
+            }
+        } else if (c == QLatin1Char('"')) {
+            quoted = true;
+        } else if (c == QLatin1Char(',')) {
+            fields.append(current);
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    if (quoted)
+        return std::nullopt;
+    fields.append(current);
+    return fields;
+}
+
+QByteArray DrawCsv::write(const GeneratedContest& drawn, const Standings* standings) {
+    const bool timed = drawn.hasTimekeepers();
+    const bool results = standings != nullptr;
+    QString text = columns(timed, results).join(QLatin1Char(',')) + LineEnd;
+    const ContestMatrix& matrix = drawn.matrix;
+    for (int round = 1; round <= matrix.rounds(); ++round)
+        for (int heat = 1; heat <= matrix.heats(); ++heat)
+            for (int slot = 1; slot <= matrix.slotsPerHeat(); ++slot) {
+                const qint16 index = matrix.at(round, heat, slot);
+                const PilotRecord* pilot = drawn.pilot(index);
+                if (pilot == nullptr)
+                    continue;
+                QStringList fields{QString::number(round), QString::number(heat),
+                                   QString::number(slot), QString::number(index + 1),
+                                   field(pilot->name), field(pilot->frequency), field(pilot->zone)};
+                if (timed) {
+                    const PilotRecord* timer = drawn.timekeeperAt(round, heat, slot);
+                    fields.append(timer != nullptr ? field(timer->name) : QString());
+                }
+                if (results) {
+                    const auto pilotCells = static_cast<std::size_t>(index);
+                    const bool known = pilotCells < standings->cells.size() &&
+                                       static_cast<std::size_t>(round - 1) <
+                                           standings->cells[pilotCells].size();
+                    ScoreCell cell;
+                    if (known)
+                        cell = standings->cells[pilotCells][static_cast<std::size_t>(round - 1)];
+                    fields += {field(resultText(cell)),
+                               cell.hasResult ? ResultText::amountText(cell.penalty) : QString(),
+                               number(cell.score)};
+                }
+                text += fields.join(QLatin1Char(',')) + LineEnd;
+            }
+    return text.toUtf8();
+}
+
+DrawCsvImport DrawCsv::read(const QByteArray& bytes, const FrequencyRule& rule) {
+    DrawCsvImport import;
+    QString text = QString::fromUtf8(bytes);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    const auto problem = [&](int line, const QString& what) {
+        import.problems.append(QStringLiteral("line %1: %2").arg(line).arg(what));
+    };
+    const std::optional<QStringList> header = lines.isEmpty() ? std::nullopt : splitLine(lines.first());
+    QHash<QString, int> at;
+    if (header)
+        for (qsizetype i = 0; i < header->size(); ++i)
+            at.insert((*header)[i].trimmed().toLower(), static_cast<int>(i));
+    for (const char* needed : {"round", "heat", "place", "pilot", "frequency"})
+        if (!at.contains(QString::fromLatin1(needed)))
+            problem(1, QStringLiteral("the header line has no \"%1\" column").arg(QString::fromLatin1(needed)));
+    if (!import.ok())
+        return import;
+
+    QList<Row> rows;
+    for (qsizetype index = 1; index < lines.size(); ++index) {
+        const int line = static_cast<int>(index) + 1;
+        if (lines[index].trimmed().isEmpty())
+            continue;
+        const std::optional<QStringList> fields = splitLine(lines[index]);
+        if (!fields) {
+            problem(line, QStringLiteral("a quote is left open"));
+            continue;
+        }
+        const auto value = [&](const char* name) {
+            const int column = at.value(QString::fromLatin1(name), -1);
+            return column >= 0 ? fields->value(column).trimmed() : QString();
+        };
+        Row row;
+        row.line = line;
+        const std::optional<int> round = whole(value("round"));
+        const std::optional<int> heat = whole(value("heat"));
+        const std::optional<int> place = whole(value("place"));
+        if (!round || !heat || !place) {
+            problem(line, QStringLiteral("round, heat and place must be whole numbers from 1 to %1")
+                              .arg(std::numeric_limits<qint16>::max()));
+            continue;
+        }
+        row.round = *round;
+        row.heat = *heat;
+        row.place = *place;
+        if (!value("number").isEmpty()) {
+            const std::optional<int> start = whole(value("number"));
+            if (!start) {
+                problem(line, QStringLiteral("the start number \"%1\" is not a whole number")
+                                  .arg(value("number")));
+                continue;
+            }
+            row.number = *start;
+        }
+        row.pilot = {value("pilot"), value("frequency"), value("zone")};
+        if (row.pilot.name.isEmpty()) {
+            problem(line, QStringLiteral("the pilot has no name"));
+            continue;
+        }
+        if (!FrequencyRule::isWellFormed(row.pilot.frequency)) {
+            problem(line, QStringLiteral("\"%1\" is not a frequency of three characters")
+                              .arg(row.pilot.frequency));
+            continue;
+        }
+        row.timekeeper = value("timekeeper");
+        rows.append(row);
+    }
+    import.rows = static_cast<int>(rows.size());
+    if (rows.isEmpty() && import.ok())
+        problem(lines.size() > 1 ? 2 : 1, QStringLiteral("there is no place to import"));
+
+    // The pilots: by start number when every row has one, else in order of
+    // first appearance.
+    const bool numbered = !rows.isEmpty() && std::all_of(rows.cbegin(), rows.cend(),
+                                                         [](const Row& row) { return row.number > 0; });
+    QMap<int, PilotRecord> byNumber;
+    QList<PilotRecord> order;
+    for (const Row& row : rows) {
+        if (numbered) {
+            const auto known = byNumber.constFind(row.number);
+            if (known != byNumber.constEnd() && *known != row.pilot)
+                problem(row.line, QStringLiteral("start number %1 is %2 here, %3 before")
+                                      .arg(row.number)
+                                      .arg(row.pilot.name, known->name));
+            byNumber.insert(row.number, row.pilot);
+        } else if (!order.contains(row.pilot)) {
+            order.append(row.pilot);
+        }
+    }
+    if (numbered) {
+        int expected = 1;
+        for (auto it = byNumber.cbegin(); it != byNumber.cend(); ++it, ++expected)
+            if (it.key() != expected) {
+                problem(1, QStringLiteral("the start numbers must run from 1 without a gap; %1 is "
+                                          "missing")
+                               .arg(expected));
+                break;
+            }
+        order = byNumber.values();
+    }
+    if (!import.ok())
+        return import;
+
+    int rounds = 0, heats = 0, places = 0;
+    for (const Row& row : rows) {
+        rounds = std::max(rounds, row.round);
+        heats = std::max(heats, row.heat);
+        places = std::max(places, row.place);
+    }
+    import.drawn.pilots = order;
+    import.drawn.matrix = ContestMatrix(rounds, heats, places);
+    ContestMatrix timers(rounds, heats, places);
+    bool anyTimer = false;
+    for (const Row& row : rows) {
+        const int pilot = numbered ? row.number - 1 : static_cast<int>(order.indexOf(row.pilot));
+        if (import.drawn.matrix.at(row.round, row.heat, row.place) != EmptySlot) {
+            problem(row.line, QStringLiteral("round %1, heat %2, place %3 is taken twice")
+                                  .arg(row.round)
+                                  .arg(row.heat)
+                                  .arg(row.place));
+            continue;
+        }
+        import.drawn.matrix.set(row.round, row.heat, row.place, static_cast<qint16>(pilot));
+        if (row.timekeeper.isEmpty())
+            continue;
+        QList<int> named;
+        for (qsizetype i = 0; i < order.size(); ++i)
+            if (order[i].name == row.timekeeper)
+                named.append(static_cast<int>(i));
+        if (named.size() != 1) {
+            problem(row.line, named.isEmpty()
+                                  ? QStringLiteral("the timekeeper \"%1\" is not a pilot of the draw")
+                                        .arg(row.timekeeper)
+                                  : QStringLiteral("the timekeeper \"%1\" names more than one pilot")
+                                        .arg(row.timekeeper));
+            continue;
+        }
+        timers.set(row.round, row.heat, row.place, static_cast<qint16>(named.first()));
+        anyTimer = true;
+    }
+    if (!import.ok()) {
+        import.drawn = GeneratedContest();
+        return import;
+    }
+    if (anyTimer)
+        import.drawn.timekeepers = timers;
+    import.breaks = breaks(import.drawn, rule);
+    return import;
+}
+
+QStringList DrawCsv::breaks(const GeneratedContest& drawn, const FrequencyRule& rule) {
+    QStringList found;
+    const ContestMatrix& matrix = drawn.matrix;
+    for (int round = 1; round <= matrix.rounds(); ++round) {
+        QHash<int, int> heatOf;
+        for (int heat = 1; heat <= matrix.heats(); ++heat) {
+            QHash<QString, QString> onFrequency;
+            QSet<int> flying;
+            for (int slot = 1; slot <= matrix.slotsPerHeat(); ++slot) {
+                const qint16 index = matrix.at(round, heat, slot);
+                const PilotRecord* pilot = drawn.pilot(index);
+                if (pilot == nullptr)
+                    continue;
+                flying.insert(index);
+                if (heatOf.contains(index))
+                    found.append(QStringLiteral("Round %1: %2 flies in heat %3 and heat %4.")
+                                     .arg(round)
+                                     .arg(pilot->name)
+                                     .arg(heatOf.value(index))
+                                     .arg(heat));
+                heatOf.insert(index, heat);
+                if (rule.isShared(pilot->frequency))
+                    continue;
+                const QString key = FrequencyRule::key(pilot->frequency);
+                if (onFrequency.contains(key))
+                    found.append(QStringLiteral("Round %1, heat %2: %3 and %4 share frequency %5.")
+                                     .arg(round)
+                                     .arg(heat)
+                                     .arg(onFrequency.value(key), pilot->name, pilot->frequency));
+                else
+                    onFrequency.insert(key, pilot->name);
+            }
+            if (!drawn.hasTimekeepers())
+                continue;
+            for (int slot = 1; slot <= matrix.slotsPerHeat(); ++slot) {
+                const PilotRecord* timer = drawn.timekeeperAt(round, heat, slot);
+                if (timer != nullptr && flying.contains(drawn.timekeepers.at(round, heat, slot)))
+                    found.append(QStringLiteral("Round %1, heat %2: timekeeper %3 flies in the heat.")
+                                     .arg(round)
+                                     .arg(heat)
+                                     .arg(timer->name));
+            }
+        }
+        for (int pilot = 0; pilot < drawn.pilotCount(); ++pilot)
+            if (!heatOf.contains(pilot))
+                found.append(QStringLiteral("Round %1: %2 does not fly.")
+                                 .arg(round)
+                                 .arg(drawn.pilots[pilot].name));
+    }
+    return found;
+}
+
+} // namespace rostrix
