@@ -305,6 +305,10 @@ int GenerateCommand::run(const GenerateOptions& options) {
             DrawStep step;
             step.kind = DrawStep::Kind::Balance;
             step.seed = balanceSettings(options).seed;
+            // What the balance needs to be made again besides its seed.
+            step.zoneMode = zoneMode(options, settings);
+            if (balanceSettings(options).budget != BalanceSettings::DefaultBudget)
+                step.budget = balanceSettings(options).budget;
             record.steps.append(step);
         }
         if (const std::optional<QString> error = ContestFile::save(*options.saveContestPath, record))

@@ -2,6 +2,7 @@
 
 #include "core/ContestInfo.h"
 #include "core/GeneratedContest.h"
+#include "core/ZoneMode.h"
 
 #include <QList>
 #include <QString>
@@ -22,6 +23,13 @@ struct DrawStep {
     int fromSlot = 0;
     int toHeat = 0;
     int toSlot = 0;
+    // Balance and balanced Redraw, as far as they differ from the defaults
+    // (kept in the file only then, so files of default draws keep their
+    // bytes): the zone mode, the budget (0: the default one) and, for
+    // Balance, the rounds kept as flown.
+    ZoneMode zoneMode = ZoneMode::None;
+    long long budget = 0;
+    int fixedRounds = 0;
 
     bool operator==(const DrawStep&) const = default;
 };

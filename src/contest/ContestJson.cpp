@@ -22,6 +22,18 @@ QJsonArray stringArray(const QStringList& texts) {
     return array;
 }
 
+// What a balanced step needs beyond its seed to be made again, written only
+// where it differs from the defaults so files of default draws keep their
+// bytes.
+void insertBalanceSettings(QJsonObject& object, const DrawStep& step) {
+    if (step.zoneMode != ZoneMode::None)
+        object.insert(QStringLiteral("zoneMode"), ContestJson::zoneModeName(step.zoneMode));
+    if (step.budget > 0)
+        object.insert(QStringLiteral("budget"), QString::number(step.budget));
+    if (step.fixedRounds > 0)
+        object.insert(QStringLiteral("fixedRounds"), step.fixedRounds);
+}
+
 QJsonObject stepObject(const DrawStep& step) {
     QJsonObject object{{QStringLiteral("step"), ContestJson::stepName(step.kind)}};
     switch (step.kind) {
@@ -29,12 +41,15 @@ QJsonObject stepObject(const DrawStep& step) {
         break;
     case DrawStep::Kind::Balance:
         object.insert(QStringLiteral("seed"), QString::number(step.seed));
+        insertBalanceSettings(object, step);
         break;
     case DrawStep::Kind::Redraw:
         object.insert(QStringLiteral("fromRound"), step.fromRound);
         object.insert(QStringLiteral("balanced"), step.balanced);
-        if (step.balanced)
+        if (step.balanced) {
             object.insert(QStringLiteral("seed"), QString::number(step.seed));
+            insertBalanceSettings(object, step);
+        }
         break;
     case DrawStep::Kind::Swap:
         object.insert(QStringLiteral("round"), step.round);
@@ -162,18 +177,41 @@ std::optional<DrawStep> readStep(const QJsonValue& value, int position, int roun
         heat = reader.integerOf(place.at(0), key, 1, heats).value_or(0);
         slot = reader.integerOf(place.at(1), key, 1, slots).value_or(0);
     };
+    // The balance settings beyond the seed, each only when written.
+    const auto readBalanceSettings = [&](bool fixedRounds) {
+        const QJsonObject& fields = value.toObject();
+        if (fields.contains(QStringLiteral("zoneMode"))) {
+            const std::optional<ZoneMode> mode =
+                ContestJson::zoneModeOf(reader.text(QStringLiteral("zoneMode")));
+            if (!mode)
+                reader.fail(QStringLiteral("\"zoneMode\" must be \"loose\" or \"strict\""));
+            step.zoneMode = mode.value_or(ZoneMode::None);
+        }
+        if (fields.contains(QStringLiteral("budget"))) {
+            bool ok = false;
+            step.budget = reader.text(QStringLiteral("budget")).toLongLong(&ok);
+            if (!ok || step.budget < 1)
+                reader.fail(QStringLiteral("\"budget\" must be a whole number above 0 as text"));
+        }
+        if (fixedRounds && fields.contains(QStringLiteral("fixedRounds")))
+            step.fixedRounds =
+                reader.integer(QStringLiteral("fixedRounds"), 1, rounds).value_or(0);
+    };
     if (known) {
         switch (step.kind) {
         case DrawStep::Kind::Generate:
             break;
         case DrawStep::Kind::Balance:
             readSeed();
+            readBalanceSettings(true);
             break;
         case DrawStep::Kind::Redraw:
             step.fromRound = reader.integer(QStringLiteral("fromRound"), 1, rounds).value_or(0);
             step.balanced = reader.flag(QStringLiteral("balanced"));
-            if (step.balanced)
+            if (step.balanced) {
                 readSeed();
+                readBalanceSettings(false);
+            }
             break;
         case DrawStep::Kind::Swap:
             step.round = reader.integer(QStringLiteral("round"), 1, rounds).value_or(0);
@@ -268,6 +306,25 @@ QJsonArray ContestJson::matrixArray(const ContestMatrix& matrix) {
         rounds.append(heats);
     }
     return rounds;
+}
+
+QString ContestJson::zoneModeName(ZoneMode mode) {
+    switch (mode) {
+    case ZoneMode::None:
+        return QStringLiteral("none");
+    case ZoneMode::Loose:
+        return QStringLiteral("loose");
+    case ZoneMode::Strict:
+        return QStringLiteral("strict");
+    }
+    return {};
+}
+
+std::optional<ZoneMode> ContestJson::zoneModeOf(const QString& name) {
+    for (ZoneMode mode : {ZoneMode::Loose, ZoneMode::Strict})
+        if (name == zoneModeName(mode))
+            return mode;
+    return std::nullopt;
 }
 
 QString ContestJson::stepName(DrawStep::Kind kind) {

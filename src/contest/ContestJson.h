@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
+#include <optional>
 #include <variant>
 
 namespace rostrix {
@@ -22,6 +23,9 @@ public:
     static std::variant<Contest, QString> read(const QJsonObject& object);
 
     static QString stepName(DrawStep::Kind kind);
+    // A balanced step's zone mode as the file names it ("loose", "strict").
+    static QString zoneModeName(ZoneMode mode);
+    static std::optional<ZoneMode> zoneModeOf(const QString& name);
 
     // The matrix as rounds of heats of places, each place a pilot index or
     // the empty-place mark: the contest file's "matrix" and the command

@@ -206,6 +206,12 @@ RedrawResult ContestRedraw::redraw(const Contest& contest, const RedrawRequest& 
     step.fromRound = request.fromRound;
     step.balanced = request.balanced;
     step.seed = request.balanced ? request.seed : 0;
+    if (request.balanced) {
+        // What the balanced redraw needs to be made again besides its seed.
+        step.zoneMode = request.zoneMode;
+        if (request.budget != BalanceSettings::DefaultBudget)
+            step.budget = request.budget;
+    }
     next.steps.append(step);
     if (result.outcome == RedrawResult::Outcome::Completed) {
         result.message =
