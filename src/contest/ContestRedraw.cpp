@@ -97,6 +97,17 @@ std::optional<QString> balance(Contest& next, const RedrawRequest& request, Stat
     return std::nullopt;
 }
 
+QString limitHint(int round, int limit) {
+    return QStringLiteral("Round %1 needed more than %2 placement passes, the iteration limit. "
+                          "Raise the limit, up to %3 (on the command line with --max-iterations "
+                          "N). The redrawn heats already hold only the places the roster needs: "
+                          "more places per heat would leave more of them empty and make the "
+                          "placement harder, not easier.")
+        .arg(round)
+        .arg(limit)
+        .arg(GenerationDriver::LargestCount);
+}
+
 } // namespace
 
 QString ContestRedraw::problemWith(const Contest& contest, const RedrawRequest& request) {
@@ -138,7 +149,10 @@ RedrawResult ContestRedraw::redraw(const Contest& contest, const RedrawRequest& 
                           .arg(groupSize)
                           .arg(frequency)
                           .arg(heats));
-    const int slots = std::max(contest.contestants(), (current + heats - 1) / heats);
+    // The places a redrawn heat needs now; the matrix keeps more when the
+    // kept rounds were drawn for more pilots.
+    const int needed = (current + heats - 1) / heats;
+    const int slots = std::max(contest.contestants(), needed);
     if (static_cast<qint64>(slots) * heats * contest.rounds() >
         GenerationDriver::LargestMatrixCells)
         return refuse(QStringLiteral("The redrawn matrix would be too large."));
@@ -154,8 +168,14 @@ RedrawResult ContestRedraw::redraw(const Contest& contest, const RedrawRequest& 
 
     const std::vector<bool> conflict = conflictPilots(next.drawn.pilots, withdrawn, rule);
     const int pilotCount = next.drawn.pilotCount();
-    const int limit = contest.iterationLimit;
+    const int limit = request.iterationLimit.value_or(contest.iterationLimit);
+    next.iterationLimit = limit;
     RoundPlacer placer(next.drawn.pilots, matrix, sink, MeetingHistory::DefaultTableLimit, rule);
+    // After withdrawals the redrawn heats shrink to the roster: an empty
+    // place in every heat would weigh on every pilot alike and cost the
+    // search many passes per round.
+    if (needed < slots)
+        placer.setPlacesPerHeat(request.fromRound, needed);
     // Kept rounds drawn with fewer places per heat now show an empty place
     // in every heat, which would steer every old pilot away from the short
     // heats and put the late pilots together again and again.
@@ -179,6 +199,8 @@ RedrawResult ContestRedraw::redraw(const Contest& contest, const RedrawRequest& 
                 placed == RoundPlacer::Result::HeatsFull
                     ? QStringLiteral("ERROR: Every heat of round %1 is full.").arg(round)
                     : QStringLiteral("ERROR: Max Iterations :: ") + QString::number(iterations);
+            if (placed != RoundPlacer::Result::HeatsFull)
+                result.limitHint = limitHint(round, limit);
             sink.setStatus(result.message);
             break;
         }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <atomic>
+#include <optional>
 
 namespace rostrix {
 
@@ -16,6 +17,9 @@ namespace rostrix {
 struct RedrawRequest {
     int fromRound = 1;  // rounds before it are kept as they are
     QStringList roster; // the roster now: late pilots in, withdrawn pilots out
+    // Placement passes a redrawn round may take; the contest's limit when
+    // not given (the redrawn contest keeps the limit it was drawn with).
+    std::optional<int> iterationLimit;
     // The balanced draw instead of the greedy search for the redrawn rounds,
     // with its seed, budget (evaluations), zone mode and shared frequencies.
     bool balanced = false;
@@ -41,6 +45,8 @@ struct RedrawResult {
 
     Outcome outcome = Outcome::Refused;
     QString message; // the status line: what was done, or why not
+    // After OverLimit: what the director can do about it.
+    QString limitHint;
     Contest contest; // the contest after the redraw (a copy of the old one when refused)
     int added = 0;
     int withdrawn = 0;
@@ -53,8 +59,10 @@ struct RedrawResult {
 // left out, late pilots are added, and the greedy round placement counts
 // the meetings of the kept rounds so that repeats stay low. Pilots keep
 // their record positions, so the kept rounds still read right; new pilots
-// get positions after the old ones. The heats stay; the contestants per
-// heat grow when the larger roster needs more places. The balanced redraw
+// get positions after the old ones. The heats stay; the redrawn rounds fill
+// as many places per heat as the roster now needs (the matrix grows when
+// the larger roster needs more places, and keeps the kept rounds' places
+// when it needs fewer, leaving the extra ones empty). The balanced redraw
 // starts from the greedy one and moves pilots between the heats of the
 // redrawn rounds only, counting the meetings of the kept ones.
 class ContestRedraw {

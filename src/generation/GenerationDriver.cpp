@@ -46,6 +46,14 @@ QString countProblem(const QString& what, const QString& text) {
 
 } // namespace
 
+std::optional<int> GenerationDriver::countOf(const QString& text) {
+    return readCount(text);
+}
+
+QString GenerationDriver::countProblem(const QString& what, const QString& text) {
+    return rostrix::countProblem(what, text);
+}
+
 QString GenerationDriver::iterationLimitHint(int round, int limit, int pilotCount) {
     QString hint = QStringLiteral("Round %1 needed more than %2 placement passes, the iteration "
                                   "limit. Raise the limit, up to %3: on the command line with "

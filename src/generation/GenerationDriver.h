@@ -79,6 +79,13 @@ public:
     static QStringList clashesBelow(const QList<PilotRecord>& pilots, const FrequencyRule& rule,
                                     int heats);
 
+    // A count as the parameter fields and --max-iterations take it: its
+    // leading number rounded half to even, from 1 to LargestCount; nothing
+    // for anything else. countProblem is the message for such a text
+    // ("The iteration limit must be a whole number from 1 to 32767, ...").
+    static std::optional<int> countOf(const QString& text);
+    static QString countProblem(const QString& what, const QString& text);
+
     // The too-few-heats question, word for word.
     static MessageRequest tooFewHeatsQuestion(int minimumHeats);
 

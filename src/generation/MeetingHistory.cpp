@@ -19,7 +19,8 @@ void MeetingHistory::reset(int pilotCount) {
     m_emptyPlaces.assign(static_cast<std::size_t>(m_pilotCount), 0);
 }
 
-void MeetingHistory::addRound(const ContestMatrix& matrix, int round) {
+void MeetingHistory::addRound(const ContestMatrix& matrix, int round, int places) {
+    const int drawnPlaces = places < 0 ? matrix.slotsPerHeat() : places;
     const auto pilotCount = static_cast<std::size_t>(m_pilotCount);
     const std::size_t base = m_heatOf.size();
     m_heatOf.resize(base + pilotCount, 0);
@@ -27,14 +28,15 @@ void MeetingHistory::addRound(const ContestMatrix& matrix, int round) {
     std::vector<int> heatPilots;
     for (int heat = 1; heat <= matrix.heats(); ++heat) {
         heatPilots.clear();
-        int empty = 0;
+        int filled = 0;
         for (int slot = 1; slot <= matrix.slotsPerHeat(); ++slot) {
             const int pilot = matrix.at(round, heat, slot);
-            if (pilot == EmptySlot)
-                ++empty;
-            else if (pilot >= 0 && pilot < m_pilotCount)
+            if (pilot != EmptySlot)
+                ++filled;
+            if (pilot >= 0 && pilot < m_pilotCount)
                 heatPilots.push_back(pilot);
         }
+        const int empty = std::max(drawnPlaces - filled, 0);
         for (const int pilot : heatPilots) {
             // The first heat a pilot appears in is the one that counts.
             int& heatOfPilot = m_heatOf[base + static_cast<std::size_t>(pilot)];

@@ -23,8 +23,10 @@ public:
     // Forgets every round.
     void reset(int pilotCount);
 
-    // Adds the next round of the matrix (rounds() + 1).
-    void addRound(const ContestMatrix& matrix, int round);
+    // Adds the next round of the matrix (rounds() + 1). places is how many
+    // places each heat of the round was drawn with (all of the matrix's when
+    // negative); only those count as empty places when nobody fills them.
+    void addRound(const ContestMatrix& matrix, int round, int places = -1);
 
     // Number of rounds added so far.
     int rounds() const { return m_rounds; }

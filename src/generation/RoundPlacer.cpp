@@ -70,16 +70,31 @@ RoundPlacer::RoundPlacer(const QList<PilotRecord>& pilots, ContestMatrix& matrix
     m_frequencyIds = rule.conflictClasses(frequencies);
 }
 
+void RoundPlacer::setPlacesPerHeat(int fromRound, int places) {
+    m_fewerPlacesFrom = fromRound;
+    m_fewerPlaces = std::clamp(places, 1, std::max(m_matrix.slotsPerHeat(), 1));
+    // Rounds already counted were counted with all their places.
+    m_history.reset(pilotCount());
+}
+
+int RoundPlacer::placesIn(int round) const {
+    if (m_fewerPlacesFrom > 0 && round >= m_fewerPlacesFrom)
+        return std::min(m_fewerPlaces, m_matrix.slotsPerHeat());
+    return m_matrix.slotsPerHeat();
+}
+
 void RoundPlacer::bringHistoryUpTo(int round) {
     const int wanted = std::clamp(round - 1, 0, m_matrix.rounds());
     if (m_history.rounds() > wanted)
         m_history.reset(pilotCount());
-    while (m_history.rounds() < wanted)
-        m_history.addRound(m_matrix, m_history.rounds() + 1);
+    while (m_history.rounds() < wanted) {
+        const int next = m_history.rounds() + 1;
+        m_history.addRound(m_matrix, next, placesIn(next));
+    }
 }
 
 int RoundPlacer::firstFreeSlot(int round, int heat) const {
-    for (int slot = 1; slot <= m_matrix.slotsPerHeat(); ++slot)
+    for (int slot = 1; slot <= placesIn(round); ++slot)
         if (m_matrix.at(round, heat, slot) == EmptySlot)
             return slot;
     return -1;
@@ -100,7 +115,7 @@ bool RoundPlacer::hasFrequencyConflict(int round, int heat, int candidate) const
     if (candidate < 0 || candidate >= pilotCount())
         return false;
     const int free = firstFreeSlot(round, heat);
-    return frequencyTaken(round, heat, free < 0 ? m_matrix.slotsPerHeat() : free - 1, candidate);
+    return frequencyTaken(round, heat, free < 0 ? placesIn(round) : free - 1, candidate);
 }
 
 qint64 RoundPlacer::rawScore(int round, int heat, int filledSlots, int candidate,
@@ -118,7 +133,7 @@ qint64 RoundPlacer::rawScore(int round, int heat, int filledSlots, int candidate
     // heats, so a pilot who flew short heats is steered away from short heats.
     const qint64 emptyEarlier = m_emptyPlacePenalty ? m_history.emptyPlaces(candidate) : 0;
     if (emptyEarlier >= 1)
-        score += static_cast<qint64>(m_matrix.slotsPerHeat() - filledSlots) * (emptyEarlier - 1);
+        score += static_cast<qint64>(placesIn(round) - filledSlots) * (emptyEarlier - 1);
     return score;
 }
 
@@ -127,7 +142,7 @@ int RoundPlacer::repeatScore(int round, int heat, int candidate) {
         return 0;
     bringHistoryUpTo(round);
     const int free = firstFreeSlot(round, heat);
-    const int filled = free < 0 ? m_matrix.slotsPerHeat() : free - 1;
+    const int filled = free < 0 ? placesIn(round) : free - 1;
     const qint64 score =
         rawScore(round, heat, filled, candidate, std::numeric_limits<qint64>::max());
     if (score == 0)
@@ -139,7 +154,7 @@ RoundPlacer::Result RoundPlacer::placeRound(std::vector<bool>& available, int ro
                                             int& iterations, int iterationLimit) {
     m_sink.processEvents();
     const int heats = m_matrix.heats();
-    const int slots = m_matrix.slotsPerHeat();
+    const int slots = placesIn(round);
     const int lastIndex =
         std::min({upperIndex, static_cast<int>(available.size()) - 1, pilotCount() - 1});
     AvailableChain chain(available, lastIndex);

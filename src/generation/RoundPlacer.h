@@ -55,6 +55,11 @@ public:
     // its kept rounds count places the redrawn rounds may not have had.
     void setEmptyPlacePenalty(bool on) { m_emptyPlacePenalty = on; }
 
+    // Rounds from fromRound on fill at most places places of each heat (a
+    // redraw after withdrawals, whose matrix keeps the kept rounds' larger
+    // heats); the places beyond stay empty and count as no short heat.
+    void setPlacesPerHeat(int fromRound, int places);
+
     // True when the heat already holds a pilot whose frequency conflicts with
     // the candidate's.
     bool hasFrequencyConflict(int round, int heat, int candidate) const;
@@ -63,6 +68,8 @@ private:
     int pilotCount() const { return static_cast<int>(m_frequencyIds.size()); }
     // Brings the meeting history to the rounds before the given one.
     void bringHistoryUpTo(int round);
+    // The places each heat of the round is drawn with.
+    int placesIn(int round) const;
     // The lowest empty slot of the heat, or -1 when it is full.
     int firstFreeSlot(int round, int heat) const;
     // The raw penalty sum (before the final + 1) of the candidate against the
@@ -76,6 +83,8 @@ private:
     std::vector<int> m_frequencyIds; // equal ids for pilots who may not meet
     MeetingHistory m_history;
     bool m_emptyPlacePenalty = true;
+    int m_fewerPlacesFrom = 0; // 0: every round has all of the matrix's places
+    int m_fewerPlaces = 0;
 };
 
 } // namespace rostrix

@@ -3,6 +3,9 @@
 #include "ContestTestSupport.h"
 #include "core/MessageLog.h"
 
+#include <QDir>
+#include <QFile>
+
 using namespace rostrix;
 using namespace rostrix::testing;
 
@@ -224,4 +227,53 @@ TEST(ContestRedraw, SharedFrequenciesAreNoConflictForTheRedraw) {
             }
         EXPECT_GT(f00Together, 0) << balanced;
     }
+}
+
+namespace {
+
+// The example roster "club-day.rx2": 24 pilots, some sharing a frequency.
+QStringList clubDayRoster() {
+    QFile file(QDir(QStringLiteral(ROSTRIX_SOURCE_DIR)).filePath(QStringLiteral("examples/club-day.rx2")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines;
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (!line.trimmed().isEmpty())
+            lines.append(QString::fromUtf8(line.trimmed()).remove(QLatin1Char('"')));
+    return lines.mid(7); // after the seven header lines
+}
+
+} // namespace
+
+// Six of 24 pilots withdraw after two of fifteen rounds: the redrawn heats
+// hold the five places 18 pilots need in four heats, where empty sixth
+// places would weigh on every pilot alike and the search ran out of passes
+// at round 11. The kept rounds stay as flown.
+TEST(ContestRedraw, AfterWithdrawalsTheRedrawnHeatsShrinkAndEveryRoundIsPlaced) {
+    const QStringList roster = clubDayRoster();
+    ASSERT_EQ(roster.size(), 24);
+    const Contest contest = generatedContest(roster, 15, 4, 6);
+    RedrawRequest request;
+    request.fromRound = 3;
+    request.roster = SampleRoster::listsOf(roster.mid(0, 18)).visible();
+    MessageLog log;
+    const RedrawResult result = ContestRedraw::redraw(contest, request, log);
+    ASSERT_EQ(result.outcome, RedrawResult::Outcome::Completed) << result.message.toStdString();
+    const ContestMatrix& matrix = result.contest.drawn.matrix;
+    EXPECT_EQ(matrix.slotsPerHeat(), 6);
+    EXPECT_TRUE(keepsRounds(matrix, contest.drawn.matrix, 2));
+    EXPECT_TRUE(placesEveryCurrentPilotOnce(result.contest, 3, true));
+    for (int round = 3; round <= 15; ++round)
+        for (int heat = 1; heat <= 4; ++heat)
+            EXPECT_LE(heatOf(matrix, round, heat).size(), 5) << round << "/" << heat;
+
+    // Too few passes: the hint says what helps and that larger heats do not.
+    request.iterationLimit = 19;
+    const RedrawResult short_ = ContestRedraw::redraw(contest, request, log);
+    ASSERT_EQ(short_.outcome, RedrawResult::Outcome::OverLimit);
+    EXPECT_TRUE(short_.limitHint.contains(QStringLiteral("Raise the limit, up to 32767")))
+        << short_.limitHint.toStdString();
+    EXPECT_TRUE(short_.limitHint.contains(
+        QStringLiteral("more places per heat would leave more of them empty")));
+    EXPECT_EQ(short_.contest.iterationLimit, 19);
 }
