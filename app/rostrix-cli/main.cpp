@@ -1,4 +1,5 @@
 #include "cli/BatchCommand.h"
+#include "cli/TerminalSafeDevice.h"
 #include "storage/ProgramDataFolder.h"
 
 #include <QCoreApplication>
@@ -47,8 +48,12 @@ int main(int argc, char* argv[]) {
 #endif
     if (!application)
         application = std::make_unique<QCoreApplication>(argc, argv);
-    QTextStream out(stdout);
-    QTextStream err(stderr);
+    // Names from rosters and contest files reach the terminal only with
+    // their control characters made visible.
+    rostrix::TerminalSafeDevice outDevice(stdout);
+    rostrix::TerminalSafeDevice errDevice(stderr);
+    QTextStream out(&outDevice);
+    QTextStream err(&errDevice);
     const int status = rostrix::BatchCommand::run(
         QCoreApplication::arguments().mid(1), out, err,
         rostrix::ProgramDataFolder::locateFromEnvironment(QCoreApplication::applicationDirPath()),

@@ -8,7 +8,8 @@ namespace rostrix {
 
 class PdfRenderer;
 
-// The batch program's command line: picks the command and prints usage.
+// The batch program's command line: picks the command from CommandTable and
+// runs it, or prints the overview.
 class BatchCommand {
 public:
     // arguments excludes the program name. Returns the exit status. Without
@@ -20,11 +21,8 @@ public:
     // font and painting support first).
     static bool wantsPdf(const QStringList& arguments);
 
+    // The overview of every command.
     static QString usage();
-
-private:
-    // "files": each shipped file with the place it was found or missed.
-    static int listDataFiles(QTextStream& out, const QString& programFolder);
 };
 
 } // namespace rostrix

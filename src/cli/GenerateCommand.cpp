@@ -2,6 +2,7 @@
 
 #include "cli/BatchFields.h"
 #include "cli/BatchMessages.h"
+#include "cli/CommandSettings.h"
 #include "cli/FairnessJson.h"
 #include "cli/MatrixReport.h"
 #include "cli/MatrixWorksheet.h"
@@ -93,16 +94,10 @@ void GenerateCommand::note(const GenerateOptions& options, const QString& messag
 }
 
 bool GenerateCommand::readSettings(const GenerateOptions& options, Settings& settings) {
-    const QString path = options.configPath.value_or(ConfigurationLocation::filePath());
-    if (options.configPath) {
-        const TextFile::ReadResult read = TextFile::readBytes(path);
-        if (const FileError* error = std::get_if<FileError>(&read))
-            return failed(QStringLiteral("cannot read the configuration file \"%1\": %2")
-                              .arg(path, error->description));
-    }
-    settings = ConfigurationLoader::read(IniFile(path), false);
-    for (const QString& problem : settings.problems)
-        m_err << QStringLiteral("rostrix-cli: warning: ") << problem << Qt::endl;
+    const std::optional<Settings> read = CommandSettings::read(options.configPath, m_err);
+    if (!read)
+        return false;
+    settings = *read;
     return true;
 }
 
@@ -159,8 +154,7 @@ BalanceSettings GenerateCommand::balanceSettings(const GenerateOptions& options)
 std::optional<QString> GenerateCommand::fileClash(const GenerateOptions& options) const {
     RunFiles files;
     files.addInput(options.rosterPath, RunFiles::rosterInUse());
-    files.addInput(options.configPath.value_or(ConfigurationLocation::filePath()),
-                   RunFiles::settingsRead());
+    files.addInput(CommandSettings::pathFor(options.configPath), RunFiles::settingsRead());
     if (options.xlsxPath)
         files.addInput(ExcelExporter::templatePath(m_programFolder), RunFiles::templateRead());
     if (options.saveMatrixPath) {

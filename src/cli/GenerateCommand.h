@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/ExitCode.h"
 #include "cli/GenerateOptions.h"
 #include "core/ContestInfo.h"
 #include "core/GeneratedContest.h"
@@ -21,7 +22,13 @@ class PdfRenderer;
 // error stream; the exit status says how it went.
 class GenerateCommand {
 public:
-    enum ExitStatus { Success = 0, BadInput = 2, OverLimit = 3, Changed = 4 };
+    // The statuses of ExitCode, named as the commands have used them.
+    enum ExitStatus {
+        Success = ExitCode::Success,
+        BadInput = ExitCode::BadInput,
+        OverLimit = ExitCode::OverLimit,
+        Changed = ExitCode::FileChanged
+    };
 
     // programFolder is where the workbook template lies; pdf makes the
     // printouts of --pdf (without it --pdf is refused).

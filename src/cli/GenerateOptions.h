@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QCommandLineOption>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
 #include <variant>
 
 namespace rostrix {
+
+class CommandLine;
 
 // The command line of "rostrix-cli generate", as given. Values stay texts so
 // the generation reads them the way the window reads its fields.
@@ -51,6 +55,10 @@ struct GenerateOptions {
     // the next argument or after "=". The result is the options or a message
     // saying what is wrong.
     static std::variant<GenerateOptions, QString> parse(const QStringList& arguments);
+    // The options of "generate" (without -h/--help), and the options of a
+    // command line parsed against them.
+    static QList<QCommandLineOption> commandLineOptions();
+    static std::variant<GenerateOptions, QString> read(CommandLine& line);
 
     // The sheet names --sheets knows.
     static QStringList sheetNames();

@@ -1,7 +1,8 @@
 #include "cli/RedrawCommand.h"
 
 #include "cli/BatchMessages.h"
-#include "cli/GenerateCommand.h"
+#include "cli/CommandSettings.h"
+#include "cli/ExitCode.h"
 #include "cli/MatrixReport.h"
 #include "cli/RunFiles.h"
 #include "contest/ContestFile.h"
@@ -11,6 +12,7 @@
 #include "core/RosterInUse.h"
 #include "core/WriteErrors.h"
 #include "generation/ContestSizing.h"
+#include "generation/GenerationDriver.h"
 #include "storage/ConfigurationLoader.h"
 #include "storage/ConfigurationLocation.h"
 #include "storage/IniFile.h"
@@ -34,7 +36,7 @@ PilotLists listsOf(const QStringList& entries) {
 
 int RedrawCommand::fail(const QString& message) {
     m_err << QStringLiteral("rostrix-cli: ") << message << Qt::endl;
-    return GenerateCommand::BadInput;
+    return ExitCode::BadInput;
 }
 
 std::optional<QStringList> RedrawCommand::readRoster(const QString& path) {
@@ -82,7 +84,7 @@ std::optional<QString> RedrawCommand::fileClash(const RedrawOptions& options) {
     // what the file held when it was read.
     files.addInput(options.contestPath, RunFiles::contestRead(), true);
     files.addInput(options.rosterPath.value_or(QString()), RunFiles::rosterInUse());
-    files.addInput(ConfigurationLocation::filePath(), RunFiles::settingsRead());
+    files.addInput(CommandSettings::pathFor(options.configPath), RunFiles::settingsRead());
     files.addOutput(options.outPath.value_or(QString()), QStringLiteral("--out"));
     return files.clash();
 }
@@ -102,13 +104,13 @@ int RedrawCommand::writeContest(const RedrawOptions& options, const Contest& con
                      .arg(*options.outPath,
                           FileStamp::changeText(FileStamp::ofFile(options.contestPath)))
               << Qt::endl;
-        return GenerateCommand::Changed;
+        return ExitCode::FileChanged;
     }
     if (error)
         return fail(QStringLiteral("cannot write \"%1\": %2").arg(*options.outPath, *error));
     (options.json ? m_err : m_out) << QStringLiteral("Contest saved to %1.").arg(*options.outPath)
                                    << Qt::endl;
-    return GenerateCommand::Success;
+    return ExitCode::Success;
 }
 
 int RedrawCommand::run(const RedrawOptions& options) {
@@ -127,31 +129,29 @@ int RedrawCommand::run(const RedrawOptions& options) {
     request.fromRound = options.fromRound;
     request.balanced = options.balanced;
     request.seed = options.seed.value_or(1);
+    request.iterationLimit = options.maxIterations;
     if (options.rosterPath) {
         const std::optional<QStringList> roster = readRoster(*options.rosterPath);
         if (!roster)
-            return GenerateCommand::BadInput;
+            return ExitCode::BadInput;
         request.roster = *roster;
     } else {
         request.roster = contest.roster;
     }
     // The configuration gives what the command line leaves open.
-    std::optional<Settings> settings;
-    const auto configured = [&settings]() -> const Settings& {
-        if (!settings)
-            settings = ConfigurationLoader::read(IniFile(ConfigurationLocation::filePath()), false);
-        return *settings;
-    };
+    const std::optional<Settings> settings = CommandSettings::read(options.configPath, m_err);
+    if (!settings)
+        return ExitCode::BadInput;
     // The list the contest was drawn with, else the configuration's.
     request.sharedFrequencies = options.sharedFrequencies ? *options.sharedFrequencies
                                 : !contest.sharedFrequencies.isEmpty()
                                     ? contest.sharedFrequencies
-                                    : configured().sharedFrequencies;
+                                    : settings->sharedFrequencies;
     if (options.balanced) {
         request.budget = options.budget.value_or(BalanceSettings::DefaultBudget);
         request.zoneMode =
             options.zoneMode ? ZoneModeText::fromOption(*options.zoneMode).value_or(ZoneMode::None)
-                             : configured().zoneMode;
+                             : settings->zoneMode;
     }
 
     MessageLog log;
@@ -167,15 +167,17 @@ int RedrawCommand::run(const RedrawOptions& options) {
     m_out.flush();
     if (result.outcome == RedrawResult::Outcome::OverLimit) {
         m_err << QStringLiteral("rostrix-cli: ") << result.message << Qt::endl;
+        if (!result.limitHint.isEmpty())
+            m_err << QStringLiteral("rostrix-cli: ") << result.limitHint << Qt::endl;
         if (options.outPath)
             m_err << QStringLiteral("rostrix-cli: the matrix is incomplete; no contest file "
                                     "written.")
                   << Qt::endl;
-        return GenerateCommand::OverLimit;
+        return ExitCode::OverLimit;
     }
     if (options.outPath)
         return writeContest(options, result.contest, readStamp);
-    return GenerateCommand::Success;
+    return ExitCode::Success;
 }
 
 } // namespace rostrix

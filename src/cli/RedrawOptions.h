@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QCommandLineOption>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
 #include <variant>
 
 namespace rostrix {
+
+class CommandLine;
 
 // The command line of "rostrix-cli redraw CONTEST.rxc --from-round N ...".
 struct RedrawOptions {
@@ -17,6 +21,8 @@ struct RedrawOptions {
     std::optional<long long> budget;
     std::optional<QString> zoneMode;              // none, loose or strict
     std::optional<QStringList> sharedFrequencies; // replaces the configured shared list
+    std::optional<int> maxIterations;             // replaces the contest's iteration limit
+    std::optional<QString> configPath;            // the configuration file to read
     std::optional<QString> outPath;
     bool json = false;
     bool helpWanted = false;
@@ -24,6 +30,10 @@ struct RedrawOptions {
     // Reads the arguments that follow "redraw"; flags take their value as
     // the next argument or after "=". The options or what is wrong.
     static std::variant<RedrawOptions, QString> parse(const QStringList& arguments);
+    // The options of "redraw" (without -h/--help), and the options of a
+    // command line parsed against them.
+    static QList<QCommandLineOption> commandLineOptions();
+    static std::variant<RedrawOptions, QString> read(CommandLine& line);
 
     static QString usage();
 };

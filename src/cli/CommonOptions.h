@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QCommandLineOption>
+
+namespace rostrix {
+
+// The options that mean the same in every command that takes them, each
+// defined once with its value name and help line. A command lists the ones
+// it takes beside its own; CommandLine reads and checks their values.
+class CommonOptions {
+public:
+    // The most evaluations a balanced draw may be given: about a minute of
+    // work, what a director can wait for.
+    static constexpr long long LargestBudget = 2'000'000'000;
+
+    static QCommandLineOption config();
+    static QCommandLineOption seed();
+    static QCommandLineOption budget();
+    static QCommandLineOption zoneMode();
+    static QCommandLineOption sharedFrequencies();
+    static QCommandLineOption maxIterations();
+    static QCommandLineOption json();
+    // -h, --help: every command's help text.
+    static QCommandLineOption help();
+};
+
+} // namespace rostrix
