@@ -18,13 +18,6 @@ using namespace rostrix::testing;
 
 namespace {
 
-std::vector<QString> rulesOf(const std::vector<RuleBreak>& breaks) {
-    std::vector<QString> rules;
-    for (const RuleBreak& ruleBreak : breaks)
-        rules.push_back(ruleBreak.rule);
-    return rules;
-}
-
 long long countOf(const std::vector<RuleBreak>& breaks, const QString& rule) {
     return std::count_if(breaks.begin(), breaks.end(),
                          [&](const RuleBreak& b) { return b.rule == rule; });
