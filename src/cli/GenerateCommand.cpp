@@ -2,6 +2,7 @@
 
 #include "cli/BatchFields.h"
 #include "cli/BatchMessages.h"
+#include "cli/ContestOutputs.h"
 #include "cli/CommandSettings.h"
 #include "cli/FairnessJson.h"
 #include "cli/MatrixReport.h"
@@ -166,6 +167,8 @@ std::optional<QString> GenerateCommand::fileClash(const GenerateOptions& options
     files.addOutput(options.worksheetPath.value_or(QString()), QStringLiteral("--worksheet"));
     files.addOutput(options.xlsxPath.value_or(QString()), QStringLiteral("--xlsx"));
     files.addOutput(options.pdfPath.value_or(QString()), QStringLiteral("--pdf"));
+    files.addOutput(options.htmlPath.value_or(QString()), QStringLiteral("--html"));
+    files.addOutput(options.csvPath.value_or(QString()), QStringLiteral("--csv"));
     return files.clash();
 }
 
@@ -241,6 +244,8 @@ int GenerateCommand::run(const GenerateOptions& options) {
     }
     const FairnessReport fairness = balancer.measure();
     m_fairnessText = FairnessReportText::build(fairness, balancer.roster().names);
+    m_fairness = fairness;
+    m_shared = shared;
 
     const ContestInfo info = contestInfo(options, document);
     const bool complete = result.outcome == GenerationOutcome::Completed || balance.has_value();
@@ -286,7 +291,8 @@ int GenerateCommand::run(const GenerateOptions& options) {
         if (!result.limitHint.isEmpty())
             m_err << QStringLiteral("rostrix-cli: ") << result.limitHint << Qt::endl;
         if (options.roundCards || options.heatCards || options.saveMatrixPath ||
-            options.worksheetPath || options.xlsxPath || options.pdfPath ||
+            options.worksheetPath || options.xlsxPath || options.pdfPath || options.htmlPath ||
+            options.csvPath ||
             options.saveContestPath)
             m_err << QStringLiteral("rostrix-cli: the matrix is incomplete; no paperwork made.")
                   << Qt::endl;
@@ -333,45 +339,37 @@ bool GenerateCommand::writePaperwork(const GenerateOptions& options, const Setti
     }
     if (options.xlsxPath && !exportWorkbook(options, settings, contest, info))
         return false;
-    if (options.pdfPath && !writePdf(options, contest, info))
-        return false;
-    return true;
+    return writePublished(options, contest, info);
 }
 
-bool GenerateCommand::writePdf(const GenerateOptions& options, const GeneratedContest& contest,
-                               const ContestInfo& info) {
-    if (m_pdf == nullptr)
-        return failed(QStringLiteral("this program was built without PDF output."));
-    const std::vector<RoundGrid> grids = PaperCatalog::roundGrids(contest);
-    PaperSource source;
-    source.contest = &contest;
+bool GenerateCommand::writePublished(const GenerateOptions& options,
+                                     const GeneratedContest& contest, const ContestInfo& info) {
+    ContestOutputSource source;
+    source.drawn = &contest;
     source.info = info;
-    source.subtitle = PageFrame::subtitleFor(info);
-    if (source.subtitle.trimmed().isEmpty())
-        source.subtitle = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
-    source.grids = &grids;
-    source.report = FixedPitchText::fromText(PaperCatalog::reportTitle(), m_fairnessText);
-    source.fingerprint = DrawFingerprint::of(contest, m_seed).text();
-    const PageSetup setup = PaperSetupStore::read(
-        IniFile(options.configPath.value_or(ConfigurationLocation::filePath())));
-    PrintedDocument document;
-    for (const QString& name :
-         options.printouts.value_or(QStringList{GenerateOptions::defaultPrintout()})) {
-        const auto built =
-            PaperCatalog::build(*PaperCatalog::fromName(name), source, setup, m_pdf->metrics());
-        if (const QString* problem = std::get_if<QString>(&built))
-            return failed(QStringLiteral("cannot print %1: %2").arg(name, *problem));
-        document.append(std::get<PrintedDocument>(built));
+    source.seed = m_seed;
+    source.sharedFrequencies = m_shared;
+    source.fairness = m_fairness;
+    source.fairnessText = m_fairnessText;
+    if (options.pdfPath) {
+        int pages = 0;
+        if (const auto problem = ContestOutputs::writePdf(
+                *options.pdfPath,
+                options.printouts.value_or(QStringList{GenerateOptions::defaultPrintout()}), source,
+                m_pdf, options.configPath.value_or(QString()), pages))
+            return failed(*problem);
+        note(options, ContestOutputs::pdfSavedNote(*options.pdfPath, pages));
     }
-    const std::optional<QByteArray> bytes = m_pdf->render(document);
-    if (!bytes)
-        return failed(QStringLiteral("cannot make the PDF of \"%1\".").arg(*options.pdfPath));
-    if (const auto error = TextFile::writeBytesAtomically(*options.pdfPath, *bytes))
-        return failed(QStringLiteral("cannot write \"%1\": %2")
-                          .arg(*options.pdfPath, error->description));
-    note(options, QStringLiteral("PDF saved to %1 (%2 pages).")
-                      .arg(*options.pdfPath)
-                      .arg(document.pageCount()));
+    if (options.htmlPath) {
+        if (const auto problem = ContestOutputs::writeHtml(*options.htmlPath, source))
+            return failed(*problem);
+        note(options, QStringLiteral("Contest page saved to %1.").arg(*options.htmlPath));
+    }
+    if (options.csvPath) {
+        if (const auto problem = ContestOutputs::writeCsv(*options.csvPath, source))
+            return failed(*problem);
+        note(options, QStringLiteral("Draw saved as CSV to %1.").arg(*options.csvPath));
+    }
     return true;
 }
 

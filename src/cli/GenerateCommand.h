@@ -5,6 +5,7 @@
 #include "core/ContestInfo.h"
 #include "core/GeneratedContest.h"
 #include "draw/BalancedDraw.h"
+#include "draw/FairnessReport.h"
 #include "core/ZoneMode.h"
 #include "generation/GenerationDriver.h"
 #include "storage/Settings.h"
@@ -48,8 +49,8 @@ private:
                         const GeneratedContest& contest, const ContestInfo& info);
     bool exportWorkbook(const GenerateOptions& options, const Settings& settings,
                         const GeneratedContest& contest, const ContestInfo& info);
-    bool writePdf(const GenerateOptions& options, const GeneratedContest& contest,
-                  const ContestInfo& info);
+    bool writePublished(const GenerateOptions& options, const GeneratedContest& contest,
+                        const ContestInfo& info);
     // The zone mode of --zone-mode, else the configuration's.
     static ZoneMode zoneMode(const GenerateOptions& options, const Settings& settings);
     // Frequencies on which pilots never conflict.
@@ -68,6 +69,10 @@ private:
     QString m_fairnessText;
     // The seed of the balanced draw, for the draw's fingerprint.
     std::optional<quint64> m_seed;
+    // The printed matrix's fairness and the frequencies shared in the draw,
+    // for the contest page.
+    std::optional<FairnessReport> m_fairness;
+    QStringList m_shared;
 };
 
 } // namespace rostrix

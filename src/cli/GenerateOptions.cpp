@@ -2,6 +2,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/CommonOptions.h"
+#include "cli/ContestOutputs.h"
 
 namespace rostrix {
 
@@ -35,9 +36,7 @@ QStringList GenerateOptions::sheetNames() {
 }
 
 QStringList GenerateOptions::printoutNames() {
-    return {QStringLiteral("rounds"),  QStringLiteral("cards"),   QStringLiteral("heatcards"),
-            QStringLiteral("report"),  QStringLiteral("pilots"),  QStringLiteral("numbers"),
-            QStringLiteral("callup"),  QStringLiteral("timekeepers")};
+    return ContestOutputs::printoutNames();
 }
 
 QList<QCommandLineOption> GenerateOptions::commandLineOptions() {
@@ -69,6 +68,8 @@ QList<QCommandLineOption> GenerateOptions::commandLineOptions() {
         QCommandLineOption(QStringLiteral("print"),
                            QStringLiteral("printouts in the PDF (default: rounds)"),
                            printoutNames().join(QLatin1Char(','))),
+        valueOption("html", "FILE", "write the contest page: one HTML file for phones and the web"),
+        valueOption("csv", "FILE", "write the draw as CSV (round, heat, place, pilot, ...)"),
         switchOption("fairness", "print the draw fairness report"),
         switchOption("balanced", "balance the draw (meetings spread evenly)"),
         CommonOptions::seed(),
@@ -131,6 +132,8 @@ std::variant<GenerateOptions, QString> GenerateOptions::read(CommandLine& line) 
                      unknownItem(*options.printouts, printoutNames(), "--print", "printout"))
             line.fail(*problem);
     }
+    options.htmlPath = line.value(QStringLiteral("html"));
+    options.csvPath = line.value(QStringLiteral("csv"));
     options.fairness = line.isSet(QStringLiteral("fairness"));
     options.balanced = line.isSet(QStringLiteral("balanced"));
     options.seed = line.seed();

@@ -41,6 +41,9 @@ struct GenerateOptions {
     std::optional<QString> pdfPath;
     // rounds, cards, heatcards, report, pilots, numbers, callup, timekeepers
     std::optional<QStringList> printouts;
+    // The contest page and the draw as CSV.
+    std::optional<QString> htmlPath;
+    std::optional<QString> csvPath;
 
     // Draw fairness: the report as text, the balanced draw and its search.
     bool fairness = false;

@@ -2,11 +2,15 @@
 
 #include "cli/BatchMessages.h"
 #include "cli/CommandSettings.h"
+#include "cli/ContestOutputs.h"
 #include "cli/ExitCode.h"
 #include "cli/MatrixReport.h"
 #include "cli/RunFiles.h"
 #include "contest/ContestFile.h"
 #include "contest/ContestRoster.h"
+#include "contest/DrawReplay.h"
+#include "draw/ContestBalancer.h"
+#include "draw/FairnessReportText.h"
 #include "core/MessageLog.h"
 #include "core/PilotLists.h"
 #include "core/RosterInUse.h"
@@ -80,12 +84,15 @@ QJsonObject RedrawCommand::json(const RedrawResult& result, int fromRound) {
 
 std::optional<QString> RedrawCommand::fileClash(const RedrawOptions& options) {
     RunFiles files;
-    // The contest may be written back over itself: that write is guarded by
-    // what the file held when it was read.
-    files.addInput(options.contestPath, RunFiles::contestRead(), true);
+    // The contest may be written back over itself by --out (and only by
+    // it): that write is guarded by what the file held when it was read.
+    files.addInput(options.contestPath, RunFiles::contestRead(), QStringLiteral("--out"));
     files.addInput(options.rosterPath.value_or(QString()), RunFiles::rosterInUse());
     files.addInput(CommandSettings::pathFor(options.configPath), RunFiles::settingsRead());
     files.addOutput(options.outPath.value_or(QString()), QStringLiteral("--out"));
+    files.addOutput(options.pdfPath.value_or(QString()), QStringLiteral("--pdf"));
+    files.addOutput(options.htmlPath.value_or(QString()), QStringLiteral("--html"));
+    files.addOutput(options.csvPath.value_or(QString()), QStringLiteral("--csv"));
     return files.clash();
 }
 
@@ -169,14 +176,48 @@ int RedrawCommand::run(const RedrawOptions& options) {
         m_err << QStringLiteral("rostrix-cli: ") << result.message << Qt::endl;
         if (!result.limitHint.isEmpty())
             m_err << QStringLiteral("rostrix-cli: ") << result.limitHint << Qt::endl;
-        if (options.outPath)
+        if (options.outPath || options.pdfPath || options.htmlPath || options.csvPath)
             m_err << QStringLiteral("rostrix-cli: the matrix is incomplete; no contest file "
-                                    "written.")
+                                    "or paperwork written.")
                   << Qt::endl;
         return ExitCode::OverLimit;
     }
     if (options.outPath)
-        return writeContest(options, result.contest, readStamp);
+        if (const int written = writeContest(options, result.contest, readStamp);
+            written != ExitCode::Success)
+            return written;
+    return writePublished(options, result.contest, request.sharedFrequencies);
+}
+
+int RedrawCommand::writePublished(const RedrawOptions& options, const Contest& contest,
+                                  const QStringList& sharedFrequencies) {
+    ContestOutputSource source;
+    source.drawn = &contest.drawn;
+    source.info = contest.info;
+    source.seed = DrawReplay::seedOf(contest);
+    source.sharedFrequencies = sharedFrequencies;
+    const ContestBalancer balancer(contest.drawn, sharedFrequencies, ZoneMode::None);
+    source.fairness = balancer.measure();
+    source.fairnessText = FairnessReportText::build(*source.fairness, balancer.roster().names);
+    QTextStream& notes = options.json ? m_err : m_out;
+    if (options.pdfPath) {
+        int pages = 0;
+        if (const auto problem = ContestOutputs::writePdf(
+                *options.pdfPath, options.printouts.value_or(QStringList{QStringLiteral("rounds")}),
+                source, m_pdf, options.configPath.value_or(QString()), pages))
+            return fail(*problem);
+        notes << ContestOutputs::pdfSavedNote(*options.pdfPath, pages) << Qt::endl;
+    }
+    if (options.htmlPath) {
+        if (const auto problem = ContestOutputs::writeHtml(*options.htmlPath, source))
+            return fail(*problem);
+        notes << QStringLiteral("Contest page saved to %1.").arg(*options.htmlPath) << Qt::endl;
+    }
+    if (options.csvPath) {
+        if (const auto problem = ContestOutputs::writeCsv(*options.csvPath, source))
+            return fail(*problem);
+        notes << QStringLiteral("Draw saved as CSV to %1.").arg(*options.csvPath) << Qt::endl;
+    }
     return ExitCode::Success;
 }
 

@@ -12,6 +12,8 @@
 
 namespace rostrix {
 
+class PdfRenderer;
+
 // "rostrix-cli redraw": reads a contest file, draws its later rounds again
 // for the current roster, prints the contest (readably or as JSON) and
 // writes it where asked. The exit status is that of "generate".
@@ -22,6 +24,8 @@ public:
         : m_out(out), m_err(err), m_progress(progress) {}
 
     int run(const RedrawOptions& options);
+    // The PDF maker for --pdf (without it --pdf is refused).
+    void setPdfRenderer(const PdfRenderer* pdf) { m_pdf = pdf; }
 
     // The contest as "generate --json" prints a run: every pilot of the
     // contest, those no longer on the roster marked "withdrawn": true.
@@ -33,10 +37,14 @@ private:
     int writeContest(const RedrawOptions& options, const Contest& contest,
                      const FileStamp& readStamp);
     int fail(const QString& message);
+    // The printouts, contest page and CSV asked for; the exit status.
+    int writePublished(const RedrawOptions& options, const Contest& contest,
+                       const QStringList& sharedFrequencies);
 
     QTextStream& m_out;
     QTextStream& m_err;
     StatusSink* m_progress = nullptr;
+    const PdfRenderer* m_pdf = nullptr;
 };
 
 } // namespace rostrix

@@ -2,6 +2,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/CommonOptions.h"
+#include "cli/ContestOutputs.h"
 #include "cli/RedrawSubcommand.h"
 #include "generation/GenerationDriver.h"
 
@@ -35,6 +36,17 @@ QList<QCommandLineOption> RedrawOptions::commandLineOptions() {
                            QStringLiteral("write the redrawn contest (may be CONTEST.rxc itself, "
                                           "unless it changed meanwhile)"),
                            QStringLiteral("FILE.rxc")),
+        QCommandLineOption(QStringLiteral("pdf"),
+                           QStringLiteral("write printouts of the redrawn contest as PDF"),
+                           QStringLiteral("FILE")),
+        QCommandLineOption(QStringLiteral("print"),
+                           QStringLiteral("printouts in the PDF (default: rounds)"),
+                           ContestOutputs::printoutNames().join(QLatin1Char(','))),
+        QCommandLineOption(QStringLiteral("html"),
+                           QStringLiteral("write the contest page of the redrawn contest"),
+                           QStringLiteral("FILE")),
+        QCommandLineOption(QStringLiteral("csv"),
+                           QStringLiteral("write the redrawn draw as CSV"), QStringLiteral("FILE")),
         CommonOptions::json(),
     };
 }
@@ -79,6 +91,19 @@ std::variant<RedrawOptions, QString> RedrawOptions::read(CommandLine& line) {
     }
     options.configPath = line.configPath();
     options.outPath = line.value(QStringLiteral("out"));
+    options.pdfPath = line.value(QStringLiteral("pdf"));
+    if (const auto printouts = line.value(QStringLiteral("print"))) {
+        options.printouts = CommandLine::commaList(*printouts);
+        for (const QString& printout : *options.printouts)
+            if (!ContestOutputs::printoutNames().contains(printout))
+                line.fail(QStringLiteral("--print: unknown printout \"%1\" (known: %2).")
+                              .arg(printout, ContestOutputs::printoutNames().join(QLatin1Char(','))));
+        if (options.printouts->isEmpty())
+            line.fail(QStringLiteral("--print: name at least one of %1.")
+                          .arg(ContestOutputs::printoutNames().join(QLatin1Char(','))));
+    }
+    options.htmlPath = line.value(QStringLiteral("html"));
+    options.csvPath = line.value(QStringLiteral("csv"));
     options.json = line.json();
     if (line.problem())
         return *line.problem();
@@ -88,6 +113,8 @@ std::variant<RedrawOptions, QString> RedrawOptions::read(CommandLine& line) {
         return QStringLiteral("--from-round N is needed.");
     if ((options.seed || options.budget || options.zoneMode) && !options.balanced)
         return QStringLiteral("--seed, --budget and --zone-mode go with --balanced.");
+    if (options.printouts && !options.pdfPath)
+        return QStringLiteral("--print needs --pdf FILE to print into.");
     return options;
 }
 

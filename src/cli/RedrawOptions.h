@@ -24,6 +24,11 @@ struct RedrawOptions {
     std::optional<int> maxIterations;             // replaces the contest's iteration limit
     std::optional<QString> configPath;            // the configuration file to read
     std::optional<QString> outPath;
+    // The redrawn contest's printouts, contest page and draw CSV.
+    std::optional<QString> pdfPath;
+    std::optional<QStringList> printouts;
+    std::optional<QString> htmlPath;
+    std::optional<QString> csvPath;
     bool json = false;
     bool helpWanted = false;
 

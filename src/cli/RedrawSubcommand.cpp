@@ -24,7 +24,9 @@ std::variant<RedrawOptions, QString> RedrawSubcommand::read(CommandLine& line) c
 }
 
 int RedrawSubcommand::run(const RedrawOptions& options, CommandContext& context) const {
-    return RedrawCommand(context.out, context.err).run(options);
+    RedrawCommand command(context.out, context.err);
+    command.setPdfRenderer(context.pdf);
+    return command.run(options);
 }
 
 } // namespace rostrix

@@ -4,9 +4,9 @@
 
 namespace rostrix {
 
-void RunFiles::addInput(const QString& path, const QString& what, bool mayBeUpdated) {
+void RunFiles::addInput(const QString& path, const QString& what, const QString& updatedBy) {
     if (!path.isEmpty())
-        m_inputs.append({path, what, mayBeUpdated});
+        m_inputs.append({path, what, updatedBy});
 }
 
 void RunFiles::addOutput(const QString& path, const QString& option) {
@@ -23,7 +23,7 @@ std::optional<QString> RunFiles::clash() const {
         const Output& output = m_outputs[i];
         const FileIdentity written = FileIdentity::of(output.path);
         for (const Input& input : m_inputs)
-            if (!input.mayBeUpdated && written.sameFile(FileIdentity::of(input.path)))
+            if (input.updatedBy != output.option && written.sameFile(FileIdentity::of(input.path)))
                 return QStringLiteral("cannot write \"%1\" (%2): it is %3, which would be "
                                       "overwritten. Choose another file name.")
                     .arg(output.path, output.option, input.what);

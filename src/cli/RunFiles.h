@@ -13,13 +13,15 @@ namespace rostrix {
 // Checked before any work is done.
 //
 // An input a command may update in place (the contest "redraw --out"
-// writes back) is declared so; such a write is guarded instead by the
-// input's stamp (see FileStamp) when it happens.
+// writes back) names the one option allowed to write it; such a write is
+// guarded instead by the input's stamp (see FileStamp) when it happens.
+// Every other output naming that input is a clash.
 class RunFiles {
 public:
     // what: how the message names the input ("the pilot file in use", "the
-    // configuration file this run reads").
-    void addInput(const QString& path, const QString& what, bool mayBeUpdated = false);
+    // configuration file this run reads"); updatedBy: the output option that
+    // may write it back ("--out"), none when nothing may.
+    void addInput(const QString& path, const QString& what, const QString& updatedBy = QString());
     // option: the option that names the output ("--xlsx").
     void addOutput(const QString& path, const QString& option);
 
@@ -39,7 +41,7 @@ private:
     struct Input {
         QString path;
         QString what;
-        bool mayBeUpdated = false;
+        QString updatedBy;
     };
     struct Output {
         QString path;

@@ -82,6 +82,8 @@ TEST(OutputSafetyTest, AnOutputThatIsAnInputIsRefusedWhateverItsSpelling) {
     ASSERT_EQ(::link(QFile::encodeName(box.roster).constData(),
                      QFile::encodeName(hardLink).constData()),
               0);
+    const QString viaContestLink = box.sandbox.path(QStringLiteral("today.rxc"));
+    ASSERT_TRUE(QFile::link(box.contest, viaContestLink));
     const QString redraw = QStringLiteral("redraw");
     const QString generate = QStringLiteral("generate");
     const QString fromRound = QStringLiteral("--from-round=3");
@@ -98,6 +100,18 @@ TEST(OutputSafetyTest, AnOutputThatIsAnInputIsRefusedWhateverItsSpelling) {
         {{redraw, box.contest, fromRound, rosterOption, box.roster, out, hardLink}, inUse},
         {{redraw, box.contest, fromRound, out, box.config},
          QStringLiteral("the configuration file this run reads")},
+        // Only --out may write the contest back; the other outputs may not.
+        {{redraw, box.contest, fromRound, QStringLiteral("--pdf"), box.contest},
+         QStringLiteral("(--pdf): it is the contest file this run reads")},
+        {{redraw, box.contest, fromRound, QStringLiteral("--html"), viaContestLink},
+         QStringLiteral("(--html): it is the contest file this run reads")},
+        {{redraw, box.contest, fromRound, out, box.contest, QStringLiteral("--csv"), box.contest},
+         QStringLiteral("(--csv): it is the contest file this run reads")},
+        {{generate, box.roster, QStringLiteral("--html"), viaDots}, inUse},
+        {{generate, box.roster, QStringLiteral("--csv"), hardLink}, inUse},
+        {{generate, box.roster, QStringLiteral("--html"), box.sandbox.path(QStringLiteral("day")),
+          QStringLiteral("--csv"), box.sandbox.path(QStringLiteral("sub/../day"))},
+         QStringLiteral("(--csv): --html writes the same file")},
         {{generate, box.roster, QStringLiteral("--xlsx"), viaLink}, inUse},
         {{generate, box.roster, QStringLiteral("--save-contest"), viaDots}, inUse},
         {{generate, box.roster, QStringLiteral("--config"), box.config, QStringLiteral("--pdf"),

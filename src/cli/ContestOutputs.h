@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/ContestInfo.h"
+#include "core/GeneratedContest.h"
+#include "draw/DrawRules.h"
+#include "draw/FairnessReport.h"
+#include "scoring/Standings.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace rostrix {
+
+class PdfRenderer;
+
+// What a command's printouts, contest page and draw CSV are made of.
+struct ContestOutputSource {
+    const GeneratedContest* drawn = nullptr;
+    ContestInfo info;
+    // The balanced draw's seed, for the fingerprint.
+    std::optional<quint64> seed;
+    QStringList sharedFrequencies;
+    DrawRules rules;
+    std::optional<FairnessReport> fairness;
+    // The fairness report as text, for --print report.
+    QString fairnessText;
+    const Standings* standings = nullptr;
+
+    QString fingerprint() const;
+};
+
+// The files every command that makes or changes a draw can write beside
+// its own: the printouts as one PDF (--pdf, --print), the contest page
+// (--html) and the draw as CSV (--csv), each written whole or not at all.
+// Each call gives nothing on success, else the message to print.
+class ContestOutputs {
+public:
+    // pages receives the page count of a written PDF.
+    static std::optional<QString> writePdf(const QString& path, const QStringList& printouts,
+                                           const ContestOutputSource& source,
+                                           const PdfRenderer* renderer, const QString& configPath,
+                                           int& pages);
+    static std::optional<QString> writeHtml(const QString& path, const ContestOutputSource& source);
+    static std::optional<QString> writeCsv(const QString& path, const ContestOutputSource& source);
+
+    // "PDF saved to FILE (3 pages)."
+    static QString pdfSavedNote(const QString& path, int pages);
+
+    // The printouts --print knows, in the order they are listed.
+    static QStringList printoutNames();
+};
+
+} // namespace rostrix
