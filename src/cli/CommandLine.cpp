@@ -3,9 +3,20 @@
 #include "cli/CommonOptions.h"
 #include "core/FrequencyRule.h"
 
+#include <algorithm>
+
 namespace rostrix {
 
 namespace {
+
+// A whole number from least to most, or nothing.
+std::optional<int> countIn(const QString& text, int least, int most) {
+    bool ok = false;
+    const int count = text.trimmed().toInt(&ok);
+    if (!ok || count < least || count > most)
+        return std::nullopt;
+    return count;
+}
 
 // How an option's name is typed: "--name", or "-n" for one letter.
 QString typedName(const QString& name) {
@@ -147,6 +158,35 @@ std::optional<QStringList> CommandLine::sharedFrequencies() {
             return std::nullopt;
         }
     return frequencies;
+}
+
+std::optional<DrawRules> CommandLine::rules() {
+    const QStringList names{QStringLiteral("rest"), QStringLiteral("timekeepers"),
+                            QStringLiteral("team-timekeepers"), QStringLiteral("channel-spacing"),
+                            QStringLiteral("fair-places")};
+    if (!std::any_of(names.begin(), names.end(), [&](const QString& name) { return isSet(name); }))
+        return std::nullopt;
+    DrawRules rules;
+    if (const std::optional<QString> text = value(QStringLiteral("rest"))) {
+        const std::optional<int> rest = countIn(*text, 0, DrawRules::LargestRest);
+        if (!rest)
+            fail(QStringLiteral("--rest: \"%1\" is not a number of heats from 0 to %2.")
+                     .arg(*text)
+                     .arg(DrawRules::LargestRest));
+        rules.rest = rest.value_or(0);
+    }
+    if (const std::optional<QString> text = value(QStringLiteral("channel-spacing"))) {
+        const std::optional<int> spacing = countIn(*text, 1, DrawRules::LargestSpacing);
+        if (!spacing)
+            fail(QStringLiteral("--channel-spacing: \"%1\" is not a spacing from 1 to %2.")
+                     .arg(*text)
+                     .arg(DrawRules::LargestSpacing));
+        rules.channelSpacing = spacing.value_or(1);
+    }
+    rules.teamTimekeepers = isSet(QStringLiteral("team-timekeepers"));
+    rules.timekeepers = rules.teamTimekeepers || isSet(QStringLiteral("timekeepers"));
+    rules.fairPlaces = isSet(QStringLiteral("fair-places"));
+    return rules;
 }
 
 } // namespace rostrix

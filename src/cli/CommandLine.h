@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ZoneMode.h"
+#include "draw/DrawRules.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -44,6 +45,8 @@ public:
     std::optional<long long> budget();
     std::optional<ZoneMode> zoneMode();
     std::optional<QStringList> sharedFrequencies();
+    // The rules of the field; nothing when no rule option was given.
+    std::optional<DrawRules> rules();
     // The iteration limit as given (checked where the other counts are).
     std::optional<QString> maxIterations() const { return value(QStringLiteral("max-iterations")); }
 

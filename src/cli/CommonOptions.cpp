@@ -1,6 +1,7 @@
 #include "cli/CommonOptions.h"
 
 #include "draw/BalancedDraw.h"
+#include "draw/DrawRules.h"
 
 namespace rostrix {
 
@@ -48,6 +49,31 @@ QCommandLineOption CommonOptions::maxIterations() {
 QCommandLineOption CommonOptions::json() {
     return QCommandLineOption(QStringLiteral("json"),
                               QStringLiteral("print the result as one JSON object"));
+}
+
+QList<QCommandLineOption> CommonOptions::rules() {
+    return {
+        QCommandLineOption(QStringLiteral("rest"),
+                           QStringLiteral("heats a pilot rests between two flights, 0 to %1 "
+                                          "(default 0: off; 1: no back-to-back flights)")
+                               .arg(DrawRules::LargestRest),
+                           QStringLiteral("K")),
+        QCommandLineOption(QStringLiteral("timekeepers"),
+                           QStringLiteral("give every pilot in the air a timekeeper who is not "
+                                          "flying then")),
+        QCommandLineOption(QStringLiteral("team-timekeepers"),
+                           QStringLiteral("timekeepers from the pilot's own zone where one is "
+                                          "free (implies --timekeepers)")),
+        QCommandLineOption(QStringLiteral("channel-spacing"),
+                           QStringLiteral("frequencies closer than S places in the frequency "
+                                          "list may not share a heat, 1 to %1 (default 1: only "
+                                          "equal ones)")
+                               .arg(DrawRules::LargestSpacing),
+                           QStringLiteral("S")),
+        QCommandLineOption(QStringLiteral("fair-places"),
+                           QStringLiteral("no pilot gets one place of his heat more often than "
+                                          "his share")),
+    };
 }
 
 QCommandLineOption CommonOptions::help() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCommandLineOption>
+#include <QList>
 
 namespace rostrix {
 
@@ -20,6 +21,9 @@ public:
     static QCommandLineOption sharedFrequencies();
     static QCommandLineOption maxIterations();
     static QCommandLineOption json();
+    // The rules of the field the draw keeps: --rest K, --timekeepers,
+    // --team-timekeepers, --channel-spacing S, --fair-places.
+    static QList<QCommandLineOption> rules();
     // -h, --help: every command's help text.
     static QCommandLineOption help();
 };

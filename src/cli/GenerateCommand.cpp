@@ -7,6 +7,7 @@
 #include "cli/FairnessJson.h"
 #include "cli/MatrixReport.h"
 #include "cli/MatrixWorksheet.h"
+#include "cli/RulesJson.h"
 #include "cli/RunFiles.h"
 #include "contest/ContestFile.h"
 #include "core/DrawFingerprint.h"
@@ -17,6 +18,7 @@
 #include "core/PilotLists.h"
 #include "draw/ContestBalancer.h"
 #include "draw/FairnessReportText.h"
+#include "draw/RulesReportText.h"
 #include "excel/ExcelExporter.h"
 #include "generation/RosterValidator.h"
 #include "output/HeatCardBuilder.h"
@@ -232,29 +234,56 @@ int GenerateCommand::run(const GenerateOptions& options) {
         break;
     }
 
-    // The balanced draw replaces the matrix; the fairness is the printed matrix's.
-    const ContestBalancer balancer(contest, shared, zoneMode(options, settings));
+    // The balanced draw replaces the matrix; the fairness is the printed
+    // matrix's. With a rule on, the greedy draw is repaired by the balanced
+    // search from its fixed seed unless a balanced draw was asked for.
+    const DrawRules rules = options.rules.value_or(DrawRules{});
+    if (rules.channelSpacing > 1 && usable.isEmpty())
+        m_err << QStringLiteral("rostrix-cli: warning: --channel-spacing counts places in the "
+                                "frequency list, and there is none (give --frequencies); only "
+                                "equal frequencies are kept apart.")
+              << Qt::endl;
+    const ContestBalancer balancer(contest, shared, zoneMode(options, settings), rules, usable);
+    const bool repaired = !options.balanced && rules.anyOn();
+    const BalanceSettings drawSettings =
+        repaired ? ContestBalancer::repairSettings() : balanceSettings(options);
     std::optional<ContestBalancer::Outcome> balance;
-    if (options.balanced) {
-        balance = balancer.balance(balanceSettings(options));
+    if (options.balanced || repaired) {
+        balance = balancer.balance(drawSettings);
         if (!balance->balanced())
             return fail(balance->statusText());
         contest.matrix = balance->matrix;
-        m_seed = balanceSettings(options).seed;
+        contest.timekeepers = balance->timekeepers;
+        m_seed = drawSettings.seed;
     }
     const FairnessReport fairness = balancer.measure();
-    m_fairnessText = FairnessReportText::build(fairness, balancer.roster().names);
+    const std::vector<RuleBreak> ruleBreaks = balancer.checkRules();
+    const QString fairnessText = FairnessReportText::build(fairness, balancer.roster().names);
+    const QString rulesText = RulesReportText::build(rules, ruleBreaks);
+    // The printed report shows the rules when there is anything to say.
+    m_fairnessText = rules.anyOn() || !ruleBreaks.empty()
+                         ? fairnessText + QLatin1Char('\n') + rulesText
+                         : fairnessText;
     m_fairness = fairness;
     m_shared = shared;
+    m_rules = rules;
+    const QString balanceStatus =
+        !balance ? QString() : repaired ? balance->repairText(rules) : balance->statusText();
 
     const ContestInfo info = contestInfo(options, document);
     const bool complete = result.outcome == GenerationOutcome::Completed || balance.has_value();
     QJsonObject report =
         MatrixReport::json(contest, result, lists.conflictBoundary(), log.status());
     report.insert(QStringLiteral("fairness"), FairnessJson::object(fairness));
+    report.insert(QStringLiteral("rules"), RulesJson::rules(rules));
+    report.insert(QStringLiteral("timekeepers"), RulesJson::timekeepers(contest));
+    report.insert(QStringLiteral("ruleBreaks"), RulesJson::breaks(ruleBreaks));
     if (balance) {
         report.insert(QStringLiteral("complete"), complete);
-        report.insert(QStringLiteral("balance"), balanceJson(balanceSettings(options), *balance));
+        QJsonObject balanced = balanceJson(drawSettings, *balance);
+        balanced.insert(QStringLiteral("status"), balanceStatus);
+        balanced.insert(QStringLiteral("repair"), repaired);
+        report.insert(QStringLiteral("balance"), balanced);
     }
     QString cards;
     const auto addCards = [&](const std::variant<QString, FileError>& built, const QString& key,
@@ -278,10 +307,10 @@ int GenerateCommand::run(const GenerateOptions& options) {
         m_out << QString::fromUtf8(QJsonDocument(report).toJson(QJsonDocument::Compact));
     else
         m_out << MatrixReport::text(contest, balance ? log.status() + QLatin1Char('\n') +
-                                                           balance->statusText()
+                                                           balanceStatus
                                                      : log.status())
               << (options.fairness
-                      ? QLatin1Char('\n') + m_fairnessText
+                      ? QLatin1Char('\n') + fairnessText + QLatin1Char('\n') + rulesText
                       : QString())
               << cards;
     m_out.flush();
@@ -304,11 +333,11 @@ int GenerateCommand::run(const GenerateOptions& options) {
         if (balance) {
             DrawStep step;
             step.kind = DrawStep::Kind::Balance;
-            step.seed = balanceSettings(options).seed;
+            step.seed = drawSettings.seed;
             // What the balance needs to be made again besides its seed.
             step.zoneMode = zoneMode(options, settings);
-            if (balanceSettings(options).budget != BalanceSettings::DefaultBudget)
-                step.budget = balanceSettings(options).budget;
+            if (drawSettings.budget != BalanceSettings::DefaultBudget)
+                step.budget = drawSettings.budget;
             record.steps.append(step);
         }
         if (const std::optional<QString> error = ContestFile::save(*options.saveContestPath, record))
@@ -349,6 +378,7 @@ bool GenerateCommand::writePublished(const GenerateOptions& options,
     source.info = info;
     source.seed = m_seed;
     source.sharedFrequencies = m_shared;
+    source.rules = m_rules;
     source.fairness = m_fairness;
     source.fairnessText = m_fairnessText;
     if (options.pdfPath) {

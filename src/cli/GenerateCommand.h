@@ -73,6 +73,8 @@ private:
     // for the contest page.
     std::optional<FairnessReport> m_fairness;
     QStringList m_shared;
+    // The rules the draw keeps, for the contest page.
+    DrawRules m_rules;
 };
 
 } // namespace rostrix

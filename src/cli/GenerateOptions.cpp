@@ -40,7 +40,7 @@ QStringList GenerateOptions::printoutNames() {
 }
 
 QList<QCommandLineOption> GenerateOptions::commandLineOptions() {
-    return {
+    QList<QCommandLineOption> options{
         valueOption("rounds", "N", "rounds (default: the roster file's, 2 for .txt)"),
         valueOption("heats", "N", "heats per round (default: the roster file's, 2 for .txt)"),
         valueOption("contestants", "N", "places per heat (default: pilots over heats, rounded up)"),
@@ -76,6 +76,8 @@ QList<QCommandLineOption> GenerateOptions::commandLineOptions() {
         CommonOptions::budget(),
         CommonOptions::zoneMode(),
     };
+    options.append(CommonOptions::rules());
+    return options;
 }
 
 std::variant<GenerateOptions, QString> GenerateOptions::parse(const QStringList& arguments) {
@@ -140,6 +142,7 @@ std::variant<GenerateOptions, QString> GenerateOptions::read(CommandLine& line) 
     options.budget = line.budget();
     if (line.zoneMode())
         options.zoneMode = line.value(QStringLiteral("zone-mode"))->trimmed().toLower();
+    options.rules = line.rules();
     if (line.problem())
         return *line.problem();
 

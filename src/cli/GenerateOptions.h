@@ -1,5 +1,7 @@
 #pragma once
 
+#include "draw/DrawRules.h"
+
 #include <QCommandLineOption>
 #include <QList>
 #include <QString>
@@ -51,6 +53,9 @@ struct GenerateOptions {
     std::optional<quint64> seed;
     std::optional<long long> budget;
     std::optional<QString> zoneMode; // none, loose or strict
+    // The rules of the field; with any on and no --balanced the draw is
+    // repaired by the balanced search from seed 0.
+    std::optional<DrawRules> rules;
 
     bool helpWanted = false;
 

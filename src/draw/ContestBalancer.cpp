@@ -17,6 +17,22 @@ FairnessReport ContestBalancer::measure() const {
     return FairnessReport::measure(DrawLayout::fromMatrix(m_contest.matrix), m_roster);
 }
 
+std::vector<RuleBreak> ContestBalancer::checkRules() const {
+    const Timekeepers timekeepers =
+        m_contest.hasTimekeepers()
+            ? Timekeepers::fromMatrix(m_contest.timekeepers, m_contest.matrix)
+            : Timekeepers{};
+    return RuleCheck::check(DrawLayout::fromMatrix(m_contest.matrix), m_roster, m_rules,
+                            timekeepers, m_contest.matrix.slotsPerHeat());
+}
+
+BalanceSettings ContestBalancer::repairSettings() {
+    BalanceSettings settings;
+    settings.seed = RepairSeed;
+    settings.budget = RepairBudget;
+    return settings;
+}
+
 ContestBalancer::Outcome ContestBalancer::balance(const BalanceSettings& settings) const {
     Outcome outcome;
     const DrawLayout start = DrawLayout::fromMatrix(m_contest.matrix);
@@ -47,6 +63,21 @@ ContestBalancer::Outcome ContestBalancer::balance(const BalanceSettings& setting
         outcome.after = outcome.before;
     }
     return outcome;
+}
+
+QString ContestBalancer::Outcome::repairText(const DrawRules& rules) const {
+    if (!balanced())
+        return statusText();
+    QString text = QStringLiteral("Draw repaired for the rules (%1) by the balanced search, seed "
+                                  "%2: SD %3 -> %4.")
+                       .arg(rules.summary())
+                       .arg(RepairSeed)
+                       .arg(QString::number(before.sd, 'f', 2), QString::number(after.sd, 'f', 2));
+    if (withoutTimekeeper > 0)
+        text += QStringLiteral(" %1 places have no timekeeper (%2).")
+                    .arg(withoutTimekeeper)
+                    .arg(timekeeperReasons.join(QStringLiteral("; ")));
+    return text;
 }
 
 QString ContestBalancer::Outcome::statusText() const {

@@ -36,7 +36,22 @@ public:
         // and the places left without a timekeeper), the cancellation or
         // the clashes.
         QString statusText() const;
+        // After a repair (see repairSettings): "Draw repaired for the rules
+        // (rest 1, timekeepers) by the balanced search, seed 0: SD 0.81 ->
+        // 0.62." and the places left without a timekeeper; the cancellation
+        // or the clashes otherwise.
+        QString repairText(const DrawRules& rules) const;
     };
+
+    // The seed and budget of the repair: Generate with a rule on makes its
+    // usual draw and then repairs it with the balanced search, from this
+    // seed, so one roster and one set of rules always give one draw. The
+    // repair is after the rules first, so it spends a tenth of a Balance's
+    // budget: a few tenths of a second where the spread cannot reach its
+    // bound under the rules.
+    static constexpr std::uint64_t RepairSeed = 0;
+    static constexpr long long RepairBudget = BalanceSettings::DefaultBudget / 10;
+    static BalanceSettings repairSettings();
 
     // The rules' channel spacing counts positions in frequencyList (the
     // settings' frequencies).
@@ -46,6 +61,10 @@ public:
 
     const DrawRoster& roster() const { return m_roster; }
     FairnessReport measure() const;
+    // Every break of any rule in the contest's draw as it stands, read with
+    // its own timekeepers (none when it has none).
+    std::vector<RuleBreak> checkRules() const;
+    const DrawRules& rules() const { return m_rules; }
     // Balances the contest's matrix (not changed here; the outcome holds the
     // new one, of the same shape).
     Outcome balance(const BalanceSettings& settings) const;
