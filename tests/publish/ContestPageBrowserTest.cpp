@@ -47,10 +47,12 @@ BrowserRun browse(const QString& url, const QStringList& extra, const QString& p
 }
 
 // What the page's script said on the console: errors, warnings and logs.
+// Chromium writes them as "INFO:CONSOLE(12)] ..." or, in later versions,
+// "INFO:CONSOLE:12] ...".
 QStringList consoleLines(const QString& err) {
     QStringList lines;
     for (const QString& line : err.split(QLatin1Char('\n')))
-        if (line.contains(QStringLiteral(":CONSOLE(")) || line.contains(QStringLiteral("Uncaught")))
+        if (line.contains(QStringLiteral(":CONSOLE")) || line.contains(QStringLiteral("Uncaught")))
             lines.append(line);
     return lines;
 }
@@ -112,6 +114,23 @@ TEST_F(ContestPageBrowserTest, TheSearchShowsThatPilotsHeatsAndTheConsoleStaysQu
                                    profile(QStringLiteral("none")));
     EXPECT_TRUE(none.out.contains(QStringLiteral("No pilot matches"))) << none.out.toStdString();
     EXPECT_EQ(consoleLines(none.err), QStringList());
+}
+
+// The console check itself: a page whose script logs an error and throws
+// is caught, so a quiet console above means a quiet page.
+TEST_F(ContestPageBrowserTest, AConsoleErrorIsSeen) {
+    const QString bad = m_folder.filePath(QStringLiteral("bad.html"));
+    QFile file(bad);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<!DOCTYPE html><html><body><script>console.error('broken');"
+               "notDefined();</script></body></html>");
+    file.close();
+    const BrowserRun run = browse(QUrl::fromLocalFile(bad).toString(), {QStringLiteral("--dump-dom")},
+                                  profile(QStringLiteral("bad")));
+    ASSERT_TRUE(run.finished);
+    const QString said = consoleLines(run.err).join(QLatin1Char('\n'));
+    EXPECT_TRUE(said.contains(QStringLiteral("broken"))) << run.err.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("notDefined"))) << run.err.toStdString();
 }
 
 TEST_F(ContestPageBrowserTest, ScreenshotsOfAPhoneAndADesktop) {
