@@ -3,14 +3,16 @@
 #include "cli/FilesSubcommand.h"
 #include "cli/GenerateSubcommand.h"
 #include "cli/RedrawSubcommand.h"
+#include "cli/VerifySubcommand.h"
 
 namespace rostrix {
 
 const QList<const Command*>& CommandTable::all() {
     static const GenerateSubcommand generate;
     static const RedrawSubcommand redraw;
+    static const VerifySubcommand verify;
     static const FilesSubcommand files;
-    static const QList<const Command*> commands = {&generate, &redraw, &files};
+    static const QList<const Command*> commands = {&generate, &redraw, &verify, &files};
     return commands;
 }
 
