@@ -5,8 +5,10 @@
 #include "cli/ContestOutputs.h"
 #include "cli/ExitCode.h"
 #include "cli/MatrixReport.h"
+#include "cli/RulesJson.h"
 #include "cli/RunFiles.h"
 #include "contest/ContestFile.h"
+#include "contest/DrawFairness.h"
 #include "contest/ContestRoster.h"
 #include "contest/DrawReplay.h"
 #include "draw/ContestBalancer.h"
@@ -154,7 +156,9 @@ int RedrawCommand::run(const RedrawOptions& options) {
                                 : !contest.sharedFrequencies.isEmpty()
                                     ? contest.sharedFrequencies
                                     : settings->sharedFrequencies;
-    if (options.balanced) {
+    request.rules = options.rules.value_or(DrawRules{});
+    request.frequencyList = settings->frequencies;
+    if (options.balanced || request.rules.anyOn()) {
         request.budget = options.budget.value_or(BalanceSettings::DefaultBudget);
         request.zoneMode =
             options.zoneMode ? ZoneModeText::fromOption(*options.zoneMode).value_or(ZoneMode::None)
@@ -166,9 +170,16 @@ int RedrawCommand::run(const RedrawOptions& options) {
         ContestRedraw::redraw(contest, request, m_progress ? *m_progress : log);
     if (result.outcome == RedrawResult::Outcome::Refused)
         return fail(result.message);
-    if (options.json)
-        m_out << QString::fromUtf8(
-            QJsonDocument(json(result, options.fromRound)).toJson(QJsonDocument::Compact));
+    if (options.json) {
+        QJsonObject object = json(result, options.fromRound);
+        const DrawFairness fairness(result.contest.drawn, result.contest.withdrawn,
+                                    request.sharedFrequencies, request.zoneMode, request.rules,
+                                    request.frequencyList);
+        object.insert(QStringLiteral("rules"), RulesJson::rules(request.rules));
+        object.insert(QStringLiteral("timekeepers"), RulesJson::timekeepers(result.contest.drawn));
+        object.insert(QStringLiteral("ruleBreaks"), RulesJson::breaks(fairness.ruleBreaks()));
+        m_out << QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+    }
     else
         m_out << MatrixReport::text(result.contest.drawn, result.message);
     m_out.flush();
@@ -186,16 +197,17 @@ int RedrawCommand::run(const RedrawOptions& options) {
         if (const int written = writeContest(options, result.contest, readStamp);
             written != ExitCode::Success)
             return written;
-    return writePublished(options, result.contest, request.sharedFrequencies);
+    return writePublished(options, result.contest, request.sharedFrequencies, request.rules);
 }
 
 int RedrawCommand::writePublished(const RedrawOptions& options, const Contest& contest,
-                                  const QStringList& sharedFrequencies) {
+                                  const QStringList& sharedFrequencies, const DrawRules& rules) {
     ContestOutputSource source;
     source.drawn = &contest.drawn;
     source.info = contest.info;
     source.seed = DrawReplay::seedOf(contest);
     source.sharedFrequencies = sharedFrequencies;
+    source.rules = rules;
     const ContestBalancer balancer(contest.drawn, sharedFrequencies, ZoneMode::None);
     source.fairness = balancer.measure();
     source.fairnessText = FairnessReportText::build(*source.fairness, balancer.roster().names);

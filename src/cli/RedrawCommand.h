@@ -39,7 +39,7 @@ private:
     int fail(const QString& message);
     // The printouts, contest page and CSV asked for; the exit status.
     int writePublished(const RedrawOptions& options, const Contest& contest,
-                       const QStringList& sharedFrequencies);
+                       const QStringList& sharedFrequencies, const DrawRules& rules);
 
     QTextStream& m_out;
     QTextStream& m_err;

@@ -13,7 +13,7 @@ QString RedrawOptions::usage() {
 }
 
 QList<QCommandLineOption> RedrawOptions::commandLineOptions() {
-    return {
+    QList<QCommandLineOption> options{
         QCommandLineOption(QStringLiteral("from-round"),
                            QStringLiteral("first round to draw again (rounds before it are kept)"),
                            QStringLiteral("N")),
@@ -49,6 +49,8 @@ QList<QCommandLineOption> RedrawOptions::commandLineOptions() {
                            QStringLiteral("write the redrawn draw as CSV"), QStringLiteral("FILE")),
         CommonOptions::json(),
     };
+    options.append(CommonOptions::rules());
+    return options;
 }
 
 std::variant<RedrawOptions, QString> RedrawOptions::parse(const QStringList& arguments) {
@@ -84,6 +86,7 @@ std::variant<RedrawOptions, QString> RedrawOptions::read(CommandLine& line) {
     if (line.zoneMode())
         options.zoneMode = line.value(QStringLiteral("zone-mode"))->trimmed().toLower();
     options.sharedFrequencies = line.sharedFrequencies();
+    options.rules = line.rules();
     if (const auto limit = line.maxIterations()) {
         options.maxIterations = GenerationDriver::countOf(*limit);
         if (!options.maxIterations)

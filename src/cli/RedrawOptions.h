@@ -1,5 +1,7 @@
 #pragma once
 
+#include "draw/DrawRules.h"
+
 #include <QCommandLineOption>
 #include <QList>
 #include <QString>
@@ -21,6 +23,9 @@ struct RedrawOptions {
     std::optional<long long> budget;
     std::optional<QString> zoneMode;              // none, loose or strict
     std::optional<QStringList> sharedFrequencies; // replaces the configured shared list
+    // The rules of the field; with any on and no --balanced the redrawn
+    // rounds are repaired by the balanced search from seed 0.
+    std::optional<DrawRules> rules;
     std::optional<int> maxIterations;             // replaces the contest's iteration limit
     std::optional<QString> configPath;            // the configuration file to read
     std::optional<QString> outPath;

@@ -3,6 +3,8 @@
 #include "contest/ContestRoster.h"
 #include "contest/CurrentDraw.h"
 #include "core/FrequencyRule.h"
+#include "draw/ContestBalancer.h"
+#include "draw/TimekeeperAssignment.h"
 #include "generation/GenerationDriver.h"
 #include "generation/MeetingHistory.h"
 #include "generation/RoundPlacer.h"
@@ -67,18 +69,40 @@ ContestMatrix keptRounds(const ContestMatrix& old, int fromRound, int slots, boo
     return matrix;
 }
 
+// Timekeepers for the redrawn rounds (the balanced layout of the current
+// pilots); the kept rounds keep theirs, and their duties count.
+void giveTimekeepers(Contest& next, const CurrentDraw& current, const DrawLayout& layout,
+                     const DrawRoster& roster, const ContestMatrix& balanced,
+                     const RedrawRequest& request) {
+    const GeneratedContest& before = current.contest();
+    const Timekeepers kept = before.hasTimekeepers()
+                                 ? Timekeepers::fromMatrix(before.timekeepers, before.matrix)
+                                 : Timekeepers{};
+    const TimekeeperAssignment::Result given = TimekeeperAssignment::assign(
+        layout, roster, request.rules.teamTimekeepers, request.fromRound - 1, kept);
+    const ContestMatrix& matrix = next.drawn.matrix;
+    ContestMatrix table(matrix.rounds(), matrix.heats(), matrix.slotsPerHeat());
+    copyKeptRounds(next.drawn.timekeepers, table, request.fromRound);
+    next.drawn.timekeepers =
+        current.expanded(given.timekeepers.toMatrix(balanced), table, request.fromRound);
+}
+
 // Moves pilots between the heats of the rounds from fromRound on so that
 // meetings, the kept rounds' included, spread evenly. The balanced draw
 // works on the current pilots only; the withdrawn ones' places in the kept
 // rounds count for nobody now.
 std::optional<QString> balance(Contest& next, const RedrawRequest& request, StatusSink& sink) {
     const CurrentDraw current = CurrentDraw::of(next.drawn, next.withdrawn);
-    const DrawRoster roster = DrawRoster::fromPilots(
-        current.contest().pilots, request.sharedFrequencies, request.zoneMode);
+    DrawRoster roster = DrawRoster::fromPilots(current.contest().pilots, request.sharedFrequencies,
+                                               request.zoneMode);
+    roster.spaceChannels(request.frequencyList, request.sharedFrequencies,
+                         request.rules.channelSpacing);
     ContestMatrix& matrix = next.drawn.matrix;
     BalanceSettings settings;
     settings.seed = request.seed;
     settings.budget = request.budget;
+    settings.rules = request.rules;
+    settings.places = matrix.slotsPerHeat();
     settings.fixedRounds = request.fromRound - 1;
     settings.progress = request.progress;
     settings.cancel = request.cancel;
@@ -92,8 +116,10 @@ std::optional<QString> balance(Contest& next, const RedrawRequest& request, Stat
     if (result.outcome != BalanceResult::Outcome::Balanced)
         return result.problems.isEmpty() ? QStringLiteral("The balanced redraw was stopped.")
                                          : result.problems.join(QLatin1Char(' '));
-    matrix = current.expanded(result.layout.toMatrix(matrix.slotsPerHeat()), matrix,
-                              request.fromRound);
+    const ContestMatrix balanced = result.layout.toMatrix(matrix.slotsPerHeat());
+    if (request.rules.wantsTimekeepers())
+        giveTimekeepers(next, current, result.layout, roster, balanced, request);
+    matrix = current.expanded(balanced, matrix, request.fromRound);
     return std::nullopt;
 }
 
@@ -122,8 +148,17 @@ QString ContestRedraw::problemWith(const Contest& contest, const RedrawRequest& 
     return {};
 }
 
-RedrawResult ContestRedraw::redraw(const Contest& contest, const RedrawRequest& request,
+RedrawResult ContestRedraw::redraw(const Contest& contest, const RedrawRequest& asked,
                                    StatusSink& sink) {
+    // With a rule on, the greedy redraw is repaired by the balanced search
+    // from its fixed seed.
+    const bool repaired = !asked.balanced && asked.rules.anyOn();
+    RedrawRequest request = asked;
+    if (repaired) {
+        request.balanced = true;
+        request.seed = ContestBalancer::RepairSeed;
+        request.budget = ContestBalancer::RepairBudget;
+    }
     RedrawResult result;
     result.contest = contest;
     const auto refuse = [&](const QString& message) {
@@ -165,6 +200,10 @@ RedrawResult ContestRedraw::redraw(const Contest& contest, const RedrawRequest& 
     next.drawn.matrix =
         keptRounds(contest.drawn.matrix, request.fromRound, slots, request.countKeptRounds);
     ContestMatrix& matrix = next.drawn.matrix;
+    // A draw without timekeepers now keeps no table of them, not even for
+    // the kept rounds: a half-timed contest would read as fully timed.
+    if (!request.rules.wantsTimekeepers())
+        next.drawn.timekeepers = ContestMatrix();
 
     const std::vector<bool> conflict = conflictPilots(next.drawn.pilots, withdrawn, rule);
     const int pilotCount = next.drawn.pilotCount();
@@ -237,7 +276,16 @@ RedrawResult ContestRedraw::redraw(const Contest& contest, const RedrawRequest& 
     next.steps.append(step);
     if (result.outcome == RedrawResult::Outcome::Completed) {
         result.message =
-            request.balanced
+            repaired
+                ? QStringLiteral("Rounds %1 to %2 drawn again and repaired for the rules (%5) by "
+                                 "the balanced search, seed %6: %3 pilots added, %4 withdrawn.")
+                      .arg(request.fromRound)
+                      .arg(contest.rounds())
+                      .arg(result.added)
+                      .arg(result.withdrawn)
+                      .arg(request.rules.summary())
+                      .arg(request.seed)
+            : request.balanced
                 ? QStringLiteral("Rounds %1 to %2 drawn again and balanced (seed %5): %3 pilots "
                                  "added, %4 withdrawn.")
                       .arg(request.fromRound)

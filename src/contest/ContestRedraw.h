@@ -27,6 +27,11 @@ struct RedrawRequest {
     long long budget = BalanceSettings::DefaultBudget;
     ZoneMode zoneMode = ZoneMode::None;
     QStringList sharedFrequencies; // the greedy search keeps them apart no more either
+    // The rules of the field the balanced redraw keeps (rest, channel
+    // spacing over frequencyList, fair places); with timekeepers on, the
+    // redrawn rounds get timekeepers and the kept ones keep theirs.
+    DrawRules rules;
+    QStringList frequencyList;
     // The balanced draw reports its progress here and stops when the flag is set.
     SwapSearch::Progress progress;
     const std::atomic<bool>* cancel = nullptr;

@@ -4,6 +4,18 @@
 
 namespace rostrix {
 
+namespace {
+
+// The current number of a record, EmptySlot for a withdrawn pilot or none.
+qint16 currentOf(const std::vector<int>& current, qint16 record) {
+    return record >= 0 && static_cast<std::size_t>(record) < current.size() &&
+                   current[static_cast<std::size_t>(record)] >= 0
+               ? static_cast<qint16>(current[static_cast<std::size_t>(record)])
+               : EmptySlot;
+}
+
+} // namespace
+
 CurrentDraw CurrentDraw::of(const GeneratedContest& contest, const QList<bool>& withdrawn) {
     CurrentDraw draw;
     std::vector<int> current(static_cast<std::size_t>(contest.pilots.size()), -1);
@@ -16,6 +28,8 @@ CurrentDraw CurrentDraw::of(const GeneratedContest& contest, const QList<bool>& 
     }
     const ContestMatrix& matrix = contest.matrix;
     draw.m_contest.matrix = ContestMatrix(matrix.rounds(), matrix.heats(), matrix.slotsPerHeat());
+    if (contest.hasTimekeepers())
+        draw.m_contest.timekeepers = draw.m_contest.matrix;
     for (int round = 1; round <= matrix.rounds(); ++round)
         for (int heat = 1; heat <= matrix.heats(); ++heat) {
             int slot = 0;
@@ -24,8 +38,12 @@ CurrentDraw CurrentDraw::of(const GeneratedContest& contest, const QList<bool>& 
                 if (pilot < 0 || pilot >= contest.pilots.size())
                     continue;
                 const int now = current[static_cast<std::size_t>(pilot)];
-                if (now >= 0)
-                    draw.m_contest.matrix.set(round, heat, ++slot, static_cast<qint16>(now));
+                if (now < 0)
+                    continue;
+                draw.m_contest.matrix.set(round, heat, ++slot, static_cast<qint16>(now));
+                if (contest.hasTimekeepers())
+                    draw.m_contest.timekeepers.set(
+                        round, heat, slot, currentOf(current, contest.timekeepers.at(round, heat, place)));
             }
         }
     return draw;

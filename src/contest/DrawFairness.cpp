@@ -2,13 +2,26 @@
 
 #include "draw/DrawLayout.h"
 #include "draw/FairnessReportText.h"
+#include "draw/RulesReportText.h"
 
 namespace rostrix {
 
 DrawFairness::DrawFairness(const GeneratedContest& contest, const QList<bool>& withdrawn,
-                           const QStringList& sharedFrequencies, ZoneMode zoneMode)
+                           const QStringList& sharedFrequencies, ZoneMode zoneMode,
+                           const DrawRules& rules, const QStringList& frequencyList)
     : m_current(CurrentDraw::of(contest, withdrawn)),
-      m_balancer(m_current.contest(), sharedFrequencies, zoneMode) {}
+      m_balancer(m_current.contest(), sharedFrequencies, zoneMode, rules, frequencyList) {}
+
+std::vector<RuleBreak> DrawFairness::ruleBreaks() const {
+    std::vector<RuleBreak> breaks = m_balancer.checkRules();
+    for (RuleBreak& ruleBreak : breaks)
+        ruleBreak.pilot = m_current.recordOf(ruleBreak.pilot);
+    return breaks;
+}
+
+QString DrawFairness::rulesReportText() const {
+    return RulesReportText::build(m_balancer.rules(), m_balancer.checkRules());
+}
 
 QString DrawFairness::reportText() const {
     return FairnessReportText::build(measure(), m_balancer.roster().names);

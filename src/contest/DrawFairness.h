@@ -19,8 +19,11 @@ namespace rostrix {
 // with and the zone mode in force, so they show the same figures.
 class DrawFairness {
 public:
+    // The rules are those the draw was made with; channel spacing counts
+    // places in frequencyList (the settings' frequencies).
     DrawFairness(const GeneratedContest& contest, const QList<bool>& withdrawn,
-                 const QStringList& sharedFrequencies, ZoneMode zoneMode);
+                 const QStringList& sharedFrequencies, ZoneMode zoneMode,
+                 const DrawRules& rules = {}, const QStringList& frequencyList = {});
 
     // It measures its own copy of the draw, which a copy would not share.
     DrawFairness(const DrawFairness&) = delete;
@@ -30,6 +33,11 @@ public:
     // The report with its pilot names; lines end in "\n".
     QString reportText() const;
     MeetingsTable meetings() const;
+    // Every break of any rule in the draw (pilot numbers are the contest's
+    // record numbers), and the rules report printed beside the fairness
+    // report (RulesReportText).
+    std::vector<RuleBreak> ruleBreaks() const;
+    QString rulesReportText() const;
     // "   SD 0.52, meetings 0-2, never met 3." as the status line puts it
     // after a change.
     QString figuresText() const;

@@ -1,7 +1,9 @@
 #include "contest/ContestRedraw.h"
 
 #include "ContestTestSupport.h"
+#include "contest/DrawFairness.h"
 #include "core/MessageLog.h"
+#include "draw/ContestBalancer.h"
 
 #include <QDir>
 #include <QFile>
@@ -276,4 +278,74 @@ TEST(ContestRedraw, AfterWithdrawalsTheRedrawnHeatsShrinkAndEveryRoundIsPlaced) 
     EXPECT_TRUE(short_.limitHint.contains(
         QStringLiteral("more places per heat would leave more of them empty")));
     EXPECT_EQ(short_.contest.iterationLimit, 19);
+}
+
+namespace {
+
+// Fails unless rounds 1 to lastRound of after hold the timekeepers of before.
+::testing::AssertionResult keepsTimekeepers(const ContestMatrix& after, const ContestMatrix& before,
+                                            int lastRound) {
+    for (int round = 1; round <= lastRound; ++round)
+        for (int heat = 1; heat <= before.heats(); ++heat)
+            for (int slot = 1; slot <= before.slotsPerHeat(); ++slot)
+                if (after.at(round, heat, slot) != before.at(round, heat, slot))
+                    return ::testing::AssertionFailure()
+                           << "timekeeper of round " << round << " heat " << heat << " place "
+                           << slot << " changed";
+    return ::testing::AssertionSuccess();
+}
+
+long long breaksOf(const std::vector<RuleBreak>& breaks, const QString& rule) {
+    return std::count_if(breaks.begin(), breaks.end(),
+                         [&](const RuleBreak& b) { return b.rule == rule; });
+}
+
+} // namespace
+
+// A contest drawn with rest and timekeepers, two late pilots: the redraw
+// repairs the greedy rounds for the rules (no --balanced needed), the kept
+// rounds keep their pilots and their timekeepers, and the redrawn rounds get
+// timekeepers of their own.
+TEST(ContestRedraw, TheRulesOfTheFieldHoldInTheRedrawnRoundsAndTheKeptOnesKeepTheirTimekeepers) {
+    DrawRules rules;
+    rules.rest = 1;
+    rules.timekeepers = true;
+    Contest contest = generatedContest(entries(20), 6, 5, 4);
+    BalanceSettings settings;
+    settings.budget = 100'000;
+    const ContestBalancer::Outcome drawn =
+        ContestBalancer(contest.drawn, {}, ZoneMode::None, rules).balance(settings);
+    ASSERT_TRUE(drawn.balanced()) << drawn.statusText().toStdString();
+    contest.drawn.matrix = drawn.matrix;
+    contest.drawn.timekeepers = drawn.timekeepers;
+
+    RedrawRequest request;
+    request.fromRound = 4;
+    request.roster = contest.roster + entries(2, 40);
+    MessageLog quiet;
+    const RedrawResult plain = ContestRedraw::redraw(contest, request, quiet);
+    ASSERT_EQ(plain.outcome, RedrawResult::Outcome::Completed);
+    // Without the rules the redraw keeps no timekeepers and may break the rest.
+    EXPECT_FALSE(plain.contest.drawn.hasTimekeepers());
+
+    request.rules = rules;
+    MessageLog log;
+    const RedrawResult result = ContestRedraw::redraw(contest, request, log);
+    ASSERT_EQ(result.outcome, RedrawResult::Outcome::Completed) << result.message.toStdString();
+    EXPECT_TRUE(result.message.contains(
+        QStringLiteral("repaired for the rules (rest 1, timekeepers) by the balanced search, seed 0")))
+        << result.message.toStdString();
+    const Contest& next = result.contest;
+    EXPECT_TRUE(keepsRounds(next.drawn.matrix, contest.drawn.matrix, 3));
+    EXPECT_TRUE(keepsTimekeepers(next.drawn.timekeepers, contest.drawn.timekeepers, 3));
+    EXPECT_TRUE(placesEveryCurrentPilotOnce(next, 4, true));
+    const std::vector<RuleBreak> breaks =
+        DrawFairness(next.drawn, next.withdrawn, {}, ZoneMode::None, rules).ruleBreaks();
+    EXPECT_EQ(breaksOf(breaks, RuleName::Rest), 0);
+    // The redrawn rounds: every pilot timed by someone free then.
+    for (const RuleBreak& b : breaks)
+        EXPECT_FALSE(b.round >= 4 && (b.text.contains(QStringLiteral("has no timekeeper")) ||
+                                      b.text.contains(QStringLiteral("flies in that heat"))))
+            << b.text.toStdString();
+    EXPECT_EQ(ContestRedraw::redraw(contest, request, log).contest, next); // one draw
 }
