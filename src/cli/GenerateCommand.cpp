@@ -174,6 +174,12 @@ std::optional<QString> GenerateCommand::fileClash(const GenerateOptions& options
     return files.clash();
 }
 
+bool GenerateCommand::wantsFairness(const GenerateOptions& options) {
+    const bool printsReport =
+        options.pdfPath && options.printouts && options.printouts->contains(QStringLiteral("report"));
+    return options.json || options.fairness || printsReport || options.htmlPath.has_value();
+}
+
 int GenerateCommand::run(const GenerateOptions& options) {
     // No output may replace a file the run reads, nor another output.
     if (const std::optional<QString> clash = fileClash(options))
@@ -256,10 +262,16 @@ int GenerateCommand::run(const GenerateOptions& options) {
         contest.timekeepers = balance->timekeepers;
         m_seed = drawSettings.seed;
     }
-    const FairnessReport fairness = balancer.measure();
     const std::vector<RuleBreak> ruleBreaks = balancer.checkRules();
-    const QString fairnessText = FairnessReportText::build(fairness, balancer.roster().names);
     const QString rulesText = RulesReportText::build(rules, ruleBreaks);
+    // The fairness is measured only when something shows it: its work grows
+    // with the square of the pilots.
+    std::optional<FairnessReport> fairness;
+    QString fairnessText;
+    if (wantsFairness(options)) {
+        fairness = balancer.measure();
+        fairnessText = FairnessReportText::build(*fairness, balancer.roster().names);
+    }
     // The printed report shows the rules when there is anything to say.
     m_fairnessText = rules.anyOn() || !ruleBreaks.empty()
                          ? fairnessText + QLatin1Char('\n') + rulesText
@@ -274,7 +286,8 @@ int GenerateCommand::run(const GenerateOptions& options) {
     const bool complete = result.outcome == GenerationOutcome::Completed || balance.has_value();
     QJsonObject report =
         MatrixReport::json(contest, result, lists.conflictBoundary(), log.status());
-    report.insert(QStringLiteral("fairness"), FairnessJson::object(fairness));
+    if (fairness)
+        report.insert(QStringLiteral("fairness"), FairnessJson::object(*fairness));
     report.insert(QStringLiteral("rules"), RulesJson::rules(rules));
     report.insert(QStringLiteral("timekeepers"), RulesJson::timekeepers(contest));
     report.insert(QStringLiteral("ruleBreaks"), RulesJson::breaks(ruleBreaks));

@@ -39,6 +39,9 @@ public:
     int run(const GenerateOptions& options);
 
 private:
+    // Whether the output shows the draw's fairness (JSON, --fairness, the
+    // PDF's report, the contest page).
+    static bool wantsFairness(const GenerateOptions& options);
     // An output that would replace an input or another output, as the message.
     std::optional<QString> fileClash(const GenerateOptions& options) const;
     bool readSettings(const GenerateOptions& options, Settings& settings);

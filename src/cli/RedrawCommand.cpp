@@ -208,9 +208,17 @@ int RedrawCommand::writePublished(const RedrawOptions& options, const Contest& c
     source.seed = DrawReplay::seedOf(contest);
     source.sharedFrequencies = sharedFrequencies;
     source.rules = rules;
-    const ContestBalancer balancer(contest.drawn, sharedFrequencies, ZoneMode::None);
-    source.fairness = balancer.measure();
-    source.fairnessText = FairnessReportText::build(*source.fairness, balancer.roster().names);
+    // The fairness is measured only for the outputs that show it (the
+    // printed report, the contest page): its work grows with the square of
+    // the pilots.
+    const bool printsReport = options.pdfPath && options.printouts &&
+                              options.printouts->contains(QStringLiteral("report"));
+    if (printsReport || options.htmlPath) {
+        const ContestBalancer balancer(contest.drawn, sharedFrequencies, ZoneMode::None);
+        source.fairness = balancer.measure();
+        source.fairnessText =
+            FairnessReportText::build(*source.fairness, balancer.roster().names);
+    }
     QTextStream& notes = options.json ? m_err : m_out;
     if (options.pdfPath) {
         int pages = 0;

@@ -24,12 +24,6 @@ std::vector<int> DrawRoster::teamSizes() const {
     return sizes;
 }
 
-bool DrawRoster::mayMeet(int a, int b) const {
-    if (conflicts(a, b))
-        return false;
-    return zoneMode != ZoneMode::Strict || !zoneMates(a, b);
-}
-
 DrawRoster DrawRoster::fromPilots(const QList<PilotRecord>& pilots,
                                   const QStringList& sharedFrequencies, ZoneMode zoneMode) {
     DrawRoster roster;

@@ -57,8 +57,13 @@ struct DrawRoster {
     bool spacesChannels() const { return channelSpacing > 1 && !channel.empty(); }
 
     // Two pilots whose meetings the fairness counts: no conflict and, in the
-    // strict zone mode, not zone mates.
-    bool mayMeet(int a, int b) const;
+    // strict zone mode, not zone mates. (Here, not in the source file: the
+    // fairness asks it for every pair of pilots.)
+    bool mayMeet(int a, int b) const {
+        if (conflicts(a, b))
+            return false;
+        return zoneMode != ZoneMode::Strict || !zoneMates(a, b);
+    }
     bool zoneMates(int a, int b) const { return team[a] != NoTeam && team[a] == team[b]; }
 
     // The roster of the pilot records: conflict classes as the generation

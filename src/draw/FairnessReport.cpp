@@ -46,29 +46,47 @@ void addBound(FairnessReport& report, const DrawLayout& layout, const DrawRoster
     report.boundApplies = true;
 }
 
-void addPerPilot(FairnessReport& report, const PairMeetings& meetings, const DrawRoster& roster) {
-    for (int a = 0; a < report.pilots; ++a) {
-        FairnessReport::PilotSpread spread;
-        long long partners = 0;
-        double sum = 0;
-        double squares = 0;
-        for (int b = 0; b < report.pilots; ++b) {
-            if (a == b || !roster.mayMeet(a, b))
-                continue;
-            const int count = meetings.count(a, b);
-            spread.min = partners == 0 ? count : std::min(spread.min, count);
-            spread.max = partners == 0 ? count : std::max(spread.max, count);
-            sum += count;
-            squares += static_cast<double>(count) * count;
-            ++partners;
-        }
-        if (partners > 0) {
-            spread.mean = sum / static_cast<double>(partners);
-            spread.sd = std::sqrt(
-                std::max(0.0, squares / static_cast<double>(partners) - spread.mean * spread.mean));
-        }
-        report.perPilot.push_back(spread);
+// One pilot's partners (the pilots he may meet) and his counts with them.
+struct PartnerFigures {
+    long long partners = 0;
+    double sum = 0;
+    double squares = 0;
+    int min = 0;
+    int max = 0;
+
+    void add(int count) {
+        min = partners == 0 ? count : std::min(min, count);
+        max = partners == 0 ? count : std::max(max, count);
+        sum += count;
+        squares += static_cast<double>(count) * count;
+        ++partners;
     }
+};
+
+// Every pair a < b that may meet, in the order a, then b, with its count.
+template <class Visit>
+void forEachCountedPair(const PairMeetings& meetings, const DrawRoster& roster, Visit visit) {
+    PairMeetings::Walk walk(meetings);
+    const int pilots = meetings.pilotCount();
+    for (int a = 0; a < pilots; ++a)
+        for (int b = a + 1; b < pilots; ++b)
+            if (roster.mayMeet(a, b))
+                visit(a, b, walk.count(a, b));
+}
+
+// Keeps the pairs met most often: the first of equal counts stays first.
+void keepIfMostMet(std::vector<FairnessReport::Pair>& mostMet, const FairnessReport::Pair& pair) {
+    if (pair.count == 0)
+        return;
+    const auto place = std::find_if(mostMet.begin(), mostMet.end(),
+                                    [&](const FairnessReport::Pair& kept) {
+                                        return kept.count < pair.count;
+                                    });
+    if (static_cast<std::size_t>(place - mostMet.begin()) >= FairnessReport::MostMetListed)
+        return;
+    mostMet.insert(place, pair);
+    if (mostMet.size() > FairnessReport::MostMetListed)
+        mostMet.pop_back();
 }
 
 } // namespace
@@ -78,43 +96,50 @@ FairnessReport FairnessReport::measure(const DrawLayout& layout, const DrawRoste
     report.pilots = roster.pilotCount();
     report.rounds = layout.roundCount();
     const PairMeetings meetings(layout, report.pilots);
-    std::vector<Pair> pairs;
-    for (int a = 0; a < report.pilots; ++a)
-        for (int b = a + 1; b < report.pilots; ++b)
-            if (roster.mayMeet(a, b))
-                pairs.push_back({a, b, meetings.count(a, b)});
-    report.pairs = static_cast<long long>(pairs.size());
-    addPerPilot(report, meetings, roster);
-    if (pairs.empty())
+    // One pass over the pairs, keeping counts instead of a list of them:
+    // the memory stays in proportion to the meetings and the pilots.
+    std::vector<PartnerFigures> partners(static_cast<std::size_t>(report.pilots));
+    forEachCountedPair(meetings, roster, [&](int a, int b, int count) {
+        if (report.pairs == 0)
+            report.min = count;
+        ++report.pairs;
+        report.meetings += count;
+        report.max = std::max(report.max, count);
+        report.min = std::min(report.min, count);
+        if (static_cast<std::size_t>(count) >= report.histogram.size())
+            report.histogram.resize(static_cast<std::size_t>(count) + 1, 0);
+        ++report.histogram[static_cast<std::size_t>(count)];
+        partners[static_cast<std::size_t>(a)].add(count);
+        partners[static_cast<std::size_t>(b)].add(count);
+        keepIfMostMet(report.mostMet, {a, b, count});
+    });
+    for (const PartnerFigures& figures : partners) {
+        PilotSpread spread;
+        if (figures.partners > 0) {
+            spread.min = figures.min;
+            spread.max = figures.max;
+            spread.mean = figures.sum / static_cast<double>(figures.partners);
+            spread.sd = std::sqrt(std::max(0.0, figures.squares / static_cast<double>(figures.partners) -
+                                                    spread.mean * spread.mean));
+        }
+        report.perPilot.push_back(spread);
+    }
+    if (report.pairs == 0)
         return report;
 
-    report.min = pairs.front().count;
-    for (const Pair& pair : pairs) {
-        report.meetings += pair.count;
-        report.max = std::max(report.max, pair.count);
-        report.min = std::min(report.min, pair.count);
-    }
     report.mean = static_cast<double>(report.meetings) / static_cast<double>(report.pairs);
-    report.histogram.assign(static_cast<std::size_t>(report.max) + 1, 0);
+    // The deviations summed by meeting count: pairs of one count deviate alike.
     double squares = 0;
     double deviations = 0;
-    for (const Pair& pair : pairs) {
-        ++report.histogram[static_cast<std::size_t>(pair.count)];
-        const double deviation = pair.count - report.mean;
-        squares += deviation * deviation;
-        deviations += std::abs(deviation);
+    for (std::size_t count = 0; count < report.histogram.size(); ++count) {
+        const double deviation = static_cast<double>(count) - report.mean;
+        const auto pairs = static_cast<double>(report.histogram[count]);
+        squares += pairs * deviation * deviation;
+        deviations += pairs * std::abs(deviation);
     }
     report.neverMet = report.histogram[0];
     report.sd = std::sqrt(squares / static_cast<double>(report.pairs));
     report.mad = deviations / static_cast<double>(report.pairs);
-
-    std::stable_sort(pairs.begin(), pairs.end(),
-                     [](const Pair& x, const Pair& y) { return x.count > y.count; });
-    for (const Pair& pair : pairs) {
-        if (pair.count == 0 || report.mostMet.size() == MostMetListed)
-            break;
-        report.mostMet.push_back(pair);
-    }
     addFloor(report);
     addBound(report, layout, roster);
     return report;

@@ -13,11 +13,12 @@ namespace {
 int ceilingOfMean(const PairMeetings& meetings, const DrawRoster& roster, int pilots) {
     long long pairs = 0;
     long long total = 0;
+    PairMeetings::Walk walk(meetings);
     for (int a = 0; a < pilots; ++a)
         for (int b = a + 1; b < pilots; ++b)
             if (roster.mayMeet(a, b)) {
                 ++pairs;
-                total += meetings.count(a, b);
+                total += walk.count(a, b);
             }
     const double mean =
         pairs > 0 ? static_cast<double>(total) / static_cast<double>(pairs) : 0.0;

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <limits>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace rostrix {
@@ -117,6 +118,26 @@ private:
     std::vector<int> m_columnFlow;
 };
 
+// With all rows alike and all columns alike (heats of one size, the usual
+// draw) the least sum needs no search: spread the units as evenly as the
+// cells allow, q or q + 1 in each. No integer matrix of that total does
+// better, and the q + 1 cells can be laid out cyclically so that every row
+// and every column takes its share, so the sum is reached.
+std::optional<std::int64_t> evenSquareSum(const std::vector<int>& rows,
+                                          const std::vector<int>& columns) {
+    if (rows.front() != rows.back() || columns.front() != columns.back())
+        return std::nullopt;
+    const auto rowCount = static_cast<std::int64_t>(rows.size());
+    const auto columnCount = static_cast<std::int64_t>(columns.size());
+    const std::int64_t units = rowCount * rows.front();
+    if (units != columnCount * columns.front())
+        return std::nullopt;
+    const std::int64_t cells = rowCount * columnCount;
+    const std::int64_t low = units / cells;
+    const std::int64_t high = units - low * cells; // cells holding low + 1
+    return (cells - high) * low * low + high * (low + 1) * (low + 1);
+}
+
 } // namespace
 
 std::int64_t OverlapBound::leastSquareSum(const std::vector<int>& rowSums,
@@ -125,6 +146,8 @@ std::int64_t OverlapBound::leastSquareSum(const std::vector<int>& rowSums,
     std::vector<int> columns = nonZeroSorted(columnSums);
     if (rows.empty() || columns.empty())
         return 0;
+    if (const auto even = evenSquareSum(rows, columns))
+        return *even;
     return Transport(std::move(rows), std::move(columns)).solve();
 }
 
