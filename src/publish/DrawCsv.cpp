@@ -1,5 +1,6 @@
 #include "publish/DrawCsv.h"
 
+#include "generation/GenerationDriver.h"
 #include "scoring/ResultText.h"
 
 #include <QHash>
@@ -214,6 +215,12 @@ DrawCsvImport DrawCsv::read(const QByteArray& bytes, const FrequencyRule& rule) 
                                                          [](const Row& row) { return row.number > 0; });
     QMap<int, PilotRecord> byNumber;
     QList<PilotRecord> order;
+    // Each pilot's position in order, found by his fields (a list search
+    // per row would take minutes on a large file).
+    QHash<QString, int> positionOf;
+    const auto keyOf = [](const PilotRecord& pilot) {
+        return pilot.name + QChar(0x1f) + pilot.frequency + QChar(0x1f) + pilot.zone;
+    };
     for (const Row& row : rows) {
         if (numbered) {
             const auto known = byNumber.constFind(row.number);
@@ -222,7 +229,8 @@ DrawCsvImport DrawCsv::read(const QByteArray& bytes, const FrequencyRule& rule) 
                                       .arg(row.number)
                                       .arg(row.pilot.name, known->name));
             byNumber.insert(row.number, row.pilot);
-        } else if (!order.contains(row.pilot)) {
+        } else if (!positionOf.contains(keyOf(row.pilot))) {
+            positionOf.insert(keyOf(row.pilot), static_cast<int>(order.size()));
             order.append(row.pilot);
         }
     }
@@ -246,12 +254,34 @@ DrawCsvImport DrawCsv::read(const QByteArray& bytes, const FrequencyRule& rule) 
         heats = std::max(heats, row.heat);
         places = std::max(places, row.place);
     }
+    // A mistyped round, heat or place must not ask for more memory than
+    // the machine has.
+    if (static_cast<qint64>(rounds) * heats * places > GenerationDriver::LargestMatrixCells) {
+        problem(1, QStringLiteral("%1 rounds of %2 heats of %3 places are more than a contest "
+                                  "can hold (%4 places)")
+                       .arg(rounds)
+                       .arg(heats)
+                       .arg(places)
+                       .arg(GenerationDriver::LargestMatrixCells));
+        return import;
+    }
+    // A pilot is a 16-bit index in the matrix.
+    if (order.size() > GenerationDriver::LargestCount) {
+        problem(1, QStringLiteral("%1 pilots are more than a contest can hold (%2)")
+                       .arg(order.size())
+                       .arg(GenerationDriver::LargestCount));
+        return import;
+    }
     import.drawn.pilots = order;
     import.drawn.matrix = ContestMatrix(rounds, heats, places);
     ContestMatrix timers(rounds, heats, places);
+    // The pilots of each name, for the timekeeper column.
+    QHash<QString, QList<int>> pilotsNamed;
+    for (qsizetype i = 0; i < order.size(); ++i)
+        pilotsNamed[order[i].name].append(static_cast<int>(i));
     bool anyTimer = false;
     for (const Row& row : rows) {
-        const int pilot = numbered ? row.number - 1 : static_cast<int>(order.indexOf(row.pilot));
+        const int pilot = numbered ? row.number - 1 : positionOf.value(keyOf(row.pilot));
         if (import.drawn.matrix.at(row.round, row.heat, row.place) != EmptySlot) {
             problem(row.line, QStringLiteral("round %1, heat %2, place %3 is taken twice")
                                   .arg(row.round)
@@ -262,10 +292,7 @@ DrawCsvImport DrawCsv::read(const QByteArray& bytes, const FrequencyRule& rule) 
         import.drawn.matrix.set(row.round, row.heat, row.place, static_cast<qint16>(pilot));
         if (row.timekeeper.isEmpty())
             continue;
-        QList<int> named;
-        for (qsizetype i = 0; i < order.size(); ++i)
-            if (order[i].name == row.timekeeper)
-                named.append(static_cast<int>(i));
+        const QList<int> named = pilotsNamed.value(row.timekeeper);
         if (named.size() != 1) {
             problem(row.line, named.isEmpty()
                                   ? QStringLiteral("the timekeeper \"%1\" is not a pilot of the draw")

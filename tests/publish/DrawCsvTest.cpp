@@ -99,6 +99,14 @@ TEST(DrawCsvTest, BreaksOfTheRulesAreListedAndTheDrawIsStillTaken) {
     }
 }
 
+// 'count' pilots of one round, each a name of his own, in heats of 1000.
+QStringList manyPilots(int count) {
+    QStringList lines{QStringLiteral("round,heat,place,pilot,frequency")};
+    for (int i = 0; i < count; ++i)
+        lines.append(QStringLiteral("1,%1,%2,P%3,A01").arg(i / 1000 + 1).arg(i % 1000 + 1).arg(i));
+    return lines;
+}
+
 TEST(DrawCsvTest, RowsThatCannotBeUsedAreNamedByLineAndNothingIsTaken) {
     const struct {
         const char* name;
@@ -127,6 +135,13 @@ TEST(DrawCsvTest, RowsThatCannotBeUsedAreNamedByLineAndNothingIsTaken) {
          "line 2: the timekeeper \"Zed\" is not a pilot of the draw"},
         {"nothing but the header", {"round,heat,place,pilot,frequency"},
          "line 2: there is no place to import"},
+        // Read whole, these would ask for terabytes.
+        {"a contest too large to hold",
+         {"round,heat,place,pilot,frequency", "32767,32767,32767,Ann Lee,A01"},
+         "line 1: 32767 rounds of 32767 heats of 32767 places are more than a contest can hold "
+         "(16777216 places)"},
+        {"more pilots than a contest holds", manyPilots(32768),
+         "line 1: 32768 pilots are more than a contest can hold (32767)"},
     };
     for (const auto& c : cases) {
         const DrawCsvImport read = DrawCsv::read(csv(c.lines), FrequencyRule());
