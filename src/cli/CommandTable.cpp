@@ -2,6 +2,7 @@
 
 #include "cli/FilesSubcommand.h"
 #include "cli/GenerateSubcommand.h"
+#include "cli/ImportSubcommand.h"
 #include "cli/RedrawSubcommand.h"
 #include "cli/VerifySubcommand.h"
 
@@ -11,8 +12,9 @@ const QList<const Command*>& CommandTable::all() {
     static const GenerateSubcommand generate;
     static const RedrawSubcommand redraw;
     static const VerifySubcommand verify;
+    static const ImportSubcommand import;
     static const FilesSubcommand files;
-    static const QList<const Command*> commands = {&generate, &redraw, &verify, &files};
+    static const QList<const Command*> commands = {&generate, &redraw, &verify, &import, &files};
     return commands;
 }
 

@@ -61,6 +61,9 @@ QString VerifySubcommand::historyText(const Contest& contest) {
         case DrawStep::Kind::Swap:
             ++swaps;
             break;
+        case DrawStep::Kind::Import:
+            parts.append(QStringLiteral("imported from a CSV file"));
+            break;
         }
     }
     if (swaps > 0)

@@ -12,7 +12,9 @@ namespace rostrix {
 
 // One step of how a contest's matrix came to be, oldest first.
 struct DrawStep {
-    enum class Kind { Generate, Balance, Redraw, Swap };
+    // Import: the draw was read from a CSV file, made elsewhere; it starts
+    // a history that cannot be made again.
+    enum class Kind { Generate, Balance, Redraw, Swap, Import };
 
     Kind kind = Kind::Generate;
     int fromRound = 0;     // Redraw: the first round drawn again

@@ -13,7 +13,8 @@ namespace rostrix {
 namespace {
 
 const QList<DrawStep::Kind> AllKinds = {DrawStep::Kind::Generate, DrawStep::Kind::Balance,
-                                        DrawStep::Kind::Redraw, DrawStep::Kind::Swap};
+                                        DrawStep::Kind::Redraw, DrawStep::Kind::Swap,
+                                        DrawStep::Kind::Import};
 
 QJsonArray stringArray(const QStringList& texts) {
     QJsonArray array;
@@ -38,6 +39,7 @@ QJsonObject stepObject(const DrawStep& step) {
     QJsonObject object{{QStringLiteral("step"), ContestJson::stepName(step.kind)}};
     switch (step.kind) {
     case DrawStep::Kind::Generate:
+    case DrawStep::Kind::Import:
         break;
     case DrawStep::Kind::Balance:
         object.insert(QStringLiteral("seed"), QString::number(step.seed));
@@ -200,6 +202,7 @@ std::optional<DrawStep> readStep(const QJsonValue& value, int position, int roun
     if (known) {
         switch (step.kind) {
         case DrawStep::Kind::Generate:
+        case DrawStep::Kind::Import:
             break;
         case DrawStep::Kind::Balance:
             readSeed();
@@ -337,6 +340,8 @@ QString ContestJson::stepName(DrawStep::Kind kind) {
         return QStringLiteral("redraw");
     case DrawStep::Kind::Swap:
         return QStringLiteral("swap");
+    case DrawStep::Kind::Import:
+        return QStringLiteral("import");
     }
     return {};
 }

@@ -71,6 +71,7 @@ QString stepText(int index, const DrawStep& step) {
         step.kind == DrawStep::Kind::Generate  ? QStringLiteral("generate")
         : step.kind == DrawStep::Kind::Balance ? QStringLiteral("balance")
         : step.kind == DrawStep::Kind::Redraw  ? QStringLiteral("redraw")
+        : step.kind == DrawStep::Kind::Import  ? QStringLiteral("import")
                                                : QStringLiteral("swap"));
 }
 
@@ -161,6 +162,12 @@ ReplayOutcome DrawReplay::remake(const Contest& file) {
 ReplayOutcome DrawReplay::remake(const Contest& file, int generatedPlaces) {
     ReplayOutcome outcome;
     QStringList& problems = outcome.problems;
+    const auto imported = [](const DrawStep& step) { return step.kind == DrawStep::Kind::Import; };
+    if (std::any_of(file.steps.cbegin(), file.steps.cend(), imported)) {
+        problems.append(QStringLiteral("The draw was imported from a CSV file: it was made "
+                                       "elsewhere, so this program cannot make it again."));
+        return outcome;
+    }
     if (file.steps.isEmpty() || file.steps.first().kind != DrawStep::Kind::Generate) {
         problems.append(QStringLiteral("The history does not start with a generation."));
         return outcome;
@@ -184,6 +191,7 @@ ReplayOutcome DrawReplay::remake(const Contest& file, int generatedPlaces) {
         const DrawStep& step = file.steps[index];
         switch (step.kind) {
         case DrawStep::Kind::Generate:
+        case DrawStep::Kind::Import: // refused above
             problems.append(QStringLiteral("%1: a second generation cannot be made again.")
                                 .arg(stepText(static_cast<int>(index), step)));
             return outcome;
