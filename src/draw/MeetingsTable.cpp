@@ -42,8 +42,11 @@ MeetingsTable MeetingsTable::of(const DrawLayout& layout, const DrawRoster& rost
             Mark mark = Mark::Usual;
             if (a == b)
                 mark = Mark::Self;
-            else if (!roster.mayMeet(a, b))
+            else if (!roster.mayMeet(a, b) && count == 0)
                 mark = Mark::NotCounted;
+            // Pairs that should not have met but did (zone mates put together
+            // by hand) show their meetings like any other pair: grey says
+            // "can never meet", which they plainly did.
             else if (count == 0)
                 mark = Mark::Never;
             else if (count > table.ceilingMean)
@@ -51,6 +54,28 @@ MeetingsTable MeetingsTable::of(const DrawLayout& layout, const DrawRoster& rost
             table.m_marks.push_back(mark);
         }
     return table;
+}
+
+std::vector<MeetingsTable::Mark> MeetingsTable::legendMarks() {
+    return {Mark::Usual, Mark::Often, Mark::Never, Mark::NotCounted};
+}
+
+QString MeetingsTable::legendText(Mark mark) const {
+    switch (mark) {
+    case Mark::Usual:
+        return ceilingMean > 1 ? QStringLiteral("met up to %1 times").arg(ceilingMean)
+                               : QStringLiteral("met once");
+    case Mark::Often:
+        return ceilingMean == 1 ? QStringLiteral("met more than once")
+                                : QStringLiteral("met more than %1 times").arg(ceilingMean);
+    case Mark::Never:
+        return QStringLiteral("never met");
+    case Mark::NotCounted:
+        return QStringLiteral("can never meet");
+    case Mark::Self:
+        break;
+    }
+    return {};
 }
 
 } // namespace rostrix

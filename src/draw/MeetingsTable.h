@@ -14,7 +14,7 @@ namespace rostrix {
 struct MeetingsTable {
     enum class Mark {
         Self,       // a pilot with himself
-        NotCounted, // may not meet (one frequency, strict zone mates)
+        NotCounted, // may not meet (one frequency, strict zone mates) and did not
         Never,      // may meet, never did
         Usual,      // met up to the ceiling of the mean
         Often       // met more often than the ceiling of the mean
@@ -28,6 +28,11 @@ struct MeetingsTable {
     Mark mark(int a, int b) const { return m_marks[index(a, b)]; }
 
     static MeetingsTable of(const DrawLayout& layout, const DrawRoster& roster);
+
+    // What a colour means, for the legend under the table (Self has none).
+    QString legendText(Mark mark) const;
+    // The marks the legend explains, in its order.
+    static std::vector<Mark> legendMarks();
 
 private:
     std::size_t index(int a, int b) const {

@@ -65,3 +65,24 @@ TEST(MeetingsTableTest, EachCellIsMarkedByItsCountAndWhetherThePairMayMeet) {
     EXPECT_EQ(repeated.count(2, 3), 3);
     EXPECT_EQ(repeated.mark(2, 3), MeetingsTable::Mark::Often);
 }
+
+// Grey means "can never meet": zone mates in the strict mode who did meet
+// (put together by hand) show their meetings like any pair, and the legend
+// names the colours with the table's own ceiling.
+TEST(MeetingsTableTest, ZoneMatesWhoMetAreShownAsMetNotGreyed) {
+    const DrawLayout layout{{{{0, 1}, {2, 3}}, {{0, 2}, {1, 3}}}};
+    const MeetingsTable table =
+        MeetingsTable::of(layout, rosterOf({0, 1, 2, 3}, {0, 0, 1, 1}, ZoneMode::Strict));
+    EXPECT_EQ(table.count(0, 1), 1);
+    EXPECT_EQ(table.mark(0, 1), MeetingsTable::Mark::Usual);
+    EXPECT_EQ(table.mark(2, 3), MeetingsTable::Mark::Usual);
+    EXPECT_EQ(table.count(0, 3), 0);
+    EXPECT_EQ(table.mark(0, 3), MeetingsTable::Mark::Never);
+
+    const MeetingsTable apart =
+        MeetingsTable::of(layout, rosterOf({0, 1, 2, 3}, {0, 1, 1, 0}, ZoneMode::Strict));
+    EXPECT_EQ(apart.mark(0, 3), MeetingsTable::Mark::NotCounted); // never met, may not
+    EXPECT_EQ(apart.legendText(MeetingsTable::Mark::Often), QStringLiteral("met more than once"));
+    for (const MeetingsTable::Mark mark : MeetingsTable::legendMarks())
+        EXPECT_FALSE(apart.legendText(mark).isEmpty());
+}

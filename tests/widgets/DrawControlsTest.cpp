@@ -1,6 +1,7 @@
 #include "mainwindow/widgets/DrawControls.h"
 
 #include "CommandWindowTest.h"
+#include "display/PaletteTint.h"
 #include "draw/widgets/MeetingsTableWidget.h"
 #include "mainwindow/FakeFileServices.h"
 #include "mainwindow/widgets/MainWindow.h"
@@ -14,7 +15,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QPalette>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -155,7 +158,13 @@ TEST_F(DrawControlsTest, MeetingsTabAppearsAfterADrawAndShowsTheCountsInThePlace
     ASSERT_NE(table, nullptr);
     EXPECT_TRUE(table->isVisible());
     auto* frames = find<QStackedWidget>(QStringLiteral("fraMain"));
-    EXPECT_EQ(frames->currentWidget(), table);
+    EXPECT_TRUE(frames->currentWidget()->isAncestorOf(table));
+    // The legend under the table says what each colour means.
+    auto* legend = find<QLabel>(QStringLiteral("lblMeetingsLegend"));
+    ASSERT_NE(legend, nullptr);
+    EXPECT_TRUE(legend->isVisible());
+    EXPECT_TRUE(legend->text().contains(QStringLiteral("never met")));
+    EXPECT_TRUE(legend->text().contains(QStringLiteral("can never meet")));
     EXPECT_EQ(tabs->currentIndex(), tabs->count() - 1);
     ASSERT_EQ(table->rowCount(), 24);
     // Pilots 0 and 1 share a frequency: their cell is greyed, not counted.
@@ -184,6 +193,48 @@ TEST_F(DrawControlsTest, MeetingsTabAppearsAfterADrawAndShowsTheCountsInThePlace
     extras->menuAction(QStringLiteral("mnuViewFairness"))->trigger();
     EXPECT_EQ(tabs->currentIndex(), 0);
     EXPECT_TRUE(find<QPlainTextEdit>(QStringLiteral("txtInfo"))->isVisible());
+}
+
+// The light tints of the grids and the Meetings tab under a dark palette
+// would leave the light text unreadable: every coloured cell keeps a
+// readable contrast with the palette's text, and plain cells are the base.
+TEST_F(DrawControlsTest, DarkPalettesKeepTheGridsAndTheMeetingsReadable) {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    window->setPalette(dark);
+    generate();
+    const auto readable = [&](const QTableWidget* grid) {
+        int coloured = 0;
+        for (int row = 0; row < grid->rowCount(); ++row)
+            for (int column = 0; column < grid->columnCount(); ++column) {
+                const QTableWidgetItem* cell = grid->item(row, column);
+                if (cell == nullptr || cell->background().style() == Qt::NoBrush)
+                    continue;
+                const QColor c = cell->background().color();
+                const double contrast = PaletteTint::contrast(
+                    {c.red(), c.green(), c.blue()}, {255, 255, 255});
+                EXPECT_GE(contrast, PaletteTint::ReadableContrast)
+                    << grid->objectName().toStdString() << " " << row << "," << column;
+                ++coloured;
+            }
+        return coloured;
+    };
+    auto* roundGrid = window->findChild<QTableWidget*>(QStringLiteral("MatrixGrid(1)"));
+    ASSERT_NE(roundGrid, nullptr);
+    EXPECT_GT(readable(roundGrid), 0);
+    auto* tabs = find<QTabBar>(QStringLiteral("tbsMain"));
+    tabs->setCurrentIndex(tabs->count() - 1);
+    auto* table = find<MeetingsTableWidget>(QStringLiteral("grdMeetings"));
+    EXPECT_GT(readable(table), 0);
+    EXPECT_NE(table->item(0, 1)->background().color(),
+              MeetingsTableWidget::colourOf(MeetingsTable::Mark::NotCounted));
+    if (const QByteArray shot = qgetenv("ROSTRIX_SHOT_DIR"); !shot.isEmpty())
+        window->grab().save(QString::fromLocal8Bit(shot) + QStringLiteral("/dark-meetings.png"));
 }
 
 TEST_F(DrawControlsTest, ASwapAndItsUndoRefreshTheMeetingsAndTheFairnessReport) {

@@ -1,6 +1,7 @@
 #include "display/widgets/RoundGridWidget.h"
 
 #include "display/GridColumnFit.h"
+#include "display/PaletteTint.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -119,6 +120,14 @@ QTableWidgetItem* RoundGridWidget::itemAt(int row, int column) {
     return cellItem;
 }
 
+namespace {
+
+RgbColour rgbOf(const QColor& colour) {
+    return {colour.red(), colour.green(), colour.blue()};
+}
+
+} // namespace
+
 void RoundGridWidget::showGrid(const RoundGrid& grid, int twipsPerPixel) {
     setUpdatesEnabled(false);
     setRowCount(grid.rows());
@@ -135,9 +144,14 @@ void RoundGridWidget::showGrid(const RoundGrid& grid, int twipsPerPixel) {
             cellItem->setTextAlignment(cell.centred ? Qt::AlignCenter
                                                     : Qt::AlignLeft | Qt::AlignVCenter);
             const bool heading = row < grid.fixedRows() || column < grid.fixedColumns();
-            if (cell.background)
-                cellItem->setBackground(
-                    QColor(cell.background->red, cell.background->green, cell.background->blue));
+            if (cell.background) {
+                // The grid's light bands and marks, moved onto the palette so
+                // the text stays readable on dark palettes.
+                const RgbColour shown =
+                    PaletteTint::onBase(*cell.background, rgbOf(palette().base().color()),
+                                        rgbOf(palette().text().color()));
+                cellItem->setBackground(QColor(shown.red, shown.green, shown.blue));
+            }
             else
                 cellItem->setBackground(heading ? headingBrush : QBrush());
             cellItem->setFlags(heading ? Qt::ItemIsEnabled

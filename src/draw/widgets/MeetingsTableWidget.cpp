@@ -1,5 +1,7 @@
 #include "draw/widgets/MeetingsTableWidget.h"
 
+#include "display/PaletteTint.h"
+
 #include <QHeaderView>
 
 namespace rostrix {
@@ -29,6 +31,32 @@ QColor MeetingsTableWidget::colourOf(MeetingsTable::Mark mark) {
     return QColor(Qt::white);
 }
 
+namespace {
+
+RgbColour rgbOf(const QColor& colour) {
+    return {colour.red(), colour.green(), colour.blue()};
+}
+
+} // namespace
+
+QColor MeetingsTableWidget::shownColourOf(MeetingsTable::Mark mark) const {
+    const RgbColour shown = PaletteTint::onBase(rgbOf(colourOf(mark)), rgbOf(palette().base().color()),
+                                                rgbOf(palette().text().color()));
+    return QColor(shown.red, shown.green, shown.blue);
+}
+
+QString MeetingsTableWidget::legendHtml(const MeetingsTable& table) const {
+    QStringList entries;
+    for (const MeetingsTable::Mark mark : MeetingsTable::legendMarks()) {
+        const QColor swatch = shownColourOf(mark);
+        const QColor border = palette().text().color();
+        entries.append(QStringLiteral("<span style=\"background-color:%1; color:%1; border:1px solid %2\">"
+                                      "&nbsp;&nbsp;&nbsp;&nbsp;</span>&nbsp;%3")
+                           .arg(swatch.name(), border.name(), table.legendText(mark).toHtmlEscaped()));
+    }
+    return entries.join(QStringLiteral("&nbsp;&nbsp;&nbsp; "));
+}
+
 void MeetingsTableWidget::showTable(const MeetingsTable& table) {
     clear();
     const int size = table.size();
@@ -48,10 +76,13 @@ void MeetingsTableWidget::showTable(const MeetingsTable& table) {
             auto* cell = new QTableWidgetItem(
                 mark == MeetingsTable::Mark::Self ? QString() : QString::number(table.count(a, b)));
             cell->setTextAlignment(Qt::AlignCenter);
-            cell->setBackground(colourOf(mark));
-            cell->setToolTip(QStringLiteral("%1 - %2: %3")
-                                 .arg(table.names.value(a), table.names.value(b))
-                                 .arg(table.count(a, b)));
+            cell->setBackground(shownColourOf(mark));
+            QString tip = QStringLiteral("%1 - %2: %3")
+                              .arg(table.names.value(a), table.names.value(b))
+                              .arg(table.count(a, b));
+            if (mark == MeetingsTable::Mark::NotCounted)
+                tip += QStringLiteral(" (same frequency, or team mates in \"Strick\")");
+            cell->setToolTip(tip);
             setItem(a, b, cell);
         }
 }

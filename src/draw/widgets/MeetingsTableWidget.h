@@ -16,7 +16,13 @@ public:
 
     void showTable(const MeetingsTable& table);
 
+    // A mark's colour on a light page (white cells, dark text).
     static QColor colourOf(MeetingsTable::Mark mark);
+    // The mark's colour as this widget shows it: the light colour moved onto
+    // the palette, so that the text stays readable on dark palettes too.
+    QColor shownColourOf(MeetingsTable::Mark mark) const;
+    // The legend of the colours, as rich text for a label under the table.
+    QString legendHtml(const MeetingsTable& table) const;
 };
 
 } // namespace rostrix

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QThread>
+#include <QVBoxLayout>
 #include <memory>
 
 namespace rostrix {
@@ -100,8 +102,17 @@ void DrawControls::addProgress() {
 // takes the frames' place in both layouts and grows with them.
 void DrawControls::addMeetingsTab() {
     FormWidgets& widgets = m_window.widgets();
-    m_meetings = new MeetingsTableWidget(widgets.frames);
-    widgets.frames->addWidget(m_meetings);
+    m_meetingsPage = new QWidget(widgets.frames);
+    auto* layout = new QVBoxLayout(m_meetingsPage);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_meetings = new MeetingsTableWidget(m_meetingsPage);
+    m_meetingsLegend = new QLabel(m_meetingsPage);
+    m_meetingsLegend->setObjectName(QStringLiteral("lblMeetingsLegend"));
+    m_meetingsLegend->setTextFormat(Qt::RichText);
+    m_meetingsLegend->setWordWrap(true);
+    layout->addWidget(m_meetings, 1);
+    layout->addWidget(m_meetingsLegend);
+    widgets.frames->addWidget(m_meetingsPage);
     connect(widgets.tbsMain, &QTabBar::currentChanged, this, &DrawControls::meetingsTabChosen);
 }
 
@@ -206,12 +217,14 @@ void DrawControls::showMeetings() {
     const bool showing = m_model.meetingsShowing();
     if (showing) {
         tabs->setCurrentIndex(tabs->count() - 1);
-        widgets.frames->setCurrentWidget(m_meetings);
+        widgets.frames->setCurrentWidget(m_meetingsPage);
     }
     const GeneratedContest& contest = m_window.model().state().contest;
     if (showing &&
         (contest.pilots != m_shownContest.pilots || contest.matrix != m_shownContest.matrix)) {
-        m_meetings->showTable(m_model.meetings());
+        const MeetingsTable table = m_model.meetings();
+        m_meetings->showTable(table);
+        m_meetingsLegend->setText(m_meetings->legendHtml(table));
         m_shownContest = contest;
     }
 }

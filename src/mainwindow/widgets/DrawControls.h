@@ -6,6 +6,8 @@
 #include <atomic>
 #include <functional>
 
+class QLabel;
+class QWidget;
 class QProgressBar;
 class QPushButton;
 class QThread;
@@ -52,7 +54,9 @@ private:
     QPushButton* m_balance = nullptr;
     QProgressBar* m_progress = nullptr;
     QPushButton* m_cancel = nullptr;
+    QWidget* m_meetingsPage = nullptr; // the table with its legend
     MeetingsTableWidget* m_meetings = nullptr;
+    QLabel* m_meetingsLegend = nullptr;
     GeneratedContest m_shownContest;
     QThread* m_thread = nullptr;
     std::atomic<bool> m_cancelRequested{false};

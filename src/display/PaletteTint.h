@@ -1,0 +1,34 @@
+#pragma once
+
+#include "display/RoundGrid.h"
+
+namespace rostrix {
+
+// Background tints that stay readable under the window palette's text.
+//
+// The grids and the meetings table mark cells with light tints chosen for
+// dark text on a white page. Under a dark palette the text is light and
+// those tints would leave it unreadable, so a tint is moved towards the
+// palette's own base colour only as far as the text needs: light palettes
+// keep the tints exactly, dark ones get darker shades of the same hues.
+class PaletteTint {
+public:
+    // Contrast a text must keep against its background (as the web's
+    // accessibility guidelines ask of normal text).
+    static constexpr double ReadableContrast = 4.5;
+
+    // The tint shown on a palette with the given base (cell background) and
+    // text colours. White, the tint of a plain cell, becomes the base itself.
+    static RgbColour onBase(RgbColour tint, RgbColour base, RgbColour text);
+
+    // The contrast ratio of two colours, 1 (same lightness) to 21 (black on
+    // white), from their relative luminances.
+    static double contrast(RgbColour first, RgbColour second);
+
+    static double luminance(RgbColour colour);
+
+private:
+    static RgbColour mix(RgbColour from, RgbColour to, double share);
+};
+
+} // namespace rostrix
