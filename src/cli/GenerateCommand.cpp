@@ -343,6 +343,9 @@ int GenerateCommand::run(const GenerateOptions& options) {
     if (options.saveContestPath) {
         Contest record = Contest::generated(info, result.iterationLimit, lists.visible(), contest);
         record.sharedFrequencies = shared;
+        record.rules = rules;
+        if (rules.channelSpacing > 1)
+            record.channelList = usable;
         if (balance) {
             DrawStep step;
             step.kind = DrawStep::Kind::Balance;

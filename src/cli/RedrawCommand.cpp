@@ -156,8 +156,11 @@ int RedrawCommand::run(const RedrawOptions& options) {
                                 : !contest.sharedFrequencies.isEmpty()
                                     ? contest.sharedFrequencies
                                     : settings->sharedFrequencies;
-    request.rules = options.rules.value_or(DrawRules{});
-    request.frequencyList = settings->frequencies;
+    // The rules the contest was drawn with, unless the command line sets them.
+    request.rules = options.rules.value_or(contest.rules);
+    request.frequencyList = !contest.channelList.isEmpty() && !options.rules
+                                ? contest.channelList
+                                : settings->frequencies;
     if (options.balanced || request.rules.anyOn()) {
         request.budget = options.budget.value_or(BalanceSettings::DefaultBudget);
         request.zoneMode =

@@ -3,6 +3,7 @@
 #include "core/ContestInfo.h"
 #include "core/GeneratedContest.h"
 #include "core/ZoneMode.h"
+#include "draw/DrawRules.h"
 
 #include <QList>
 #include <QString>
@@ -59,6 +60,15 @@ struct Contest {
     // Frequencies whose pilots may fly together (spread spectrum), as the
     // draw was made with them; empty in files from before the list.
     QStringList sharedFrequencies;
+    // The rules of the field the draw keeps, as it was made with them (all
+    // off in files from before them), and the frequency list the channel
+    // spacing counts places in (kept only with a spacing above 1). The
+    // timekeepers are drawn.timekeepers. A contest that uses any of them is
+    // written as version 2 of the contest file.
+    DrawRules rules;
+    QStringList channelList;
+
+    bool usesRulesOfTheField() const { return rules.anyOn() || drawn.hasTimekeepers(); }
 
     int rounds() const { return drawn.matrix.rounds(); }
     int heats() const { return drawn.matrix.heats(); }

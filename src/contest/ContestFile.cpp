@@ -19,10 +19,14 @@ QString damaged(const QString& why) {
 
 } // namespace
 
+int ContestFile::versionFor(const Contest& contest) {
+    return contest.usesRulesOfTheField() ? 2 : 1;
+}
+
 QByteArray ContestFile::toBytes(const Contest& contest) {
     QJsonObject object = ContestJson::write(contest);
     object.insert(QStringLiteral("format"), formatName());
-    object.insert(QStringLiteral("version"), Version);
+    object.insert(QStringLiteral("version"), versionFor(contest));
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 

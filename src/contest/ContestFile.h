@@ -18,13 +18,19 @@ namespace rostrix {
 // contest too large to be read again.
 class ContestFile {
 public:
-    static constexpr int Version = 1;
+    // The newest version this program reads and writes.
+    static constexpr int Version = 2;
     // The largest contest file read or written. The largest contest that
     // can be drawn (32767 pilots with long names, 100 rounds) stays well
     // below it.
     static constexpr qint64 LargestFileSize = 256LL * 1024 * 1024;
     static QString formatName() { return QStringLiteral("rostrix-contest"); }
     static QString extension() { return QStringLiteral("rxc"); }
+
+    // The version the contest is written as: 1, byte for byte as earlier
+    // versions wrote it, unless it uses what only version 2 holds (the rules
+    // of the field, timekeepers).
+    static int versionFor(const Contest& contest);
 
     static QByteArray toBytes(const Contest& contest);
     // The contest, or why the bytes are not a contest this program reads.

@@ -294,6 +294,83 @@ void readMatrix(const QJsonArray& rounds, Contest& contest, FieldReader& reader)
     }
 }
 
+// The rules of the field and the timekeepers, each under its own key and
+// only when the contest uses it, so a contest without them is written
+// exactly as before.
+void writeRules(const Contest& contest, QJsonObject& object) {
+    if (contest.rules.anyOn()) {
+        const DrawRules& rules = contest.rules;
+        QJsonObject written{{QStringLiteral("rest"), rules.rest},
+                            {QStringLiteral("timekeepers"), rules.timekeepers},
+                            {QStringLiteral("teamTimekeepers"), rules.teamTimekeepers},
+                            {QStringLiteral("channelSpacing"), rules.channelSpacing},
+                            {QStringLiteral("fairPlaces"), rules.fairPlaces}};
+        if (rules.channelSpacing > 1)
+            written.insert(QStringLiteral("channelList"), stringArray(contest.channelList));
+        object.insert(QStringLiteral("rules"), written);
+    }
+    if (contest.drawn.hasTimekeepers())
+        object.insert(QStringLiteral("timekeepers"),
+                      ContestJson::matrixArray(contest.drawn.timekeepers));
+}
+
+void readRuleSettings(Contest& contest, FieldReader& reader) {
+    const QJsonObject object = reader.object(QStringLiteral("rules"));
+    FieldReader rules(object, QStringLiteral("rules"));
+    contest.rules.rest = rules.integer(QStringLiteral("rest"), 0, DrawRules::LargestRest).value_or(0);
+    contest.rules.timekeepers = rules.flag(QStringLiteral("timekeepers"));
+    contest.rules.teamTimekeepers = rules.flag(QStringLiteral("teamTimekeepers"));
+    contest.rules.channelSpacing =
+        rules.integer(QStringLiteral("channelSpacing"), 1, DrawRules::LargestSpacing).value_or(1);
+    contest.rules.fairPlaces = rules.flag(QStringLiteral("fairPlaces"));
+    if (object.contains(QStringLiteral("channelList")))
+        for (const QJsonValue& frequency : rules.array(QStringLiteral("channelList"))) {
+            if (!frequency.isString() || !FrequencyRule::isWellFormed(frequency.toString()))
+                rules.fail(QStringLiteral("\"channelList\" must hold frequencies of three "
+                                          "characters"));
+            contest.channelList.append(frequency.toString());
+        }
+    reader.take(rules.problem());
+}
+
+// The timekeepers in the matrix's shape: a pilot index or the empty-place
+// mark at every place.
+void readTimekeepers(const QJsonArray& rounds, Contest& contest, FieldReader& reader) {
+    const ContestMatrix& matrix = contest.drawn.matrix;
+    ContestMatrix table(matrix.rounds(), matrix.heats(), matrix.slotsPerHeat());
+    const auto shapeProblem = [&] {
+        reader.fail(QStringLiteral("\"timekeepers\" must have the shape of \"matrix\""));
+    };
+    if (rounds.size() != matrix.rounds())
+        return shapeProblem();
+    for (int round = 1; round <= matrix.rounds(); ++round) {
+        const QJsonArray heats = rounds[round - 1].toArray();
+        if (heats.size() != matrix.heats())
+            return shapeProblem();
+        for (int heat = 1; heat <= matrix.heats(); ++heat) {
+            const QJsonArray slots = heats[heat - 1].toArray();
+            if (slots.size() != matrix.slotsPerHeat())
+                return shapeProblem();
+            for (int slot = 1; slot <= matrix.slotsPerHeat(); ++slot) {
+                const std::optional<int> keeper =
+                    reader.integerOf(slots[slot - 1], QStringLiteral("timekeepers"), EmptySlot,
+                                     contest.drawn.pilotCount() - 1);
+                if (!keeper)
+                    return;
+                table.set(round, heat, slot, static_cast<qint16>(*keeper));
+            }
+        }
+    }
+    contest.drawn.timekeepers = table;
+}
+
+void readRules(const QJsonObject& object, Contest& contest, FieldReader& reader) {
+    if (object.contains(QStringLiteral("rules")))
+        readRuleSettings(contest, reader);
+    if (!reader.problem() && object.contains(QStringLiteral("timekeepers")))
+        readTimekeepers(reader.array(QStringLiteral("timekeepers")), contest, reader);
+}
+
 } // namespace
 
 QJsonArray ContestJson::matrixArray(const ContestMatrix& matrix) {
@@ -378,6 +455,7 @@ QJsonObject ContestJson::write(const Contest& contest) {
     // Only written when there is one, so files without it read as before.
     if (!contest.sharedFrequencies.isEmpty())
         object.insert(QStringLiteral("sharedFrequencies"), stringArray(contest.sharedFrequencies));
+    writeRules(contest, object);
     return object;
 }
 
@@ -429,6 +507,8 @@ std::variant<Contest, QString> ContestJson::read(const QJsonObject& object) {
                                            "characters"));
             contest.sharedFrequencies.append(frequency.toString());
         }
+    if (!reader.problem())
+        readRules(object, contest, reader);
     if (reader.problem())
         return *reader.problem();
     return contest;

@@ -197,6 +197,8 @@ RedrawResult ContestRedraw::redraw(const Contest& contest, const RedrawRequest& 
     next.withdrawn = withdrawn;
     next.roster = request.roster;
     next.sharedFrequencies = request.sharedFrequencies;
+    next.rules = request.rules;
+    next.channelList = request.rules.channelSpacing > 1 ? request.frequencyList : QStringList();
     next.drawn.matrix =
         keptRounds(contest.drawn.matrix, request.fromRound, slots, request.countKeptRounds);
     ContestMatrix& matrix = next.drawn.matrix;

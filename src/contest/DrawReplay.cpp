@@ -105,10 +105,12 @@ std::optional<Contest> generate(const Contest& file, int records, int places, QS
     }
     Contest contest = Contest::generated(file.info, file.iterationLimit, lists.visible(), drawn);
     contest.sharedFrequencies = file.sharedFrequencies;
+    contest.rules = file.rules;
+    contest.channelList = file.channelList;
     return contest;
 }
 
-void balance(Contest& contest, const DrawStep& step) {
+void balance(Contest& contest, const DrawStep& step, const Contest& file) {
     const CurrentDraw current = CurrentDraw::of(contest.drawn, contest.withdrawn);
     BalanceSettings settings;
     settings.seed = step.seed;
@@ -116,10 +118,21 @@ void balance(Contest& contest, const DrawStep& step) {
         settings.budget = step.budget;
     settings.fixedRounds = step.fixedRounds;
     const ContestBalancer::Outcome outcome =
-        ContestBalancer(current.contest(), contest.sharedFrequencies, step.zoneMode).balance(settings);
-    if (outcome.balanced())
-        contest.drawn.matrix =
-            current.expanded(outcome.matrix, contest.drawn.matrix, settings.fixedRounds + 1);
+        ContestBalancer(current.contest(), contest.sharedFrequencies, step.zoneMode, file.rules,
+                        file.channelList)
+            .balance(settings);
+    if (!outcome.balanced())
+        return;
+    if (!outcome.timekeepers.isEmpty()) {
+        const ContestMatrix& matrix = contest.drawn.matrix;
+        const ContestMatrix none(matrix.rounds(), matrix.heats(), matrix.slotsPerHeat());
+        contest.drawn.timekeepers = current.expanded(
+            outcome.timekeepers,
+            contest.drawn.hasTimekeepers() ? contest.drawn.timekeepers : none,
+            settings.fixedRounds + 1);
+    }
+    contest.drawn.matrix =
+        current.expanded(outcome.matrix, contest.drawn.matrix, settings.fixedRounds + 1);
 }
 
 } // namespace
@@ -196,7 +209,7 @@ ReplayOutcome DrawReplay::remake(const Contest& file, int generatedPlaces) {
                                 .arg(stepText(static_cast<int>(index), step)));
             return outcome;
         case DrawStep::Kind::Balance:
-            balance(*contest, step);
+            balance(*contest, step, file);
             break;
         case DrawStep::Kind::Redraw: {
             // The roster of its time: who flies the first redrawn round.
@@ -213,6 +226,8 @@ ReplayOutcome DrawReplay::remake(const Contest& file, int generatedPlaces) {
                 request.budget = step.budget;
             request.zoneMode = step.zoneMode;
             request.sharedFrequencies = file.sharedFrequencies;
+            request.rules = file.rules;
+            request.frequencyList = file.channelList;
             MessageLog log;
             const RedrawResult result = ContestRedraw::redraw(*contest, request, log);
             if (result.outcome != RedrawResult::Outcome::Completed) {

@@ -50,8 +50,13 @@ ContestBalancer::Outcome ContestBalancer::balance(const BalanceSettings& setting
         outcome.after = FairnessReport::measure(result.layout, m_roster);
         Timekeepers timekeepers;
         if (m_rules.wantsTimekeepers()) {
-            const TimekeeperAssignment::Result given =
-                TimekeeperAssignment::assign(result.layout, m_roster, m_rules.teamTimekeepers);
+            // Rounds kept as flown keep their timekeepers; their duties count.
+            const Timekeepers kept =
+                m_contest.hasTimekeepers()
+                    ? Timekeepers::fromMatrix(m_contest.timekeepers, m_contest.matrix)
+                    : Timekeepers{};
+            const TimekeeperAssignment::Result given = TimekeeperAssignment::assign(
+                result.layout, m_roster, m_rules.teamTimekeepers, settings.fixedRounds, kept);
             timekeepers = given.timekeepers;
             outcome.timekeepers = timekeepers.toMatrix(outcome.matrix);
             outcome.withoutTimekeeper = given.withoutTimekeeper;

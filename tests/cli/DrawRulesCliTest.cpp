@@ -1,6 +1,8 @@
 #include "cli/CliTestSupport.h"
 
+#include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -175,4 +177,37 @@ TEST(DrawRulesCliTest, BadRuleValuesAreRefused) {
         EXPECT_EQ(run.exitCode, 2) << c.message;
         EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.message))) << run.err.toStdString();
     }
+}
+
+// The contest file keeps the rules and the timekeepers (as version 2): the
+// draw is made again from its history, and a redraw keeps the rules without
+// being told them again.
+TEST(DrawRulesCliTest, TheContestFileKeepsTheRulesForVerifyAndRedraw) {
+    CliSandbox sandbox;
+    const QString roster = sandbox.writeRoster(QStringLiteral("twelve.rx2"), header("4", "4", "3"),
+                                               entriesOn(frequencies(12)));
+    const QString saved = sandbox.path(QStringLiteral("cup.rxc"));
+    ASSERT_EQ(sandbox
+                  .run({QStringLiteral("generate"), roster, QStringLiteral("--rest"),
+                        QStringLiteral("1"), QStringLiteral("--timekeepers"),
+                        QStringLiteral("--save-contest"), saved})
+                  .exitCode,
+              0);
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject written = QJsonDocument::fromJson(file.readAll()).object();
+    EXPECT_EQ(written[u"version"].toInt(), 2);
+    EXPECT_EQ(written[u"rules"].toObject()[u"rest"].toInt(), 1);
+
+    const CliRun verified = sandbox.run({QStringLiteral("verify"), saved});
+    EXPECT_EQ(verified.exitCode, 0) << verified.out.toStdString() << verified.err.toStdString();
+
+    const CliRun redrawn = sandbox.run({QStringLiteral("redraw"), saved, QStringLiteral("--from-round"),
+                                        QStringLiteral("3"), QStringLiteral("--json")});
+    ASSERT_EQ(redrawn.exitCode, 0) << redrawn.err.toStdString();
+    const QJsonObject json = redrawn.json();
+    EXPECT_EQ(json[u"rules"].toObject()[u"rest"].toInt(), 1);
+    EXPECT_TRUE(json[u"rules"].toObject()[u"timekeepers"].toBool());
+    EXPECT_EQ(restBreaks(heatsInFlyingOrder(json[u"matrix"].toArray()), 1), 0);
+    EXPECT_EQ(countOf(json[u"ruleBreaks"].toArray(), QStringLiteral("rest")), 0);
 }

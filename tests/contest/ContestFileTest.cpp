@@ -102,7 +102,20 @@ TEST(ContestFile, RefusesDamagedAndNewerFilesWithTheReason) {
         {"not an object", "[1, 2]", "holds no contest object"},
         {"another format", withField(good, QStringLiteral("format"), QStringLiteral("x")),
          "not a Rostrix V2 contest file"},
-        {"newer", withField(good, QStringLiteral("version"), 2), "newer version"},
+        {"newer", withField(good, QStringLiteral("version"), 3), "newer version"},
+        {"rules not an object", withField(good, QStringLiteral("rules"), 1),
+         "\"rules\" must be an object"},
+        {"a rest beyond the largest",
+         withField(good, QStringLiteral("rules"),
+                   QJsonObject{{QStringLiteral("rest"), 100},
+                               {QStringLiteral("timekeepers"), false},
+                               {QStringLiteral("teamTimekeepers"), false},
+                               {QStringLiteral("channelSpacing"), 1},
+                               {QStringLiteral("fairPlaces"), false}}),
+         "rules: \"rest\" must be a whole number from 0 to 99"},
+        {"timekeepers of the wrong shape",
+         withField(good, QStringLiteral("timekeepers"), QJsonArray{QJsonArray{}}),
+         "\"timekeepers\" must have the shape of \"matrix\""},
         {"no version", withField(good, QStringLiteral("version"), QStringLiteral("one")),
          "version"},
         {"rounds missing", QJsonDocument(noRounds).toJson(), "\"rounds\""},
@@ -152,6 +165,33 @@ TEST(ContestFile, RefusesDamagedAndNewerFilesWithTheReason) {
         EXPECT_TRUE(std::get<QString>(read).contains(QLatin1String(c.reason)))
             << c.what << ": " << std::get<QString>(read).toStdString();
     }
+}
+
+// A contest that uses a rule of the field or has timekeepers is written as
+// version 2 and read back whole; without them it stays version 1, which the
+// byte-for-byte tests above keep as it always was.
+TEST(ContestFile, RulesAndTimekeepersMakeAVersionTwoFileThatReadsBack) {
+    Contest contest = richContest();
+    EXPECT_EQ(ContestFile::versionFor(contest), 1);
+    contest.rules.rest = 1;
+    contest.rules.teamTimekeepers = true;
+    contest.rules.channelSpacing = 2;
+    contest.channelList = {QStringLiteral("A01"), QStringLiteral("F02")};
+    const ContestMatrix& matrix = contest.drawn.matrix;
+    contest.drawn.timekeepers = ContestMatrix(matrix.rounds(), matrix.heats(), matrix.slotsPerHeat());
+    contest.drawn.timekeepers.set(1, 1, 1, 10);
+    EXPECT_EQ(ContestFile::versionFor(contest), 2);
+    const QByteArray bytes = ContestFile::toBytes(contest);
+    EXPECT_EQ(QJsonDocument::fromJson(bytes)[u"version"].toInt(), 2);
+    const auto read = ContestFile::fromBytes(bytes);
+    ASSERT_TRUE(std::holds_alternative<Contest>(read)) << std::get<QString>(read).toStdString();
+    EXPECT_EQ(std::get<Contest>(read), contest);
+
+    // Timekeepers alone are enough for version 2.
+    Contest timed = richContest();
+    timed.drawn.timekeepers = contest.drawn.timekeepers;
+    EXPECT_EQ(ContestFile::versionFor(timed), 2);
+    EXPECT_EQ(std::get<Contest>(ContestFile::fromBytes(ContestFile::toBytes(timed))), timed);
 }
 
 // A file larger than any contest this program writes is refused before
