@@ -1,6 +1,9 @@
 #include "contest/HandSwap.h"
 
+#include "draw/ContestBalancer.h"
 #include "draw/DrawRoster.h"
+
+#include <algorithm>
 
 #include <QList>
 #include <utility>
@@ -22,6 +25,36 @@ Heat heatPilots(const ContestMatrix& matrix, int round, int heat) {
 void writeHeat(ContestMatrix& matrix, int round, int heat, const Heat& pilots) {
     for (int slot = 1; slot <= matrix.slotsPerHeat(); ++slot)
         matrix.set(round, heat, slot, slot <= pilots.size() ? pilots[slot - 1] : EmptySlot);
+}
+
+// The heat's timekeepers, place by place, as many as it has pilots.
+Heat heatKeepers(const GeneratedContest& drawn, int round, int heat, qsizetype pilots) {
+    Heat keepers;
+    for (int slot = 1; slot <= pilots; ++slot)
+        keepers.append(drawn.hasTimekeepers() ? drawn.timekeepers.at(round, heat, slot) : EmptySlot);
+    return keepers;
+}
+
+// The breaks of the rules of the field in the draw; the frequency rule and
+// the zones are looked at by the swap itself.
+std::vector<RuleBreak> fieldBreaks(const Contest& contest) {
+    std::vector<RuleBreak> breaks =
+        ContestBalancer(contest.drawn, contest.sharedFrequencies, ZoneMode::None, contest.rules,
+                        contest.channelList)
+            .checkRules();
+    std::erase_if(breaks, [](const RuleBreak& b) { return b.rule == RuleName::Frequency; });
+    return breaks;
+}
+
+// A break the swapped draw has and the draw before did not, as the refusal.
+QString ruleProblem(const Contest& before, const Contest& after) {
+    if (!before.rules.anyOn() && !before.drawn.hasTimekeepers())
+        return {};
+    const std::vector<RuleBreak> old = fieldBreaks(before);
+    for (const RuleBreak& now : fieldBreaks(after))
+        if (std::find(old.begin(), old.end(), now) == old.end())
+            return QStringLiteral("Swap refused by the rule \"%1\": %2").arg(now.rule, now.text);
+    return {};
 }
 
 QString nameOf(const GeneratedContest& drawn, qint16 pilot) {
@@ -102,19 +135,26 @@ HandSwap::Result HandSwap::swap(Contest& contest, int round, MatrixPlace from, M
     Heat toBefore = heatPilots(matrix, round, to.heat);
     Heat fromAfter = fromBefore;
     Heat toAfter = from.heat == to.heat ? fromAfter : toBefore;
+    Heat fromKeepers = heatKeepers(drawn, round, from.heat, fromBefore.size());
+    Heat toKeepers = from.heat == to.heat ? fromKeepers
+                                          : heatKeepers(drawn, round, to.heat, toBefore.size());
     if (from.heat == to.heat) {
         // Reordering a heat changes no meeting.
         const qsizetype a = fromAfter.indexOf(moving);
         if (other == EmptySlot) {
             fromAfter.remove(a);
             fromAfter.append(moving);
+            fromKeepers.append(fromKeepers.takeAt(a));
         } else {
             fromAfter.swapItemsAt(a, fromAfter.indexOf(other));
         }
         toAfter = fromAfter;
+        toKeepers = fromKeepers;
     } else if (other == EmptySlot) {
-        fromAfter.removeOne(moving);
+        const qsizetype a = fromAfter.indexOf(moving);
+        fromAfter.remove(a);
         toAfter.append(moving);
+        toKeepers.append(fromKeepers.takeAt(a));
     } else {
         fromAfter[fromAfter.indexOf(moving)] = other;
         toAfter[toAfter.indexOf(other)] = moving;
@@ -133,8 +173,18 @@ HandSwap::Result HandSwap::swap(Contest& contest, int round, MatrixPlace from, M
             return {false, problem};
     }
 
-    writeHeat(contest.drawn.matrix, round, from.heat, fromAfter);
-    writeHeat(contest.drawn.matrix, round, to.heat, toAfter);
+    Contest swapped = contest;
+    writeHeat(swapped.drawn.matrix, round, from.heat, fromAfter);
+    writeHeat(swapped.drawn.matrix, round, to.heat, toAfter);
+    if (swapped.drawn.hasTimekeepers()) {
+        writeHeat(swapped.drawn.timekeepers, round, from.heat, fromKeepers);
+        writeHeat(swapped.drawn.timekeepers, round, to.heat, toKeepers);
+    }
+    if (const QString problem = ruleProblem(contest, swapped); !problem.isEmpty())
+        return {false, problem};
+    const QString movingName = nameOf(drawn, moving);
+    const QString otherName = nameOf(drawn, other);
+    contest = std::move(swapped);
     DrawStep step;
     step.kind = DrawStep::Kind::Swap;
     step.round = round;
@@ -146,13 +196,13 @@ HandSwap::Result HandSwap::swap(Contest& contest, int round, MatrixPlace from, M
     if (other == EmptySlot)
         return {true, QStringLiteral("Round %1: %2 moved to heat %3.")
                           .arg(round)
-                          .arg(nameOf(drawn, moving))
+                          .arg(movingName)
                           .arg(to.heat)};
     return {true, QStringLiteral("Round %1: %2 (heat %3) and %4 (heat %5) swapped.")
                       .arg(round)
-                      .arg(nameOf(drawn, moving))
+                      .arg(movingName)
                       .arg(from.heat)
-                      .arg(nameOf(drawn, other))
+                      .arg(otherName)
                       .arg(to.heat)};
 }
 

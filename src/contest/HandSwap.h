@@ -19,8 +19,12 @@ struct MatrixPlace {
 // place. Two pilots on one frequency never share a heat (unless it is a
 // shared frequency); in zone mode
 // "Strick" no heat takes more members of a zone than its fair share (the
-// zone's pilots in the round over the heats, rounded up). A swap that
-// would break either rule is refused with the reason and changes nothing.
+// zone's pilots in the round over the heats, rounded up). With the
+// contest's rules of the field on (rest, timekeepers, channel spacing, fair
+// places), a swap that would make a break of one of them that was not there
+// is refused with the rule's name. A swap that would break any rule is
+// refused with the reason and changes nothing. Timekeepers stay with the
+// places of a swap; a pilot moved onto an empty place takes his along.
 class HandSwap {
 public:
     struct Rules {

@@ -140,3 +140,31 @@ TEST(HandSwap, SharedFrequenciesNeverConflict) {
         }
     }
 }
+
+// Two rounds of 2 heats of 2, the same heats in both: with rest 1 nobody
+// flies back to back. Swapping pilot 0 (round 2, heat 1) with pilot 2
+// (heat 2) calls pilot 2 again right after his heat 2 of round 1.
+TEST(HandSwap, TheContestsRulesOfTheFieldRefuseASwapByName) {
+    Contest contest;
+    for (int i = 0; i < 4; ++i)
+        contest.drawn.pilots.append({QStringLiteral("P%1").arg(i), QStringLiteral("A0%1").arg(i), QString()});
+    contest.withdrawn = QList<bool>(4, false);
+    contest.drawn.matrix = ContestMatrix(2, 2, 2);
+    for (int round = 1; round <= 2; ++round)
+        for (int place = 0; place < 4; ++place)
+            contest.drawn.matrix.set(round, place / 2 + 1, place % 2 + 1, static_cast<qint16>(place));
+
+    Contest free = contest;
+    EXPECT_TRUE(HandSwap::swap(free, 2, {1, 1}, {2, 1}, {}).accepted);
+
+    contest.rules.rest = 1;
+    const Contest before = contest;
+    const HandSwap::Result refused = HandSwap::swap(contest, 2, {1, 1}, {2, 1}, {});
+    EXPECT_FALSE(refused.accepted);
+    EXPECT_EQ(refused.message,
+              QStringLiteral("Swap refused by the rule \"rest\": P2 flies in heat 1 of round 2 only "
+                             "0 heats after his last flight (rest 1)."));
+    EXPECT_EQ(contest, before);
+    // Reordering a heat keeps the rest.
+    EXPECT_TRUE(HandSwap::swap(contest, 2, {1, 1}, {1, 2}, {}).accepted);
+}
