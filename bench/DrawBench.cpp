@@ -4,6 +4,8 @@
 // balanced draw's SD and max - min, the floor and round-overlap bound, the
 // Generate draw's figures beside them, and targetMet (1 when the target
 // holds). Times are wall-clock times: the search may use every core.
+// ROSTRIX_DRAW_REST=1 measures the same cases with rest 1 (timekeepers are
+// given after the search and do not change the draw).
 #include "draw/BalancedDraw.h"
 #include "draw/FairnessReport.h"
 #include "support/SampleRoster.h"
@@ -55,12 +57,21 @@ long long budgetFromEnvironment() {
     return ok && budget > 0 ? budget : BalanceSettings::DefaultBudget;
 }
 
+// ROSTRIX_DRAW_REST=K balances with rest K between a pilot's flights; the
+// SD target then allows 0.05 more.
+int restFromEnvironment() {
+    bool ok = false;
+    const int rest = qEnvironmentVariable("ROSTRIX_DRAW_REST").toInt(&ok);
+    return ok && rest > 0 ? rest : 0;
+}
+
 void balance(benchmark::State& state, const Case& c) {
     const GeneratedContest contest = generate(c);
     const DrawRoster roster = DrawRoster::fromPilots(contest.pilots, {}, c.zoneMode);
     const DrawLayout start = DrawLayout::fromMatrix(contest.matrix);
     BalanceSettings settings;
     settings.budget = budgetFromEnvironment();
+    settings.rules.rest = restFromEnvironment();
     BalanceResult result;
     for (auto _ : state) {
         result = BalancedDraw::run(start, roster, settings);
@@ -72,12 +83,14 @@ void balance(benchmark::State& state, const Case& c) {
     }
     const FairnessReport before = FairnessReport::measure(start, roster);
     const FairnessReport after = FairnessReport::measure(result.layout, roster);
-    const double best = std::max(after.floorSd, after.boundSd);
+    const double best = std::max(after.floorSd, after.boundSd) +
+                        (settings.rules.rest > 0 ? 0.05 : 0.0);
     bool met = after.spread() <= c.spreadTarget;
     if (c.sdAllowance >= 0)
         met = met && after.sd <= best + c.sdAllowance;
     else
-        met = met && after.sd <= -c.sdAllowance && zoneMatesApart(result.layout, roster);
+        met = met && after.sd <= -c.sdAllowance + (settings.rules.rest > 0 ? 0.05 : 0.0) &&
+              zoneMatesApart(result.layout, roster);
     state.counters["sd"] = after.sd;
     state.counters["maxMinusMin"] = after.spread();
     state.counters["floorSd"] = after.floorSd;
@@ -86,6 +99,8 @@ void balance(benchmark::State& state, const Case& c) {
     state.counters["generateMaxMinusMin"] = before.spread();
     state.counters["targetMet"] = met ? 1 : 0;
     state.counters["budget"] = static_cast<double>(settings.budget);
+    state.counters["rest"] = settings.rules.rest;
+    state.counters["bestPossible"] = result.bestPossible ? 1 : 0;
 }
 
 void BM_Pilots30Heats5x6Rounds8(benchmark::State& state) {

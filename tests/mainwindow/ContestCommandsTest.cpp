@@ -101,7 +101,7 @@ TEST_F(ContestCommandsTest, AnOpenedContestKeepsTheSharedFrequenciesItWasDrawnWi
 TEST_F(ContestCommandsTest, DamagedAndNewerFilesAreRefusedAndTheOpenContestIsKept) {
     const QString file = save(QStringLiteral("cup.rxc"));
     QByteArray newer = readFile(QStringLiteral("cup.rxc"));
-    newer.replace("\"version\": 1", "\"version\": 2");
+    newer.replace("\"version\": 1", "\"version\": 3");
     writeFile(QStringLiteral("newer.rxc"), newer);
     writeFile(QStringLiteral("cut.rxc"), readFile(QStringLiteral("cup.rxc")).left(300));
     const GeneratedContest drawn = state().contest;
