@@ -233,6 +233,10 @@ bool OptionsDialogModel::keyDown(Qt::Key key, Qt::KeyboardModifiers modifiers) {
 
 void OptionsDialogModel::addClicked() {
     const QString frequency = withoutOuterBlanks(m_state.txtNewFreq);
+    if (frequency.toUcs4().size() != 3 && FrequencyListText::isList(frequency)) {
+        addList(FrequencyListText::parse(frequency));
+        return;
+    }
     if (frequency.toUcs4().size() != 3) {
         MessageRequest request;
         request.text = OptionsDialogTexts::lengthMessage();
@@ -248,6 +252,45 @@ void OptionsDialogModel::addClicked() {
         return;
     }
     m_state.lstOptionNoFlyFreq.add(frequency);
+}
+
+// A pasted or typed list is taken whole or not at all: an item that is no
+// frequency, or a list the settings cannot hold, adds nothing and says why.
+// Frequencies already in the list are not added twice.
+void OptionsDialogModel::addList(const FrequencyListText::Parsed& parsed) {
+    MessageRequest request;
+    request.icon = MessageIcon::Exclamation;
+    if (!parsed.refused.isEmpty()) {
+        request.text = QStringLiteral("Nothing was added. These are neither frequencies of 3 "
+                                      "characters nor ranges such as A01-A20: ") +
+                       parsed.refused.join(QStringLiteral(", "));
+        m_messageBoxes.show(request);
+        return;
+    }
+    QStringList fresh;
+    const QStringList present = m_state.lstOptionNoFlyFreq.texts();
+    for (const QString& frequency : parsed.frequencies)
+        if (!present.contains(frequency) && !fresh.contains(frequency))
+            fresh.append(frequency);
+    if (m_state.lstOptionNoFlyFreq.size() + fresh.size() > MaxFrequencies) {
+        request.text = QStringLiteral("Nothing was added: the frequency list holds at most ") +
+                       QString::number(MaxFrequencies) + QStringLiteral(" frequencies.");
+        m_messageBoxes.show(request);
+        return;
+    }
+    for (const QString& frequency : fresh)
+        m_state.lstOptionNoFlyFreq.add(frequency);
+    const qsizetype skipped = parsed.frequencies.size() - fresh.size();
+    if (skipped > 0) {
+        request.icon = MessageIcon::Information;
+        request.text = fresh.isEmpty()
+                           ? QStringLiteral("Nothing was added: every frequency given is already "
+                                            "in the list.")
+                           : QStringLiteral("%1 frequencies added; %2 already in the list.")
+                                 .arg(fresh.size())
+                                 .arg(skipped);
+        m_messageBoxes.show(request);
+    }
 }
 
 void OptionsDialogModel::frequencyClicked(int position) {

@@ -3,6 +3,7 @@
 #include "core/FileError.h"
 #include "core/MessageBoxService.h"
 #include "options/FolderPicker.h"
+#include "options/FrequencyListText.h"
 #include "options/OptionsDialogState.h"
 #include "storage/ConfigurationKeys.h"
 
@@ -65,7 +66,9 @@ public:
     // No-Fly-Freq tab.
     void setNewFrequencyText(const QString& text) { m_state.txtNewFreq = text; }
     // "<< Add": the typed frequency, trimmed of blanks, must be exactly
-    // three characters long; otherwise the length message is shown.
+    // three characters long; otherwise the length message is shown. A list
+    // (comma, semicolon, blank or line separated, ranges such as A01-A20)
+    // adds every frequency in it with the same checks.
     void addClicked();
     // A click marks or unmarks the entry as a no-fly frequency.
     void frequencyClicked(int position);
@@ -102,6 +105,7 @@ public:
     void setExcelChecked(int entry, bool checked);
 
 private:
+    void addList(const FrequencyListText::Parsed& parsed);
     void loadFrequencies(const IniDocument& document);
     void loadNoFlyMarks(const IniDocument& document);
     void appendFrequencies(QList<ConfigurationWrite>& writes) const;

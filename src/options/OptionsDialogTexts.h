@@ -25,6 +25,10 @@ public:
     static QString noFlyChannels() { return QStringLiteral("No Fly Channels"); }
     static QString clickToSelect() { return QStringLiteral("Click to Select"); }
     static QString sharedChannels() { return QStringLiteral("Shared Channels"); }
+    static QString newFrequencyHint() {
+        return QStringLiteral("A frequency of 3 characters, or a list to add at once: "
+                              "A01, A02, B05 or a range such as A01-A20");
+    }
     static QString sharedChannelsHint() {
         return QStringLiteral("Pilots on a shared channel (spread-spectrum radios, 2.4) may fly "
                               "in one heat");

@@ -1,4 +1,5 @@
 #include "OptionsFixture.h"
+#include "options/FrequencyListText.h"
 #include "options/OptionsDialogTexts.h"
 
 namespace rostrix::testing {
@@ -179,6 +180,74 @@ TEST_F(SharedFrequencyListTest, SharedMarksLoadAndSaveAsFrequencyTexts) {
     model->okClicked();
     EXPECT_EQ(stored("SHARED_FREQ", "entries"), QStringLiteral("2"));
     EXPECT_EQ(stored("SHARED_FREQ", "1"), QStringLiteral("C03"));
+}
+
+
+// Lists typed or pasted at once: separators, ranges spelled out with their
+// width kept, and items that are neither a frequency nor a range named.
+TEST(FrequencyListTextTest, ListsAndRangesAreSpelledOutAndBadItemsNamed) {
+    struct Case {
+        const char* typed;
+        bool list;
+        QStringList frequencies;
+        QStringList refused;
+    };
+    const QList<Case> cases = {
+        {"A01, A02;A03", true, {"A01", "A02", "A03"}, {}},
+        {"A01\nB02\r\n C03\t", true, {"A01", "B02", "C03"}, {}},
+        {"A08-A11", true, {"A08", "A09", "A10", "A11"}, {}},
+        {"098-101", true, {"098", "099", "100", "101"}, {}},
+        {"CH7-CH9, L00", true, {"CH7", "CH8", "CH9", "L00"}, {}},
+        {"A05-A05", true, {"A05"}, {}},
+        {"A01", false, {"A01"}, {}},                 // one item: the one-by-one rules
+        {"CH77", false, {}, {"CH77"}},
+        {"A20-A01", false, {}, {"A20-A01"}},         // backwards is no range
+        {"A01-B05", false, {}, {"A01-B05"}},         // other letters
+        {"A1-A20", false, {}, {"A1-A20"}},           // ends of other widths
+        {"A01-A02-A03", false, {}, {"A01-A02-A03"}},
+        {"A01, CH77, B2", true, {"A01"}, {"CH77", "B2"}},
+        {"", false, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString typed = QString::fromUtf8(c.typed);
+        EXPECT_EQ(FrequencyListText::isList(typed), c.list);
+        const FrequencyListText::Parsed parsed = FrequencyListText::parse(typed);
+        EXPECT_EQ(parsed.frequencies, c.frequencies);
+        EXPECT_EQ(parsed.refused, c.refused);
+    }
+}
+
+// A list is added whole or not at all, sorted into the list, without the
+// frequencies already there; a single bad item names itself and adds nothing.
+TEST_F(FrequencyListTest, AListIsAddedWholeWithoutDuplicatesOrNotAtAll) {
+    open();
+    add(QStringLiteral("A02"));
+    boxes.requests.clear();
+    add(QStringLiteral("A03, A01-A03"));
+    EXPECT_EQ(listTexts(),
+              (QStringList{QStringLiteral("A01"), QStringLiteral("A02"), QStringLiteral("A03")}));
+    ASSERT_EQ(boxes.requests.size(), 1);
+    EXPECT_EQ(boxes.requests.first().text,
+              QStringLiteral("2 frequencies added; 2 already in the list."));
+
+    boxes.requests.clear();
+    add(QStringLiteral("B01-B05, X7"));
+    EXPECT_EQ(listTexts().size(), 3);
+    ASSERT_EQ(boxes.requests.size(), 1);
+    EXPECT_TRUE(boxes.requests.first().text.endsWith(QStringLiteral(": X7")));
+    EXPECT_EQ(boxes.requests.first().icon, MessageIcon::Exclamation);
+
+    boxes.requests.clear();
+    add(QStringLiteral("A01 A02"));
+    EXPECT_EQ(listTexts().size(), 3);
+    ASSERT_EQ(boxes.requests.size(), 1);
+    EXPECT_TRUE(boxes.requests.first().text.startsWith(QStringLiteral("Nothing was added")));
+
+    boxes.requests.clear();
+    add(QStringLiteral("C01-C10"));
+    EXPECT_EQ(listTexts().size(), 13);
+    EXPECT_TRUE(boxes.requests.isEmpty());
 }
 
 } // namespace

@@ -112,6 +112,8 @@ QWidget* OptionsDialog::buildFrequencyFrame() {
     auto* grid = new QGridLayout(page);
     m_frequencyHelp = helpBox(QStringLiteral("txtFra1"), page);
     m_newFrequency = named(new QLineEdit(page), QStringLiteral("txtNewFreq"));
+    m_newFrequency->setToolTip(OptionsDialogTexts::newFrequencyHint());
+    m_newFrequency->setPlaceholderText(QStringLiteral("A01 or A01-A20"));
     m_add = button(QStringLiteral("cmdOptionAdd"), OptionsDialogTexts::addCaption(), page);
     m_frequencies = named(new QListWidget(page), QStringLiteral("lstOptionNoFlyFreq"));
     m_frequencies->setSelectionMode(QAbstractItemView::MultiSelection);
