@@ -1,7 +1,7 @@
 # Installation and the Debian package.
 #
 #   bin/                          rostrix, rostrix-cli
-#   share/rostrix/                read-me, tips file, workbook template, artwork
+#   share/rostrix/                read-me, manual, tips file, workbook template, artwork
 #   share/applications/           desktop entry (opens .rx2 files)
 #   share/icons/hicolor/          the application icon, SVG and PNG sizes
 #   share/mime/packages/          the MIME type of .rx2 roster files
@@ -22,6 +22,8 @@ install(FILES
     ${PROJECT_SOURCE_DIR}/resources/rx2td.tod
     ${PROJECT_SOURCE_DIR}/resources/rx2-template.txt
   DESTINATION ${ROSTRIX_DATA_DESTINATION})
+install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${ROSTRIX_DATA_DESTINATION}
+  RENAME manual.md)
 file(GLOB ROSTRIX_ARTWORK CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/resources/icons/*.svg)
 install(FILES ${ROSTRIX_ARTWORK} DESTINATION ${ROSTRIX_DATA_DESTINATION}/artwork)
 

@@ -98,6 +98,7 @@ QList<MenuItem> buildItems() {
         entry(view, u"mnuViewOptions", u"&Options...", u"F3"),
 
         menu(help, u"&Help"),
+        entry(help, u"mnuHelpManual", u"&Manual", u"F1"),
         entry(help, u"mnuHelpTipOfTheDay", u"Show Tip Of the Day"),
         separator(help, u"mnuHelpBar0"),
         entry(help, u"mnuHelpAbout", u"&About "),

@@ -47,6 +47,7 @@ TEST(MenuModelTest, CommandItemsHaveTheirCaptionsShortcutsAndInitialStates) {
         {u"mnuViewBalance", u"mnuView", u"Ba&lance Draw", u"", false, true, false},
         {u"mnuWideLayout", u"mnuView", u"Wide Layout", u"", true, true, false},
         {u"mnuViewOptions", u"mnuView", u"&Options...", u"F3", true, true, false},
+        {u"mnuHelpManual", u"mnuHelp", u"&Manual", u"F1", true, true, false},
         {u"mnuHelpTipOfTheDay", u"mnuHelp", u"Show Tip Of the Day", u"", true, true, false},
         {u"mnuHelpAbout", u"mnuHelp", u"&About ", u"", true, true, false},
     };

@@ -4,14 +4,18 @@
 #include "mainwindow/widgets/MainWindow.h"
 #include "mainwindow/widgets/MainWindowCommands.h"
 #include "ui/ProgramVersion.h"
+#include "ui/widgets/ManualWindow.h"
 #include "ui/widgets/TipWindow.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -121,6 +125,41 @@ TEST_F(HelpMenuTest, HelpItemsOpenTheirWindowsModallyOverTheMainWindow) {
         // Each showing makes a window of its own and destroys it afterwards.
         EXPECT_EQ(window->findChildren<QDialog*>(c.window).size(), 0);
     }
+}
+
+// F1 opens the manual beside the main window (not modal), made from the
+// read-me the build ships as manual.md; its search box finds every word,
+// wrapping around, and says when a word is not there.
+TEST_F(HelpMenuTest, F1OpensTheManualWhoseSearchFindsItsWords) {
+    QAction* manual = commands->menuAction(QStringLiteral("mnuHelpManual"));
+    ASSERT_NE(manual, nullptr);
+    EXPECT_EQ(manual->shortcut(), QKeySequence(Qt::Key_F1));
+    manual->trigger();
+    auto* shown = window->findChild<ManualWindow*>(QStringLiteral("frmManual"));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    auto* text = shown->findChild<QTextBrowser*>(QStringLiteral("txtManual"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->toPlainText().contains(QStringLiteral("A contest in five minutes")));
+    EXPECT_FALSE(text->toPlainText().contains(QStringLiteral("Two commands"))); // developers only
+
+    auto* search = shown->findChild<QLineEdit*>(QStringLiteral("txtManualSearch"));
+    ASSERT_NE(search, nullptr);
+    search->setText(QStringLiteral("balance"));
+    ASSERT_TRUE(shown->findNext());
+    const int first = text->textCursor().selectionStart();
+    ASSERT_TRUE(shown->findNext());
+    EXPECT_GT(text->textCursor().selectionStart(), first);
+    EXPECT_EQ(text->textCursor().selectedText().toLower(), QStringLiteral("balance"));
+    search->setText(QStringLiteral("zqxwv"));
+    EXPECT_FALSE(shown->findNext());
+    EXPECT_EQ(shown->findChild<QLabel*>(QStringLiteral("lblManualFound"))->text(),
+              QStringLiteral("Not found"));
+
+    // A second F1 brings the same window back.
+    manual->trigger();
+    EXPECT_EQ(window->findChildren<ManualWindow*>().size(), 1);
 }
 
 TEST_F(HelpMenuTest, TipWindowShowsTheTipsShippedBesideTheProgram) {

@@ -177,6 +177,10 @@ void MainWindowCommands::runMenuItem(const QString& name) {
         m_programWindows->showTipOfTheDay();
         return;
     }
+    if (name == QStringLiteral("mnuHelpManual")) {
+        m_programWindows->showManual();
+        return;
+    }
     if (name == QStringLiteral("mnuHelpAbout")) {
         m_programWindows->showAbout();
         return;

@@ -1,5 +1,6 @@
 #include "ui/widgets/ProgramWindows.h"
 
+#include "ui/ManualText.h"
 #include "ui/widgets/AboutWindow.h"
 #include "ui/widgets/TipWindow.h"
 
@@ -18,6 +19,14 @@ void ProgramWindows::showTipOfTheDay() {
 
 void ProgramWindows::showAbout() {
     AboutWindow::showModal(&m_owner);
+}
+
+void ProgramWindows::showManual() {
+    if (m_manualWindow.isNull())
+        m_manualWindow = new ManualWindow(ManualText::load(m_programFolder), &m_owner);
+    m_manualWindow->show();
+    m_manualWindow->raise();
+    m_manualWindow->activateWindow();
 }
 
 void ProgramWindows::showStartupWindow() {

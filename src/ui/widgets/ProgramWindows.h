@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/IniUserSettingsStore.h"
+#include "ui/widgets/ManualWindow.h"
 #include "ui/widgets/StartupWindow.h"
 
 #include <QPointer>
@@ -21,6 +22,8 @@ public:
 
     void showTipOfTheDay();
     void showAbout();
+    // Shows the manual, not modal; the one window is reused.
+    void showManual();
     // Shows the start-up window, not modal; the one window is reused.
     void showStartupWindow();
     StartupWindow* startupWindow() const { return m_startupWindow; }
@@ -31,6 +34,7 @@ private:
     IniUserSettingsStore m_userSettings;
     UserSettingsStore& m_tipPositionStore;
     QPointer<StartupWindow> m_startupWindow;
+    QPointer<ManualWindow> m_manualWindow;
 };
 
 } // namespace rostrix
