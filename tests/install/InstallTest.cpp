@@ -34,6 +34,7 @@ const QStringList installedFiles = {
     QStringLiteral("bin/rostrix-cli"),
     QStringLiteral("share/rostrix/readmeV2.txt"),
     QStringLiteral("share/rostrix/rx2td.tod"),
+    QStringLiteral("share/rostrix/manual.md"),
     QStringLiteral("share/rostrix/rx2-template.txt"),
     QStringLiteral("share/rostrix/artwork/rostrix.svg"),
     QStringLiteral("share/applications/rostrix.desktop"),
