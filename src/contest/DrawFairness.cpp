@@ -19,6 +19,13 @@ std::vector<RuleBreak> DrawFairness::ruleBreaks() const {
     return breaks;
 }
 
+QString DrawFairness::fullReportText() const {
+    const std::vector<RuleBreak> breaks = m_balancer.checkRules();
+    if (!m_balancer.rules().anyOn() && breaks.empty())
+        return reportText();
+    return reportText() + QLatin1Char('\n') + RulesReportText::build(m_balancer.rules(), breaks);
+}
+
 QString DrawFairness::rulesReportText() const {
     return RulesReportText::build(m_balancer.rules(), m_balancer.checkRules());
 }

@@ -38,6 +38,10 @@ public:
     // report (RulesReportText).
     std::vector<RuleBreak> ruleBreaks() const;
     QString rulesReportText() const;
+    // The fairness report, and the rules report after it when a rule is on
+    // or broken (a draw of no rules that keeps the frequency rule shows the
+    // fairness report alone, as it always did).
+    QString fullReportText() const;
     // "   SD 0.52, meetings 0-2, never met 3." as the status line puts it
     // after a change.
     QString figuresText() const;

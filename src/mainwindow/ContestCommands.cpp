@@ -329,6 +329,9 @@ ContestCommands::RedrawJob ContestCommands::redrawJobFrom(int fromRound, bool ba
     request.budget = m_balanceBudget;
     request.zoneMode = m_state.settings.zoneMode;
     request.sharedFrequencies = sharedFrequencies();
+    // The redraw keeps the rules the contest was drawn with.
+    request.rules = m_record.rules;
+    request.frequencyList = channelList();
     job.contest = m_record;
     job.contest.info = m_state.contestInfo();
     if (balanced)
@@ -400,12 +403,13 @@ QStringList ContestCommands::sharedFrequencies() const {
 }
 
 bool ContestCommands::takeBalanced(const GeneratedContest& from, const ContestMatrix& balanced,
-                                   quint64 seed) {
+                                   const ContestMatrix& timekeepers, quint64 seed) {
     follow();
     if (m_record.drawn != from)
         return false;
     Contest next = m_record;
     next.drawn.matrix = balanced;
+    next.drawn.timekeepers = timekeepers;
     DrawStep step;
     step.kind = DrawStep::Kind::Balance;
     step.seed = seed;

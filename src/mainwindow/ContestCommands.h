@@ -63,10 +63,12 @@ public:
     // A new seed for the balanced draw, from the clock, so every Balance
     // tries afresh; the seed is recorded in the contest and shown.
     quint64 newSeed() const;
-    // Takes a balanced matrix as a change that Undo takes back, recorded as
-    // Balance with its seed. False (nothing changed) when the contest is no
-    // longer the one the balancing started from.
-    bool takeBalanced(const GeneratedContest& from, const ContestMatrix& balanced, quint64 seed);
+    // Takes a balanced matrix and its timekeepers (empty for none) as a
+    // change that Undo takes back, recorded as Balance with its seed. False
+    // (nothing changed) when the contest is no longer the one the balancing
+    // started from.
+    bool takeBalanced(const GeneratedContest& from, const ContestMatrix& balanced,
+                      const ContestMatrix& timekeepers, quint64 seed);
     // Rounds already flown (Balance keeps them as they are).
     int flownRounds() {
         follow();
@@ -79,6 +81,18 @@ public:
     }
     // Frequencies on which pilots never conflict (the settings' list).
     QStringList sharedFrequencies() const;
+    // The rules of the field the contest was drawn with (an opened contest
+    // file's), and the frequency list its channel spacing counts places in:
+    // the contest's own, else the settings'.
+    DrawRules rules() {
+        follow();
+        return m_record.rules;
+    }
+    QStringList channelList() {
+        follow();
+        return m_record.channelList.isEmpty() ? m_state.settings.frequencies
+                                              : m_record.channelList;
+    }
     // Asked whenever a change is shown: true when it has written the info
     // log itself (the fairness report kept up to date), so the round cards
     // are not written over it.

@@ -36,11 +36,13 @@ QString DrawCommands::figuresText() const {
 
 DrawFairness DrawCommands::fairness() const {
     return DrawFairness(m_state.contest, m_contest.withdrawn(), m_contest.sharedFrequencies(),
-                        m_state.settings.zoneMode);
+                        m_state.settings.zoneMode, m_contest.rules(), m_contest.channelList());
 }
 
 QString DrawCommands::reportText() const {
-    return infoLogText(fairness().reportText());
+    // The rules report follows the fairness report: every break of any rule
+    // in the draw, whoever made it.
+    return infoLogText(fairness().fullReportText());
 }
 
 void DrawCommands::fairnessClicked() {
@@ -79,6 +81,8 @@ std::optional<DrawCommands::Job> DrawCommands::balanceClicked() {
     job.withdrawn = m_contest.withdrawn();
     job.sharedFrequencies = m_contest.sharedFrequencies();
     job.zoneMode = m_state.settings.zoneMode;
+    job.rules = m_contest.rules();
+    job.channelList = m_contest.channelList();
     job.settings.budget = m_contest.balanceBudget();
     job.settings.seed = m_contest.newSeed();
     job.settings.fixedRounds = m_contest.flownRounds();
@@ -97,10 +101,20 @@ ContestBalancer::Outcome DrawCommands::run(const Job& job, const SwapSearch::Pro
     // dealt anew with them in.
     const CurrentDraw current = CurrentDraw::of(job.contest, job.withdrawn);
     ContestBalancer::Outcome outcome =
-        ContestBalancer(current.contest(), job.sharedFrequencies, job.zoneMode).balance(settings);
-    if (outcome.balanced())
-        outcome.matrix =
-            current.expanded(outcome.matrix, job.contest.matrix, settings.fixedRounds + 1);
+        ContestBalancer(current.contest(), job.sharedFrequencies, job.zoneMode, job.rules,
+                        job.channelList)
+            .balance(settings);
+    if (!outcome.balanced())
+        return outcome;
+    if (!outcome.timekeepers.isEmpty()) {
+        const ContestMatrix& matrix = job.contest.matrix;
+        const ContestMatrix none(matrix.rounds(), matrix.heats(), matrix.slotsPerHeat());
+        outcome.timekeepers =
+            current.expanded(outcome.timekeepers,
+                             job.contest.hasTimekeepers() ? job.contest.timekeepers : none,
+                             settings.fixedRounds + 1);
+    }
+    outcome.matrix = current.expanded(outcome.matrix, job.contest.matrix, settings.fixedRounds + 1);
     return outcome;
 }
 
@@ -112,7 +126,8 @@ void DrawCommands::balanceFinished(const Job& job, const ContestBalancer::Outcom
     m_running = false;
     m_progressPercent = 0;
     if (outcome.balanced()) {
-        if (!m_contest.takeBalanced(job.contest, outcome.matrix, job.settings.seed)) {
+        if (!m_contest.takeBalanced(job.contest, outcome.matrix, outcome.timekeepers,
+                                    job.settings.seed)) {
             m_state.setStatus(QStringLiteral("The matrix changed while it was balanced; "
                                              "the balanced draw was set aside."));
             return;

@@ -27,6 +27,9 @@ public:
         QList<bool> withdrawn;    // per pilot record: no longer on the roster
         QStringList sharedFrequencies;
         ZoneMode zoneMode = ZoneMode::None;
+        // The contest's rules of the field and the list its spacing counts in.
+        DrawRules rules;
+        QStringList channelList;
         BalanceSettings settings; // seed, budget, flown rounds kept
     };
 

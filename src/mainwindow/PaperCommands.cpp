@@ -56,7 +56,7 @@ PaperSource PaperCommands::source() const {
                                     m_state.pilots.frequencyRule().sharedFrequencies(),
                                     m_state.settings.zoneMode);
         source.report =
-            FixedPitchText::fromText(PaperCatalog::reportTitle(), fairness.reportText());
+            FixedPitchText::fromText(PaperCatalog::reportTitle(), fairness.fullReportText());
     }
     return source;
 }

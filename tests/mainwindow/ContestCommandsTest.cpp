@@ -1,6 +1,10 @@
 #include "FakeFileServices.h"
 #include "contest/ContestFile.h"
+#include "contest/DrawFairness.h"
 #include "mainwindow/DrawCommands.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <algorithm>
 
@@ -423,4 +427,48 @@ TEST_F(ContestCommandsTest, SavingOverAContestChangedOnTheDiskAsksFirst) {
     EXPECT_EQ(readFile(QStringLiteral("day.rxc")), "{}");
 }
 
+} // namespace rostrix::testing
+
+namespace rostrix::testing {
+namespace {
+
+// A contest file drawn with rest 1 and timekeepers, opened in the window:
+// Balance keeps the rules and gives the draw its timekeepers, and the Draw
+// Fairness report lists the rules after the figures.
+TEST_F(ContestCommandsTest, AnOpenedContestsRulesOfTheFieldSteerBalanceAndTheReport) {
+    save(QStringLiteral("cup.rxc"));
+    QJsonObject object = QJsonDocument::fromJson(readFile(QStringLiteral("cup.rxc"))).object();
+    object.insert(QStringLiteral("version"), 2);
+    object.insert(QStringLiteral("rules"), QJsonObject{{QStringLiteral("rest"), 1},
+                                                       {QStringLiteral("timekeepers"), true},
+                                                       {QStringLiteral("teamTimekeepers"), false},
+                                                       {QStringLiteral("channelSpacing"), 1},
+                                                       {QStringLiteral("fairPlaces"), false}});
+    writeFile(QStringLiteral("rules.rxc"), QJsonDocument(object).toJson());
+    dialogs.answers = {path(QStringLiteral("rules.rxc"))};
+    ASSERT_TRUE(contest().openContestClicked()) << state().statusLine.toStdString();
+    EXPECT_EQ(contest().rules().rest, 1);
+
+    DrawCommands draw(state(), contest(), fakes.messageBoxes);
+    draw.fairnessClicked();
+    EXPECT_TRUE(state().txtInfo.text.contains(QStringLiteral("Rules of the field: rest 1, timekeepers")))
+        << state().txtInfo.text.toStdString();
+    draw.setBudget(200'000);
+    const std::optional<DrawCommands::Job> job = draw.balanceClicked();
+    ASSERT_TRUE(job.has_value());
+    draw.balanceFinished(*job, DrawCommands::run(*job, {}, nullptr));
+    ASSERT_TRUE(state().statusLine.startsWith(QStringLiteral("Draw balanced: SD ")))
+        << state().statusLine.toStdString();
+    ASSERT_TRUE(state().contest.hasTimekeepers());
+    const Contest now = contest().contest();
+    DrawRules rules;
+    rules.rest = 1;
+    rules.timekeepers = true;
+    for (const RuleBreak& ruleBreak :
+         DrawFairness(now.drawn, now.withdrawn, {}, ZoneMode::None, rules).ruleBreaks())
+        EXPECT_NE(ruleBreak.rule, RuleName::Rest) << ruleBreak.text.toStdString();
+    EXPECT_EQ(now.rules, rules);
+}
+
+} // namespace
 } // namespace rostrix::testing
