@@ -1,5 +1,7 @@
 #pragma once
 
+#include "draw/BalancedDraw.h"
+
 #include <QCommandLineOption>
 #include <QList>
 
@@ -10,9 +12,8 @@ namespace rostrix {
 // it takes beside its own; CommandLine reads and checks their values.
 class CommonOptions {
 public:
-    // The most evaluations a balanced draw may be given: about a minute of
-    // work, what a director can wait for.
-    static constexpr long long LargestBudget = 2'000'000'000;
+    // The most evaluations a balanced draw may be given.
+    static constexpr long long LargestBudget = BalanceSettings::LargestBudget;
 
     static QCommandLineOption config();
     static QCommandLineOption seed();

@@ -1,6 +1,7 @@
 #include "contest/ContestJson.h"
 
 #include "core/FrequencyRule.h"
+#include "draw/BalancedDraw.h"
 #include "generation/GenerationDriver.h"
 
 #include <QJsonArray>
@@ -192,8 +193,11 @@ std::optional<DrawStep> readStep(const QJsonValue& value, int position, int roun
         if (fields.contains(QStringLiteral("budget"))) {
             bool ok = false;
             step.budget = reader.text(QStringLiteral("budget")).toLongLong(&ok);
-            if (!ok || step.budget < 1)
-                reader.fail(QStringLiteral("\"budget\" must be a whole number above 0 as text"));
+            // A replay of the history runs with this budget: the limit of
+            // the command line holds here too.
+            if (!ok || step.budget < 1 || step.budget > BalanceSettings::LargestBudget)
+                reader.fail(QStringLiteral("\"budget\" must be a whole number from 1 to %1 as text")
+                                .arg(BalanceSettings::LargestBudget));
         }
         if (fixedRounds && fields.contains(QStringLiteral("fixedRounds")))
             step.fixedRounds =

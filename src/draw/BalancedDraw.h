@@ -14,6 +14,10 @@ namespace rostrix {
 
 struct BalanceSettings {
     static constexpr long long DefaultBudget = 30'000'000;
+    // The most evaluations a balanced draw may be given, wherever the number
+    // comes from (command line, contest file): about a minute of work, what
+    // a director can wait for.
+    static constexpr long long LargestBudget = 2'000'000'000;
     // Independent searches, each with its share of the budget and a seed of
     // its own; the same on every machine, so one seed gives one draw.
     static constexpr int Chains = 2;
