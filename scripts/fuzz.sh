@@ -11,7 +11,7 @@ seconds=${1:-20}
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(fuzz_roster fuzz_roster_v1 fuzz_settings fuzz_template fuzz_formula fuzz_pilot_entry fuzz_contest)
+  targets=(fuzz_roster fuzz_roster_v1 fuzz_settings fuzz_template fuzz_formula fuzz_pilot_entry fuzz_contest fuzz_redraw)
 fi
 work=build-asan/fuzz
 mkdir -p "$work"
