@@ -17,6 +17,39 @@ QString damaged(const QString& why) {
     return QStringLiteral("The contest file is damaged: %1.").arg(why);
 }
 
+// The most bytes a JSON text of a contest file can take: a roster entry
+// holds a frequency, a zone and a name of at most LongestText characters
+// each, and one character takes at most six bytes (\\uXXXX).
+constexpr qsizetype LongestTextBytes = 3 * 6 * qsizetype{ContestJson::LongestText} + 64;
+
+// Where the first JSON text longer than any field of a contest starts, or
+// -1. A plain scan of the bytes, so that a huge text is refused before the
+// whole file is parsed into memory.
+qsizetype overlongTextAt(const QByteArray& bytes) {
+    bool inText = false;
+    bool escaped = false;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (!inText) {
+            if (c == '"') {
+                inText = true;
+                start = i;
+            }
+            continue;
+        }
+        if (escaped)
+            escaped = false;
+        else if (c == '\\')
+            escaped = true;
+        else if (c == '"')
+            inText = false;
+        if (inText && i - start > LongestTextBytes)
+            return start;
+    }
+    return -1;
+}
+
 } // namespace
 
 int ContestFile::versionFor(const Contest& contest) {
@@ -31,6 +64,11 @@ QByteArray ContestFile::toBytes(const Contest& contest) {
 }
 
 std::variant<Contest, QString> ContestFile::fromBytes(const QByteArray& bytes) {
+    if (const qsizetype at = overlongTextAt(bytes); at >= 0)
+        return damaged(QStringLiteral("the text at byte %1 is longer than any field of a contest "
+                                      "holds (%2 characters)")
+                           .arg(at)
+                           .arg(ContestJson::LongestText));
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError)

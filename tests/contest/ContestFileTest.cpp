@@ -156,6 +156,11 @@ TEST(ContestFile, RefusesDamagedAndNewerFilesWithTheReason) {
                                {QStringLiteral("director"), QString()},
                                {QStringLiteral("date"), QString()}}),
          "contest: \"name\" is longer than 32767 characters"},
+        // Refused by a scan of the bytes, before the file is parsed.
+        {"a contest name of two million characters",
+         withField(good, QStringLiteral("contest"),
+                   QJsonObject{{QStringLiteral("name"), QString(2'000'000, QLatin1Char('n'))}}),
+         "is longer than any field of a contest holds (32767 characters)"},
         {"a pilot name longer than a text field holds",
          withField(good, QStringLiteral("pilots"),
                    QJsonArray{QJsonObject{{QStringLiteral("name"), QString(40000, QLatin1Char('p'))},
