@@ -42,6 +42,7 @@ MainFormCommands::MainFormCommands(MainFormModel& model, QString configurationPa
       m_configuration(model.state(), m_view, model.services(), std::move(configurationPath)),
       m_print(model.state(), model.services().messageBoxes),
       m_paper(model.state(), model.services(), m_configuration.configurationPath()),
+      m_publish(model.state(), model.services(), [this] { return m_model.contest().contest(); }),
       m_builtInExport(builtInUnless(exporter, model)),
       m_excel(model.state(), model.services(), exporter != nullptr ? *exporter : *m_builtInExport),
       m_recent(model.state(), m_files, model.services().messageBoxes,
@@ -49,6 +50,7 @@ MainFormCommands::MainFormCommands(MainFormModel& model, QString configurationPa
     m_files.setFileUsedHandler([this](const QString& fileName) { m_recent.fileUsed(fileName); });
     model.addLoadStep([this] { loadConfigurationAndReadMe(); });
     m_paper.setWithdrawnSource([this] { return m_model.contest().withdrawn(); });
+    m_paper.setFingerprintSource([this] { return m_publish.fingerprint(); });
 }
 
 void MainFormCommands::loadConfigurationAndReadMe() {
@@ -90,6 +92,8 @@ bool MainFormCommands::runMenuItem(const QString& name) {
         {QStringLiteral("mnuMatrixSave"), [this] { m_matrixSave.saveClicked(); }},
         {QStringLiteral("mnuFilePrintPreview"), [this] { m_paper.printPreviewClicked(); }},
         {QStringLiteral("mnuFileExportPdf"), [this] { m_paper.exportPdfClicked(); }},
+        {QStringLiteral("mnuFileExportPage"), [this] { m_publish.exportPageClicked(); }},
+        {QStringLiteral("mnuFileExportCsv"), [this] { m_publish.exportCsvClicked(); }},
         {QStringLiteral("mnuFilePrint"), [this] { m_lastPrintJob = m_print.printClicked(); }},
         {QStringLiteral("mnuFilePageSetup"), [this] { m_paper.pageSetupClicked(); }},
         {QStringLiteral("mnuFileExit"), [this] { m_closeRequested = m_exit.fileExitClicked(); }},

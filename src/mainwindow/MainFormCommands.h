@@ -8,6 +8,7 @@
 #include "mainwindow/PaperCommands.h"
 #include "mainwindow/PilotFileCommands.h"
 #include "mainwindow/PrintCommand.h"
+#include "mainwindow/PublishCommands.h"
 #include "mainwindow/RecentFilesCommand.h"
 #include "mainwindow/ViewCommands.h"
 
@@ -73,6 +74,7 @@ public:
     ConfigurationView& configuration() { return m_configuration; }
     PrintCommand& print() { return m_print; }
     PaperCommands& paper() { return m_paper; }
+    PublishCommands& publish() { return m_publish; }
     ExcelCommand& excel() { return m_excel; }
     RecentFilesCommand& recentFiles() { return m_recent; }
 
@@ -86,6 +88,7 @@ private:
     ConfigurationView m_configuration;
     PrintCommand m_print;
     PaperCommands m_paper;
+    PublishCommands m_publish;
     std::unique_ptr<SpreadsheetExport> m_builtInExport;
     ExcelCommand m_excel;
     RecentFilesCommand m_recent;

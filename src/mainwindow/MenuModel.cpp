@@ -60,6 +60,8 @@ QList<MenuItem> buildItems() {
         entry(file, u"mnuFilePageSetup", u"Page Set&up..."),
         entry(file, u"mnuFilePrintPreview", u"Print Pre&view"),
         entry(file, u"mnuFileExportPdf", u"Export P&DF..."),
+        entry(file, u"mnuFileExportPage", u"Export Contest Pa&ge…"),
+        entry(file, u"mnuFileExportCsv", u"Export &CSV…"),
         disabled(entry(file, u"mnuFilePrint", u"&Print...", u"Ctrl+P")),
         separator(file, u"mnuFileBar3"),
         hidden(disabled(entry(file, u"mnuFileSend", u"Sen&d..."))),

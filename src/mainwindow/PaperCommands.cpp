@@ -57,6 +57,8 @@ PaperSource PaperCommands::source() const {
                                     m_state.settings.zoneMode);
         source.report =
             FixedPitchText::fromText(PaperCatalog::reportTitle(), fairness.fullReportText());
+        if (m_fingerprint)
+            source.fingerprint = m_fingerprint();
     }
     return source;
 }

@@ -25,6 +25,11 @@ public:
     void setWithdrawnSource(std::function<QList<bool>()> source) {
         m_withdrawn = std::move(source);
     }
+    // The draw's fingerprint, printed at the foot of every page and in the
+    // pilot sheets' QR codes.
+    void setFingerprintSource(std::function<QString()> source) {
+        m_fingerprint = std::move(source);
+    }
 
     void printPreviewClicked();
     void exportPdfClicked();
@@ -59,6 +64,7 @@ private:
     QString m_configurationPath;
     PaperService* m_service = nullptr;
     std::function<QList<bool>()> m_withdrawn;
+    std::function<QString()> m_fingerprint;
     // The rounds of the last generation, refilled for every printout.
     mutable std::vector<RoundGrid> m_grids;
 };

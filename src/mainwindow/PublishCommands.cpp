@@ -1,0 +1,120 @@
+#include "mainwindow/PublishCommands.h"
+
+#include "contest/DrawReplay.h"
+#include "core/DrawFingerprint.h"
+#include "core/TextFile.h"
+#include "contest/DrawFairness.h"
+#include "mainwindow/PaperCommands.h"
+#include "publish/ContestFacts.h"
+#include "publish/ContestPage.h"
+#include "publish/DrawCsv.h"
+
+#include <QDir>
+
+namespace rostrix {
+
+namespace {
+
+// A file name from the contest's name, without characters a file name
+// cannot hold.
+QString proposedName(const ContestInfo& info, const QString& fallback, const QString& extension) {
+    QString name = info.name.trimmed().isEmpty() ? fallback : info.name.trimmed();
+    for (const QChar bad : QStringLiteral("\\/:*?\"<>|"))
+        name.replace(bad, QLatin1Char('_'));
+    return name + extension;
+}
+
+FileDialogRequest saveRequest(const MainFormState& state, const QString& title,
+                              const QString& filter, const QString& extension,
+                              const QString& fallbackName) {
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Mode::Save;
+    request.title = title;
+    request.filter = filter;
+    request.defaultExtension = QLatin1Char('*') + extension;
+    request.proposedName = proposedName(state.contestInfo(), fallbackName, extension);
+    request.initialFolder = state.txtFileIO[0].text;
+    request.overwritePrompt = true;
+    return request;
+}
+
+} // namespace
+
+PublishCommands::PublishCommands(MainFormState& state, const FormServices& services,
+                                 std::function<Contest()> contest)
+    : m_state(state), m_services(services), m_contest(std::move(contest)) {}
+
+FileDialogRequest PublishCommands::pageSaveRequest(const MainFormState& state) {
+    return saveRequest(state, QStringLiteral("Export Contest Page"),
+                       QStringLiteral("Web pages (*.html)|*.html"), QStringLiteral(".html"),
+                       QStringLiteral("Contest"));
+}
+
+FileDialogRequest PublishCommands::csvSaveRequest(const MainFormState& state) {
+    return saveRequest(state, QStringLiteral("Export CSV"),
+                       QStringLiteral("CSV files (*.csv)|*.csv"), QStringLiteral(".csv"),
+                       QStringLiteral("Draw"));
+}
+
+QString PublishCommands::savedStatus(const QString& what, const QString& file) {
+    return QStringLiteral("%1 saved as %2.").arg(what, QDir::toNativeSeparators(file));
+}
+
+QString PublishCommands::fingerprint() const {
+    const std::optional<quint64> seed =
+        m_contest ? DrawReplay::seedOf(m_contest()) : std::optional<quint64>();
+    return DrawFingerprint::of(m_state.contest, seed).text();
+}
+
+QByteArray PublishCommands::pageBytes() const {
+    const Contest contest = m_contest ? m_contest() : Contest();
+    const QStringList shared = m_state.pilots.frequencyRule().sharedFrequencies();
+    ContestFactsInput facts;
+    facts.drawn = &m_state.contest;
+    facts.sharedFrequencies = shared;
+    // The figures the window shows: the pilots still on the roster.
+    facts.fairness = DrawFairness(m_state.contest, contest.withdrawn, shared,
+                                  m_state.settings.zoneMode)
+                         .measure();
+    facts.seed = DrawReplay::seedOf(contest);
+    ContestPageInput page;
+    page.info = m_state.contestInfo();
+    page.drawn = &m_state.contest;
+    page.fingerprint = fingerprint();
+    page.facts = ContestFacts::lines(facts);
+    return ContestPage::html(page);
+}
+
+QByteArray PublishCommands::csvBytes() const {
+    return DrawCsv::write(m_state.contest, nullptr);
+}
+
+void PublishCommands::exportPageClicked() {
+    if (!m_state.contest.hasMatrix()) {
+        m_services.messageBoxes.show(PaperCommands::nothingToPrintMessage());
+        return;
+    }
+    exportFile(pageSaveRequest(m_state), pageBytes(), QStringLiteral("Contest page"));
+}
+
+void PublishCommands::exportCsvClicked() {
+    if (!m_state.contest.hasMatrix()) {
+        m_services.messageBoxes.show(PaperCommands::nothingToPrintMessage());
+        return;
+    }
+    exportFile(csvSaveRequest(m_state), csvBytes(), QStringLiteral("Draw CSV"));
+}
+
+void PublishCommands::exportFile(const FileDialogRequest& request, const QByteArray& bytes,
+                                 const QString& what) {
+    const std::optional<QString> file = m_services.chooseFile(request);
+    if (!file)
+        return;
+    if (const std::optional<FileError> error = TextFile::writeBytesAtomically(*file, bytes)) {
+        m_state.setStatus(error->textFor(QStringLiteral("Export")));
+        return;
+    }
+    m_state.setStatus(savedStatus(what, *file));
+}
+
+} // namespace rostrix

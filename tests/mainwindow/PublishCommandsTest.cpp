@@ -1,0 +1,81 @@
+#include "FakeFileServices.h"
+#include "paper/PaperFixtures.h"
+#include "publish/DrawCsv.h"
+
+namespace rostrix::testing {
+namespace {
+
+class PublishCommandsTest : public CommandsForm {
+protected:
+    void loadAndGenerate() {
+        writeConfiguration({QStringLiteral("A01")});
+        load();
+        setContest(QStringLiteral("Spring Cup"), QStringLiteral("F3A"), QStringLiteral("Ann Lee"),
+                   QStringLiteral("12.05.2006"));
+        generate();
+    }
+};
+
+TEST_F(PublishCommandsTest, BeforeAGenerationThereIsNothingToExport) {
+    writeConfiguration({QStringLiteral("A01")});
+    load();
+    for (const char* item : {"mnuFileExportPage", "mnuFileExportCsv"})
+        EXPECT_TRUE(commands->runMenuItem(QString::fromLatin1(item)));
+    EXPECT_EQ(fakes.messageBoxes.requests.size(), 2);
+    EXPECT_TRUE(dialogs.requests.isEmpty());
+}
+
+// Each export asks for a file named after the contest and writes the
+// window's draw there: the page under the draw's fingerprint (the one the
+// printouts carry), the CSV that reads back as the same draw.
+TEST_F(PublishCommandsTest, TheExportsWriteTheWindowsDrawToTheChosenFiles) {
+    loadAndGenerate();
+    dialogs.answers = {path(QStringLiteral("cup.html")), path(QStringLiteral("cup.csv"))};
+    commands->runMenuItem(QStringLiteral("mnuFileExportPage"));
+    EXPECT_EQ(state().statusLine,
+              PublishCommands::savedStatus(QStringLiteral("Contest page"), path(QStringLiteral("cup.html"))));
+    commands->runMenuItem(QStringLiteral("mnuFileExportCsv"));
+    EXPECT_EQ(state().statusLine,
+              PublishCommands::savedStatus(QStringLiteral("Draw CSV"), path(QStringLiteral("cup.csv"))));
+    ASSERT_EQ(dialogs.requests.size(), 2);
+    const struct {
+        FileDialogRequest request;
+        const char* name;
+        const char* filter;
+    } asked[] = {{dialogs.requests[0], "Spring Cup.html", "Web pages (*.html)|*.html"},
+                 {dialogs.requests[1], "Spring Cup.csv", "CSV files (*.csv)|*.csv"}};
+    for (const auto& a : asked) {
+        EXPECT_EQ(a.request.mode, FileDialogRequest::Mode::Save);
+        EXPECT_EQ(a.request.proposedName, QString::fromUtf8(a.name));
+        EXPECT_EQ(a.request.filter, QString::fromLatin1(a.filter));
+        EXPECT_TRUE(a.request.overwritePrompt);
+    }
+
+    const QString page = QString::fromUtf8(readFile(QStringLiteral("cup.html")));
+    const QString fingerprint = commands->publish().fingerprint();
+    EXPECT_TRUE(fingerprint.startsWith(QStringLiteral("Rostrix V2 "))) << fingerprint.toStdString();
+    EXPECT_TRUE(page.contains(fingerprint));
+    EXPECT_TRUE(page.contains(QStringLiteral("Spring Cup")));
+    EXPECT_EQ(commands->paper().source().fingerprint, fingerprint) << "the printouts carry it too";
+
+    const DrawCsvImport read = DrawCsv::read(readFile(QStringLiteral("cup.csv")), FrequencyRule());
+    ASSERT_TRUE(read.ok()) << read.problems.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(read.drawn.pilots, state().contest.pilots);
+    EXPECT_EQ(read.drawn.matrix, state().contest.matrix);
+}
+
+TEST_F(PublishCommandsTest, ACancelledChooserWritesNothingAndAFailedWriteSaysWhy) {
+    loadAndGenerate();
+    const QString before = state().statusLine;
+    commands->runMenuItem(QStringLiteral("mnuFileExportPage"));
+    EXPECT_EQ(state().statusLine, before);
+    EXPECT_EQ(dialogs.requests.size(), 1);
+    dialogs.answers = {path(QStringLiteral("missing/cup.csv"))};
+    commands->runMenuItem(QStringLiteral("mnuFileExportCsv"));
+    EXPECT_TRUE(state().statusLine.startsWith(QStringLiteral("Export() Error # ")))
+        << state().statusLine.toStdString();
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("missing/cup.csv"))));
+}
+
+} // namespace
+} // namespace rostrix::testing
