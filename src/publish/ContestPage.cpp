@@ -45,6 +45,7 @@ th{background:#eee}
 td.n{text-align:right;white-space:nowrap}
 tr.m{display:none}
 tr.m td{border-top:0;color:#333}
+.day td:nth-child(2){white-space:nowrap}
 @media (max-width:600px){td.w,th.w{display:none}tr.m{display:table-row}}
 .note{font-size:.85rem;color:#8a4b00}
 ul.facts{padding-left:1.2em}
@@ -81,22 +82,23 @@ const char* const Script = R"js(
           if (k !== at && heat[k] >= 0) mates.push(name(heat[k]));
         var timer = data.timers ? name(data.timers[r][h][at]) : '';
         var score = data.scores ? data.scores[p][r] : '';
-        var columns = 5 + (data.timers ? 1 : 0) + (data.scores ? 1 : 0);
-        // Narrow screens show whom he flies with on a line of its own.
+        // The columns a narrow screen shows: whom he flies with and his
+        // timekeeper move to a line of their own there.
+        var columns = 4 + (data.scores ? 1 : 0);
         rows.push('<tr><td>' + (r + 1) + '</td><td>' + esc(ordinal(h + 1) + ' heat') +
           '</td><td class="n">' + (at + 1) + '</td><td class="n">' +
           (r * data.heats + h + 1) + ' of ' + data.calls + '</td><td class="w">' +
-          esc(mates.join(', ')) + '</td>' + (data.timers ? '<td>' + esc(timer) + '</td>' : '') +
+          esc(mates.join(', ')) + '</td>' + (data.timers ? '<td class="w">' + esc(timer) + '</td>' : '') +
           (data.scores ? '<td class="n">' + esc(score || '') + '</td>' : '') + '</tr>' +
-          '<tr class="m"><td colspan="' + (columns - 1) + '">with ' + esc(mates.join(', ')) +
-          '</td></tr>');
+          '<tr class="m"><td colspan="' + columns + '">with ' + esc(mates.join(', ')) +
+          (timer ? '. Timekeeper: ' + esc(timer) : '') + '</td></tr>');
       }
     }
     var pilot = data.pilots[p];
     return '<div class="day"><h3>' + esc(pilot[0]) + '</h3><p class="details">Start No. ' +
       (p + 1) + ' \u00b7 [' + esc(pilot[1]) + ']' + (pilot[2] ? ' \u00b7 ' + esc(pilot[2]) : '') +
       '</p><div class="scroll"><table><thead><tr><th>Round</th><th>Heat</th><th>Place</th>' +
-      '<th>Call</th><th class="w">Flies with</th>' + (data.timers ? '<th>Timekeeper</th>' : '') +
+      '<th>Call</th><th class="w">Flies with</th>' + (data.timers ? '<th class="w">Timekeeper</th>' : '') +
       (data.scores ? '<th>Score</th>' : '') + '</tr></thead><tbody>' + rows.join('') +
       '</tbody></table></div></div>';
   }

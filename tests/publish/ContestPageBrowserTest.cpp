@@ -66,6 +66,14 @@ protected:
                          << ") is not installed; run scripts/setup.sh to test the contest page in a browser.";
         m_contest = contestOf(24, 4, 4, 12);
         m_contest.pilots[5].name = QStringLiteral("Zo\u00eb M\u00fcller");
+        // Each place timed by the pilot at the same place of the next heat.
+        const ContestMatrix& matrix = m_contest.matrix;
+        m_contest.timekeepers = ContestMatrix(matrix.rounds(), matrix.heats(), matrix.slotsPerHeat());
+        for (int round = 1; round <= matrix.rounds(); ++round)
+            for (int heat = 1; heat <= matrix.heats(); ++heat)
+                for (int slot = 1; slot <= matrix.slotsPerHeat(); ++slot)
+                    m_contest.timekeepers.set(round, heat, slot,
+                                              matrix.at(round, heat % matrix.heats() + 1, slot));
         ContestPageInput input;
         input.info = {QStringLiteral("Spring Cup"), QStringLiteral("F3K"), QStringLiteral("Ann Lee"),
                       QStringLiteral("12.05.2026")};
@@ -105,6 +113,15 @@ TEST_F(ContestPageBrowserTest, TheSearchShowsThatPilotsHeatsAndTheConsoleStaysQu
         const auto found = match.next();
         const int round = found.captured(1).toInt();
         EXPECT_EQ(found.captured(2).toInt(), m_contest.matrix.heatOf(round, 5)) << "round " << round;
+        // His timekeeper in that heat, on the line a phone shows.
+        const int heat = m_contest.matrix.heatOf(round, 5);
+        for (int slot = 1; slot <= m_contest.matrix.slotsPerHeat(); ++slot) {
+            if (m_contest.matrix.at(round, heat, slot) != 5)
+                continue;
+            EXPECT_TRUE(day.contains(QStringLiteral("Timekeeper: ") +
+                                     m_contest.timekeeperAt(round, heat, slot)->name))
+                << "round " << round;
+        }
     }
     EXPECT_EQ(rows, 4);
     // Only that pilot: nobody else's day is shown.
