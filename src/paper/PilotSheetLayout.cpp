@@ -6,6 +6,7 @@
 #include "paper/TextFit.h"
 
 #include <algorithm>
+#include <deque>
 #include <cmath>
 
 namespace rostrix {
@@ -122,10 +123,27 @@ QList<PilotSheet> PilotSheetLayout::sheets(const ContestSchedule& schedule,
 
 double PilotSheetLayout::drawSheet(PrintedPage* page, const PilotSheet& sheet,
                                    const ContestInfo& info, const QRectF& area,
-                                   double tableSize) const {
+                                   double tableSize, const NextPage& nextPage) const {
     const double left = area.left() + Padding;
     const double right = area.right() - Padding;
     double top = area.top() + Padding;
+    // Room for a block of this height, on the next page when this one is
+    // full (only while drawing; measuring counts the whole height).
+    double carried = 0.0;
+    const auto room = [&](double height) {
+        if (page == nullptr || !nextPage || top + height <= area.bottom() - Padding ||
+            top <= area.top() + Padding)
+            return;
+        carried += top - area.top();
+        page = nextPage();
+        top = area.top() + Padding;
+        // The pilot's name heads the page his sheet goes on to.
+        const PaperFont heading = PaperFont::proportional(12.0, true);
+        const QString continued = sheet.name + QStringLiteral(" (No. %1, continued)").arg(sheet.number);
+        page->texts.append({QRectF(left, top, right - left, m_metrics.lineHeight(heading)),
+                            continued, heading, TextAlign::Left});
+        top += m_metrics.lineHeight(heading) + Gap;
+    };
     const auto text = [&](const QRectF& box, const QString& line, const PaperFont& font,
                           TextAlign align = TextAlign::Left) {
         if (page != nullptr && !line.isEmpty())
@@ -217,6 +235,7 @@ double PilotSheetLayout::drawSheet(PrintedPage* page, const PilotSheet& sheet,
             most = std::max(most, static_cast<int>(wrapped.last().size()));
         }
         const double height = most * lineHeight + 2 * CellPadding;
+        room(height);
         double x = left;
         for (qsizetype column = 0; column < cells.size(); ++column) {
             frame(QRectF(x, top, widths[column], height), fill);
@@ -236,23 +255,51 @@ double PilotSheetLayout::drawSheet(PrintedPage* page, const PilotSheet& sheet,
     top += Gap;
 
     if (!sheet.duties.isEmpty()) {
+        // Two columns when every duty fits half the width: a duty in every
+        // round would otherwise make a long contest's sheet much longer.
+        const double half = (right - left - Gap) / 2.0;
+        double widest = 0.0;
+        for (const QString& duty : sheet.duties)
+            widest = std::max(widest, m_metrics.width(duty, font));
+        const int columns = sheet.duties.size() > 1 && widest <= half ? 2 : 1;
+        const double columnWidth = columns == 2 ? half : right - left;
+        const qsizetype perColumn = (sheet.duties.size() + columns - 1) / columns;
+        int longest = 0;
+        for (int column = 0; column < columns; ++column) {
+            int count = 0;
+            for (qsizetype i = column * perColumn;
+                 i < std::min<qsizetype>((column + 1) * perColumn, sheet.duties.size()); ++i)
+                count += static_cast<int>(
+                    TextFit::wrapped(m_metrics, sheet.duties[i], font, columnWidth).size());
+            longest = std::max(longest, count);
+        }
         const double height = m_metrics.lineHeight(bold);
+        room(height + longest * lineHeight);
         text(QRectF(left, top, right - left, height), QStringLiteral("Timing duties"), bold);
         top += height;
-        for (const QString& duty : sheet.duties)
-            for (const QString& line : TextFit::wrapped(m_metrics, duty, font, right - left)) {
-                text(QRectF(left, top, right - left, lineHeight), line, font);
-                top += lineHeight;
-            }
-        top += Gap;
+        double bottom = top;
+        for (int column = 0; column < columns; ++column) {
+            double lineTop = top;
+            const double x = left + column * (columnWidth + Gap);
+            for (qsizetype i = column * perColumn;
+                 i < std::min<qsizetype>((column + 1) * perColumn, sheet.duties.size()); ++i)
+                for (const QString& line :
+                     TextFit::wrapped(m_metrics, sheet.duties[i], font, columnWidth)) {
+                    text(QRectF(x, lineTop, columnWidth, lineHeight), line, font);
+                    lineTop += lineHeight;
+                }
+            bottom = std::max(bottom, lineTop);
+        }
+        top = bottom + Gap;
     }
 
     const PaperFont checkFont =
         TextFit::shrunk(m_metrics, sheet.check, PaperFont::proportional(7.0), right - left, 5.0);
     const double checkHeight = m_metrics.lineHeight(checkFont);
+    room(checkHeight);
     text(QRectF(left, top, right - left, checkHeight), sheet.check, checkFont);
     top += checkHeight + Padding;
-    return top - area.top();
+    return carried + top - area.top();
 }
 
 double PilotSheetLayout::tallest(const QList<PilotSheet>& sheets, const ContestInfo& info,
@@ -288,9 +335,21 @@ PrintedDocument PilotSheetLayout::layout(const QList<PilotSheet>& sheets, const 
         const int onPage = static_cast<int>(std::min<qsizetype>(grid.perPage(), sheets.size() - first));
         if (half)
             grid.addCutLines(page, onPage);
+        // A whole-page sheet still too long in the smallest font goes on
+        // over the next pages.
+        std::deque<PrintedPage> continued;
+        const NextPage nextPage = [&]() {
+            continued.push_back(PrintedPage{});
+            continued.back().orientation = m_setup.orientation;
+            continued.back().title = title;
+            return &continued.back();
+        };
         for (int k = 0; k < onPage; ++k)
-            drawSheet(&page, sheets[first + k], info, grid.cardRect(k), tableSize);
+            drawSheet(&page, sheets[first + k], info, grid.cardRect(k), tableSize,
+                      half ? NextPage() : nextPage);
         document.pages.append(page);
+        for (const PrintedPage& more : continued)
+            document.pages.append(more);
         if (sheets.isEmpty())
             break;
     }

@@ -6,6 +6,7 @@
 #include "paper/TextMetrics.h"
 
 #include <QList>
+#include <functional>
 #include <QString>
 #include <QStringList>
 
@@ -55,10 +56,14 @@ public:
                            const QString& title) const;
 
 private:
+    // A fresh page for a sheet that goes on past the bottom of its area.
+    using NextPage = std::function<PrintedPage*()>;
+
     // Draws the sheet into the area (or only measures it when page is
-    // null); the height it takes.
+    // null); the height it takes. With nextPage, a sheet longer than the
+    // area goes on at the top of the same area on the pages it gives.
     double drawSheet(PrintedPage* page, const PilotSheet& sheet, const ContestInfo& info,
-                     const QRectF& area, double tableSize) const;
+                     const QRectF& area, double tableSize, const NextPage& nextPage = {}) const;
     double tallest(const QList<PilotSheet>& sheets, const ContestInfo& info, double width,
                    double tableSize) const;
 

@@ -33,13 +33,23 @@ TEST(QrCodeTest, EncodesTextsUpToTheLargestCode) {
 
 class PilotSheetTest : public ::testing::Test {
 protected:
-    QList<PilotSheet> sheetsOf(int pilots, int rounds, int heats) {
+    // timed: each place timed by the pilot at that place of the next heat,
+    // so every pilot has a timing duty in every round.
+    QList<PilotSheet> sheetsOf(int pilots, int rounds, int heats, bool timed = false) {
         m_contest = contestOf(pilots, rounds, heats, 14);
-        return PilotSheetLayout::sheets(ContestSchedule(m_contest), fingerprint);
+        const ContestMatrix& matrix = m_contest.matrix;
+        m_timers = ContestMatrix(matrix.rounds(), matrix.heats(), matrix.slotsPerHeat());
+        for (int round = 1; round <= matrix.rounds(); ++round)
+            for (int heat = 1; heat <= matrix.heats(); ++heat)
+                for (int slot = 1; slot <= matrix.slotsPerHeat(); ++slot)
+                    m_timers.set(round, heat, slot, matrix.at(round, heat % matrix.heats() + 1, slot));
+        return PilotSheetLayout::sheets(ContestSchedule(m_contest, timed ? &m_timers : nullptr),
+                                        fingerprint);
     }
 
     FakeMetrics m_metrics;
     GeneratedContest m_contest;
+    ContestMatrix m_timers;
 };
 
 TEST_F(PilotSheetTest, SheetsAreSortedByNameAndListEveryFlight) {
@@ -78,17 +88,26 @@ TEST_F(PilotSheetTest, ShortContestsGetHalfPagesLongOnesAPageEach) {
         int rounds;
         int heats;
         bool half;
+        bool timed = false;
     };
     const Case cases[] = {
         {"six pilots, four rounds", 6, 4, 2, true},
         {"forty pilots, twenty rounds", 40, 20, 4, false},
+        // A timing duty in every round besides the flight: the longest sheet.
+        {"forty pilots, twenty rounds, timekeepers", 40, 20, 4, false, true},
     };
     for (const Case& c : cases) {
-        const QList<PilotSheet> sheets = sheetsOf(c.pilots, c.rounds, c.heats);
+        const QList<PilotSheet> sheets = sheetsOf(c.pilots, c.rounds, c.heats, c.timed);
         const PilotSheetLayout layout(m_metrics, PageSetup{});
         EXPECT_EQ(layout.halfPages(sheets, springCup), c.half) << c.name;
         const PrintedDocument document = layout.layout(sheets, springCup, QStringLiteral("Pilot Sheets"));
-        EXPECT_EQ(document.pageCount(), c.half ? (c.pilots + 1) / 2 : c.pilots) << c.name;
+        // A sheet too long for a page even in the smallest font goes on
+        // over the next page.
+        if (c.timed)
+            EXPECT_GT(document.pageCount(), c.pilots) << c.name;
+        else
+            EXPECT_EQ(document.pageCount(), c.half ? (c.pilots + 1) / 2 : c.pilots) << c.name;
+        int coded = 0;
         const QRectF body = PageFrame(m_metrics, PageSetup{}).body(PageOrientation::Portrait);
         int checks = 0;
         for (const PrintedPage& page : document.pages) {
@@ -101,12 +120,16 @@ TEST_F(PilotSheetTest, ShortContestsGetHalfPagesLongOnesAPageEach) {
                 EXPECT_LE(text.box.bottom(), body.bottom() + 0.01) << c.name << text.text.toStdString();
             for (const QString& text : page.textList())
                 checks += text.startsWith(fingerprint) ? 1 : 0;
-            EXPECT_GT(std::count_if(page.boxes.cbegin(), page.boxes.cend(),
-                                    [](const PageBox& box) { return box.fill && !box.framed; }),
-                      20)
-                << c.name;
+            // Every sheet's first page has its QR code (a sheet's
+            // continuation none).
+            coded += std::count_if(page.boxes.cbegin(), page.boxes.cend(), [](const PageBox& box) {
+                         return box.fill && !box.framed;
+                     }) > 20
+                         ? (c.half ? 2 : 1)
+                         : 0;
         }
         EXPECT_EQ(checks, c.pilots) << c.name;
+        EXPECT_GE(coded, c.pilots) << c.name;
     }
 }
 
