@@ -15,3 +15,4 @@ large=$(mktemp -d)
 trap 'rm -rf "$large"' EXIT
 xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/rostrix-screenshots "$large" examples/club-day.rx2
 cp "$large/07-wide-full-screen.png" docs/
+scripts/paper-screenshots.sh
