@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <algorithm>
 #include <cmath>
 
 namespace rostrix {
@@ -53,7 +54,12 @@ qsizetype overlongTextAt(const QByteArray& bytes) {
 } // namespace
 
 int ContestFile::versionFor(const Contest& contest) {
-    return contest.usesRulesOfTheField() ? 2 : 1;
+    // Version 1 readers know no "import" step: they are told the file is
+    // newer rather than damaged.
+    const bool imported =
+        std::any_of(contest.steps.cbegin(), contest.steps.cend(),
+                    [](const DrawStep& step) { return step.kind == DrawStep::Kind::Import; });
+    return contest.usesRulesOfTheField() || imported ? 2 : 1;
 }
 
 QByteArray ContestFile::toBytes(const Contest& contest) {

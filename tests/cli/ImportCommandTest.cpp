@@ -53,6 +53,10 @@ TEST(ImportCommandTest, ADrawWrittenAsCsvImportsBackAsTheSameContest) {
     EXPECT_EQ(after.roster, before.roster);
     EXPECT_EQ(after.info.name, QStringLiteral("Autumn Cup"));
     EXPECT_EQ(after.info.director, QStringLiteral("A. Director"));
+    // Older readers, which know no import step, are told the file is newer.
+    QFile file(imported);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("\"version\": 2"));
     EXPECT_TRUE(QFile::exists(page));
 
     const CliRun verified = sandbox.run({QStringLiteral("verify"), imported});
