@@ -77,6 +77,7 @@ QByteArray PublishCommands::pageBytes() const {
                                   m_state.settings.zoneMode)
                          .measure();
     facts.seed = DrawReplay::seedOf(contest);
+    facts.rules = contest.rules;
     ContestPageInput page;
     page.info = m_state.contestInfo();
     page.drawn = &m_state.contest;
