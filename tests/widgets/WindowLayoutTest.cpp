@@ -151,8 +151,12 @@ TEST_F(WindowLayoutTest, MeetingsTableTakesTheFramesPlaceAndGrowsInBothLayouts) 
         settle();
         QWidget* table = find<QWidget>(QStringLiteral("grdMeetings"));
         ASSERT_TRUE(table->isVisible()) << where;
+        // The table and its legend under it fill the frames' place.
+        QWidget* page = table->parentWidget();
         const QSize shown = table->size();
-        EXPECT_EQ(shown, growing(QStringLiteral("fraMain"))) << where;
+        EXPECT_EQ(page->size(), growing(QStringLiteral("fraMain"))) << where;
+        EXPECT_EQ(shown.width(), page->width()) << where;
+        EXPECT_GT(shown.height(), page->height() / 2) << where;
         expectEveryControlWhole(where);
         window->resize(window->size() + QSize(300, 200));
         settle();
@@ -160,7 +164,7 @@ TEST_F(WindowLayoutTest, MeetingsTableTakesTheFramesPlaceAndGrowsInBothLayouts) 
         EXPECT_GT(table->height(), shown.height() + 100) << where;
         tabs->setCurrentIndex(1);
         settle();
-        EXPECT_EQ(growing(QStringLiteral("MatrixGrid(1)")), table->size()) << where;
+        EXPECT_EQ(growing(QStringLiteral("MatrixGrid(1)")), page->size()) << where;
         window->resize(window->size() - QSize(300, 200));
         settle();
     }

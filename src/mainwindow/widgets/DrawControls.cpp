@@ -1,5 +1,6 @@
 #include "mainwindow/widgets/DrawControls.h"
 
+#include "draw/widgets/MeetingsPage.h"
 #include "draw/widgets/MeetingsTableWidget.h"
 #include "mainwindow/widgets/FormWidgets.h"
 #include "mainwindow/widgets/MainWindow.h"
@@ -15,7 +16,6 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QThread>
-#include <QVBoxLayout>
 #include <memory>
 
 namespace rostrix {
@@ -102,16 +102,9 @@ void DrawControls::addProgress() {
 // takes the frames' place in both layouts and grows with them.
 void DrawControls::addMeetingsTab() {
     FormWidgets& widgets = m_window.widgets();
-    m_meetingsPage = new QWidget(widgets.frames);
-    auto* layout = new QVBoxLayout(m_meetingsPage);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_meetings = new MeetingsTableWidget(m_meetingsPage);
-    m_meetingsLegend = new QLabel(m_meetingsPage);
-    m_meetingsLegend->setObjectName(QStringLiteral("lblMeetingsLegend"));
-    m_meetingsLegend->setTextFormat(Qt::RichText);
-    m_meetingsLegend->setWordWrap(true);
-    layout->addWidget(m_meetings, 1);
-    layout->addWidget(m_meetingsLegend);
+    m_meetingsPage = new MeetingsPage(widgets.frames);
+    m_meetings = m_meetingsPage->table();
+    m_meetingsLegend = m_meetingsPage->legend();
     widgets.frames->addWidget(m_meetingsPage);
     connect(widgets.tbsMain, &QTabBar::currentChanged, this, &DrawControls::meetingsTabChosen);
 }

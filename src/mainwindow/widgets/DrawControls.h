@@ -7,7 +7,6 @@
 #include <functional>
 
 class QLabel;
-class QWidget;
 class QProgressBar;
 class QPushButton;
 class QThread;
@@ -16,6 +15,7 @@ namespace rostrix {
 
 class MainWindow;
 class MainWindowCommands;
+class MeetingsPage;
 class MeetingsTableWidget;
 
 // The draw fairness controls of the main window: the Balance button under
@@ -54,7 +54,7 @@ private:
     QPushButton* m_balance = nullptr;
     QProgressBar* m_progress = nullptr;
     QPushButton* m_cancel = nullptr;
-    QWidget* m_meetingsPage = nullptr; // the table with its legend
+    MeetingsPage* m_meetingsPage = nullptr; // the table with its legend
     MeetingsTableWidget* m_meetings = nullptr;
     QLabel* m_meetingsLegend = nullptr;
     GeneratedContest m_shownContest;
