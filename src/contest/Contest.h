@@ -4,6 +4,7 @@
 #include "core/GeneratedContest.h"
 #include "core/ZoneMode.h"
 #include "draw/DrawRules.h"
+#include "scoring/ContestScores.h"
 
 #include <QList>
 #include <QString>
@@ -67,6 +68,11 @@ struct Contest {
     // written as version 2 of the contest file.
     DrawRules rules;
     QStringList channelList;
+
+    // The scoring settings, the results and the fly-off; empty until the
+    // director scores the contest. A contest with scores is written as
+    // version 2 of the contest file.
+    ContestScores scores;
 
     bool usesRulesOfTheField() const { return rules.anyOn() || drawn.hasTimekeepers(); }
 

@@ -59,7 +59,7 @@ int ContestFile::versionFor(const Contest& contest) {
     const bool imported =
         std::any_of(contest.steps.cbegin(), contest.steps.cend(),
                     [](const DrawStep& step) { return step.kind == DrawStep::Kind::Import; });
-    return contest.usesRulesOfTheField() || imported ? 2 : 1;
+    return contest.usesRulesOfTheField() || imported || !contest.scores.isEmpty() ? 2 : 1;
 }
 
 QByteArray ContestFile::toBytes(const Contest& contest) {

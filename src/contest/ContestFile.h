@@ -11,11 +11,14 @@
 namespace rostrix {
 
 // The contest file (".rxc"): one JSON object with a format name and a
-// version. Reading checks every field, so a damaged file is refused with
-// the reason instead of half-loading; a file of a newer version is refused
-// too, and so is a file larger than any contest this program writes, before
-// it is read. Writing goes through the atomic file write, and refuses a
-// contest too large to be read again.
+// version. A contest that uses only what version 1 holds is written as
+// version 1, exactly as earlier versions of the program wrote it; one with
+// the rules of the field, timekeepers or scores is written as version 2,
+// which earlier versions refuse. Reading checks every field, so a damaged
+// file is refused with the reason instead of half-loading; a file of a newer
+// version is refused too, and so is a file larger than any contest this
+// program writes, before it is read. Writing goes through the atomic file
+// write, and refuses a contest too large to be read again.
 class ContestFile {
 public:
     // The newest version this program reads and writes.
@@ -29,7 +32,7 @@ public:
 
     // The version the contest is written as: 1, byte for byte as earlier
     // versions wrote it, unless it uses what only version 2 holds (the rules
-    // of the field, timekeepers).
+    // of the field, timekeepers, scores).
     static int versionFor(const Contest& contest);
 
     static QByteArray toBytes(const Contest& contest);

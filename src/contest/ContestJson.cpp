@@ -3,6 +3,7 @@
 #include "core/FrequencyRule.h"
 #include "draw/BalancedDraw.h"
 #include "generation/GenerationDriver.h"
+#include "scoring/ScoresJson.h"
 
 #include <QJsonArray>
 #include <QSet>
@@ -375,6 +376,24 @@ void readRules(const QJsonObject& object, Contest& contest, FieldReader& reader)
         readTimekeepers(reader.array(QStringLiteral("timekeepers")), contest, reader);
 }
 
+// The scores are kept under their own key, and only when the contest has
+// any, so a contest without scores is written exactly as before.
+void writeScores(const Contest& contest, QJsonObject& object) {
+    if (!contest.scores.isEmpty())
+        object.insert(QStringLiteral("scores"), ScoresJson::write(contest.scores));
+}
+
+void readScores(const QJsonObject& object, Contest& contest, FieldReader& reader) {
+    if (!object.contains(QStringLiteral("scores")))
+        return;
+    std::variant<ContestScores, QString> scores = ScoresJson::read(
+        reader.object(QStringLiteral("scores")), contest.drawn.pilotCount(), contest.rounds());
+    if (const QString* problem = std::get_if<QString>(&scores))
+        reader.fail(*problem);
+    else
+        contest.scores = std::get<ContestScores>(std::move(scores));
+}
+
 } // namespace
 
 QJsonArray ContestJson::matrixArray(const ContestMatrix& matrix) {
@@ -460,6 +479,7 @@ QJsonObject ContestJson::write(const Contest& contest) {
     if (!contest.sharedFrequencies.isEmpty())
         object.insert(QStringLiteral("sharedFrequencies"), stringArray(contest.sharedFrequencies));
     writeRules(contest, object);
+    writeScores(contest, object);
     return object;
 }
 
@@ -513,6 +533,8 @@ std::variant<Contest, QString> ContestJson::read(const QJsonObject& object) {
         }
     if (!reader.problem())
         readRules(object, contest, reader);
+    if (!reader.problem())
+        readScores(object, contest, reader);
     if (reader.problem())
         return *reader.problem();
     return contest;

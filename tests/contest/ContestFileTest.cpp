@@ -5,6 +5,7 @@
 #include "core/TextFile.h"
 #include "display/RoundGridsModel.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -235,6 +236,76 @@ TEST(ContestFile, AContestWithoutASharedListKeepsItsBytes) {
     ASSERT_TRUE(std::holds_alternative<Contest>(read));
     EXPECT_TRUE(std::get<Contest>(read).sharedFrequencies.isEmpty());
     EXPECT_EQ(ContestFile::toBytes(std::get<Contest>(read)), bytes);
+}
+
+// Files written before scores could be kept (version 1) read and are written
+// back to the byte, still as version 1.
+TEST(ContestFile, FilesWithoutScoresStayVersionOneByteForByte) {
+    const QDir folder(QStringLiteral(ROSTRIX_CONTEST_FILES_DIR));
+    const QStringList names = folder.entryList({QStringLiteral("*.rxc")}, QDir::Files);
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QByteArray bytes =
+            std::get<QByteArray>(TextFile::readBytes(folder.filePath(name)));
+        const auto read = ContestFile::fromBytes(bytes);
+        ASSERT_TRUE(std::holds_alternative<Contest>(read)) << std::get<QString>(read).toStdString();
+        EXPECT_TRUE(std::get<Contest>(read).scores.isEmpty());
+        EXPECT_EQ(ContestFile::versionFor(std::get<Contest>(read)), 1);
+        EXPECT_EQ(ContestFile::toBytes(std::get<Contest>(read)), bytes);
+    }
+}
+
+// A contest with scores: every part of them kept, as version 2.
+TEST(ContestFile, ScoresAreKeptAsVersionTwo) {
+    Contest contest = richContest();
+    ScoringSettings& settings = contest.scores.settings;
+    settings.discards = 1;
+    settings.teams = true;
+    settings.teamSize = 2;
+    contest.scores.results[{1, 0}] = RoundResult::points(812.5, 10);
+    contest.scores.results[{2, 4}] = RoundResult::marked(ResultMark::DidNotStart);
+    contest.scores.flyOff.requested = 2;
+    contest.scores.flyOff.finalists = {0, 4};
+    contest.scores.flyOff.matrix = ContestMatrix(1, 1, 2);
+    contest.scores.flyOff.matrix.set(1, 1, 1, 4);
+    contest.scores.flyOff.matrix.set(1, 1, 2, 0);
+    contest.scores.flyOff.seed = 7;
+    contest.scores.flyOff.results[{1, 4}] = RoundResult::points(300);
+
+    const QByteArray bytes = ContestFile::toBytes(contest);
+    EXPECT_EQ(ContestFile::versionFor(contest), 2);
+    EXPECT_EQ(QJsonDocument::fromJson(bytes).object().value(QStringLiteral("version")).toInt(), 2);
+    const auto read = ContestFile::fromBytes(bytes);
+    ASSERT_TRUE(std::holds_alternative<Contest>(read)) << std::get<QString>(read).toStdString();
+    EXPECT_EQ(std::get<Contest>(read), contest);
+    EXPECT_EQ(ContestFile::toBytes(std::get<Contest>(read)), bytes);
+
+    // Only the results taken out again: the settings alone still need version 2.
+    contest.scores.results.clear();
+    contest.scores.flyOff = FlyOff{};
+    EXPECT_EQ(ContestFile::versionFor(contest), 2);
+    contest.scores = ContestScores{};
+    EXPECT_EQ(ContestFile::versionFor(contest), 1);
+}
+
+TEST(ContestFile, RefusesScoresThatDoNotFitTheContest) {
+    Contest contest = generatedContest(entries(6), 2, 2, 3);
+    contest.scores.results[{1, 5}] = RoundResult::points(100);
+    const QByteArray good = ContestFile::toBytes(contest);
+    QJsonObject object = QJsonDocument::fromJson(good).object();
+    QJsonObject scores = object.value(QStringLiteral("scores")).toObject();
+    QJsonArray results = scores.value(QStringLiteral("results")).toArray();
+    QJsonObject result = results[0].toObject();
+    result.insert(QStringLiteral("pilot"), 6); // the contest has pilots 0 to 5
+    results[0] = result;
+    scores.insert(QStringLiteral("results"), results);
+    object.insert(QStringLiteral("scores"), scores);
+    const auto read = ContestFile::fromBytes(QJsonDocument(object).toJson());
+    ASSERT_TRUE(std::holds_alternative<QString>(read));
+    EXPECT_TRUE(std::get<QString>(read).contains(QStringLiteral("damaged")));
+    EXPECT_TRUE(std::get<QString>(read).contains(QStringLiteral("\"pilot\"")))
+        << std::get<QString>(read).toStdString();
 }
 
 TEST(ContestFile, RefusesAPilotStandingTwiceInARound) {
