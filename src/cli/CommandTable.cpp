@@ -1,9 +1,11 @@
 #include "cli/CommandTable.h"
 
 #include "cli/FilesSubcommand.h"
+#include "cli/FlyOffSubcommand.h"
 #include "cli/GenerateSubcommand.h"
 #include "cli/ImportSubcommand.h"
 #include "cli/RedrawSubcommand.h"
+#include "cli/ScoresSubcommand.h"
 #include "cli/VerifySubcommand.h"
 
 namespace rostrix {
@@ -14,7 +16,10 @@ const QList<const Command*>& CommandTable::all() {
     static const VerifySubcommand verify;
     static const ImportSubcommand import;
     static const FilesSubcommand files;
-    static const QList<const Command*> commands = {&generate, &redraw, &verify, &import, &files};
+    static const ScoresSubcommand scores;
+    static const FlyOffSubcommand flyOff;
+    static const QList<const Command*> commands = {&generate, &redraw, &verify,
+                                                   &import,   &scores, &flyOff, &files};
     return commands;
 }
 
