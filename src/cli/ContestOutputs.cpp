@@ -1,14 +1,11 @@
 #include "cli/ContestOutputs.h"
 
-#include "core/DrawFingerprint.h"
 #include "core/TextFile.h"
 #include "paper/PageFrame.h"
 #include "paper/PaperCatalog.h"
 #include "paper/PaperSetupStore.h"
 #include "paper/PdfRenderer.h"
-#include "publish/ContestFacts.h"
-#include "publish/ContestPage.h"
-#include "publish/DrawCsv.h"
+#include "publish/ContestPublication.h"
 #include "storage/ConfigurationLocation.h"
 #include "storage/IniFile.h"
 
@@ -25,10 +22,6 @@ std::optional<QString> written(const QString& path, const QByteArray& bytes) {
 }
 
 } // namespace
-
-QString ContestOutputSource::fingerprint() const {
-    return drawn != nullptr ? DrawFingerprint::of(*drawn, seed).text() : QString();
-}
 
 QStringList ContestOutputs::printoutNames() {
     return {QStringLiteral("rounds"), QStringLiteral("cards"),   QStringLiteral("heatcards"),
@@ -80,24 +73,12 @@ std::optional<QString> ContestOutputs::writePdf(const QString& path, const QStri
 
 std::optional<QString> ContestOutputs::writeHtml(const QString& path,
                                                  const ContestOutputSource& source) {
-    ContestFactsInput facts;
-    facts.drawn = source.drawn;
-    facts.sharedFrequencies = source.sharedFrequencies;
-    facts.rules = source.rules;
-    facts.fairness = source.fairness;
-    facts.seed = source.seed;
-    ContestPageInput page;
-    page.info = source.info;
-    page.drawn = source.drawn;
-    page.standings = source.standings;
-    page.fingerprint = source.fingerprint();
-    page.facts = ContestFacts::lines(facts);
-    return written(path, ContestPage::html(page));
+    return written(path, ContestPublication::page(source));
 }
 
 std::optional<QString> ContestOutputs::writeCsv(const QString& path,
                                                 const ContestOutputSource& source) {
-    return written(path, DrawCsv::write(*source.drawn, source.standings));
+    return written(path, ContestPublication::csv(source));
 }
 
 } // namespace rostrix

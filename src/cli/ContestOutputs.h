@@ -1,10 +1,6 @@
 #pragma once
 
-#include "core/ContestInfo.h"
-#include "core/GeneratedContest.h"
-#include "draw/DrawRules.h"
-#include "draw/FairnessReport.h"
-#include "scoring/Standings.h"
+#include "publish/ContestOutputSource.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,22 +9,6 @@
 namespace rostrix {
 
 class PdfRenderer;
-
-// What a command's printouts, contest page and draw CSV are made of.
-struct ContestOutputSource {
-    const GeneratedContest* drawn = nullptr;
-    ContestInfo info;
-    // The balanced draw's seed, for the fingerprint.
-    std::optional<quint64> seed;
-    QStringList sharedFrequencies;
-    DrawRules rules;
-    std::optional<FairnessReport> fairness;
-    // The fairness report as text, for --print report.
-    QString fairnessText;
-    const Standings* standings = nullptr;
-
-    QString fingerprint() const;
-};
 
 // The files every command that makes or changes a draw can write beside
 // its own: the printouts as one PDF (--pdf, --print), the contest page

@@ -19,6 +19,7 @@
 #include "core/WriteErrors.h"
 #include "generation/ContestSizing.h"
 #include "generation/GenerationDriver.h"
+#include "publish/ContestPublication.h"
 #include "storage/ConfigurationLoader.h"
 #include "storage/ConfigurationLocation.h"
 #include "storage/IniFile.h"
@@ -211,6 +212,10 @@ int RedrawCommand::writePublished(const RedrawOptions& options, const Contest& c
     source.seed = DrawReplay::seedOf(contest);
     source.sharedFrequencies = sharedFrequencies;
     source.rules = rules;
+    // Results entered before the redraw stay with the contest.
+    const std::optional<Standings> standings = ContestPublication::standingsOf(
+        {contest.drawn, contest.withdrawn, contest.flownRounds, contest.scores});
+    source.standings = standings ? &*standings : nullptr;
     // The fairness is measured only for the outputs that show it (the
     // printed report, the contest page): its work grows with the square of
     // the pilots.

@@ -1,11 +1,13 @@
 #include "cli/ScoresCommand.h"
 
 #include "cli/CommandSettings.h"
+#include "cli/ContestOutputs.h"
 #include "cli/ContestWriteBack.h"
 #include "cli/ExitCode.h"
 #include "cli/RunFiles.h"
 #include "cli/ScoreTablesText.h"
 #include "contest/ContestFile.h"
+#include "contest/DrawFairness.h"
 #include "contest/DrawReplay.h"
 #include "core/DrawFingerprint.h"
 #include "core/TextFile.h"
@@ -13,6 +15,7 @@
 #include "paper/PaperCatalog.h"
 #include "paper/PaperSetupStore.h"
 #include "paper/PdfRenderer.h"
+#include "publish/ContestPublication.h"
 #include "scoring/ClassPresets.h"
 #include "scoring/ScoresCsv.h"
 #include "scoring/StandingsJson.h"
@@ -74,6 +77,8 @@ std::optional<QString> ScoresCommand::fileClash(const ScoresOptions& options) {
     files.addOutput(options.outPath.value_or(QString()), QStringLiteral("--out"));
     files.addOutput(options.pdfPath.value_or(QString()), QStringLiteral("--pdf"));
     files.addOutput(options.exportPath.value_or(QString()), QStringLiteral("--export"));
+    files.addOutput(options.htmlPath.value_or(QString()), QStringLiteral("--html"));
+    files.addOutput(options.csvPath.value_or(QString()), QStringLiteral("--csv"));
     return files.clash();
 }
 
@@ -169,6 +174,38 @@ bool ScoresCommand::writePdf(const ScoresOptions& options, const Standings& stan
     return true;
 }
 
+bool ScoresCommand::writePublished(const ScoresOptions& options, const Contest& contest) {
+    // Before the first result the page and the CSV are those of the draw.
+    const std::optional<Standings> standings = ContestPublication::standingsOf(view(contest));
+    ContestOutputSource source;
+    source.drawn = &contest.drawn;
+    source.info = contest.info;
+    source.seed = DrawReplay::seedOf(contest);
+    source.sharedFrequencies = contest.sharedFrequencies;
+    source.rules = contest.rules;
+    source.standings = standings ? &*standings : nullptr;
+    if (options.htmlPath) {
+        // The figures the window's page shows: the pilots still on the
+        // roster.
+        source.fairness = DrawFairness(contest.drawn, contest.withdrawn,
+                                       contest.sharedFrequencies, ZoneMode::None)
+                              .measure();
+        if (const auto problem = ContestOutputs::writeHtml(*options.htmlPath, source)) {
+            fail(*problem);
+            return false;
+        }
+        note(options, QStringLiteral("Contest page saved to %1.").arg(*options.htmlPath));
+    }
+    if (options.csvPath) {
+        if (const auto problem = ContestOutputs::writeCsv(*options.csvPath, source)) {
+            fail(*problem);
+            return false;
+        }
+        note(options, QStringLiteral("Draw saved as CSV to %1.").arg(*options.csvPath));
+    }
+    return true;
+}
+
 int ScoresCommand::run(const ScoresOptions& options) {
     if (const std::optional<QString> clash = fileClash(options))
         return fail(*clash);
@@ -188,6 +225,8 @@ int ScoresCommand::run(const ScoresOptions& options) {
     if (options.exportPath && !writeExport(options, contest))
         return ExitCode::BadInput;
     if (options.pdfPath && !writePdf(options, standings, contest))
+        return ExitCode::BadInput;
+    if (!writePublished(options, contest))
         return ExitCode::BadInput;
     if (options.outPath)
         return ContestWriteBack::save(

@@ -15,7 +15,9 @@ class PdfRenderer;
 // "rostrix-cli scores": reads a contest file, takes the scoring settings
 // and the results given (a CSV file of results), prints the standings
 // (readably or as JSON), and writes the results as CSV, the results
-// printouts as PDF and the contest with its scores where asked. Nothing is
+// printouts as PDF, the contest page and the draw with its results as CSV
+// (as the window and the other commands write them) and the contest with
+// its scores where asked. Nothing is
 // written when a row of the results cannot be used.
 class ScoresCommand {
 public:
@@ -38,6 +40,7 @@ private:
     bool writeExport(const ScoresOptions& options, const Contest& contest);
     bool writePdf(const ScoresOptions& options, const Standings& standings,
                   const Contest& contest);
+    bool writePublished(const ScoresOptions& options, const Contest& contest);
     void note(const ScoresOptions& options, const QString& text);
     int fail(const QString& message);
 

@@ -64,6 +64,13 @@ QList<QCommandLineOption> ScoresOptions::commandLineOptions() {
         QCommandLineOption(QStringLiteral("export"),
                            QStringLiteral("write every result as CSV, as --import reads it"),
                            QStringLiteral("FILE.csv")),
+        QCommandLineOption(QStringLiteral("html"),
+                           QStringLiteral("write the contest page with the standings and round "
+                                          "scores"),
+                           QStringLiteral("FILE")),
+        QCommandLineOption(QStringLiteral("csv"),
+                           QStringLiteral("write the draw with each place's result as CSV"),
+                           QStringLiteral("FILE")),
         CommonOptions::config(),
     };
 }
@@ -111,6 +118,8 @@ std::variant<ScoresOptions, QString> ScoresOptions::read(CommandLine& line) {
         options.printouts = {defaultPrintout()};
     }
     options.exportPath = line.value(QStringLiteral("export"));
+    options.htmlPath = line.value(QStringLiteral("html"));
+    options.csvPath = line.value(QStringLiteral("csv"));
     options.configPath = line.configPath();
     if (line.problem())
         return *line.problem();

@@ -22,7 +22,9 @@ struct ScoresOptions {
     std::optional<QString> outPath;     // the contest with the scores
     std::optional<QString> pdfPath;
     QStringList printouts;              // standings, rounds, teams
-    std::optional<QString> exportPath;  // the results as CSV
+    std::optional<QString> exportPath;  // the results as CSV, as --import reads them
+    std::optional<QString> htmlPath;    // the contest page with the standings
+    std::optional<QString> csvPath;     // the draw with the results as CSV
     std::optional<QString> configPath;  // the page set-up of the PDF
     bool json = false;
 

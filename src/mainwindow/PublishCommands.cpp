@@ -5,9 +5,7 @@
 #include "core/TextFile.h"
 #include "contest/DrawFairness.h"
 #include "mainwindow/PaperCommands.h"
-#include "publish/ContestFacts.h"
-#include "publish/ContestPage.h"
-#include "publish/DrawCsv.h"
+#include "publish/ContestPublication.h"
 
 #include <QDir>
 
@@ -68,26 +66,36 @@ QString PublishCommands::fingerprint() const {
 
 QByteArray PublishCommands::pageBytes() const {
     const Contest contest = m_contest ? m_contest() : Contest();
-    const QStringList shared = m_state.pilots.frequencyRule().sharedFrequencies();
-    ContestFactsInput facts;
-    facts.drawn = &m_state.contest;
-    facts.sharedFrequencies = shared;
+    const std::optional<Standings> standings = standingsOf(contest);
+    ContestOutputSource source = sourceOf(contest, standings);
     // The figures the window shows: the pilots still on the roster.
-    facts.fairness = DrawFairness(m_state.contest, contest.withdrawn, shared,
-                                  m_state.settings.zoneMode)
-                         .measure();
-    facts.seed = DrawReplay::seedOf(contest);
-    facts.rules = contest.rules;
-    ContestPageInput page;
-    page.info = m_state.contestInfo();
-    page.drawn = &m_state.contest;
-    page.fingerprint = fingerprint();
-    page.facts = ContestFacts::lines(facts);
-    return ContestPage::html(page);
+    source.fairness = DrawFairness(m_state.contest, contest.withdrawn, source.sharedFrequencies,
+                                   m_state.settings.zoneMode)
+                          .measure();
+    return ContestPublication::page(source);
 }
 
 QByteArray PublishCommands::csvBytes() const {
-    return DrawCsv::write(m_state.contest, nullptr);
+    const Contest contest = m_contest ? m_contest() : Contest();
+    const std::optional<Standings> standings = standingsOf(contest);
+    return ContestPublication::csv(sourceOf(contest, standings));
+}
+
+std::optional<Standings> PublishCommands::standingsOf(const Contest& contest) const {
+    return ContestPublication::standingsOf(
+        ScoredContest{contest.drawn, contest.withdrawn, contest.flownRounds, contest.scores});
+}
+
+ContestOutputSource PublishCommands::sourceOf(const Contest& contest,
+                                              const std::optional<Standings>& standings) const {
+    ContestOutputSource source;
+    source.drawn = &m_state.contest;
+    source.info = m_state.contestInfo();
+    source.seed = DrawReplay::seedOf(contest);
+    source.sharedFrequencies = m_state.pilots.frequencyRule().sharedFrequencies();
+    source.rules = contest.rules;
+    source.standings = standings ? &*standings : nullptr;
+    return source;
 }
 
 void PublishCommands::exportPageClicked() {

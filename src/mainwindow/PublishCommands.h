@@ -4,6 +4,8 @@
 #include "mainwindow/FileDialogService.h"
 #include "mainwindow/FormServices.h"
 #include "mainwindow/MainFormState.h"
+#include "publish/ContestOutputSource.h"
+#include "scoring/Standings.h"
 
 #include <QByteArray>
 #include <functional>
@@ -14,7 +16,8 @@ namespace rostrix {
 // HTML file for phones and the web) and the draw as CSV, of the matrix the
 // window shows, written through the program's one file writer to the file
 // the user chooses. The page carries the draw's fingerprint, as the
-// printouts do.
+// printouts do; once the contest has results, the page shows the standings
+// and round scores and the CSV the results.
 class PublishCommands {
 public:
     // contest: the contest as it stands (its history gives the seed of the
@@ -36,6 +39,11 @@ public:
     static QString savedStatus(const QString& what, const QString& file);
 
 private:
+    std::optional<Standings> standingsOf(const Contest& contest) const;
+    // The window's draw as the page and the CSV show it; standings must
+    // outlive the source.
+    ContestOutputSource sourceOf(const Contest& contest,
+                                 const std::optional<Standings>& standings) const;
     void exportFile(const FileDialogRequest& request, const QByteArray& bytes, const QString& what);
 
     MainFormState& m_state;

@@ -24,6 +24,7 @@ h3{font-size:1rem;margin:.8em 0 .3em}
 .details{color:#444;margin:0}
 .fingerprint{font-size:.8rem;color:#555;word-break:break-word}
 nav{position:sticky;top:0;background:#f3f3f3;border-bottom:1px solid #ccc;z-index:1}
+section{scroll-margin-top:5rem}
 nav div{max-width:1100px;margin:0 auto;padding:6px 12px;display:flex;gap:14px;flex-wrap:wrap}
 nav a{color:#0b4f8a;text-decoration:none;font-weight:600}
 label{display:block;font-weight:600;margin-bottom:4px}
@@ -48,6 +49,13 @@ tr.m td{border-top:0;color:#333}
 .day td:nth-child(2){white-space:nowrap}
 @media (max-width:600px){td.w,th.w{display:none}tr.m{display:table-row}}
 .note{font-size:.85rem;color:#8a4b00}
+table.f td{text-align:right;white-space:nowrap}
+table.f td.t{text-align:left;white-space:normal}
+.narrow{display:none}
+@media (max-width:600px){.narrow{display:block}
+ table.st td:nth-child(n+3):nth-last-child(n+3),table.st th:nth-child(n+3):nth-last-child(n+3){display:none}}
+details.round{margin:6px 0}
+summary{cursor:pointer;font-weight:600;padding:4px 0}
 ul.facts{padding-left:1.2em}
 footer{font-size:.8rem;color:#555;padding-bottom:16px}
 @media print{nav,#find{display:none}h2{break-after:avoid}.round{break-inside:avoid}
@@ -135,6 +143,11 @@ const char* const Script = R"js(
     render();
     document.getElementById('find').scrollIntoView();
   });
+  // Paper shows every round's scores, not only the open ones.
+  window.addEventListener('beforeprint', function () {
+    var closed = document.querySelectorAll('details:not([open])');
+    for (var i = 0; i < closed.length; i++) closed[i].setAttribute('open', '');
+  });
   fromHash();
 })();
 )js";
@@ -160,9 +173,11 @@ QString headerPart(const ContestPageInput& input) {
 }
 
 QString navPart(bool scores) {
-    QString links = QStringLiteral("<a href=\"#find\">Find a pilot</a><a href=\"#draw\">Draw</a>");
+    QString links = QStringLiteral("<a href=\"#find\">Find a pilot</a>");
     if (scores)
-        links += QStringLiteral("<a href=\"#standings\">Standings</a>");
+        links += QStringLiteral("<a href=\"#standings\">Standings</a>"
+                                "<a href=\"#round-scores\">Round scores</a>");
+    links += QStringLiteral("<a href=\"#draw\">Draw</a>");
     links += QStringLiteral("<a href=\"#rules\">Rules</a>");
     return QStringLiteral("<nav><div>") + links + QStringLiteral("</div></nav>");
 }
@@ -202,44 +217,71 @@ QString drawPart(const ContestSchedule& schedule) {
     return html + QStringLiteral("</section>");
 }
 
-QString standingsPart(const Standings& standings, const GeneratedContest& contest) {
-    const int rounds = standings.preliminaryRounds + standings.flyOffRounds;
-    QString html = QStringLiteral("<section id=\"standings\"><h2>Standings</h2>");
-    if (!standings.complete)
-        html += QStringLiteral("<p class=\"note\">Provisional: %1 results of the flown rounds "
-                               "are still missing.</p>")
-                    .arg(standings.missing.size());
-    html += QStringLiteral("<div class=\"scroll\"><table><thead><tr><th>Rank</th><th>Pilot</th>");
-    for (int round = 1; round <= rounds; ++round)
-        html += QStringLiteral("<th>%1</th>").arg(esc(ScorePrintouts::roundHeading(standings, round)));
-    html += QStringLiteral("<th>Penalty</th><th>Total</th></tr></thead><tbody>");
-    for (const PilotStanding& standing : standings.pilots) {
-        html += QStringLiteral("<tr><td class=\"n\">%1</td><td>%2</td>")
-                    .arg(standing.rank)
-                    .arg(esc(contest.pilots.value(standing.pilot).name));
-        for (int round = 1; round <= rounds; ++round)
-            html += QStringLiteral("<td class=\"n\">%1</td>")
-                        .arg(esc(ScorePrintouts::scoreText(standings, standing, round)));
-        html += QStringLiteral("<td class=\"n\">%1</td><td class=\"n\"><b>%2</b></td></tr>")
-                    .arg(QString::number(standing.penalties, 'f', 1))
-                    .arg(QString::number(standing.total, 'f', 1));
-    }
-    html += QStringLiteral("</tbody></table></div>");
-    if (!standings.teams.isEmpty()) {
-        html += QStringLiteral("<h3>Teams</h3><div class=\"scroll\"><table><thead><tr><th>Rank</th>"
-                               "<th>Team</th><th>Pilots</th><th>Total</th></tr></thead><tbody>");
-        for (const TeamStanding& team : standings.teams) {
-            QStringList names;
-            for (int pilot : team.pilots)
-                names.append(esc(contest.pilots.value(pilot).name));
-            html += QStringLiteral("<tr><td class=\"n\">%1</td><td>%2</td><td>%3</td>"
-                                   "<td class=\"n\">%4</td></tr>")
-                        .arg(team.rank)
-                        .arg(esc(team.zone), names.join(QStringLiteral(", ")))
-                        .arg(QString::number(team.total, 'f', 1));
+// A results table as the printouts lay it out, as HTML: bold cells bold,
+// the figures (column 0 and the centred cells) right-aligned, the texts
+// left-aligned. The end tags of cells and rows are left out, as HTML
+// allows, and the alignment comes from the style: a table of 150 pilots in
+// 15 rounds stays small.
+QString tableHtml(const RoundGrid& grid, const QString& tableClass = {}) {
+    QString html = QStringLiteral("<div class=\"scroll\"><table class=\"f%1\"><thead><tr>")
+                       .arg(tableClass.isEmpty() ? QString() : QLatin1Char(' ') + tableClass);
+    for (int column = 0; column < grid.columns(); ++column)
+        html += QStringLiteral("<th>") + esc(grid.text(0, column));
+    html += QStringLiteral("<tbody>");
+    for (int row = 1; row < grid.rows(); ++row) {
+        html += QStringLiteral("<tr>");
+        for (int column = 0; column < grid.columns(); ++column) {
+            const GridCell cell = grid.cell(row, column);
+            html += column == 0 || cell.centred ? QStringLiteral("<td>") : QStringLiteral("<td class=\"t\">");
+            html += cell.bold ? QStringLiteral("<b>%1</b>").arg(esc(cell.text)) : esc(cell.text);
         }
-        html += QStringLiteral("</tbody></table></div>");
     }
+    return html + QStringLiteral("</table></div>");
+}
+
+// The standings (provisional while results of flown rounds are missing,
+// with those results listed) and the teams when they are on. The round
+// columns give way on a phone; each round's scores follow round by round.
+QString standingsPart(const Standings& standings, const GeneratedContest& contest) {
+    const std::vector<ScoreTable> tables = ScorePrintouts::standings(standings, contest);
+    QString html = QStringLiteral("<section id=\"standings\"><h2>%1</h2>")
+                       .arg(esc(ScorePrintouts::standingsTitle(standings)));
+    if (!standings.complete && !standings.missing.isEmpty())
+        html += QStringLiteral("<p class=\"note\">Provisional: %1 of the flown rounds %2 still "
+                               "missing (listed below the standings).</p>")
+                    .arg(standings.missing.size() == 1
+                             ? QStringLiteral("1 result")
+                             : QStringLiteral("%1 results").arg(standings.missing.size()),
+                         standings.missing.size() == 1 ? QStringLiteral("is")
+                                                       : QStringLiteral("are"));
+    else if (!standings.complete)
+        html += QStringLiteral("<p class=\"note\">Provisional: no round is marked as flown "
+                               "yet.</p>");
+    html += QStringLiteral("<p class=\"hint narrow\">Each round's scores: find the pilot "
+                           "above, or see the round scores below.</p>");
+    // Rank, pilot, the rounds (and the preliminary total after a fly-off),
+    // penalty, total: a phone shows the first two and the last two.
+    html += tableHtml(tables.front().grid, QStringLiteral("st"));
+    for (std::size_t more = 1; more < tables.size(); ++more)
+        html += QStringLiteral("<h3 id=\"missing\">%1</h3>").arg(esc(tables[more].title)) +
+                tableHtml(tables[more].grid);
+    if (!standings.teams.isEmpty())
+        html += QStringLiteral("<h3 id=\"teams\">%1</h3>").arg(esc(ScorePrintouts::teamsTitle())) +
+                tableHtml(ScorePrintouts::teams(standings, contest).front().grid);
+    return html + QStringLiteral("</section>");
+}
+
+// Each round with a score, heat by heat; the latest round is open, the
+// others open on a tap (and all of them on paper).
+QString roundScoresPart(const Standings& standings, const GeneratedContest& contest) {
+    const std::vector<ScoreTable> rounds = ScorePrintouts::rounds(standings, contest);
+    if (rounds.empty())
+        return {};
+    QString html = QStringLiteral("<section id=\"round-scores\"><h2>Round scores</h2>");
+    for (std::size_t at = 0; at < rounds.size(); ++at)
+        html += QStringLiteral("<details class=\"round\"%1><summary>%2</summary>%3</details>")
+                    .arg(at + 1 == rounds.size() ? QStringLiteral(" open") : QString(),
+                         esc(rounds[at].title), tableHtml(rounds[at].grid));
     return html + QStringLiteral("</section>");
 }
 
@@ -326,9 +368,12 @@ QByteArray ContestPage::html(const ContestPageInput& input) {
     page += navPart(input.standings != nullptr);
     page += QStringLiteral("<main>");
     page += findPart();
-    page += drawPart(schedule);
-    if (input.standings != nullptr)
+    // Once there are results they are what most readers come for.
+    if (input.standings != nullptr) {
         page += standingsPart(*input.standings, drawn);
+        page += roundScoresPart(*input.standings, drawn);
+    }
+    page += drawPart(schedule);
     page += rulesPart(input.facts);
     page += QStringLiteral("</main><footer><p>Made with Rostrix V2.</p></footer>");
     QByteArray bytes = page.toUtf8();

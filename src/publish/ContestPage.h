@@ -27,8 +27,10 @@ struct ContestPageInput {
 // inside, no file, script or font from elsewhere), to open from a USB stick
 // or put on any web server. It shows the draw round by round, each pilot's
 // day behind a search box (part of a name, or a start number), the
-// standings and round scores once there are results, and the rules and
-// fairness figures; it reads on a 360-pixel phone as on a desktop and
+// standings once there are results (provisional while results of flown
+// rounds are missing, those listed; the teams when they are on) and every
+// scored round's scores heat by heat, as the results printouts lay them
+// out, and the rules and fairness figures; it reads on a 360-pixel phone as on a desktop and
 // prints without the search. The draw is written into the page as HTML;
 // the pilots' days are made by the page's script from the same draw,
 // carried as JSON, so the page stays small.

@@ -2,6 +2,7 @@
 
 #include "generation/GenerationDriver.h"
 #include "scoring/ResultText.h"
+#include "scoring/ScoreRounding.h"
 
 #include <QHash>
 #include <QMap>
@@ -15,8 +16,9 @@ namespace {
 
 const QString LineEnd = QStringLiteral("\r\n");
 
+// The round score as the printouts and the page show it.
 QString number(std::optional<double> value) {
-    return value ? QString::number(*value, 'f', 1) : QString();
+    return value ? ScoreRounding::text(*value) : QString();
 }
 
 // The result as entered: the raw score or the mark.

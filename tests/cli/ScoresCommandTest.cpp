@@ -1,9 +1,15 @@
 #include "cli/CliTestSupport.h"
 
+#include "contest/ContestFile.h"
+#include "contest/DrawReplay.h"
+#include "core/DrawFingerprint.h"
+#include "publish/DrawCsv.h"
+
 #include <QJsonArray>
 #include <QSet>
 #include <gtest/gtest.h>
 
+using namespace rostrix;
 using namespace rostrix::testing;
 
 namespace {
@@ -170,6 +176,9 @@ TEST(ScoresCommandTest, RefusesBadOptionsBeforeReadingAnything) {
         {{QStringLiteral("--out"), QStringLiteral("same.rxc"), QStringLiteral("--export"),
           QStringLiteral("same.rxc")},
          "same"},
+        {{QStringLiteral("--html"), QStringLiteral("same.out"), QStringLiteral("--csv"),
+          QStringLiteral("same.out")},
+         "same"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);
@@ -215,6 +224,53 @@ TEST(ScoresCommandTest, WritesTheResultsPrintoutsAsPdf) {
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QStringLiteral("PDF saved to")));
     EXPECT_TRUE(bytesOf(pdf).startsWith("%PDF"));
+}
+
+// --html and --csv write the contest page and the draw CSV as generate
+// and the window do, with the standings and each place's result once there
+// are results; the CSV still reads back as the contest's draw.
+TEST(ScoresCommandTest, WritesThePageAndTheDrawWithItsResults) {
+    ScoredCup cup;
+    ASSERT_EQ(cup.generated.exitCode, 0);
+    const QString page = cup.sandbox.path(QStringLiteral("cup.html"));
+    const QString csv = cup.sandbox.path(QStringLiteral("cup.csv"));
+    const CliRun before = cup.scores({QStringLiteral("--html"), page, QStringLiteral("--csv"), csv});
+    ASSERT_EQ(before.exitCode, 0) << before.err.toStdString();
+    EXPECT_TRUE(before.out.contains(QStringLiteral("Contest page saved to")));
+    EXPECT_TRUE(before.out.contains(QStringLiteral("Draw saved as CSV to")));
+    EXPECT_FALSE(bytesOf(page).contains("id=\"standings\"")) << "no result yet";
+    EXPECT_TRUE(bytesOf(csv).startsWith("round,heat,place,number,pilot,frequency,zone\r\n"));
+
+    const CliRun run = cup.scores({QStringLiteral("--import"), cup.results(), QStringLiteral("--teams"),
+                                   QStringLiteral("3"), QStringLiteral("--html"), page,
+                                   QStringLiteral("--csv"), csv, QStringLiteral("--json")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const Contest contest = std::get<Contest>(ContestFile::load(cup.contest));
+    const QString html = QString::fromUtf8(bytesOf(page));
+    EXPECT_TRUE(html.contains(QStringLiteral("<h2>Standings</h2>"))) << "every result is in";
+    EXPECT_TRUE(html.contains(QStringLiteral("Team Standings")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<summary>Round No. 2 Scores</summary>")));
+    EXPECT_TRUE(html.contains(DrawFingerprint::of(contest.drawn, DrawReplay::seedOf(contest)).text()));
+
+    const QStringList lines =
+        QString::fromUtf8(bytesOf(csv)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1 + 2 * 6);
+    EXPECT_EQ(lines.first(), QStringLiteral("round,heat,place,number,pilot,frequency,zone,result,penalty,score"));
+    // P004 Lee did not start in round 1; P005 Lee has 50 penalty points.
+    for (const QString& line : lines.mid(1)) {
+        const QStringList fields = line.split(QLatin1Char(','));
+        ASSERT_EQ(fields.size(), 10) << line.toStdString();
+        if (fields[0] == QStringLiteral("1") && fields[4] == QStringLiteral("P004 Lee")) {
+            EXPECT_EQ(fields.mid(7), (QStringList{QStringLiteral("DNS"), QStringLiteral("0"), QStringLiteral("0.0")}));
+        }
+        if (fields[0] == QStringLiteral("1") && fields[4] == QStringLiteral("P005 Lee")) {
+            EXPECT_EQ(fields.mid(7, 2), (QStringList{QStringLiteral("500"), QStringLiteral("50")}));
+        }
+        EXPECT_FALSE(fields[9].isEmpty()) << "every place has its round score";
+    }
+    const DrawCsvImport read = DrawCsv::read(bytesOf(csv), FrequencyRule());
+    ASSERT_TRUE(read.ok()) << read.problems.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(read.drawn, contest.drawn);
 }
 
 TEST(ScoresCommandTest, FlyOffTakesTheTiesAtTheCutAndRanksFinalistsFirst) {

@@ -1,6 +1,9 @@
 #include "FakeFileServices.h"
 #include "paper/PaperFixtures.h"
+#include "contest/ContestFile.h"
 #include "publish/DrawCsv.h"
+
+#include <QRegularExpression>
 
 namespace rostrix::testing {
 namespace {
@@ -61,6 +64,38 @@ TEST_F(PublishCommandsTest, TheExportsWriteTheWindowsDrawToTheChosenFiles) {
     const DrawCsvImport read = DrawCsv::read(readFile(QStringLiteral("cup.csv")), FrequencyRule());
     ASSERT_TRUE(read.ok()) << read.problems.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(read.drawn.pilots, state().contest.pilots);
+    EXPECT_EQ(read.drawn.matrix, state().contest.matrix);
+}
+
+// A contest opened with results: the page shows its standings and round
+// scores, the CSV each place's result, and the CSV still reads back as the
+// draw. Without results both are the draw's alone.
+TEST_F(PublishCommandsTest, TheExportsOfAContestWithResultsCarryTheStandings) {
+    loadAndGenerate();
+    EXPECT_FALSE(commands->publish().pageBytes().contains("id=\"standings\""));
+    EXPECT_FALSE(commands->publish().csvBytes().contains(",score\r\n"));
+    Contest scored = model->contest().contest();
+    for (int pilot = 0; pilot < scored.drawn.pilotCount(); ++pilot)
+        scored.scores.results[{1, pilot}] = RoundResult::points(100 + 10 * pilot);
+    ASSERT_EQ(ContestFile::save(path(QStringLiteral("scored.rxc")), scored), std::nullopt);
+    dialogs.answers = {path(QStringLiteral("scored.rxc"))};
+    ASSERT_TRUE(commands->runMenuItem(QStringLiteral("mnuFileOpenContest")));
+    ASSERT_EQ(state().contest, scored.drawn) << state().statusLine.toStdString();
+
+    const QString page = QString::fromUtf8(commands->publish().pageBytes());
+    EXPECT_TRUE(page.contains(QStringLiteral("id=\"standings\"")));
+    EXPECT_TRUE(page.contains(QStringLiteral("<summary>Round No. 1 Scores</summary>")));
+    const QByteArray csv = commands->publish().csvBytes();
+    EXPECT_TRUE(csv.startsWith(DrawCsv::columns(state().contest.hasTimekeepers(), true)
+                                   .join(QLatin1Char(','))
+                                   .toUtf8()));
+    // The last pilot has the best raw score of the first round: 1000 in his heat.
+    const QString best = state().contest.pilots.last().name;
+    EXPECT_TRUE(QString::fromUtf8(csv).contains(QRegularExpression(
+        QStringLiteral("\\r\\n1,\\d+,\\d+,\\d+,%1,[^\\r]*,1000\\.0\\r\\n").arg(QRegularExpression::escape(best)))))
+        << csv.toStdString();
+    const DrawCsvImport read = DrawCsv::read(csv, FrequencyRule());
+    ASSERT_TRUE(read.ok()) << read.problems.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(read.drawn.matrix, state().contest.matrix);
 }
 

@@ -1,6 +1,8 @@
 #include "publish/ContestPage.h"
 
 #include "paper/PaperFixtures.h"
+#include "scoring/ScoreRounding.h"
+#include "scoring/ScoredContest.h"
 
 #include <QDir>
 #include <QFile>
@@ -173,6 +175,138 @@ TEST_F(ContestPageBrowserTest, ScreenshotsOfAPhoneAndADesktop) {
         EXPECT_EQ(number(20), height);
         // Kept for a look by hand when ROSTRIX_SCREENSHOTS names a folder.
         const QString keep = qEnvironmentVariable("ROSTRIX_SCREENSHOTS");
+        if (!keep.isEmpty()) {
+            const QString kept = QDir(keep).filePath(QFileInfo(shot).fileName());
+            QFile::remove(kept);
+            QFile::copy(shot, kept);
+        }
+    }
+}
+
+// Where the page's parts sit in the browser's layout, written by a probe
+// script at the end of the page into the data-probe attribute of the page
+// that frames it: the page's window width, its width, the standings
+// table's right edge and whether its first round column is shown.
+const char* const LayoutProbe =
+    "<script>(function(){var t=document.querySelector('table.st');"
+    "var round=t.querySelectorAll('th')[2];"
+    "parent.document.body.setAttribute('data-probe',[innerWidth,"
+    "document.documentElement.scrollWidth,Math.ceil(t.getBoundingClientRect().right),"
+    "getComputedStyle(round).display].join(','));})();</script>";
+
+// The page with the probe, in a frame of the given width: headless
+// Chromium makes no window narrower than 500 pixels, a frame can be as
+// narrow as a phone.
+QByteArray framed(const QByteArray& page, int width) {
+    QByteArray probed = page;
+    probed.replace("</body>", QByteArray(LayoutProbe) + "</body>");
+    probed.replace("&", "&amp;").replace("\"", "&quot;");
+    return "<!DOCTYPE html><html><body style=\"margin:0\"><iframe style=\"border:0\" width=\"" +
+           QByteArray::number(width) + "\" height=\"740\" srcdoc=\"" + probed +
+           "\"></iframe></body></html>";
+}
+
+// Once there are results: the standings (provisional, with the missing
+// result listed), the teams and the round scores are on the page; a phone
+// shows rank, pilot, penalty and total without the page growing wider
+// than the phone, a desktop every round; the pilot's day shows his scores.
+TEST_F(ContestPageBrowserTest, TheStandingsReadOnAPhoneAndADesktop) {
+    const QStringList zones{QStringLiteral("North"), QStringLiteral("South"), QStringLiteral("East")};
+    for (int pilot = 0; pilot < m_contest.pilotCount(); ++pilot)
+        m_contest.pilots[pilot].zone = zones[pilot % 3];
+    ContestScores scores;
+    scores.settings.teams = true;
+    scores.settings.teamSize = 2;
+    for (int round = 1; round <= 2; ++round)
+        for (int pilot = 0; pilot < m_contest.pilotCount(); ++pilot)
+            if (round == 1 || pilot != 7)
+                scores.results[{round, pilot}] = RoundResult::points(300 + (pilot * 37 + round * 11) % 500);
+    const QList<bool> withdrawn(m_contest.pilotCount(), false);
+    const Standings standings = Standings::of(ScoredContest{m_contest, withdrawn, 2, scores});
+    ASSERT_FALSE(standings.complete);
+    ContestPageInput input;
+    input.info.name = QStringLiteral("Spring Cup");
+    input.drawn = &m_contest;
+    input.standings = &standings;
+    const QByteArray html = ContestPage::html(input);
+    const auto written = [&](const QString& name, const QByteArray& bytes) {
+        const QString path = m_folder.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
+    };
+    const QString pageUrl = written(QStringLiteral("scored.html"), html);
+
+    struct Width {
+        int width;
+        const char* roundColumn; // how the first round column shows
+    };
+    for (const Width& window : {Width{360, "none"}, Width{1280, "table-cell"}}) {
+        const BrowserRun run = browse(
+            written(QStringLiteral("framed%1.html").arg(window.width), framed(html, window.width)),
+            {QStringLiteral("--dump-dom"), QStringLiteral("--hide-scrollbars"),
+             QStringLiteral("--window-size=%1,800").arg(window.width + 40)},
+            profile(QStringLiteral("scored%1").arg(window.width)));
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(consoleLines(run.err), QStringList()) << run.err.toStdString();
+        const QRegularExpressionMatch probe =
+            QRegularExpression(QStringLiteral("data-probe=\"(\\d+),(\\d+),(\\d+),([a-z-]+)\""))
+                .match(run.out);
+        ASSERT_TRUE(probe.hasMatch()) << run.out.left(2000).toStdString();
+        ASSERT_EQ(probe.captured(1).toInt(), window.width) << "the window is the phone's width";
+        EXPECT_LE(probe.captured(2).toInt(), window.width) << "the page is no wider than the window";
+        EXPECT_LE(probe.captured(3).toInt(), window.width) << "the standings fit without scrolling";
+        EXPECT_EQ(probe.captured(4).toStdString(), window.roundColumn);
+    }
+    {
+        const BrowserRun run = browse(pageUrl, {QStringLiteral("--dump-dom")}, profile(QStringLiteral("scored")));
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(consoleLines(run.err), QStringList()) << run.err.toStdString();
+        const QString part = run.out.section(QStringLiteral("id=\"standings\""), 1)
+                                 .section(QStringLiteral("id=\"draw\""), 0, 0);
+        EXPECT_TRUE(part.contains(QStringLiteral("Standings (provisional)")));
+        EXPECT_TRUE(part.contains(QStringLiteral("1 result of the flown rounds is still missing")));
+        // The standings' rows in rank order: the leader first, the pilot
+        // without a result in round 2 further down with "?" for it.
+        const QString table = part.section(QStringLiteral("<tbody>"), 1).section(QStringLiteral("</tbody>"), 0, 0);
+        const QString leader = m_contest.pilots[standings.pilots.first().pilot].name;
+        EXPECT_TRUE(table.startsWith(QStringLiteral("<tr><td>1</td><td class=\"t\">") + leader))
+            << table.left(300).toStdString();
+        EXPECT_TRUE(table.contains(m_contest.pilots[7].name + QStringLiteral("</td><td>")));
+        const QString missing = part.section(QStringLiteral("Missing Results"), 1).section(QStringLiteral("</table>"), 0, 0);
+        EXPECT_TRUE(missing.contains(QStringLiteral("<td>R2</td><td class=\"t\">") + m_contest.pilots[7].name))
+            << missing.toStdString();
+        EXPECT_TRUE(part.contains(QStringLiteral("Team Standings")));
+        for (const QString& zone : zones)
+            EXPECT_TRUE(part.contains(QStringLiteral("<td class=\"t\">") + zone + QStringLiteral("</td>"))) << zone.toStdString();
+        EXPECT_EQ(part.count(QStringLiteral("<details")), 2) << "a table for each round with scores";
+        EXPECT_TRUE(part.contains(QStringLiteral("<details class=\"round\" open=\"\"><summary>Round No. 2 Scores")));
+    }
+
+    // The pilot's day, found by name, has his round scores.
+    const PilotStanding* first = standings.standingOf(0);
+    ASSERT_NE(first, nullptr);
+    const BrowserRun day = browse(pageUrl + QStringLiteral("#pilot=") + m_contest.pilots[0].name,
+                                  {QStringLiteral("--dump-dom")}, profile(QStringLiteral("day")));
+    EXPECT_EQ(consoleLines(day.err), QStringList()) << day.err.toStdString();
+    const QString shown = day.out.section(QStringLiteral("id=\"pilot-day\""), 1).section(QStringLiteral("</section>"), 0, 0);
+    EXPECT_TRUE(shown.contains(QStringLiteral("<th>Score</th>"))) << shown.toStdString();
+    for (int round = 1; round <= 2; ++round)
+        EXPECT_TRUE(shown.contains(QStringLiteral("<td class=\"n\">") +
+                                   ScoreRounding::text(*first->scores[round - 1]) + QStringLiteral("</td>")))
+            << "round " << round;
+
+    // Pictures of the scored page, kept for a look when asked.
+    const QString keep = qEnvironmentVariable("ROSTRIX_SCREENSHOTS");
+    for (const auto& [width, height] : {std::pair{360, 740}, std::pair{1280, 800}}) {
+        const QString shot = m_folder.filePath(QStringLiteral("scored-%1x%2.png").arg(width).arg(height));
+        const BrowserRun run = browse(pageUrl, {QStringLiteral("--hide-scrollbars"), QStringLiteral("--screenshot=") + shot,
+                                       QStringLiteral("--window-size=%1,%2").arg(width).arg(height)},
+                                      profile(QStringLiteral("scoredshot%1").arg(width)));
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(consoleLines(run.err), QStringList()) << run.err.toStdString();
+        ASSERT_TRUE(QFile::exists(shot)) << run.err.toStdString();
         if (!keep.isEmpty()) {
             const QString kept = QDir(keep).filePath(QFileInfo(shot).fileName());
             QFile::remove(kept);
