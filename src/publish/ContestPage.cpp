@@ -16,7 +16,7 @@ const char* const Style = R"css(
 *{box-sizing:border-box}
 body{margin:0;font-family:system-ui,-apple-system,"Segoe UI",Roboto,"DejaVu Sans",sans-serif;
  color:#1b1b1b;background:#fff;line-height:1.4}
-header,main,footer{max-width:1100px;margin:0 auto;padding:0 12px}
+header,main,footer{max-width:1240px;margin:0 auto;padding:0 12px}
 header{padding-top:12px}
 h1{font-size:1.5rem;margin:.2em 0}
 h2{font-size:1.2rem;margin:1.2em 0 .4em;border-bottom:2px solid #333}
@@ -25,7 +25,7 @@ h3{font-size:1rem;margin:.8em 0 .3em}
 .fingerprint{font-size:.8rem;color:#555;word-break:break-word}
 nav{position:sticky;top:0;background:#f3f3f3;border-bottom:1px solid #ccc;z-index:1}
 section{scroll-margin-top:5rem}
-nav div{max-width:1100px;margin:0 auto;padding:6px 12px;display:flex;gap:14px;flex-wrap:wrap}
+nav div{max-width:1240px;margin:0 auto;padding:6px 12px;display:flex;gap:14px;flex-wrap:wrap}
 nav a{color:#0b4f8a;text-decoration:none;font-weight:600}
 label{display:block;font-weight:600;margin-bottom:4px}
 input[type=search]{width:100%;max-width:420px;font-size:1rem;padding:8px;border:1px solid #888;
@@ -50,7 +50,9 @@ tr.m td{border-top:0;color:#333}
 @media (max-width:600px){td.w,th.w{display:none}tr.m{display:table-row}}
 .note{font-size:.85rem;color:#8a4b00}
 table.f td{text-align:right;white-space:nowrap}
-table.f td.t{text-align:left;white-space:normal}
+table.f td.t{text-align:left;white-space:normal;overflow-wrap:anywhere}
+table.st{font-size:.8rem}
+table.st th,table.st td{padding:3px 4px}
 .narrow{display:none}
 @media (max-width:600px){.narrow{display:block}
  table.st td:nth-child(n+3):nth-last-child(n+3),table.st th:nth-child(n+3):nth-last-child(n+3){display:none}}

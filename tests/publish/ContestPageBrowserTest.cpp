@@ -214,6 +214,8 @@ TEST_F(ContestPageBrowserTest, TheStandingsReadOnAPhoneAndADesktop) {
     const QStringList zones{QStringLiteral("North"), QStringLiteral("South"), QStringLiteral("East")};
     for (int pilot = 0; pilot < m_contest.pilotCount(); ++pilot)
         m_contest.pilots[pilot].zone = zones[pilot % 3];
+    // A name of 40 letters without a space must not widen the phone's table.
+    m_contest.pilots[1].name = QStringLiteral("Wolfeschlegelsteinhausenbergerdorffvoral");
     ContestScores scores;
     scores.settings.teams = true;
     scores.settings.teamSize = 2;
