@@ -418,6 +418,25 @@ bool ContestCommands::takeBalanced(const GeneratedContest& from, const ContestMa
     return true;
 }
 
+bool ContestCommands::changeScores(const QString& what, const ContestScores& scores) {
+    follow();
+    if (!m_record.drawn.hasMatrix() || scores == m_record.scores)
+        return false;
+    m_history.record(what, m_record);
+    m_record.scores = scores;
+    updateMenus();
+    return true;
+}
+
+std::optional<Standings> ContestCommands::standings() {
+    follow();
+    const ContestScores& scores = m_record.scores;
+    if (!m_record.drawn.hasMatrix() || (scores.results.empty() && scores.flyOff.results.empty()))
+        return std::nullopt;
+    return Standings::of(
+        ScoredContest{m_record.drawn, m_record.withdrawn, m_record.flownRounds, scores});
+}
+
 bool ContestCommands::undoClicked() {
     follow();
     const QString what = m_history.undoName();

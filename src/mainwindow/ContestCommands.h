@@ -12,6 +12,7 @@
 #include "mainwindow/OpenedFileGuard.h"
 #include "mainwindow/ParameterFields.h"
 #include "mainwindow/RosterEditor.h"
+#include "scoring/Standings.h"
 
 #include <atomic>
 #include <functional>
@@ -109,6 +110,20 @@ public:
 
     bool undoClicked();
     bool redoClicked();
+
+    // The contest's record as it stands (a matrix made meanwhile taken as a
+    // new contest first): what the score windows read.
+    const Contest& record() {
+        follow();
+        return m_record;
+    }
+    // Takes new scores as a change Undo takes back ("Undo Score"); false
+    // when they are the scores the contest has. The round grids and cards
+    // stay as they are: scores do not change them.
+    bool changeScores(const QString& what, const ContestScores& scores);
+    // The standings of the contest's results for the printouts and the
+    // workbook; nothing while no result is entered.
+    std::optional<Standings> standings();
 
     // The contest as it stands, texts and roster as the window shows them;
     // redrawDue is set when the roster changed after rounds were flown.

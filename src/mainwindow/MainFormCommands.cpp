@@ -11,7 +11,7 @@ namespace rostrix {
 
 namespace {
 
-std::unique_ptr<SpreadsheetExport> builtInUnless(SpreadsheetExport* exporter,
+std::unique_ptr<BuiltInSpreadsheetExport> builtInUnless(SpreadsheetExport* exporter,
                                                  MainFormModel& model) {
     if (exporter != nullptr)
         return nullptr;
@@ -51,6 +51,9 @@ MainFormCommands::MainFormCommands(MainFormModel& model, QString configurationPa
     model.addLoadStep([this] { loadConfigurationAndReadMe(); });
     m_paper.setWithdrawnSource([this] { return m_model.contest().withdrawn(); });
     m_paper.setFingerprintSource([this] { return m_publish.fingerprint(); });
+    m_paper.setStandingsSource([this] { return m_model.contest().standings(); });
+    if (m_builtInExport)
+        m_builtInExport->setStandingsSource([this] { return m_model.contest().standings(); });
 }
 
 void MainFormCommands::loadConfigurationAndReadMe() {

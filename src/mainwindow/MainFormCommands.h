@@ -89,7 +89,7 @@ private:
     PrintCommand m_print;
     PaperCommands m_paper;
     PublishCommands m_publish;
-    std::unique_ptr<SpreadsheetExport> m_builtInExport;
+    std::unique_ptr<BuiltInSpreadsheetExport> m_builtInExport;
     ExcelCommand m_excel;
     RecentFilesCommand m_recent;
     ExcelProgressView* m_excelView = nullptr;

@@ -46,6 +46,7 @@ QList<MenuItem> buildItems() {
     const char16_t* file = u"mnuFile";
     const char16_t* edit = u"mnuEdit";
     const char16_t* view = u"mnuView";
+    const char16_t* scores = u"mnuScores";
     const char16_t* help = u"mnuHelp";
     return {
         menu(file, u"&File"),
@@ -98,6 +99,14 @@ QList<MenuItem> buildItems() {
         checkable(entry(view, u"mnuWideLayout", u"Wide Layout"), false),
         separator(view, u"mnuViewBar2"),
         entry(view, u"mnuViewOptions", u"&Options...", u"F3"),
+
+        // The results of the contest: enabled once there is a draw.
+        menu(scores, u"Sc&ores"),
+        disabled(entry(scores, u"mnuScoresEntry", u"&Enter Scores", u"F6")),
+        disabled(entry(scores, u"mnuScoresStandings", u"S&tandings", u"F7")),
+        separator(scores, u"mnuScoresBar0"),
+        disabled(entry(scores, u"mnuScoresSettings", u"Scoring &Settings…")),
+        disabled(entry(scores, u"mnuScoresFlyOff", u"&Fly-off…")),
 
         menu(help, u"&Help"),
         entry(help, u"mnuHelpManual", u"&Manual", u"F1"),

@@ -49,6 +49,9 @@ PaperSource PaperCommands::source() const {
     m_grids = PaperCatalog::roundGrids(m_state.contest);
     source.grids = &m_grids;
     source.selectedRound = m_state.tbsMain.selected;
+    m_standings = m_standingsSource ? m_standingsSource() : std::nullopt;
+    if (m_standings)
+        source.standings = &*m_standings;
     if (m_state.contest.hasMatrix()) {
         // The same figures as the window's report: the pilots still on the
         // roster, the shared frequencies and the zone mode in force.

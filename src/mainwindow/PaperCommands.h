@@ -31,6 +31,12 @@ public:
         m_fingerprint = std::move(source);
     }
 
+    // The standings of the contest's results, for the results printouts;
+    // nothing while there are no results.
+    void setStandingsSource(std::function<std::optional<Standings>()> source) {
+        m_standingsSource = std::move(source);
+    }
+
     void printPreviewClicked();
     void exportPdfClicked();
     void pageSetupClicked();
@@ -65,6 +71,9 @@ private:
     PaperService* m_service = nullptr;
     std::function<QList<bool>()> m_withdrawn;
     std::function<QString()> m_fingerprint;
+    std::function<std::optional<Standings>()> m_standingsSource;
+    // The standings as last worked out for a printout.
+    mutable std::optional<Standings> m_standings;
     // The rounds of the last generation, refilled for every printout.
     mutable std::vector<RoundGrid> m_grids;
 };

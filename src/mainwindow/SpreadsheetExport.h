@@ -7,6 +7,8 @@
 #include "excel/ExportProgress.h"
 
 #include <QString>
+#include <functional>
+#include <optional>
 
 namespace rostrix {
 
@@ -28,6 +30,12 @@ public:
     BuiltInSpreadsheetExport(MessageBoxService& messages, StatusSink& status)
         : m_messages(messages), m_status(status) {}
 
+    // The standings the score sheet is filled with; nothing leaves it for
+    // typing.
+    void setStandingsSource(std::function<std::optional<Standings>()> source) {
+        m_standingsSource = std::move(source);
+    }
+
     bool available() const override { return true; }
     ExportResult exportWorkbook(const GeneratedContest& contest, const ContestInfo& info,
                                 const ExportChoices& choices, const QString& programFolder,
@@ -35,12 +43,17 @@ public:
                                 const ExportProgressCallback& progress) override {
         ExcelExporter exporter(m_messages, m_status);
         exporter.setProgressCallback(progress);
+        const std::optional<Standings> standings =
+            m_standingsSource ? m_standingsSource() : std::nullopt;
+        if (standings)
+            exporter.setStandings(&*standings);
         return exporter.exportWorkbook(contest, info, choices, programFolder, fileName);
     }
 
 private:
     MessageBoxService& m_messages;
     StatusSink& m_status;
+    std::function<std::optional<Standings>()> m_standingsSource;
 };
 
 } // namespace rostrix

@@ -265,7 +265,13 @@ std::optional<QString> ScoreEntryModel::enter(int row, int column, const QString
     const RoundResult& next = std::get<RoundResult>(result);
     ContestScores scores = m_document.scores();
     ResultTable& results = isFlyOffRound() ? scores.flyOff.results : scores.results;
-    if (isBlank(next) && (!exists || text.trimmed().isEmpty()))
+    // A typed value is a result even when it scores nothing (a flight of 0
+    // points is not a missing result). Clearing the score leaves no result
+    // when nothing else is left in it; clearing only the penalty keeps the
+    // score it belongs to.
+    const bool cleared = text.trimmed().isEmpty();
+    const bool scoreCleared = cleared && heads[column].part != EntryColumn::Part::Penalty;
+    if (isBlank(next) && (scoreCleared || (cleared && !exists)))
         results.erase(key);
     else
         results[key] = next;
@@ -278,14 +284,10 @@ std::optional<std::pair<int, int>> ScoreEntryModel::next(int row, int column) co
     const qsizetype rowCount = rows().size();
     if (column < 0 || column >= heads.size())
         return std::nullopt;
-    if (heads[column].part == EntryColumn::Part::Penalty) {
-        if (row + 1 < rowCount)
-            return std::make_pair(row + 1, column);
-        return std::nullopt;
-    }
-    for (int later = column + 1; later < heads.size(); ++later)
-        if (heads[later].editable() && heads[later].part != EntryColumn::Part::Penalty)
-            return std::make_pair(row, later);
+    if (heads[column].part != EntryColumn::Part::Penalty)
+        for (int later = column + 1; later < heads.size(); ++later)
+            if (heads[later].editable() && heads[later].part != EntryColumn::Part::Penalty)
+                return std::make_pair(row, later);
     if (row + 1 < rowCount)
         return std::make_pair(row + 1, firstEntryColumn());
     return std::nullopt;

@@ -68,7 +68,8 @@ public:
 
     // Where Enter goes from a cell: along the row's parts of a flight, then
     // to the next pilot's first one; from the penalty to the next pilot's
-    // penalty. Nothing after the last pilot.
+    // first one too, so what is typed next is his score, never a penalty
+    // taken for one. Nothing after the last pilot.
     std::optional<std::pair<int, int>> next(int row, int column) const;
 
     // "12 of 16 results", "All 16 results are in".

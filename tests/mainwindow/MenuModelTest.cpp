@@ -49,6 +49,10 @@ TEST(MenuModelTest, CommandItemsHaveTheirCaptionsShortcutsAndInitialStates) {
         {u"mnuViewBalance", u"mnuView", u"Ba&lance Draw", u"", false, true, false},
         {u"mnuWideLayout", u"mnuView", u"Wide Layout", u"", true, true, false},
         {u"mnuViewOptions", u"mnuView", u"&Options...", u"F3", true, true, false},
+        {u"mnuScoresEntry", u"mnuScores", u"&Enter Scores", u"F6", false, true, false},
+        {u"mnuScoresStandings", u"mnuScores", u"S&tandings", u"F7", false, true, false},
+        {u"mnuScoresSettings", u"mnuScores", u"Scoring &Settings…", u"", false, true, false},
+        {u"mnuScoresFlyOff", u"mnuScores", u"&Fly-off…", u"", false, true, false},
         {u"mnuHelpManual", u"mnuHelp", u"&Manual", u"F1", true, true, false},
         {u"mnuHelpTipOfTheDay", u"mnuHelp", u"Show Tip Of the Day", u"", true, true, false},
         {u"mnuHelpAbout", u"mnuHelp", u"&About ", u"", true, true, false},
@@ -69,7 +73,8 @@ TEST(MenuModelTest, CommandItemsHaveTheirCaptionsShortcutsAndInitialStates) {
 
 TEST(MenuModelTest, MenusHoldTheirItemsAndSeparatorsInOrder) {
     const QList<QString> menus = {QStringLiteral("mnuFile"), QStringLiteral("mnuEdit"),
-                                  QStringLiteral("mnuView"), QStringLiteral("mnuHelp")};
+                                  QStringLiteral("mnuView"), QStringLiteral("mnuScores"),
+                                  QStringLiteral("mnuHelp")};
     EXPECT_EQ(MenuModel::topLevelMenus(), menus);
 
     auto namesOf = [](const QString& menu) {

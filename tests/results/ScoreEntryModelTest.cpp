@@ -85,6 +85,31 @@ TEST(ScoreEntry, EveryValueTakenIsAChangeAndTheHeatsScoresFollow) {
     EXPECT_EQ(document.changeNames.size(), 5);
 }
 
+TEST(ScoreEntry, AScoreOfNothingIsAResultAndOnlyClearingTheScoreTakesItAway) {
+    FakeScoreDocument document = fourPilots();
+    ScoreEntryModel model(document);
+    const int raw = columnOf(model, QStringLiteral("Raw"));
+    const int score = columnOf(model, QStringLiteral("Score"));
+    const int penalty = columnOf(model, QStringLiteral("Penalty"));
+
+    // Both pilots of the heat score 0: both are in, the heat's scores are 0.
+    EXPECT_EQ(model.enter(0, raw, QStringLiteral("0")), std::nullopt);
+    EXPECT_EQ(model.enter(1, raw, QStringLiteral("0.0")), std::nullopt);
+    EXPECT_EQ(document.current.results.at({1, 2}), RoundResult::points(0));
+    EXPECT_EQ(model.text(0, raw), QStringLiteral("0"));
+    EXPECT_EQ(model.text(0, score), QStringLiteral("0.0"));
+    EXPECT_EQ(model.progressText(), QStringLiteral("2 of 4 results are in."));
+
+    // A penalty typed and cleared again leaves the 0 where it was.
+    EXPECT_EQ(model.enter(0, penalty, QStringLiteral("50")), std::nullopt);
+    EXPECT_EQ(model.enter(0, penalty, QString()), std::nullopt);
+    EXPECT_EQ(document.current.results.at({1, 2}), RoundResult::points(0));
+    // Clearing the score takes the result away.
+    EXPECT_EQ(model.enter(0, raw, QString()), std::nullopt);
+    EXPECT_FALSE(document.current.results.contains({1, 2}));
+    EXPECT_EQ(model.progressText(), QStringLiteral("1 of 4 results are in."));
+}
+
 TEST(ScoreEntry, RefusesWhatCannotBeWithTheReasonAndChangesNothing) {
     FakeScoreDocument document(2, {{{0, 1}}});
     document.current.settings.scoringClass = ClassPresets::f5j();
@@ -150,11 +175,12 @@ TEST(ScoreEntry, EnterGoesAlongAFlightsPartsThenToTheNextPilot) {
     EXPECT_EQ(model.next(0, time), Cell({0, landing}));
     EXPECT_EQ(model.next(0, landing), Cell({0, height}));
     EXPECT_EQ(model.next(0, height), Cell({1, time}));
-    EXPECT_EQ(model.next(1, penalty), Cell({2, penalty}));
+    EXPECT_EQ(model.next(1, penalty), Cell({2, time})); // the next pilot's score, not his penalty
     EXPECT_EQ(model.next(2, height), std::nullopt);
 
     document.current.settings.scoringClass = ClassPresets::points();
     EXPECT_EQ(model.next(0, 0), Cell({1, 0}));
+    EXPECT_EQ(model.next(0, 1), Cell({1, 0})); // from the penalty to the next score
 }
 
 TEST(ScoreEntry, FlyOffRoundsFollowThePreliminaryOnes) {

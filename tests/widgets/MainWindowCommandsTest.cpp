@@ -60,7 +60,8 @@ TEST_F(MainWindowCommandsTest, EveryMenuItemHasItsCaptionShortcutAndInitialState
     for (QAction* top : window->menuBar()->actions())
         menus.append(top->text());
     EXPECT_EQ(menus, (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"),
-                                  QStringLiteral("&View"), QStringLiteral("&Help")}));
+                                  QStringLiteral("&View"), QStringLiteral("Sc&ores"),
+                                  QStringLiteral("&Help")}));
 }
 
 TEST_F(MainWindowCommandsTest, ToolbarHasItsButtonsInOrderWithHints) {

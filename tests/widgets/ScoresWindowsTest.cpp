@@ -86,15 +86,27 @@ TEST_F(ScoresViewTest, AValueThatCannotBeIsRefusedOnTheSpotWithTheReason) {
     EXPECT_EQ(table->currentRow(), 1);
 }
 
-TEST_F(ScoresViewTest, TheRoundPickerShowsAnotherRound) {
+TEST_F(ScoresViewTest, AnotherRoundPickedIsTypedIntoFromItsFirstPilot) {
+    // The first round filled to its last pilot leaves the cursor there.
+    view->startEntry();
+    for (const char* score : {"700", "800", "900"})
+        typeAndEnter(QString::fromLatin1(score));
+    auto* table = find<QTableWidget>(QStringLiteral("grdScores"));
+    EXPECT_EQ(table->currentRow(), 2);
+
     auto* rounds = find<QComboBox>(QStringLiteral("comboScoresRound"));
     ASSERT_EQ(rounds->count(), 2);
     rounds->setCurrentIndex(1);
-    auto* table = find<QTableWidget>(QStringLiteral("grdScores"));
     EXPECT_EQ(table->item(0, 1)->text(), QStringLiteral("[F02] Pilot 2"));
-    view->startEntry();
-    typeAndEnter(QStringLiteral("5"));
+    // Typing into the table without a click goes to the new round's first pilot.
+    table->setFocus();
+    QTest::keyClicks(table, QStringLiteral("5"));
+    QLineEdit* line = editor();
+    ASSERT_NE(line, nullptr);
+    QTest::keyClick(line, Qt::Key_Return);
+    QCoreApplication::processEvents();
     EXPECT_EQ(document.current.results.at({2, 2}), RoundResult::points(5));
+    EXPECT_FALSE(document.current.results.contains({2, 0}));
 }
 
 TEST(StandingsViewTest, StrikesTheDiscardedScoreAndShowsTheTeams) {

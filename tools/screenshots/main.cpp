@@ -8,9 +8,14 @@
 #include "mainwindow/widgets/MainWindow.h"
 #include "mainwindow/widgets/MainWindowCommands.h"
 #include "mainwindow/widgets/ProgramStart.h"
+#include "mainwindow/widgets/ResultsControls.h"
+#include "results/widgets/ScoresView.h"
 #include "ui/widgets/ProgramIcons.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QTabWidget>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -66,6 +71,56 @@ void typeInto(QLineEdit* edit, const QString& text) {
     edit->setFocus();
     edit->selectAll();
     QTest::keyClicks(edit, text);
+}
+
+// Types a result into the open score editor of the results window and
+// presses Enter, as the director does: the next pilot's editor opens. (On a
+// virtual X server without a window manager the results window is not the
+// active one, so the editor is found by its name rather than by focus.)
+void typeResult(const QWidget& results, const QString& text) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QLineEdit* editor : results.findChildren<QLineEdit*>(QStringLiteral("txtScoreEntry")))
+        if (editor->isVisible()) {
+            QTest::keyClicks(editor, text);
+            QTest::keyClick(editor, Qt::Key_Return);
+            settle(40);
+            return;
+        }
+}
+
+// A made-up result for a pilot in a round: mostly scores, now and then a
+// pilot who did not start.
+QString resultFor(int round, int row) {
+    const int spread = (row * 37 + round * 53) % 100;
+    if (spread == 7 || spread == 61)
+        return QStringLiteral("DNS");
+    return QString::number(520 + (row * 131 + round * 29) % 480);
+}
+
+// Every round's results typed in, round by round; the Scores tab is left on
+// round 1 and the results window on the standings.
+bool scoreTheContest(rostrix::MainWindowCommands& commands, const QDir& output) {
+    commands.menuAction(QStringLiteral("mnuScoresEntry"))->trigger();
+    rostrix::ResultsControls& results = commands.resultsControls();
+    QWidget* window = results.resultsWindow();
+    window->move(40, 40);
+    window->resize(720, 660);
+    auto* rounds = window->findChild<QComboBox*>(QStringLiteral("comboScoresRound"));
+    const int count = rounds->count();
+    bool ok = true;
+    for (int round = count; round >= 1; --round) {
+        rounds->setCurrentIndex(round - 1);
+        results.scoresView()->startEntry();
+        settle(100);
+        for (int row = 0; row < results.entry().rows().size(); ++row)
+            typeResult(*window, resultFor(round, row));
+        if (round == 1)
+            ok &= grab(*window, output.filePath(QStringLiteral("13-scores.png")));
+    }
+    commands.menuAction(QStringLiteral("mnuScoresStandings"))->trigger();
+    ok &= grab(*window, output.filePath(QStringLiteral("14-standings.png")));
+    window->hide();
+    return ok;
 }
 
 } // namespace
@@ -163,6 +218,8 @@ int main(int argc, char* argv[]) {
     QTabBar* tabs = window.widgets().tbsMain;
     tabs->setCurrentIndex(tabs->count() - 1);
     ok &= grab(window, output.filePath(QStringLiteral("09-meetings.png")));
+
+    ok &= scoreTheContest(commands, output);
 
     // The wide layout over the whole screen (a virtual X server has no
     // window manager to maximise the window, so it is sized to the screen).

@@ -3,6 +3,7 @@
 #include "display/WideLayoutModel.h"
 #include "mainwindow/ToolbarModel.h"
 #include "mainwindow/widgets/DrawControls.h"
+#include "mainwindow/widgets/ResultsControls.h"
 #include "mainwindow/widgets/FormWidgets.h"
 #include "mainwindow/widgets/MainMenuBuilder.h"
 #include "mainwindow/widgets/MainToolBar.h"
@@ -87,6 +88,7 @@ MainWindowCommands::MainWindowCommands(MainWindow& window, const QString& config
         edit->installEventFilter(this);
     window.addRefreshHook([this] { showState(); });
     m_drawControls = new DrawControls(window, *this);
+    m_resultsControls = new ResultsControls(window, *this);
 }
 
 MainWindowCommands::~MainWindowCommands() = default;

@@ -25,6 +25,7 @@ namespace rostrix {
 class DrawControls;
 class MainToolBar;
 class MainWindow;
+class ResultsControls;
 
 // Attaches the menu bar, the toolbar, the status bar's date and time
 // panels, the file, view and exit commands and the workbook export to a
@@ -46,6 +47,8 @@ public:
     ProgramWindows& programWindows() { return *m_programWindows; }
     // Balance, Draw Fairness and the Meetings tab.
     DrawControls& drawControls() { return *m_drawControls; }
+    // The Scores menu: score entry, standings, scoring settings, fly-off.
+    ResultsControls& resultsControls() { return *m_resultsControls; }
     QLabel* datePanel() const { return m_datePanel; }
     QLabel* timePanel() const { return m_timePanel; }
 
@@ -85,6 +88,7 @@ private:
     QMap<QString, QAction*> m_actions;
     MainToolBar* m_toolBar = nullptr;
     DrawControls* m_drawControls = nullptr;
+    ResultsControls* m_resultsControls = nullptr;
     QLabel* m_datePanel = nullptr;
     QLabel* m_timePanel = nullptr;
     QTimer* m_clockTimer = nullptr;

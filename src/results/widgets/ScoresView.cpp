@@ -62,6 +62,12 @@ ScoresView::ScoresView(ScoreEntryModel& model, QWidget* parent) : QWidget(parent
             return;
         m_model.selectRound(index + 1);
         fillTable();
+        // Another round starts at its first pilot, whatever cell the last
+        // round was left on: typing after Tab goes there.
+        if (m_table->rowCount() > 0) {
+            m_table->setCurrentCell(0, LeadingColumns + m_model.firstEntryColumn());
+            m_table->scrollToTop();
+        }
     });
     refresh();
 }
