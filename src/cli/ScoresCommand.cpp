@@ -1,5 +1,6 @@
 #include "cli/ScoresCommand.h"
 
+#include "cli/BatchMessages.h"
 #include "cli/CommandSettings.h"
 #include "cli/ContestOutputs.h"
 #include "cli/ContestWriteBack.h"
@@ -10,7 +11,9 @@
 #include "contest/DrawFairness.h"
 #include "contest/DrawReplay.h"
 #include "core/DrawFingerprint.h"
+#include "core/MessageLog.h"
 #include "core/TextFile.h"
+#include "excel/ExcelExporter.h"
 #include "paper/PageFrame.h"
 #include "paper/PaperCatalog.h"
 #include "paper/PaperSetupStore.h"
@@ -66,7 +69,7 @@ ScoringSettings ScoresCommand::settingsFor(const ScoresOptions& options,
     return settings;
 }
 
-std::optional<QString> ScoresCommand::fileClash(const ScoresOptions& options) {
+std::optional<QString> ScoresCommand::fileClash(const ScoresOptions& options) const {
     RunFiles files;
     // The contest may be written back over itself: that write is guarded by
     // what the file held when it was read.
@@ -79,6 +82,9 @@ std::optional<QString> ScoresCommand::fileClash(const ScoresOptions& options) {
     files.addOutput(options.exportPath.value_or(QString()), QStringLiteral("--export"));
     files.addOutput(options.htmlPath.value_or(QString()), QStringLiteral("--html"));
     files.addOutput(options.csvPath.value_or(QString()), QStringLiteral("--csv"));
+    if (options.xlsxPath)
+        files.addInput(ExcelExporter::templatePath(m_programFolder), RunFiles::templateRead());
+    files.addOutput(options.xlsxPath.value_or(QString()), QStringLiteral("--xlsx"));
     return files.clash();
 }
 
@@ -206,6 +212,30 @@ bool ScoresCommand::writePublished(const ScoresOptions& options, const Contest& 
     return true;
 }
 
+bool ScoresCommand::writeWorkbook(const ScoresOptions& options, const Standings& standings,
+                                  const Contest& contest) {
+    const std::optional<Settings> settings = CommandSettings::read(options.configPath, m_err);
+    if (!settings)
+        return false;
+    // The sheets the configuration chooses, the score sheet always: it is
+    // what this workbook is written for.
+    ExportChoices choices = settings->exportChoices;
+    choices.scoreSheet = true;
+    choices.showWorkbook = false; // a batch run never opens a window
+    BatchMessages messages;
+    MessageLog log;
+    ExcelExporter exporter(messages, log);
+    exporter.setStandings(&standings);
+    const ExportResult exported = exporter.exportWorkbook(contest.drawn, contest.info, choices,
+                                                          m_programFolder, *options.xlsxPath);
+    if (exported.outcome != ExportResult::Outcome::Saved) {
+        fail(!messages.shown().isEmpty() ? messages.takeTexts() : log.status());
+        return false;
+    }
+    note(options, QStringLiteral("Workbook saved to %1.").arg(exported.fileName));
+    return true;
+}
+
 int ScoresCommand::run(const ScoresOptions& options) {
     if (const std::optional<QString> clash = fileClash(options))
         return fail(*clash);
@@ -227,6 +257,8 @@ int ScoresCommand::run(const ScoresOptions& options) {
     if (options.pdfPath && !writePdf(options, standings, contest))
         return ExitCode::BadInput;
     if (!writePublished(options, contest))
+        return ExitCode::BadInput;
+    if (options.xlsxPath && !writeWorkbook(options, standings, contest))
         return ExitCode::BadInput;
     if (options.outPath)
         return ContestWriteBack::save(

@@ -7,6 +7,7 @@
 
 #include <QTextStream>
 #include <optional>
+#include <utility>
 
 namespace rostrix {
 
@@ -16,13 +17,15 @@ class PdfRenderer;
 // and the results given (a CSV file of results), prints the standings
 // (readably or as JSON), and writes the results as CSV, the results
 // printouts as PDF, the contest page and the draw with its results as CSV
-// (as the window and the other commands write them) and the contest with
-// its scores where asked. Nothing is
-// written when a row of the results cannot be used.
+// (as the window and the other commands write them), the workbook with its
+// score sheet filled (by the window's workbook export) and the contest with
+// its scores where asked. Nothing is written when a row of the results
+// cannot be used.
 class ScoresCommand {
 public:
-    ScoresCommand(QTextStream& out, QTextStream& err, const PdfRenderer* pdf)
-        : m_out(out), m_err(err), m_pdf(pdf) {}
+    ScoresCommand(QTextStream& out, QTextStream& err, QString programFolder,
+                  const PdfRenderer* pdf)
+        : m_out(out), m_err(err), m_programFolder(std::move(programFolder)), m_pdf(pdf) {}
 
     int run(const ScoresOptions& options);
 
@@ -33,7 +36,7 @@ public:
     }
 
 private:
-    static std::optional<QString> fileClash(const ScoresOptions& options);
+    std::optional<QString> fileClash(const ScoresOptions& options) const;
     bool importResults(const QString& path, Contest& contest);
     void printStandings(const ScoresOptions& options, const Standings& standings,
                         const Contest& contest);
@@ -41,11 +44,14 @@ private:
     bool writePdf(const ScoresOptions& options, const Standings& standings,
                   const Contest& contest);
     bool writePublished(const ScoresOptions& options, const Contest& contest);
+    bool writeWorkbook(const ScoresOptions& options, const Standings& standings,
+                       const Contest& contest);
     void note(const ScoresOptions& options, const QString& text);
     int fail(const QString& message);
 
     QTextStream& m_out;
     QTextStream& m_err;
+    QString m_programFolder; // where the workbook template is
     const PdfRenderer* m_pdf = nullptr;
 };
 

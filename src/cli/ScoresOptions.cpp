@@ -71,6 +71,10 @@ QList<QCommandLineOption> ScoresOptions::commandLineOptions() {
         QCommandLineOption(QStringLiteral("csv"),
                            QStringLiteral("write the draw with each place's result as CSV"),
                            QStringLiteral("FILE")),
+        QCommandLineOption(QStringLiteral("xlsx"),
+                           QStringLiteral("write the workbook with the score sheet filled with "
+                                          "the results and totals (other sheets: configuration)"),
+                           QStringLiteral("FILE")),
         CommonOptions::config(),
     };
 }
@@ -120,6 +124,7 @@ std::variant<ScoresOptions, QString> ScoresOptions::read(CommandLine& line) {
     options.exportPath = line.value(QStringLiteral("export"));
     options.htmlPath = line.value(QStringLiteral("html"));
     options.csvPath = line.value(QStringLiteral("csv"));
+    options.xlsxPath = line.value(QStringLiteral("xlsx"));
     options.configPath = line.configPath();
     if (line.problem())
         return *line.problem();

@@ -25,6 +25,7 @@ struct ScoresOptions {
     std::optional<QString> exportPath;  // the results as CSV, as --import reads them
     std::optional<QString> htmlPath;    // the contest page with the standings
     std::optional<QString> csvPath;     // the draw with the results as CSV
+    std::optional<QString> xlsxPath;    // the workbook, its score sheet filled
     std::optional<QString> configPath;  // the page set-up of the PDF
     bool json = false;
 

@@ -25,7 +25,8 @@ std::variant<ScoresOptions, QString> ScoresSubcommand::read(CommandLine& line) c
 }
 
 int ScoresSubcommand::run(const ScoresOptions& options, CommandContext& context) const {
-    return ScoresCommand(context.out, context.err, context.pdf).run(options);
+    return ScoresCommand(context.out, context.err, context.programFolder, context.pdf)
+        .run(options);
 }
 
 } // namespace rostrix

@@ -5,7 +5,9 @@
 #include "core/DrawFingerprint.h"
 #include "publish/DrawCsv.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
+#include <QProcess>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -55,6 +57,18 @@ struct ScoredCup {
         return sandbox.run(arguments);
     }
 };
+
+// Runs a Python snippet with Debian's interpreter (which sees
+// python3-openpyxl) and returns what it printed.
+QString runPython(const QString& script, const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral("/usr/bin/python3"),
+                  QStringList{QStringLiteral("-c"), script} + arguments);
+    if (!process.waitForFinished(60000))
+        return QStringLiteral("python did not finish");
+    return QString::fromUtf8(process.readAllStandardOutput()) +
+           QString::fromUtf8(process.readAllStandardError());
+}
 
 QByteArray bytesOf(const QString& path) {
     QFile file(path);
@@ -271,6 +285,42 @@ TEST(ScoresCommandTest, WritesThePageAndTheDrawWithItsResults) {
     const DrawCsvImport read = DrawCsv::read(bytesOf(csv), FrequencyRule());
     ASSERT_TRUE(read.ok()) << read.problems.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(read.drawn, contest.drawn);
+}
+
+TEST(ScoresCommandTest, WritesTheWorkbookWithTheScoreSheetFilledWithResultsAndTotals) {
+    ScoredCup cup;
+    ASSERT_EQ(cup.generated.exitCode, 0);
+    const QString workbook = cup.sandbox.path(QStringLiteral("results.xlsx"));
+    const CliRun run = cup.scores({QStringLiteral("--import"), cup.results(),
+                                   QStringLiteral("--normalise"), QStringLiteral("off"),
+                                   QStringLiteral("--discards"), QStringLiteral("1"),
+                                   QStringLiteral("--xlsx"), workbook, QStringLiteral("--json")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Workbook saved to")));
+    // Name, round 1, round 2 and total of each pilot's line of the score
+    // sheet, as the spreadsheet program reads them.
+    const QString lines = runPython(
+        QStringLiteral("import sys, openpyxl\n"
+                       "ws = openpyxl.load_workbook(sys.argv[1])['SCORES']\n"
+                       "for row in range(5, 11):\n"
+                       "    print(';'.join(str(ws.cell(row, c).value) for c in range(1, 5)))\n"),
+        {workbook});
+    // The worst round dropped, P005's 50 penalty points kept: the totals of
+    // the standings, not the sums of the cells.
+    EXPECT_EQ(lines.trimmed().split(QLatin1Char('\n')),
+              (QStringList{QStringLiteral("P000 Lee;900;500;900"),
+                           QStringLiteral("P001 Lee;800;850;850"),
+                           QStringLiteral("P002 Lee;700;0;700"),
+                           QStringLiteral("P003 Lee;600;650;650"),
+                           QStringLiteral("P004 Lee;0;400;400"),
+                           QStringLiteral("P005 Lee;500;900;850")}))
+        << lines.toStdString();
+
+    // Nothing is written when the workbook cannot be.
+    const QString blocked = cup.sandbox.path(QStringLiteral("no-such-folder/results.xlsx"));
+    const CliRun failed = cup.scores({QStringLiteral("--xlsx"), blocked});
+    EXPECT_NE(failed.exitCode, 0);
+    EXPECT_FALSE(QFileInfo::exists(blocked));
 }
 
 TEST(ScoresCommandTest, FlyOffTakesTheTiesAtTheCutAndRanksFinalistsFirst) {
