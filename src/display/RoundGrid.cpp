@@ -50,6 +50,12 @@ GridCell RoundGrid::cell(int row, int column) const {
     return contains(row, column) ? m_cells[index(row, column)] : GridCell{};
 }
 
+QString RoundGrid::placeDescription(int row, int column) const {
+    const QString pilot = text(row, column);
+    return text(0, column) + QStringLiteral(", place ") + QString::number(row) +
+           QStringLiteral(": ") + (pilot.isEmpty() ? QStringLiteral("empty") : pilot);
+}
+
 void RoundGrid::setText(int row, int column, const QString& text) {
     if (contains(row, column))
         m_cells[index(row, column)].text = text;

@@ -59,6 +59,10 @@ public:
     void setCentred(int row, int column, bool centred);
     void setBackground(int row, int column, RgbColour colour);
 
+    // What a place says when read out or named on the status line:
+    // "Heat No. 2, place 3: Ann Lee [A01]", "…: empty" for an empty place.
+    QString placeDescription(int row, int column) const;
+
     int columnWidth(int column) const;
     void setColumnWidth(int column, int twips);
 

@@ -2,6 +2,9 @@
 
 #include "mainwindow/ToolbarModel.h"
 
+#include <QMap>
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 using namespace rostrix;
@@ -20,7 +23,7 @@ TEST(MenuModelTest, CommandItemsHaveTheirCaptionsShortcutsAndInitialStates) {
         {u"mnuFileNew", u"mnuFile", u"&New", u"Ctrl+N", true, true, false},
         {u"mnuFileOpen", u"mnuFile", u"&Open...", u"Ctrl+O", true, true, false},
         {u"mnuFileSave", u"mnuFile", u"&Save Pilots", u"Ctrl+S", true, true, false},
-        {u"mnuMatrixSave", u"mnuFile", u"Save Matrix", u"Ctrl+M", true, true, false},
+        {u"mnuMatrixSave", u"mnuFile", u"Save &Matrix", u"Ctrl+M", true, true, false},
         {u"mnuFilePageSetup", u"mnuFile", u"Page Set&up...", u"", true, true, false},
         {u"mnuFilePrintPreview", u"mnuFile", u"Print Pre&view", u"", true, true, false},
         {u"mnuFileExportPdf", u"mnuFile", u"Export P&DF...", u"", true, true, false},
@@ -29,32 +32,32 @@ TEST(MenuModelTest, CommandItemsHaveTheirCaptionsShortcutsAndInitialStates) {
         {u"mnuFilePrint", u"mnuFile", u"&Print...", u"Ctrl+P", false, true, false},
         {u"mnuFileSend", u"mnuFile", u"Sen&d...", u"", false, false, false},
         {u"mnuFileExit", u"mnuFile", u"E&xit", u"", true, true, false},
-        {u"mnuFileSaveContest", u"mnuFile", u"Save Contest…", u"", true, true, false},
-        {u"mnuFileOpenContest", u"mnuFile", u"Open Contest…", u"", true, true, false},
+        {u"mnuFileSaveContest", u"mnuFile", u"Save Con&test…", u"", true, true, false},
+        {u"mnuFileOpenContest", u"mnuFile", u"Open Cont&est…", u"", true, true, false},
         {u"mnuEditUndo", u"mnuEdit", u"&Undo", u"Ctrl+Z", false, true, false},
         {u"mnuEditRedo", u"mnuEdit", u"&Redo", u"Ctrl+Y", false, true, false},
-        {u"mnuEditRedraw", u"mnuEdit", u"Redraw from round…", u"", true, true, false},
-        {u"mnuEditRedrawBalanced", u"mnuEdit", u"Balanced Redraw from round…", u"", true, true,
+        {u"mnuEditRedraw", u"mnuEdit", u"Redra&w from round…", u"", true, true, false},
+        {u"mnuEditRedrawBalanced", u"mnuEdit", u"&Balanced Redraw from round…", u"", true, true,
          false},
-        {u"mnuEditRoundsFlown", u"mnuEdit", u"Rounds Flown…", u"", true, true, false},
+        {u"mnuEditRoundsFlown", u"mnuEdit", u"Rounds &Flown…", u"", true, true, false},
         {u"mnuEditCut", u"mnuEdit", u"Cu&t", u"Ctrl+X", true, true, false},
         {u"mnuEditCopy", u"mnuEdit", u"&Copy", u"Ctrl+C", true, true, false},
         {u"mnuEditPaste", u"mnuEdit", u"&Paste", u"Ctrl+V", true, true, false},
-        {u"mnuEditClearPilots", u"mnuEdit", u"Clear All Pilots", u"", true, true, false},
+        {u"mnuEditClearPilots", u"mnuEdit", u"Clear &All Pilots", u"", true, true, false},
         {u"mnuViewToolbar", u"mnuView", u"&Toolbar", u"", true, true, true},
         {u"mnuViewStatusBar", u"mnuView", u"Status &Bar", u"", true, true, true},
-        {u"mnuViewRoundCard", u"mnuView", u"Round Card", u"", false, true, false},
-        {u"mnuViewHeatCard", u"mnuView", u"Heat Card", u"", false, true, false},
-        {u"mnuViewFairness", u"mnuView", u"Draw Fairness", u"", false, true, false},
+        {u"mnuViewRoundCard", u"mnuView", u"&Round Card", u"", false, true, false},
+        {u"mnuViewHeatCard", u"mnuView", u"&Heat Card", u"", false, true, false},
+        {u"mnuViewFairness", u"mnuView", u"Draw &Fairness", u"", false, true, false},
         {u"mnuViewBalance", u"mnuView", u"Ba&lance Draw", u"", false, true, false},
-        {u"mnuWideLayout", u"mnuView", u"Wide Layout", u"", true, true, false},
+        {u"mnuWideLayout", u"mnuView", u"&Wide Layout", u"", true, true, false},
         {u"mnuViewOptions", u"mnuView", u"&Options...", u"F3", true, true, false},
         {u"mnuScoresEntry", u"mnuScores", u"&Enter Scores", u"F6", false, true, false},
         {u"mnuScoresStandings", u"mnuScores", u"S&tandings", u"F7", false, true, false},
         {u"mnuScoresSettings", u"mnuScores", u"Scoring &Settings…", u"", false, true, false},
         {u"mnuScoresFlyOff", u"mnuScores", u"&Fly-off…", u"", false, true, false},
         {u"mnuHelpManual", u"mnuHelp", u"&Manual", u"F1", true, true, false},
-        {u"mnuHelpTipOfTheDay", u"mnuHelp", u"Show Tip Of the Day", u"", true, true, false},
+        {u"mnuHelpTipOfTheDay", u"mnuHelp", u"Show &Tip Of the Day", u"", true, true, false},
         {u"mnuHelpAbout", u"mnuHelp", u"&About ", u"", true, true, false},
     };
     for (const Case& c : cases) {
@@ -99,6 +102,40 @@ TEST(MenuModelTest, MenusHoldTheirItemsAndSeparatorsInOrder) {
     for (const char16_t* name : {u"mnuFileBar4", u"mnuFileBar5"})
         EXPECT_FALSE(MenuModel::find(QString::fromUtf16(name))->visible);
     EXPECT_EQ(MenuModel::find(QStringLiteral("nothing")), nullptr);
+}
+
+// Every menu and every command in it can be reached by keyboard: each
+// caption has an access key, and no two items of one menu share one (the
+// recent-file items take theirs from their position when shown).
+TEST(MenuModelTest, EveryItemHasAnAccessKeyOfItsOwnWithinItsMenu) {
+    const auto accessKey = [](const QString& caption) {
+        for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+            if (caption[i] != QLatin1Char('&'))
+                continue;
+            if (caption[i + 1] != QLatin1Char('&'))
+                return caption[i + 1].toLower();
+            ++i;
+        }
+        return QChar();
+    };
+    QSet<QChar> topKeys;
+    for (const QString& menu : MenuModel::topLevelMenus()) {
+        const QChar topKey = accessKey(MenuModel::find(menu)->caption);
+        EXPECT_FALSE(topKey.isNull()) << menu.toStdString();
+        EXPECT_FALSE(topKeys.contains(topKey)) << menu.toStdString();
+        topKeys.insert(topKey);
+        QMap<QChar, QString> taken;
+        for (const MenuItem& item : MenuModel::itemsOf(menu)) {
+            if (item.separator || !item.visible || item.name.startsWith(u"mnuFileMRU"))
+                continue;
+            const QChar key = accessKey(item.caption);
+            EXPECT_FALSE(key.isNull()) << item.name.toStdString() << " has no access key";
+            EXPECT_FALSE(taken.contains(key))
+                << item.name.toStdString() << " shares its access key with "
+                << taken.value(key).toStdString();
+            taken.insert(key, item.name);
+        }
+    }
 }
 
 TEST(ToolbarModelTest, ElevenButtonsInOrderRoutedToTheirMenuCommands) {

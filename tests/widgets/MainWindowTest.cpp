@@ -86,7 +86,9 @@ TEST_F(MainWindowTest, ControlsCarryTheirNames) {
 TEST_F(MainWindowTest, LoadShowsTheDefaultsInTheWidgets) {
     EXPECT_EQ(find<QLineEdit>(QStringLiteral("txtRounds"))->text(), QStringLiteral("2"));
     EXPECT_EQ(find<QLineEdit>(QStringLiteral("txtHeats"))->text(), QStringLiteral("2"));
-    EXPECT_TRUE(find<QLineEdit>(QStringLiteral("txtHeats"))->isReadOnly());
+    // The size fields take typing and the focus.
+    EXPECT_FALSE(find<QLineEdit>(QStringLiteral("txtHeats"))->isReadOnly());
+    EXPECT_EQ(find<QLineEdit>(QStringLiteral("txtHeats"))->focusPolicy(), Qt::StrongFocus);
     EXPECT_FALSE(find<QPushButton>(QStringLiteral("cmdGenerate"))->isEnabled());
     EXPECT_EQ(find<QTabBar>(QStringLiteral("tbsMain"))->count(), 3);
     EXPECT_EQ(find<QTabBar>(QStringLiteral("tbsMain"))->tabText(0),

@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <algorithm>
@@ -107,6 +108,69 @@ void RoundGridWidget::dropEvent(QDropEvent* event) {
     Q_EMIT placeDropped(from->y(), from->x(), to.row(), to.column());
 }
 
+void RoundGridWidget::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        const QModelIndex place = currentIndex();
+        if (place.isValid() && place.row() >= 1 && place.column() >= 1)
+            pickOrDrop(place);
+        return;
+    }
+    // Esc lets go of a picked place; without one it goes to the window.
+    if (event->key() == Qt::Key_Escape && m_picked) {
+        releasePick();
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
+}
+
+QModelIndex RoundGridWidget::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    const QModelIndex next = QTableWidget::moveCursor(action, modifiers);
+    if (!next.isValid() || (next.row() >= 1 && next.column() >= 1))
+        return next;
+    return model()->index(std::max(next.row(), 1), std::max(next.column(), 1));
+}
+
+void RoundGridWidget::focusInEvent(QFocusEvent* event) {
+    // Coming in by keyboard starts at the first place, not at a heading.
+    const QModelIndex current = currentIndex();
+    if ((!current.isValid() || current.row() < 1 || current.column() < 1) && rowCount() > 1 &&
+        columnCount() > 1)
+        selectionModel()->setCurrentIndex(model()->index(1, 1), QItemSelectionModel::NoUpdate);
+    QTableWidget::focusInEvent(event);
+}
+
+void RoundGridWidget::pickOrDrop(const QModelIndex& place) {
+    const QPoint target(place.column(), place.row());
+    if (!m_picked) {
+        m_picked = target;
+        markPicked(true);
+        Q_EMIT placePicked(place.data(Qt::AccessibleTextRole).toString());
+        return;
+    }
+    const QPoint from = *m_picked;
+    releasePick();
+    if (from != target)
+        Q_EMIT placeDropped(from.y(), from.x(), target.y(), target.x());
+}
+
+void RoundGridWidget::releasePick() {
+    if (!m_picked)
+        return;
+    markPicked(false);
+    m_picked.reset();
+    Q_EMIT pickReleased();
+}
+
+void RoundGridWidget::markPicked(bool marked) {
+    QTableWidgetItem* picked = item(m_picked->y(), m_picked->x());
+    if (picked == nullptr)
+        return;
+    QFont shown = picked->font();
+    shown.setUnderline(marked);
+    shown.setItalic(marked);
+    picked->setFont(shown);
+}
+
 QFont RoundGridWidget::gridFont() {
     return QFont(QStringLiteral("Sans Serif"), 9);
 }
@@ -129,6 +193,8 @@ RgbColour rgbOf(const QColor& colour) {
 } // namespace
 
 void RoundGridWidget::showGrid(const RoundGrid& grid, int twipsPerPixel) {
+    // A grid shown anew may hold other pilots in the picked place.
+    releasePick();
     setUpdatesEnabled(false);
     setRowCount(grid.rows());
     setColumnCount(grid.columns());
@@ -156,6 +222,10 @@ void RoundGridWidget::showGrid(const RoundGrid& grid, int twipsPerPixel) {
                 cellItem->setBackground(heading ? headingBrush : QBrush());
             cellItem->setFlags(heading ? Qt::ItemIsEnabled
                                        : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            if (!heading)
+                cellItem->setData(Qt::AccessibleTextRole,
+                                  accessibleName() + QStringLiteral(", ") +
+                                      grid.placeDescription(row, column));
         }
     }
     const int divisor = std::max(twipsPerPixel, 1);

@@ -14,8 +14,10 @@ namespace rostrix {
 // never narrower than its widest text in the font shown; a grid wider than
 // its columns gives the extra width to the narrowest heat columns first, so
 // the heats become equally wide.
-// A pilot's cell can be dragged onto another place of the same grid; the
-// drop is reported, and what it means is decided elsewhere.
+// A pilot's cell can be dragged onto another place of the same grid, or
+// picked with Space and dropped with Space on another place (Esc lets go);
+// the drop is reported, and what it means is decided elsewhere. Each place
+// reads out its round, heat, place and pilot.
 class RoundGridWidget : public QTableWidget {
     Q_OBJECT
 public:
@@ -31,9 +33,15 @@ public:
     // The format of a dragged place: "row,column" of this grid.
     static QString placeMimeType() { return QStringLiteral("application/x-rostrix-place"); }
 
+    // The place picked by keyboard and waiting for its drop, if any.
+    std::optional<QPoint> pickedPlace() const { return m_picked; }
+
 Q_SIGNALS:
     // A cell below the headings was dropped onto another such cell.
     void placeDropped(int fromRow, int fromColumn, int toRow, int toColumn);
+    // A place was picked by keyboard (description as read out), or let go.
+    void placePicked(const QString& description);
+    void pickReleased();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -41,6 +49,10 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // The keyboard moves between places only; the headings are not places.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void focusInEvent(QFocusEvent* event) override;
     // The viewport also changes width when a scroll bar comes or goes.
     bool viewportEvent(QEvent* event) override;
 
@@ -51,6 +63,12 @@ private:
     std::optional<QPoint> draggedPlace(const QMimeData* data, const QObject* source) const;
 
     QTableWidgetItem* itemAt(int row, int column);
+    // Space on a place: picks it, drops the picked one onto it, or lets go
+    // of it when it is the picked one.
+    void pickOrDrop(const QModelIndex& place);
+    void releasePick();
+    // Marks or unmarks the picked place's cell.
+    void markPicked(bool marked);
     // Widens the heat columns to fill the visible width.
     void fitColumns();
 
@@ -58,6 +76,8 @@ private:
     QModelIndex m_pressIndex;
     // Each column's own width in pixels (0: hidden).
     std::vector<int> m_columnWidths;
+    // The place picked by keyboard: (column, row) as a point.
+    std::optional<QPoint> m_picked;
 };
 
 } // namespace rostrix

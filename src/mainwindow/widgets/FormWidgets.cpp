@@ -19,6 +19,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTextDocument>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -33,6 +34,9 @@ constexpr int PilotListMinimumWidth = 200;
 constexpr int PilotListMinimumHeight = 120;
 constexpr int OutputMinimumWidth = 400;
 constexpr int OutputMinimumHeight = 160;
+// Room for a count past 16 bits, so such a count can be typed and refused
+// with its message rather than cut short.
+constexpr int SizeFieldMaxLength = 6;
 
 QLineEdit* lineEdit(const QString& name, QWidget* parent) {
     auto* edit = new QLineEdit(parent);
@@ -104,6 +108,36 @@ void FormWidgets::arrange(const WideLayoutModel& layout) {
     m_grid->activate();
 }
 
+QList<QWidget*> FormWidgets::tabChain() const {
+    static const QStringList panelOrder = {
+        QStringLiteral("PILOTS"),   QStringLiteral("ADDEDIT"), QStringLiteral("ZONE"),
+        QStringLiteral("CONTEST"),  QStringLiteral("GENERATE"), QStringLiteral("OUTPUT"),
+        QStringLiteral("BUTTON")};
+    QList<QWidget*> chain;
+    for (const QString& tag : panelOrder) {
+        const QGroupBox* frame = panel(tag);
+        if (frame == nullptr)
+            continue;
+        // Children come in the order they were made, which is each panel's
+        // order on screen.
+        // Pop-ups of the pickers are windows of their own and stay out.
+        for (QWidget* child : frame->findChildren<QWidget*>())
+            if ((child->focusPolicy() & Qt::TabFocus) != 0 && child->focusProxy() == nullptr &&
+                child->window() == frame->window())
+                chain.append(child);
+    }
+    return chain;
+}
+
+void FormWidgets::orderTabChain() {
+    const QList<QWidget*> chain = tabChain();
+    if (chain == m_tabChain)
+        return;
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    m_tabChain = chain;
+}
+
 QGroupBox* FormWidgets::addPanel(const QString& tag, const QString& caption) {
     auto* frame = new QGroupBox(caption, m_central);
     frame->setObjectName(
@@ -149,6 +183,7 @@ void FormWidgets::buildPilotsPanel() {
     lstPilots->setObjectName(QStringLiteral("lstPilots"));
     lstPilots->setMinimumSize(PilotListMinimumWidth, PilotListMinimumHeight);
     lstPilots->setToolTip(QStringLiteral("Double Click to REMOVE pilot | Click to EDIT pilot"));
+    lstPilots->setAccessibleName(QStringLiteral("Pilots"));
     lblMatrix = label(QString(), frame, QStringLiteral("lblMatrix"));
     box->addWidget(lbllstPilots);
     box->addWidget(lstPilots, 1);
@@ -198,6 +233,10 @@ void FormWidgets::buildAddEditPanel() {
     // A taller panel keeps its controls together at the top.
     grid->setRowStretch(7, 1);
     txtFreq->hide();
+    txtFirstName->setAccessibleName(QStringLiteral("First Name"));
+    txtLastName->setAccessibleName(QStringLiteral("Last Name"));
+    comboFreq->setAccessibleName(QStringLiteral("Frequency"));
+    comboZone->setAccessibleName(QStringLiteral("Zone"));
 }
 
 void FormWidgets::buildZonePanel() {
@@ -206,6 +245,7 @@ void FormWidgets::buildZonePanel() {
     grid->setContentsMargins(PanelMargin, PanelMargin, PanelMargin, PanelMargin);
     Label12 = label(QString(), frame, QStringLiteral("Label12"));
     txtZone = lineEdit(QStringLiteral("txtZone"), frame);
+    txtZone->setAccessibleName(QStringLiteral("New Zone"));
     grid->addWidget(Label12, 0, 0, 1, 2);
     grid->addWidget(txtZone, 1, 0, 1, 2);
     grid->addWidget(addButton(QStringLiteral("cmdZoneOk"), frame), 2, 0);
@@ -221,12 +261,15 @@ void FormWidgets::buildGeneratePanel() {
     const auto addField = [&](int row, const QString& caption, const QString& name,
                               const QString& spinnerName) {
         QLineEdit* field = lineEdit(name, frame);
-        // Changed only through the spinner: not typed into, skipped by Tab.
-        field->setReadOnly(true);
-        field->setFocusPolicy(Qt::NoFocus);
+        // Typed into, or stepped with Up and Down as with the spinner; the
+        // form checks what is typed as it checks every change of the field.
+        field->setMaxLength(SizeFieldMaxLength);
         field->setAlignment(Qt::AlignRight);
         field->setMaximumWidth(40);
+        field->setAccessibleName(caption);
         auto* spinner = new SpinnerButtons(spinnerName, frame);
+        spinner->upButton()->setAccessibleName(QStringLiteral("Increase ") + caption);
+        spinner->downButton()->setAccessibleName(QStringLiteral("Decrease ") + caption);
         // "Contestants / Heat" is wider than the narrow panel leaves for it:
         // it goes onto two lines rather than being cut off.
         QLabel* fieldLabel = label(caption, frame);
@@ -266,6 +309,7 @@ void FormWidgets::buildContestPanel() {
     for (int i = 0; i < 4; ++i) {
         txtContestInfo[static_cast<std::size_t>(i)] =
             lineEdit(controlArrayName(QStringLiteral("txtContestInfo"), i), frame);
+        txtContestInfo[static_cast<std::size_t>(i)]->setAccessibleName(captions[i]);
         grid->addWidget(label(captions[i], frame), 0, i);
         grid->addWidget(txtContestInfo[static_cast<std::size_t>(i)], 1, i);
     }
@@ -299,11 +343,13 @@ void FormWidgets::buildOutputPanel() {
     tbsMain->setObjectName(QStringLiteral("tbsMain"));
     tbsMain->setExpanding(false);
     tbsMain->setUsesScrollButtons(true);
+    tbsMain->setAccessibleName(QStringLiteral("Rounds"));
     frames = new QStackedWidget(frame);
     frames->setObjectName(QStringLiteral("fraMain"));
     txtInfo = new QPlainTextEdit(frames);
     txtInfo->setObjectName(QStringLiteral("txtInfo"));
     txtInfo->setReadOnly(true);
+    txtInfo->setAccessibleName(QStringLiteral("Text Window"));
     txtInfo->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtInfo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     txtInfo->setProperty("frame", controlArrayName(QStringLiteral("fraMain"), 0));
@@ -415,6 +461,7 @@ void FormWidgets::showTabs(const RoundTabsState& tabs, int twipsPerPixel) {
         auto* grid = new RoundGridWidget(frames);
         const int round = static_cast<int>(grids.size() + 1);
         grid->setObjectName(controlArrayName(QStringLiteral("MatrixGrid"), round));
+        grid->setAccessibleName(QStringLiteral("Round ") + QString::number(round));
         grid->setProperty("frame", controlArrayName(QStringLiteral("fraMain"), round));
         // Page r is round r's grid, whatever pages others keep after the grids.
         frames->insertWidget(round, grid);

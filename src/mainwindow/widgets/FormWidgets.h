@@ -54,6 +54,15 @@ public:
     QPushButton* addCommandButton(const QString& panelTag, const QString& name,
                                   const QString& text);
 
+    // Puts the panels' controls into the Tab order a director works in:
+    // roster, edit panel, contest details, contest size, Generate! and
+    // Balance, the output, then the file commands. Controls added since the
+    // last call (round grids, further commands) join it; nothing is done
+    // when the controls are those already in order.
+    void orderTabChain();
+    // The controls in the Tab order orderTabChain() gives them.
+    QList<QWidget*> tabChain() const;
+
     // Copies the state into the widgets without raising their signals.
     void show(const MainFormState& state, int twipsPerPixel);
 
@@ -106,6 +115,7 @@ private:
     // Each panel's row of commands, where addCommandButton() puts new ones.
     QMap<QString, QBoxLayout*> m_commandRows;
     QMap<QString, QPushButton*> m_buttons;
+    QList<QWidget*> m_tabChain;
     // The grids as last shown, so unchanged grids are not redrawn.
     std::vector<RoundGrid> m_shownGrids;
     // The info log and its caret as last shown.

@@ -51,6 +51,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     connectOutput();
     for (QLineEdit* box : m_widgets->txtContestInfo)
         box->installEventFilter(this);
+    for (const auto& [field, kind] : sizeFields())
+        field->installEventFilter(this);
     setWindowTitle(applicationTitle());
     setWindowIcon(ProgramIcons::applicationIcon());
 }
@@ -77,6 +79,8 @@ void MainWindow::refresh() {
     applyFocus();
     for (const auto& hook : m_refreshHooks)
         hook();
+    // New round grids and commands take their place in the Tab order.
+    m_widgets->orderTabChain();
     m_refreshing = false;
 }
 
@@ -155,6 +159,10 @@ void MainWindow::connectFields() {
     connectSpinner(w.UpDown2, ParameterFields::Field::Rounds);
     connectSpinner(w.UpDown3, ParameterFields::Field::Heats);
     connectSpinner(w.UpDown4, ParameterFields::Field::Contestants);
+    for (const auto& [field, kind] : sizeFields())
+        connect(field, &QLineEdit::textEdited, this, [this, &fields, kind](const QString& text) {
+            runEvent([&] { fields.setText(kind, text); });
+        });
     for (std::size_t i = 0; i < w.txtContestInfo.size(); ++i)
         connect(w.txtContestInfo[i], &QLineEdit::textEdited, this,
                 [&state, i](const QString& text) { state.txtContestInfo[i].text = text; });
@@ -168,7 +176,38 @@ void MainWindow::connectOutput() {
             [this](int index) { runEvent([&] { m_model->roundGrids().selectTab(index); }); });
 }
 
+QList<std::pair<QLineEdit*, ParameterFields::Field>> MainWindow::sizeFields() const {
+    return {{m_widgets->txtRounds, ParameterFields::Field::Rounds},
+            {m_widgets->txtHeats, ParameterFields::Field::Heats},
+            {m_widgets->txtContestants, ParameterFields::Field::Contestants}};
+}
+
+bool MainWindow::stepSizeField(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    int step = 0;
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Up:
+        step = +1;
+        break;
+    case Qt::Key_Down:
+        step = -1;
+        break;
+    default:
+        return false;
+    }
+    for (const auto& [field, kind] : sizeFields())
+        if (field == watched) {
+            runEvent([&] { m_model->fields().spin(kind, step); });
+            return true;
+        }
+    return false;
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Up and Down step a size field as its spinner does.
+    if (stepSizeField(watched, event))
+        return true;
     const auto& contestBoxes = m_widgets->txtContestInfo;
     const auto box = std::find(contestBoxes.begin(), contestBoxes.end(), watched);
     if (event->type() == QEvent::FocusIn && box != contestBoxes.end()) {

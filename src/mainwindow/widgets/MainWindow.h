@@ -4,13 +4,16 @@
 #include "mainwindow/widgets/FormWidgets.h"
 #include "mainwindow/widgets/QtFormServices.h"
 
+#include <QList>
 #include <QMainWindow>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QLabel;
+class QLineEdit;
 
 namespace rostrix {
 
@@ -57,6 +60,10 @@ private:
     void connectOutput();
     void applyFocus();
     void pressButton(const QString& name);
+    // The three contest size fields with the field each one is.
+    QList<std::pair<QLineEdit*, ParameterFields::Field>> sizeFields() const;
+    // Up or Down in a size field: one step, as the field's spinner gives.
+    bool stepSizeField(QObject* watched, QEvent* event);
 
     QtFormServices m_services;
     std::unique_ptr<MainFormModel> m_model;

@@ -32,6 +32,13 @@ void RoundGridDrops::connectNewGrids() {
                                                               {toColumn, toRow});
                     });
                 });
+        connect(grid, &RoundGridWidget::placePicked, this, [this](const QString& place) {
+            m_window.runEvent([this, &place] {
+                m_window.model().state().statusLine =
+                    place + QStringLiteral(" picked: Space on another place swaps them, "
+                                           "Esc lets go.");
+            });
+        });
     }
 }
 
