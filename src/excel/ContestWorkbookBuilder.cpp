@@ -223,10 +223,18 @@ void ContestWorkbookBuilder::fillScores(Worksheet& sheet, int pilot, int row,
     // The sheet has a column per preliminary round; the scores are shown
     // as the program shows them, and the total is the program's own, as a
     // plain sum of the cells would keep the discards and miss the penalties.
+    // With one decimal, as the program shows them: the template's total
+    // column would show whole points and hide the tenths the ranks go by.
+    const auto setScore = [&sheet, row](int column, double value) {
+        sheet.setNumber(row, column, ScoreRounding::rounded(value));
+        CellFormat format = sheet.cell(row, column).format;
+        format.numberFormat = QStringLiteral("0.0");
+        sheet.setFormat(row, column, format);
+    };
     for (int round = 1; round <= std::min(m_rounds, m_standings->preliminaryRounds); ++round)
         if (const std::optional<double>& score = standing->scores[round - 1])
-            sheet.setNumber(row, round + 1, ScoreRounding::rounded(*score));
-    sheet.setNumber(row, totalColumn, ScoreRounding::rounded(standing->preliminaryTotal));
+            setScore(round + 1, *score);
+    setScore(totalColumn, standing->preliminaryTotal);
 }
 
 void ContestWorkbookBuilder::fillHeatCard(Worksheet& sheet, int pilot, int top, int column) const {

@@ -54,6 +54,8 @@ TEST(ScoreSheetFill, HoldsTheRoundScoresAndTheTotalsWithDiscardsAndPenalties) {
             const Cell& cell = sheet.cell(pilot + 5, column + 2);
             EXPECT_EQ(cell.kind, Cell::Kind::Number) << pilot << "," << column;
             EXPECT_DOUBLE_EQ(cell.number, expected[pilot][column]) << pilot << "," << column;
+            // Shown with one decimal, the total too (the template's is whole).
+            EXPECT_EQ(cell.format.numberFormat, QStringLiteral("0.0")) << pilot << "," << column;
         }
     // The average still divides the total by the rounds.
     EXPECT_DOUBLE_EQ(FormulaEvaluator(sheet).valueAt(5, 5).value, 15);
