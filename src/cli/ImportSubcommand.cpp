@@ -8,6 +8,7 @@
 #include "core/TextFile.h"
 #include "draw/ContestBalancer.h"
 #include "draw/FairnessReportText.h"
+#include "generation/GenerationDriver.h"
 #include "publish/DrawCsv.h"
 
 #include <QSet>
@@ -45,7 +46,7 @@ std::optional<int> roundWithAPilotTwice(const ContestMatrix& matrix) {
 // "1 round", "3 rounds".
 QString counted(int count, const char* noun) {
     return QStringLiteral("%1 %2%3").arg(count).arg(QString::fromLatin1(noun),
-                                                      count == 1 ? QString() : QStringLiteral("s"));
+                                                    count == 1 ? QString() : QStringLiteral("s"));
 }
 
 int failed(CommandContext& context, const QString& message) {
@@ -154,11 +155,22 @@ int ImportSubcommand::run(const ImportOptions& options, CommandContext& context)
     if (!settings)
         return ExitCode::BadInput;
     const QStringList shared = options.sharedFrequencies.value_or(settings->sharedFrequencies);
-    const TextFile::ReadResult bytes = TextFile::readBytes(options.csvPath, nullptr, LargestCsvBytes);
+    // A row is a place: a file with more rows than a contest has places is
+    // refused at the first row too many.
+    const TextFile::LineLimit rows{
+        GenerationDriver::LargestMatrixCells + 1,
+        {FileError::applicationDefined().number,
+         QStringLiteral("the file has more rows than a contest has places (%1), so it was not "
+                        "read to the end.")
+             .arg(GenerationDriver::LargestMatrixCells)}};
+    const TextFile::ReadResult bytes =
+        TextFile::readBytes(options.csvPath, nullptr, LargestCsvBytes, rows);
     if (const FileError* error = std::get_if<FileError>(&bytes))
-        return failed(context, QStringLiteral("cannot read \"%1\": %2")
-                                   .arg(options.csvPath, error->description));
-    const DrawCsvImport imported = DrawCsv::read(std::get<QByteArray>(bytes), FrequencyRule(shared));
+        return failed(
+            context,
+            QStringLiteral("cannot read \"%1\": %2").arg(options.csvPath, error->description));
+    const DrawCsvImport imported =
+        DrawCsv::read(std::get<QByteArray>(bytes), FrequencyRule(shared));
     if (!imported.ok()) {
         context.err << QStringLiteral("rostrix-cli: cannot import \"%1\"; nothing was written:")
                            .arg(options.csvPath)
@@ -170,7 +182,8 @@ int ImportSubcommand::run(const ImportOptions& options, CommandContext& context)
     const ContestMatrix& matrix = imported.drawn.matrix;
     context.out << QStringLiteral("Imported %1: %2 of %3 of %4, %5.")
                        .arg(counted(imported.rows, "place"), counted(matrix.rounds(), "round"),
-                            counted(matrix.heats(), "heat"), counted(matrix.slotsPerHeat(), "place"),
+                            counted(matrix.heats(), "heat"),
+                            counted(matrix.slotsPerHeat(), "place"),
                             counted(imported.drawn.pilotCount(), "pilot"))
                 << Qt::endl;
     if (imported.breaks.isEmpty()) {
@@ -191,9 +204,11 @@ int ImportSubcommand::run(const ImportOptions& options, CommandContext& context)
                                                   "twice. Mend the CSV and import it again.")
                                        .arg(*options.saveContestPath)
                                        .arg(*round));
-        if (const std::optional<QString> error = ContestFile::save(*options.saveContestPath, contest))
-            return failed(context, QStringLiteral("cannot write \"%1\": %2")
-                                       .arg(*options.saveContestPath, *error));
+        if (const std::optional<QString> error =
+                ContestFile::save(*options.saveContestPath, contest))
+            return failed(
+                context,
+                QStringLiteral("cannot write \"%1\": %2").arg(*options.saveContestPath, *error));
         context.out << QStringLiteral("Contest saved to %1.").arg(*options.saveContestPath)
                     << Qt::endl;
     }

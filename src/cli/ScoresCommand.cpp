@@ -12,6 +12,7 @@
 #include "contest/DrawReplay.h"
 #include "core/DrawFingerprint.h"
 #include "core/MessageLog.h"
+#include "core/TextCodec.h"
 #include "core/TextFile.h"
 #include "excel/ExcelExporter.h"
 #include "paper/PageFrame.h"
@@ -89,12 +90,23 @@ std::optional<QString> ScoresCommand::fileClash(const ScoresOptions& options) co
 }
 
 bool ScoresCommand::importResults(const QString& path, Contest& contest) {
-    const std::variant<QString, FileError> text = TextFile::readText(path);
-    if (const FileError* error = std::get_if<FileError>(&text)) {
+    // A row is one pilot's result in one round: a file with more rows than
+    // the contest has results is refused at the first row too many.
+    const qint64 results =
+        static_cast<qint64>(contest.drawn.pilotCount()) * view(contest).allRounds();
+    const TextFile::LineLimit rows{
+        results + 1,
+        {FileError::applicationDefined().number,
+         QStringLiteral("the file has more rows than the contest has results (%1), so it was "
+                        "not read to the end.")
+             .arg(results)}};
+    const TextFile::ReadResult bytes = TextFile::readBytes(path, nullptr, -1, rows);
+    if (const FileError* error = std::get_if<FileError>(&bytes)) {
         fail(QStringLiteral("cannot read \"%1\": %2").arg(path, error->description));
         return false;
     }
-    const ScoresCsv::Import import = ScoresCsv::read(std::get<QString>(text), view(contest));
+    const ScoresCsv::Import import =
+        ScoresCsv::read(TextCodec::decode(std::get<QByteArray>(bytes)), view(contest));
     if (!import.ok()) {
         for (const ScoresCsv::Problem& problem : import.problems)
             m_err << QStringLiteral("rostrix-cli: %1, line %2: %3")
@@ -129,7 +141,8 @@ void ScoresCommand::printStandings(const ScoresOptions& options, const Standings
 bool ScoresCommand::writeExport(const ScoresOptions& options, const Contest& contest) {
     if (const auto error =
             TextFile::writeTextAtomically(*options.exportPath, ScoresCsv::write(view(contest)))) {
-        fail(QStringLiteral("cannot write \"%1\": %2").arg(*options.exportPath, error->description));
+        fail(
+            QStringLiteral("cannot write \"%1\": %2").arg(*options.exportPath, error->description));
         return false;
     }
     note(options, QStringLiteral("Results saved to %1.").arg(*options.exportPath));
@@ -151,14 +164,12 @@ bool ScoresCommand::writePdf(const ScoresOptions& options, const Standings& stan
         source.subtitle = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
     source.grids = &grids;
     source.standings = &standings;
-    source.fingerprint =
-        DrawFingerprint::of(contest.drawn, DrawReplay::seedOf(contest)).text();
+    source.fingerprint = DrawFingerprint::of(contest.drawn, DrawReplay::seedOf(contest)).text();
     const PageSetup setup = PaperSetupStore::read(
         IniFile(options.configPath.value_or(ConfigurationLocation::filePath())));
     PrintedDocument document;
     for (const QString& name : options.printouts) {
-        const auto built =
-            PaperCatalog::build(paperKindOf(name), source, setup, m_pdf->metrics());
+        const auto built = PaperCatalog::build(paperKindOf(name), source, setup, m_pdf->metrics());
         if (const QString* problem = std::get_if<QString>(&built)) {
             fail(QStringLiteral("cannot print %1: %2").arg(name, *problem));
             return false;
@@ -245,8 +256,7 @@ int ScoresCommand::run(const ScoresOptions& options) {
         return fail(QStringLiteral("cannot open the contest \"%1\": %2")
                         .arg(options.contestPath, *problem));
     Contest contest = std::get<Contest>(std::move(loaded));
-    contest.scores =
-        contest.scores.withSettings(settingsFor(options, contest.scores.settings));
+    contest.scores = contest.scores.withSettings(settingsFor(options, contest.scores.settings));
     if (options.importPath && !importResults(*options.importPath, contest))
         return ExitCode::BadInput;
 

@@ -1,5 +1,6 @@
 #include "core/TextFile.h"
 
+#include "core/FilledLineCounter.h"
 #include "core/ReadErrors.h"
 #include "core/SafeFileWriter.h"
 #include "core/TextCodec.h"
@@ -29,8 +30,36 @@ FileError TextFile::openErrorFor(const QString& path, bool forWriting) {
     return FileError::pathAccessError();
 }
 
-TextFile::ReadResult TextFile::readBytes(const QString& path, FileStamp* stamp,
-                                         qint64 largestSize) {
+namespace {
+
+// The piece read at a time when the file's lines are counted.
+constexpr qint64 LineCountPiece = 1024 * 1024;
+
+// The rest of the file, piece by piece, with its filled lines counted; the
+// limit's error at the first filled line past it.
+TextFile::ReadResult readCountingLines(QFile& file, const TextFile::LineLimit& limit) {
+    QByteArray bytes;
+    FilledLineCounter lines;
+    for (;;) {
+        const QByteArray piece = file.read(LineCountPiece);
+        if (file.error() != QFileDevice::NoError)
+            return FileError::deviceIoError();
+        if (piece.isEmpty())
+            lines.finish();
+        else
+            lines.add(piece);
+        if (lines.count() > limit.mostLines)
+            return limit.error;
+        if (piece.isEmpty())
+            return bytes;
+        bytes.append(piece);
+    }
+}
+
+} // namespace
+
+TextFile::ReadResult TextFile::readBytes(const QString& path, FileStamp* stamp, qint64 largestSize,
+                                         const std::optional<LineLimit>& lineLimit) {
     if (path.isEmpty())
         return FileError::badFileName();
     // Opened without waiting, so a pipe's name cannot hold the program up;
@@ -53,16 +82,24 @@ TextFile::ReadResult TextFile::readBytes(const QString& path, FileStamp* stamp,
         ::close(descriptor);
         return openErrorFor(path, false);
     }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return FileError::deviceIoError();
+    QByteArray bytes;
+    if (lineLimit) {
+        ReadResult counted = readCountingLines(file, *lineLimit);
+        if (std::holds_alternative<FileError>(counted))
+            return counted;
+        bytes = std::move(std::get<QByteArray>(counted));
+    } else {
+        bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            return FileError::deviceIoError();
+    }
     // A file that grew while it was read is refused all the same.
     if (largestSize >= 0 && bytes.size() > largestSize)
         return ReadErrors::tooLarge(largestSize);
     if (stamp)
-        *stamp = FileStamp::of(bytes, QDateTime::fromMSecsSinceEpoch(
-                                          static_cast<qint64>(info.st_mtim.tv_sec) * 1000 +
-                                          info.st_mtim.tv_nsec / 1000000));
+        *stamp = FileStamp::of(
+            bytes, QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(info.st_mtim.tv_sec) * 1000 +
+                                                  info.st_mtim.tv_nsec / 1000000));
     return bytes;
 }
 

@@ -20,11 +20,22 @@ class TextFile {
 public:
     using ReadResult = std::variant<QByteArray, FileError>;
 
+    // The most lines holding more than blanks a file of its kind can have
+    // (see FilledLineCounter), and the error of a file with more.
+    struct LineLimit {
+        qint64 mostLines = 0;
+        FileError error;
+    };
+
     // Reads the whole file. stamp, when given, receives what the file held
     // (see FileStamp). A file larger than largestSize bytes (when not
-    // negative) is refused before anything of it is read.
+    // negative) is refused before anything of it is read. With lineLimit,
+    // reading stops at the first filled line past the limit and the read
+    // gives the limit's error, so a file far too long is refused after
+    // reading only about as much as the longest file of its kind.
     static ReadResult readBytes(const QString& path, FileStamp* stamp = nullptr,
-                                qint64 largestSize = -1);
+                                qint64 largestSize = -1,
+                                const std::optional<LineLimit>& lineLimit = std::nullopt);
     // Reads and decodes (UTF-8, else Windows-1252).
     static std::variant<QString, FileError> readText(const QString& path);
 

@@ -16,6 +16,9 @@ namespace {
 
 const QString LineEnd = QStringLiteral("\r\n");
 
+// The problems listed before reading stops.
+constexpr qsizetype MostProblemsListed = 100;
+
 // The round score as the printouts and the page show it.
 QString number(std::optional<double> value) {
     return value ? ScoreRounding::text(*value) : QString();
@@ -52,8 +55,9 @@ std::optional<int> whole(const QString& text) {
 } // namespace
 
 QStringList DrawCsv::columns(bool timekeepers, bool results) {
-    QStringList names{QStringLiteral("round"), QStringLiteral("heat"),     QStringLiteral("place"),
-                      QStringLiteral("number"), QStringLiteral("pilot"),    QStringLiteral("frequency"),
+    QStringList names{QStringLiteral("round"), QStringLiteral("heat"),
+                      QStringLiteral("place"), QStringLiteral("number"),
+                      QStringLiteral("pilot"), QStringLiteral("frequency"),
                       QStringLiteral("zone")};
     if (timekeepers)
         names.append(QStringLiteral("timekeeper"));
@@ -114,17 +118,18 @@ QByteArray DrawCsv::write(const GeneratedContest& drawn, const Standings* standi
                 if (pilot == nullptr)
                     continue;
                 QStringList fields{QString::number(round), QString::number(heat),
-                                   QString::number(slot), QString::number(index + 1),
-                                   field(pilot->name), field(pilot->frequency), field(pilot->zone)};
+                                   QString::number(slot),  QString::number(index + 1),
+                                   field(pilot->name),     field(pilot->frequency),
+                                   field(pilot->zone)};
                 if (timed) {
                     const PilotRecord* timer = drawn.timekeeperAt(round, heat, slot);
                     fields.append(timer != nullptr ? field(timer->name) : QString());
                 }
                 if (results) {
                     const auto pilotCells = static_cast<std::size_t>(index);
-                    const bool known = pilotCells < standings->cells.size() &&
-                                       static_cast<std::size_t>(round - 1) <
-                                           standings->cells[pilotCells].size();
+                    const bool known =
+                        pilotCells < standings->cells.size() &&
+                        static_cast<std::size_t>(round - 1) < standings->cells[pilotCells].size();
                     ScoreCell cell;
                     if (known)
                         cell = standings->cells[pilotCells][static_cast<std::size_t>(round - 1)];
@@ -142,28 +147,61 @@ DrawCsvImport DrawCsv::read(const QByteArray& bytes, const FrequencyRule& rule) 
     QString text = QString::fromUtf8(bytes);
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    const QStringList lines = text.split(QLatin1Char('\n'));
+    // The lines are taken one at a time, so a file far too large is not
+    // held twice over before it is refused. A line ends at LF; a CR before
+    // it is no part of the line.
+    qsizetype lineStart = 0;
+    const auto nextLine = [&]() -> std::optional<QString> {
+        if (lineStart > text.size())
+            return std::nullopt;
+        qsizetype end = text.indexOf(QLatin1Char('\n'), lineStart);
+        const bool ended = end >= 0;
+        if (!ended)
+            end = text.size();
+        const qsizetype length =
+            end - lineStart - (ended && end > lineStart && text[end - 1] == QLatin1Char('\r'));
+        const QString line = text.mid(lineStart, length);
+        lineStart = end + 1;
+        return line;
+    };
     const auto problem = [&](int line, const QString& what) {
         import.problems.append(QStringLiteral("line %1: %2").arg(line).arg(what));
     };
-    const std::optional<QStringList> header = lines.isEmpty() ? std::nullopt : splitLine(lines.first());
+    const std::optional<QString> firstLine = nextLine();
+    const std::optional<QStringList> header = firstLine ? splitLine(*firstLine) : std::nullopt;
     QHash<QString, int> at;
     if (header)
         for (qsizetype i = 0; i < header->size(); ++i)
             at.insert((*header)[i].trimmed().toLower(), static_cast<int>(i));
     for (const char* needed : {"round", "heat", "place", "pilot", "frequency"})
         if (!at.contains(QString::fromLatin1(needed)))
-            problem(1, QStringLiteral("the header line has no \"%1\" column").arg(QString::fromLatin1(needed)));
+            problem(1, QStringLiteral("the header line has no \"%1\" column")
+                           .arg(QString::fromLatin1(needed)));
     if (!import.ok())
         return import;
 
+    // The pilots in order of first appearance, each with his position,
+    // found by his fields (a list search per row would take minutes on a
+    // large file).
+    QList<PilotRecord> order;
+    QHash<QString, int> positionOf;
+    const auto keyOf = [](const PilotRecord& pilot) {
+        return pilot.name + QChar(0x1f) + pilot.frequency + QChar(0x1f) + pilot.zone;
+    };
     QList<Row> rows;
-    for (qsizetype index = 1; index < lines.size(); ++index) {
-        const int line = static_cast<int>(index) + 1;
-        if (lines[index].trimmed().isEmpty())
+    int line = 1;
+    while (const std::optional<QString> lineText = nextLine()) {
+        ++line;
+        // A file of thousands of bad rows is a wrong file: the first ones
+        // tell what is wrong with it.
+        if (import.problems.size() >= MostProblemsListed) {
+            problem(line,
+                    QStringLiteral("reading stopped after %1 problems").arg(MostProblemsListed));
+            return import;
+        }
+        if (lineText->trimmed().isEmpty())
             continue;
-        const std::optional<QStringList> fields = splitLine(lines[index]);
+        const std::optional<QStringList> fields = splitLine(*lineText);
         if (!fields) {
             problem(line, QStringLiteral("a quote is left open"));
             continue;
@@ -205,36 +243,41 @@ DrawCsvImport DrawCsv::read(const QByteArray& bytes, const FrequencyRule& rule) 
             continue;
         }
         row.timekeeper = value("timekeeper");
+        const QString key = keyOf(row.pilot);
+        if (!positionOf.contains(key)) {
+            // A pilot is a 16-bit index in the matrix: a file with more is
+            // refused at the first pilot too many, before the rest is read.
+            if (order.size() == GenerationDriver::LargestCount) {
+                problem(line, QStringLiteral("%1 is one pilot more than a contest can hold (%2); "
+                                             "reading stopped here")
+                                  .arg(row.pilot.name)
+                                  .arg(GenerationDriver::LargestCount));
+                return import;
+            }
+            positionOf.insert(key, static_cast<int>(order.size()));
+            order.append(row.pilot);
+        }
         rows.append(row);
     }
     import.rows = static_cast<int>(rows.size());
     if (rows.isEmpty() && import.ok())
-        problem(lines.size() > 1 ? 2 : 1, QStringLiteral("there is no place to import"));
+        problem(line > 1 ? 2 : 1, QStringLiteral("there is no place to import"));
 
     // The pilots: by start number when every row has one, else in order of
     // first appearance.
-    const bool numbered = !rows.isEmpty() && std::all_of(rows.cbegin(), rows.cend(),
-                                                         [](const Row& row) { return row.number > 0; });
+    const bool numbered =
+        !rows.isEmpty() &&
+        std::all_of(rows.cbegin(), rows.cend(), [](const Row& row) { return row.number > 0; });
     QMap<int, PilotRecord> byNumber;
-    QList<PilotRecord> order;
-    // Each pilot's position in order, found by his fields (a list search
-    // per row would take minutes on a large file).
-    QHash<QString, int> positionOf;
-    const auto keyOf = [](const PilotRecord& pilot) {
-        return pilot.name + QChar(0x1f) + pilot.frequency + QChar(0x1f) + pilot.zone;
-    };
     for (const Row& row : rows) {
-        if (numbered) {
-            const auto known = byNumber.constFind(row.number);
-            if (known != byNumber.constEnd() && *known != row.pilot)
-                problem(row.line, QStringLiteral("start number %1 is %2 here, %3 before")
-                                      .arg(row.number)
-                                      .arg(row.pilot.name, known->name));
-            byNumber.insert(row.number, row.pilot);
-        } else if (!positionOf.contains(keyOf(row.pilot))) {
-            positionOf.insert(keyOf(row.pilot), static_cast<int>(order.size()));
-            order.append(row.pilot);
-        }
+        if (!numbered)
+            break;
+        const auto known = byNumber.constFind(row.number);
+        if (known != byNumber.constEnd() && *known != row.pilot)
+            problem(row.line, QStringLiteral("start number %1 is %2 here, %3 before")
+                                  .arg(row.number)
+                                  .arg(row.pilot.name, known->name));
+        byNumber.insert(row.number, row.pilot);
     }
     if (numbered) {
         int expected = 1;
@@ -267,13 +310,6 @@ DrawCsvImport DrawCsv::read(const QByteArray& bytes, const FrequencyRule& rule) 
                        .arg(GenerationDriver::LargestMatrixCells));
         return import;
     }
-    // A pilot is a 16-bit index in the matrix.
-    if (order.size() > GenerationDriver::LargestCount) {
-        problem(1, QStringLiteral("%1 pilots are more than a contest can hold (%2)")
-                       .arg(order.size())
-                       .arg(GenerationDriver::LargestCount));
-        return import;
-    }
     import.drawn.pilots = order;
     import.drawn.matrix = ContestMatrix(rounds, heats, places);
     ContestMatrix timers(rounds, heats, places);
@@ -296,11 +332,12 @@ DrawCsvImport DrawCsv::read(const QByteArray& bytes, const FrequencyRule& rule) 
             continue;
         const QList<int> named = pilotsNamed.value(row.timekeeper);
         if (named.size() != 1) {
-            problem(row.line, named.isEmpty()
-                                  ? QStringLiteral("the timekeeper \"%1\" is not a pilot of the draw")
-                                        .arg(row.timekeeper)
-                                  : QStringLiteral("the timekeeper \"%1\" names more than one pilot")
-                                        .arg(row.timekeeper));
+            problem(row.line,
+                    named.isEmpty()
+                        ? QStringLiteral("the timekeeper \"%1\" is not a pilot of the draw")
+                              .arg(row.timekeeper)
+                        : QStringLiteral("the timekeeper \"%1\" names more than one pilot")
+                              .arg(row.timekeeper));
             continue;
         }
         timers.set(row.round, row.heat, row.place, static_cast<qint16>(named.first()));
@@ -353,10 +390,11 @@ QStringList DrawCsv::breaks(const GeneratedContest& drawn, const FrequencyRule& 
             for (int slot = 1; slot <= matrix.slotsPerHeat(); ++slot) {
                 const PilotRecord* timer = drawn.timekeeperAt(round, heat, slot);
                 if (timer != nullptr && flying.contains(drawn.timekeepers.at(round, heat, slot)))
-                    found.append(QStringLiteral("Round %1, heat %2: timekeeper %3 flies in the heat.")
-                                     .arg(round)
-                                     .arg(heat)
-                                     .arg(timer->name));
+                    found.append(
+                        QStringLiteral("Round %1, heat %2: timekeeper %3 flies in the heat.")
+                            .arg(round)
+                            .arg(heat)
+                            .arg(timer->name));
             }
         }
         for (int pilot = 0; pilot < drawn.pilotCount(); ++pilot)

@@ -61,6 +61,9 @@ QString quoted(const QString& field) {
     return QLatin1Char('"') + inner + QLatin1Char('"');
 }
 
+// The problems listed before reading stops.
+constexpr qsizetype MostProblemsListed = 100;
+
 struct RowReader {
     const ScoredContest& contest;
     const PilotNames& names;
@@ -150,6 +153,14 @@ ScoresCsv::Import ScoresCsv::read(const QString& text, const ScoredContest& cont
     bool headerSeen = false;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const int line = static_cast<int>(i) + 1;
+        // A file of thousands of bad rows is a wrong file: the first ones
+        // tell what is wrong with it.
+        if (import.problems.size() >= MostProblemsListed) {
+            import.problems.append(
+                {line,
+                 QStringLiteral("reading stopped after %1 problems").arg(MostProblemsListed)});
+            break;
+        }
         if (lines[i].trimmed().isEmpty())
             continue;
         const std::optional<QStringList> fields = splitLine(lines[i]);

@@ -41,7 +41,8 @@ struct PilotListDocument {
     // Older-format files only: the same pilots, taken apart.
     QList<ImportedPilot> importedPilots;
     bool isV1 = false;
-    // The file held more than MaxPilots pilots; reading stopped there.
+    // The file held more than MaxPilots entries (older format: records),
+    // usable or not; reading stopped there.
     bool tooManyPilots = false;
     // What the reader left out or read in its own way, one text per cause,
     // each naming its line ("Line 9: ...").

@@ -46,6 +46,14 @@ void noteUnclosedQuote(const FieldReader& reader, PilotListDocument& document) {
 
 } // namespace
 
+qint64 PilotListFile::mostFilledLines(bool v1) {
+    // A line holding more than blanks holds at least one field, so a file
+    // with more such lines than the largest roster has fields holds too
+    // many pilots whatever its lines hold.
+    constexpr qint64 pilots = PilotListDocument::MaxPilots;
+    return v1 ? 3 * pilots + 2 : PilotListDocument::HeaderFieldCount + pilots;
+}
+
 FileError PilotListFile::tooManyPilotsError() {
     return {6, QStringLiteral("Overflow: the file holds more than %1 pilots, the most a contest "
                               "can take. Split the roster into smaller contests.")
@@ -93,8 +101,11 @@ PilotListDocument PilotListFile::parseRx2(const QString& text) {
         }
         document.setHeaderField(document.headerFieldsRead++, *field);
     }
+    // Every entry counts against the limit, a broken one too, so a file
+    // of millions of lines never yields millions of problems.
+    int entriesRead = 0;
     while (const std::optional<QString> entry = reader.next()) {
-        if (document.entries.size() == PilotListDocument::MaxPilots) {
+        if (entriesRead++ == PilotListDocument::MaxPilots) {
             document.tooManyPilots = true;
             break;
         }
@@ -111,6 +122,7 @@ PilotListDocument PilotListFile::parseV1(const QString& text) {
     PilotListDocument document;
     document.isV1 = true;
     FieldReader reader(text);
+    int recordsRead = 0;
     for (;;) {
         const std::optional<QString> lastName = reader.next();
         const std::optional<QString> firstName = lastName ? reader.next() : std::nullopt;
@@ -123,7 +135,7 @@ PilotListDocument PilotListFile::parseV1(const QString& text) {
             noteUnclosedQuote(reader, document);
             return document; // a record cut short is not added
         }
-        if (document.entries.size() == PilotListDocument::MaxPilots) {
+        if (recordsRead++ == PilotListDocument::MaxPilots) {
             document.tooManyPilots = true;
             return document;
         }
@@ -189,7 +201,8 @@ PilotListLoadResult PilotListFile::load(const QString& fileName, MessageBoxServi
         return result;
     }
     FileStamp stamp;
-    const TextFile::ReadResult read = TextFile::readBytes(fileName, &stamp);
+    const TextFile::ReadResult read = TextFile::readBytes(
+        fileName, &stamp, -1, TextFile::LineLimit{mostFilledLines(v1), tooManyPilotsError()});
     if (const FileError* error = std::get_if<FileError>(&read)) {
         result.error = *error;
         result.document.isV1 = v1;

@@ -36,6 +36,10 @@ public:
                                     StatusSink& status);
     // The load failure of a file with more pilots than a contest takes.
     static FileError tooManyPilotsError();
+    // The most lines holding more than blanks a file of the format can have
+    // without holding more entries (older format: records) than a contest
+    // takes; reading stops at the first line past it.
+    static qint64 mostFilledLines(bool v1);
 
     // SavePilots: the name must end in "rx2" (compared with case). Writes the
     // seven header fields and every entry, one quoted value per line, CR LF,

@@ -19,7 +19,8 @@ ContestMatrix nextHeatTimes(const ContestMatrix& matrix) {
         for (int heat = 1; heat <= matrix.heats(); ++heat)
             for (int slot = 1; slot <= matrix.slotsPerHeat(); ++slot)
                 if (matrix.at(round, heat, slot) != EmptySlot)
-                    timers.set(round, heat, slot, matrix.at(round, heat % matrix.heats() + 1, slot));
+                    timers.set(round, heat, slot,
+                               matrix.at(round, heat % matrix.heats() + 1, slot));
     return timers;
 }
 
@@ -33,14 +34,17 @@ TEST(DrawCsvTest, TheDrawReadsBackAsTheSameDraw) {
         contest.timekeepers = timed ? timers : ContestMatrix();
         const QByteArray written = DrawCsv::write(contest, nullptr);
         EXPECT_TRUE(written.startsWith(
-            (DrawCsv::columns(timed, false).join(QLatin1Char(',')) + QStringLiteral("\r\n")).toUtf8()));
+            (DrawCsv::columns(timed, false).join(QLatin1Char(',')) + QStringLiteral("\r\n"))
+                .toUtf8()));
         EXPECT_TRUE(written.contains("\"Lee, Ann \"\"the Ace\"\"\"")) << written.toStdString();
         const DrawCsvImport read = DrawCsv::read(written, FrequencyRule());
         ASSERT_TRUE(read.ok()) << read.problems.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(read.rows, 10 * 3 - 1);
         EXPECT_EQ(read.drawn, contest);
         EXPECT_EQ(read.drawn.hasTimekeepers(), timed);
-        EXPECT_EQ(read.breaks, QStringList{QStringLiteral("Round 2: %1 does not fly.").arg(contest.pilots[9].name)});
+        EXPECT_EQ(
+            read.breaks,
+            QStringList{QStringLiteral("Round 2: %1 does not fly.").arg(contest.pilots[9].name)});
     }
 }
 
@@ -93,7 +97,8 @@ TEST(DrawCsvTest, BreaksOfTheRulesAreListedAndTheDrawIsStillTaken) {
     };
     for (const auto& c : cases) {
         const DrawCsvImport read = DrawCsv::read(csv(header + c.rows), FrequencyRule(c.shared));
-        ASSERT_TRUE(read.ok()) << c.name << ": " << read.problems.join(QLatin1Char('\n')).toStdString();
+        ASSERT_TRUE(read.ok()) << c.name << ": "
+                               << read.problems.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(read.breaks, c.breaks) << c.name;
         EXPECT_TRUE(read.drawn.hasMatrix()) << c.name;
     }
@@ -113,13 +118,17 @@ TEST(DrawCsvTest, RowsThatCannotBeUsedAreNamedByLineAndNothingIsTaken) {
         QStringList lines;
         const char* problem;
     } cases[] = {
-        {"no place column", {"round,heat,pilot,frequency", "1,1,Ann Lee,A01"},
+        {"no place column",
+         {"round,heat,pilot,frequency", "1,1,Ann Lee,A01"},
          "line 1: the header line has no \"place\" column"},
-        {"a round of zero", {"round,heat,place,pilot,frequency", "0,1,1,Ann Lee,A01"},
+        {"a round of zero",
+         {"round,heat,place,pilot,frequency", "0,1,1,Ann Lee,A01"},
          "line 2: round, heat and place must be whole numbers from 1 to 32767"},
-        {"a bad frequency", {"round,heat,place,pilot,frequency", "1,1,1,Ann Lee,A1"},
+        {"a bad frequency",
+         {"round,heat,place,pilot,frequency", "1,1,1,Ann Lee,A1"},
          "line 2: \"A1\" is not a frequency of three characters"},
-        {"an open quote", {"round,heat,place,pilot,frequency", "1,1,1,\"Ann Lee,A01"},
+        {"an open quote",
+         {"round,heat,place,pilot,frequency", "1,1,1,\"Ann Lee,A01"},
          "line 2: a quote is left open"},
         {"a place taken twice",
          {"round,heat,place,pilot,frequency", "1,1,1,Ann Lee,A01", "1,1,1,Bob Ray,B02"},
@@ -133,7 +142,8 @@ TEST(DrawCsvTest, RowsThatCannotBeUsedAreNamedByLineAndNothingIsTaken) {
         {"an unknown timekeeper",
          {"round,heat,place,pilot,frequency,timekeeper", "1,1,1,Ann Lee,A01,Zed"},
          "line 2: the timekeeper \"Zed\" is not a pilot of the draw"},
-        {"nothing but the header", {"round,heat,place,pilot,frequency"},
+        {"nothing but the header",
+         {"round,heat,place,pilot,frequency"},
          "line 2: there is no place to import"},
         // Read whole, these would ask for terabytes.
         {"a contest too large to hold",
@@ -141,7 +151,12 @@ TEST(DrawCsvTest, RowsThatCannotBeUsedAreNamedByLineAndNothingIsTaken) {
          "line 1: 32767 rounds of 32767 heats of 32767 places are more than a contest can hold "
          "(16777216 places)"},
         {"more pilots than a contest holds", manyPilots(32768),
-         "line 1: 32768 pilots are more than a contest can hold (32767)"},
+         "line 32769: P32767 is one pilot more than a contest can hold (32767); reading stopped "
+         "here"},
+        {"thousands of bad rows",
+         QStringList{QStringLiteral("round,heat,place,pilot,frequency")} +
+             QStringList(5000, QStringLiteral("0,1,1,Ann Lee,A01")),
+         "line 102: reading stopped after 100 problems"},
     };
     for (const auto& c : cases) {
         const DrawCsvImport read = DrawCsv::read(csv(c.lines), FrequencyRule());
@@ -149,6 +164,7 @@ TEST(DrawCsvTest, RowsThatCannotBeUsedAreNamedByLineAndNothingIsTaken) {
         EXPECT_TRUE(read.problems.contains(QString::fromUtf8(c.problem)))
             << c.name << ": " << read.problems.join(QLatin1Char('\n')).toStdString();
         EXPECT_FALSE(read.drawn.hasMatrix()) << c.name;
+        EXPECT_LE(read.problems.size(), 101) << c.name;
     }
 }
 

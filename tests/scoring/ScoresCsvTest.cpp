@@ -63,6 +63,16 @@ TEST(ScoresCsv, ReportsEveryUnusableRowWithItsLineAndTakesNone) {
     EXPECT_EQ(import.results.at({2, 0}), RoundResult::marked(ResultMark::DidNotStart, 5));
 }
 
+TEST(ScoresCsv, StopsAfterAHundredProblems) {
+    const ScoringFixture fixture = fourPilots();
+    const QString text = QStringLiteral("round,pilot,raw,penalty\r\n") +
+                         QStringLiteral("1,Nobody,1,\r\n").repeated(5000);
+    const ScoresCsv::Import import = ScoresCsv::read(text, fixture.view());
+    ASSERT_EQ(import.problems.size(), 101);
+    EXPECT_EQ(import.problems.back().line, 102);
+    EXPECT_EQ(import.problems.back().reason, QStringLiteral("reading stopped after 100 problems"));
+}
+
 TEST(ScoresCsv, NeedsItsHeaderLine) {
     const ScoringFixture fixture = fourPilots();
     for (const QString& text :

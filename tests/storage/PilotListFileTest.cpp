@@ -118,7 +118,7 @@ TEST(PilotListFileTest, ReadingRuleSplitsFieldsAtCommasAndLineEnds) {
         {"\"unclosed, to the end", {"unclosed, to the end"}},
         {"last\r\n\r\n  \r\n", {"last"}},
         {"", {}},
-        {"a\r\n\r\nb", {"a", "b"}},        // blank lines hold no field
+        {"a\r\n\r\nb", {"a", "b"}}, // blank lines hold no field
         {"a\r\n  \t\r\n\nb,\r\n", {"a", "b"}},
         {"a,\r\n\r\nb", {"a", "", "b"}}, // the empty field after a comma stays
     };
@@ -149,6 +149,74 @@ TEST(PilotListFileTest, EmptyFileLoadsWithNothingFilled) {
     EXPECT_TRUE(result.loaded);
     EXPECT_EQ(result.document.headerFieldsRead, 0);
     EXPECT_FALSE(result.document.hasHeaderField(0));
+}
+
+namespace {
+
+constexpr int MostPilots = PilotListDocument::MaxPilots;
+
+QByteArray rosterOf(int entries, const QByteArray& separator, const QByteArray& extra = {}) {
+    QByteArray bytes = "\"Cup\"\r\n\"Open\"\r\n\"\"\r\n\"\"\r\n\"2\"\r\n\"2\"\r\n\"1\"\r\n";
+    for (int i = 0; i < entries; ++i)
+        bytes += "\"[A" + QByteArray::number(i % 90 + 10) + "] - {None} - P " +
+                 QByteArray::number(i) + "\"" + separator;
+    return bytes + extra;
+}
+
+QByteArray olderRosterOf(int records, const QByteArray& fieldSeparator) {
+    QByteArray bytes;
+    for (int i = 0; i < records; ++i)
+        bytes += "Name" + QByteArray::number(i) + fieldSeparator + "P" + fieldSeparator +
+                 QByteArray::number(i % 90 + 10) + "\r\n";
+    return bytes;
+}
+
+QByteArray asUtf16(const QByteArray& utf8) {
+    const QString text = QString::fromUtf8(utf8);
+    QByteArray bytes("\xFF\xFE");
+    bytes.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    return bytes;
+}
+
+} // namespace
+
+TEST(PilotListFileTest, RosterOfMoreEntriesThanAContestTakesIsRefused) {
+    struct Case {
+        const char* what;
+        const char* name;
+        QByteArray bytes;
+        qsizetype entriesLoaded; // -1: refused
+    };
+    const Case cases[] = {
+        {"the most, blank lines between", "most.rx2", rosterOf(MostPilots, "\r\n \r\n\r\n"),
+         MostPilots},
+        {"one more", "more.rx2", rosterOf(MostPilots + 1, "\r\n"), -1},
+        {"one more that is no entry", "broken.rx2", rosterOf(MostPilots, "\r\n", "no entry\r\n"),
+         -1},
+        {"one more, two entries a line", "pairs.rx2", rosterOf(MostPilots + 1, ","), -1},
+        {"one more in UTF-16", "wide.rx2", asUtf16(rosterOf(MostPilots + 1, "\r\n")), -1},
+        {"older format, the most", "most.txt", olderRosterOf(MostPilots, ","), MostPilots},
+        {"older format, one more", "more.txt", olderRosterOf(MostPilots + 1, ","), -1},
+        {"older format, one more, a field a line", "tall.txt",
+         olderRosterOf(MostPilots + 1, "\r\n"), -1},
+    };
+    for (const Case& c : cases) {
+        Harness h;
+        h.folder.write(QString::fromLatin1(c.name), c.bytes);
+        const PilotListLoadResult result = h.load(QString::fromLatin1(c.name));
+        if (c.entriesLoaded >= 0) {
+            ASSERT_TRUE(result.loaded) << c.what;
+            EXPECT_EQ(result.document.entries.size(), c.entriesLoaded) << c.what;
+            EXPECT_TRUE(result.document.problems.isEmpty()) << c.what;
+            continue;
+        }
+        EXPECT_FALSE(result.loaded) << c.what;
+        EXPECT_EQ(result.error, PilotListFile::tooManyPilotsError()) << c.what;
+        EXPECT_EQ(h.status.status(),
+                  PilotListFile::tooManyPilotsError().textFor(QStringLiteral("LoadPilots")))
+            << c.what;
+        EXPECT_LE(result.document.entries.size(), MostPilots) << c.what;
+    }
 }
 
 TEST(PilotListFileTest, OlderFormatRecordsBecomeEntriesInFileOrder) {
