@@ -7,7 +7,7 @@
 #include "draw/DrawLayout.h"
 #include "draw/DrawRoster.h"
 #include "draw/FairnessReport.h"
-#include "draw/PairMeetings.h"
+#include "draw/MeetingRows.h"
 
 #include <QDir>
 #include <QFile>
@@ -98,8 +98,7 @@ void BM_FairnessMeasure(benchmark::State& state) {
     const DrawRoster roster = DrawRoster::fromPilots(records, {}, ZoneMode::None);
     for (auto _ : state)
         benchmark::DoNotOptimize(FairnessReport::measure(layout, roster));
-    state.counters["countBytes"] =
-        static_cast<double>(PairMeetings(layout, pilots).bytesHeld());
+    state.counters["countBytes"] = static_cast<double>(MeetingRows(layout, pilots).bytesHeld());
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "draw/FairnessReport.h"
 
+#include "draw/MeetingRows.h"
 #include "draw/OverlapBound.h"
-#include "draw/PairMeetings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,7 +38,8 @@ void addBound(FairnessReport& report, const DrawLayout& layout, const DrawRoster
     long long total = 0;
     for (const DrawLayout::Round& round : layout.rounds)
         for (const DrawLayout::Heat& heat : round)
-            total += static_cast<long long>(heat.size()) * static_cast<long long>(heat.size() - 1) / 2;
+            total +=
+                static_cast<long long>(heat.size()) * static_cast<long long>(heat.size() - 1) / 2;
     const double pairs = static_cast<double>(report.pairs);
     const double mean = static_cast<double>(total) / pairs;
     const double variance = static_cast<double>(*squares) / pairs - mean * mean;
@@ -46,44 +47,68 @@ void addBound(FairnessReport& report, const DrawLayout& layout, const DrawRoster
     report.boundApplies = true;
 }
 
-// One pilot's partners (the pilots he may meet) and his counts with them.
+// One pilot's partners (the pilots he may meet) and his counts with them:
+// the partners he never met only counted, the others summed. The sums are
+// whole numbers, so the order they are added in changes nothing.
 struct PartnerFigures {
-    long long partners = 0;
-    double sum = 0;
-    double squares = 0;
-    int min = 0;
+    long long neverMet = 0;
+    long long met = 0;
+    long long sum = 0;
+    long long squares = 0;
+    int minMet = 0;
     int max = 0;
 
-    void add(int count) {
-        min = partners == 0 ? count : std::min(min, count);
-        max = partners == 0 ? count : std::max(max, count);
+    void addMet(int count) {
+        minMet = met == 0 ? count : std::min(minMet, count);
+        max = std::max(max, count);
         sum += count;
-        squares += static_cast<double>(count) * count;
-        ++partners;
+        squares += static_cast<long long>(count) * count;
+        ++met;
+    }
+
+    FairnessReport::PilotSpread spread() const {
+        FairnessReport::PilotSpread spread;
+        const long long partners = neverMet + met;
+        if (partners == 0)
+            return spread;
+        spread.min = neverMet > 0 ? 0 : minMet;
+        spread.max = max;
+        const auto partnerCount = static_cast<double>(partners);
+        spread.mean = static_cast<double>(sum) / partnerCount;
+        spread.sd = std::sqrt(
+            std::max(0.0, static_cast<double>(squares) / partnerCount - spread.mean * spread.mean));
+        return spread;
     }
 };
 
-// Every pair a < b that may meet, in the order a, then b, with its count.
-template <class Visit>
-void forEachCountedPair(const PairMeetings& meetings, const DrawRoster& roster, Visit visit) {
-    PairMeetings::Walk walk(meetings);
-    const int pilots = meetings.pilotCount();
-    for (int a = 0; a < pilots; ++a)
-        for (int b = a + 1; b < pilots; ++b)
-            if (roster.mayMeet(a, b))
-                visit(a, b, walk.count(a, b));
+// The totals read from the histogram of pairs by meeting count: the
+// pairs, their meetings, the least and the most; the histogram then ends
+// at the most.
+void addTotals(FairnessReport& report) {
+    std::vector<long long>& histogram = report.histogram;
+    while (!histogram.empty() && histogram.back() == 0)
+        histogram.pop_back();
+    for (std::size_t count = 0; count < histogram.size(); ++count) {
+        if (histogram[count] == 0)
+            continue;
+        if (report.pairs == 0)
+            report.min = static_cast<int>(count);
+        report.max = static_cast<int>(count);
+        report.pairs += histogram[count];
+        report.meetings += histogram[count] * static_cast<long long>(count);
+    }
 }
 
 // Keeps the pairs met most often: the first of equal counts stays first.
 void keepIfMostMet(std::vector<FairnessReport::Pair>& mostMet, const FairnessReport::Pair& pair) {
     if (pair.count == 0)
         return;
-    const auto place = std::find_if(mostMet.begin(), mostMet.end(),
-                                    [&](const FairnessReport::Pair& kept) {
-                                        return kept.count < pair.count;
-                                    });
-    if (static_cast<std::size_t>(place - mostMet.begin()) >= FairnessReport::MostMetListed)
+    // Most pairs meet no more often than the last one kept.
+    if (mostMet.size() == FairnessReport::MostMetListed && mostMet.back().count >= pair.count)
         return;
+    const auto place =
+        std::find_if(mostMet.begin(), mostMet.end(),
+                     [&](const FairnessReport::Pair& kept) { return kept.count < pair.count; });
     mostMet.insert(place, pair);
     if (mostMet.size() > FairnessReport::MostMetListed)
         mostMet.pop_back();
@@ -95,35 +120,36 @@ FairnessReport FairnessReport::measure(const DrawLayout& layout, const DrawRoste
     FairnessReport report;
     report.pilots = roster.pilotCount();
     report.rounds = layout.roundCount();
-    const PairMeetings meetings(layout, report.pilots);
-    // One pass over the pairs, keeping counts instead of a list of them:
-    // the memory stays in proportion to the meetings and the pilots.
+    // One pass over the pairs, row by row, keeping sums instead of a list
+    // of them: the memory stays in proportion to the pilots and the places.
+    const MeetingRows meetings(layout, report.pilots);
     std::vector<PartnerFigures> partners(static_cast<std::size_t>(report.pilots));
-    forEachCountedPair(meetings, roster, [&](int a, int b, int count) {
-        if (report.pairs == 0)
-            report.min = count;
-        ++report.pairs;
-        report.meetings += count;
-        report.max = std::max(report.max, count);
-        report.min = std::min(report.min, count);
+    // A pair meets at most once a round in a sound draw; a longer histogram
+    // grows as it must.
+    report.histogram.assign(static_cast<std::size_t>(report.rounds) + 1, 0);
+    const auto mayMeet = [&](int a, int b) { return roster.mayMeet(a, b); };
+    // Most pairs never meet in a large draw: those cost a count or two.
+    meetings.forEachPair(mayMeet, [&](int a, int b, int count) {
+        PartnerFigures& first = partners[static_cast<std::size_t>(a)];
+        PartnerFigures& second = partners[static_cast<std::size_t>(b)];
+        if (count == 0) {
+            ++report.histogram[0];
+            ++first.neverMet;
+            ++second.neverMet;
+            if (report.neverMetPairs.size() < NeverMetListed)
+                report.neverMetPairs.push_back({a, b, 0});
+            return;
+        }
         if (static_cast<std::size_t>(count) >= report.histogram.size())
             report.histogram.resize(static_cast<std::size_t>(count) + 1, 0);
         ++report.histogram[static_cast<std::size_t>(count)];
-        partners[static_cast<std::size_t>(a)].add(count);
-        partners[static_cast<std::size_t>(b)].add(count);
+        first.addMet(count);
+        second.addMet(count);
         keepIfMostMet(report.mostMet, {a, b, count});
     });
-    for (const PartnerFigures& figures : partners) {
-        PilotSpread spread;
-        if (figures.partners > 0) {
-            spread.min = figures.min;
-            spread.max = figures.max;
-            spread.mean = figures.sum / static_cast<double>(figures.partners);
-            spread.sd = std::sqrt(std::max(0.0, figures.squares / static_cast<double>(figures.partners) -
-                                                    spread.mean * spread.mean));
-        }
-        report.perPilot.push_back(spread);
-    }
+    addTotals(report);
+    for (const PartnerFigures& figures : partners)
+        report.perPilot.push_back(figures.spread());
     if (report.pairs == 0)
         return report;
 

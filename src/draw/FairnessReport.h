@@ -26,16 +26,17 @@ struct FairnessReport {
 
     int pilots = 0;
     int rounds = 0;
-    long long pairs = 0;     // pairs that may meet
-    long long meetings = 0;  // their meetings together
+    long long pairs = 0;    // pairs that may meet
+    long long meetings = 0; // their meetings together
     double mean = 0;
-    double sd = 0;           // population standard deviation
-    double mad = 0;          // mean absolute deviation from the mean
+    double sd = 0;  // population standard deviation
+    double mad = 0; // mean absolute deviation from the mean
     int max = 0;
     int min = 0;
     long long neverMet = 0;
     std::vector<long long> histogram; // pairs per meeting count 0 .. max
     std::vector<Pair> mostMet;        // the pairs met most often (at least once), most first
+    std::vector<Pair> neverMetPairs;  // the first pairs that may meet and never did
     std::vector<PilotSpread> perPilot;
 
     // Floor: with f the fractional part of the mean, no draw has SD below
@@ -52,8 +53,9 @@ struct FairnessReport {
     double bestSd() const { return boundSd > floorSd ? boundSd : floorSd; }
     int spread() const { return max - min; }
 
-    // Most-met pairs listed.
+    // Most-met pairs listed, and pairs that never met.
     static constexpr std::size_t MostMetListed = 10;
+    static constexpr std::size_t NeverMetListed = 10;
 
     static FairnessReport measure(const DrawLayout& layout, const DrawRoster& roster);
 };

@@ -1,9 +1,10 @@
-#include "DrawTestSupport.h"
-#include "draw/FairnessReport.h"
 #include "draw/PairMeetings.h"
 
-#include <gtest/gtest.h>
+#include "DrawTestSupport.h"
+#include "draw/FairnessReport.h"
+#include "draw/MeetingRows.h"
 
+#include <gtest/gtest.h>
 #include <map>
 #include <set>
 #include <utility>
@@ -66,6 +67,29 @@ TEST(PairMeetingsTest, BothStoragesCountEveryPairAsCountedByHand) {
         EXPECT_EQ(meetings.count(2, 1), 2);
         EXPECT_EQ(meetings.count(1, 1), 0);
     }
+}
+
+// The rows hand out the same counts, every pair a < b the filter lets
+// through once, in the order a, then b.
+TEST(PairMeetingsTest, RowsCountEveryPairAsCountedByHand) {
+    constexpr int pilots = 9;
+    const DrawLayout layout = untidyLayout();
+    const auto expected = countedByHand(layout, pilots);
+    const MeetingRows rows(layout, pilots);
+    std::vector<std::pair<int, int>> visited;
+    rows.forEachPair([](int a, int b) { return (a + b) % 4 != 0; },
+                     [&](int a, int b, int count) {
+                         const auto found = expected.find({a, b});
+                         EXPECT_EQ(count, found == expected.end() ? 0 : found->second)
+                             << a << "-" << b;
+                         visited.emplace_back(a, b);
+                     });
+    std::vector<std::pair<int, int>> wanted;
+    for (int a = 0; a < pilots; ++a)
+        for (int b = a + 1; b < pilots; ++b)
+            if ((a + b) % 4 != 0)
+                wanted.emplace_back(a, b);
+    EXPECT_EQ(visited, wanted);
 }
 
 // 30,000 pilots in heats of ten: the counts take room for the meetings of
