@@ -106,6 +106,13 @@ QString ContestBalancer::Outcome::statusText() const {
         .arg(after.neverMet);
     if (bestPossible)
         text += QStringLiteral(" The best possible draw.");
+    // A better spread can still leave one pair meeting more often than
+    // before: the director hears it in words, not only in figures.
+    if (after.max > before.max && after.sd < before.sd)
+        text += QStringLiteral(" The meetings are spread more evenly, but the pair met most "
+                               "often now meets %1 times where it was at most %2 before.")
+                    .arg(after.max)
+                    .arg(before.max);
     if (withoutTimekeeper > 0)
         text += QStringLiteral(" %1 places have no timekeeper (%2).")
                     .arg(withoutTimekeeper)

@@ -33,8 +33,9 @@ public:
         bool balanced() const { return outcome == BalanceResult::Outcome::Balanced; }
         // "Draw balanced: SD 0.81 -> 0.50 (best 0.50), meetings 0-4 -> 1-3,
         // never met 12 -> 0." (then "The best possible draw." when it is,
-        // and the places left without a timekeeper), the cancellation or
-        // the clashes.
+        // a plain sentence when the pair met most often meets more often
+        // than before although the spread got better, and the places left
+        // without a timekeeper), the cancellation or the clashes.
         QString statusText() const;
         // After a repair (see repairSettings): "Draw repaired for the rules
         // (rest 1, timekeepers) by the balanced search, seed 0: SD 0.81 ->

@@ -1,5 +1,6 @@
 #include "DrawTestSupport.h"
 #include "draw/BalancedDraw.h"
+#include "draw/ContestBalancer.h"
 #include "draw/DrawFeasibility.h"
 #include "draw/FairnessReport.h"
 #include "draw/RoundBuilder.h"
@@ -141,6 +142,27 @@ TEST(BalancedDrawTest, ThirtyPilotsReachTheFloorOnAModestBudget) {
                                 roster);
     EXPECT_LE(report.sd, report.floorSd + 0.1);
     EXPECT_LE(report.spread(), 3);
+}
+
+TEST(BalancedDrawTest, StatusLineSaysWhenTheMostMetPairGotWorseAsTheSpreadGotBetter) {
+    const QString worse = QStringLiteral("The meetings are spread more evenly, but the pair met "
+                                         "most often now meets 3 times where it was at most 2 "
+                                         "before.");
+    struct Case {
+        double sdAfter;
+        int maxAfter;
+        bool said;
+    };
+    for (const Case& c : {Case{0.50, 3, true}, Case{0.50, 2, false}, Case{0.70, 3, false}}) {
+        ContestBalancer::Outcome outcome;
+        outcome.outcome = BalanceResult::Outcome::Balanced;
+        outcome.before.sd = 0.60;
+        outcome.before.max = 2;
+        outcome.after.sd = c.sdAfter;
+        outcome.after.max = c.maxAfter;
+        EXPECT_EQ(outcome.statusText().contains(worse), c.said)
+            << c.sdAfter << " " << c.maxAfter << ": " << outcome.statusText().toStdString();
+    }
 }
 
 TEST(DrawFeasibilityTest, AFrequencyWithMorePilotsThanHeatsIsNamed) {
