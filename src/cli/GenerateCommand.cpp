@@ -2,8 +2,8 @@
 
 #include "cli/BatchFields.h"
 #include "cli/BatchMessages.h"
-#include "cli/ContestOutputs.h"
 #include "cli/CommandSettings.h"
+#include "cli/ContestOutputs.h"
 #include "cli/FairnessJson.h"
 #include "cli/MatrixReport.h"
 #include "cli/MatrixWorksheet.h"
@@ -13,9 +13,9 @@
 #include "core/DrawFingerprint.h"
 #include "core/FrequencyRule.h"
 #include "core/MessageLog.h"
+#include "core/PilotLists.h"
 #include "core/RosterInUse.h"
 #include "core/TextFile.h"
-#include "core/PilotLists.h"
 #include "draw/ContestBalancer.h"
 #include "draw/FairnessReportText.h"
 #include "draw/RulesReportText.h"
@@ -23,10 +23,11 @@
 #include "generation/RosterValidator.h"
 #include "output/HeatCardBuilder.h"
 #include "output/MatrixFileWriter.h"
+#include "output/PilotDayText.h"
 #include "output/RoundCardBuilder.h"
 #include "paper/PageFrame.h"
-#include "paper/PaperSetupStore.h"
 #include "paper/PaperCatalog.h"
+#include "paper/PaperSetupStore.h"
 #include "paper/PdfRenderer.h"
 #include "storage/ConfigurationLoader.h"
 #include "storage/ConfigurationLocation.h"
@@ -35,6 +36,7 @@
 
 #include <QDate>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 
 namespace rostrix {
@@ -175,8 +177,8 @@ std::optional<QString> GenerateCommand::fileClash(const GenerateOptions& options
 }
 
 bool GenerateCommand::wantsFairness(const GenerateOptions& options) {
-    const bool printsReport =
-        options.pdfPath && options.printouts && options.printouts->contains(QStringLiteral("report"));
+    const bool printsReport = options.pdfPath && options.printouts &&
+                              options.printouts->contains(QStringLiteral("report"));
     return options.json || options.fairness || printsReport || options.htmlPath.has_value();
 }
 
@@ -207,11 +209,11 @@ int GenerateCommand::run(const GenerateOptions& options) {
     }
     const int pilotCount = static_cast<int>(lists.visible().size());
     if (pilotCount == 0)
-        return fail(QStringLiteral("\"%1\" holds no pilots to place%2.")
-                        .arg(options.rosterPath,
-                             document.problems.isEmpty()
-                                 ? QString()
-                                 : QStringLiteral(" (see the warnings above)")));
+        return fail(
+            QStringLiteral("\"%1\" holds no pilots to place%2.")
+                .arg(options.rosterPath, document.problems.isEmpty()
+                                             ? QString()
+                                             : QStringLiteral(" (see the warnings above)")));
 
     const QString rounds =
         options.rounds.value_or(document.isV1 ? DefaultFieldText : document.rounds);
@@ -279,8 +281,9 @@ int GenerateCommand::run(const GenerateOptions& options) {
     m_fairness = fairness;
     m_shared = shared;
     m_rules = rules;
-    const QString balanceStatus =
-        !balance ? QString() : repaired ? balance->repairText(rules) : balance->statusText();
+    const QString balanceStatus = !balance   ? QString()
+                                  : repaired ? balance->repairText(rules)
+                                             : balance->statusText();
 
     const ContestInfo info = contestInfo(options, document);
     const bool complete = result.outcome == GenerationOutcome::Completed || balance.has_value();
@@ -316,12 +319,30 @@ int GenerateCommand::run(const GenerateOptions& options) {
                   QStringLiteral("heatCards"), HeatCardBuilder::procedureName()))
         return BadInput;
 
+    if (complete && options.pilot) {
+        const QList<int> pilots = PilotDayText::find(contest, *options.pilot);
+        if (pilots.isEmpty())
+            return fail(QStringLiteral("--pilot: no pilot is called \"%1\" and no start number is "
+                                       "%1; give a name as the roster has it or a number from 1 "
+                                       "to %2.")
+                            .arg(*options.pilot)
+                            .arg(contest.pilots.size()));
+        const ContestSchedule schedule(contest);
+        QJsonArray days;
+        for (const int pilot : pilots) {
+            const QString day =
+                terminalText(PilotDayText::build(schedule, pilot, FrequencyRule(shared)));
+            days.append(day);
+            cards += QLatin1Char('\n') + day;
+        }
+        report.insert(QStringLiteral("pilotSchedules"), days);
+    }
     if (options.json)
         m_out << QString::fromUtf8(QJsonDocument(report).toJson(QJsonDocument::Compact));
     else
-        m_out << MatrixReport::text(contest, balance ? log.status() + QLatin1Char('\n') +
-                                                           balanceStatus
-                                                     : log.status())
+        m_out << MatrixReport::text(contest, balance
+                                                 ? log.status() + QLatin1Char('\n') + balanceStatus
+                                                 : log.status())
               << (options.fairness
                       ? QLatin1Char('\n') + fairnessText + QLatin1Char('\n') + rulesText
                       : QString())
@@ -334,8 +355,7 @@ int GenerateCommand::run(const GenerateOptions& options) {
             m_err << QStringLiteral("rostrix-cli: ") << result.limitHint << Qt::endl;
         if (options.roundCards || options.heatCards || options.saveMatrixPath ||
             options.worksheetPath || options.xlsxPath || options.pdfPath || options.htmlPath ||
-            options.csvPath ||
-            options.saveContestPath)
+            options.csvPath || options.saveContestPath)
             m_err << QStringLiteral("rostrix-cli: the matrix is incomplete; no paperwork made.")
                   << Qt::endl;
         return OverLimit;
@@ -356,8 +376,10 @@ int GenerateCommand::run(const GenerateOptions& options) {
                 step.budget = drawSettings.budget;
             record.steps.append(step);
         }
-        if (const std::optional<QString> error = ContestFile::save(*options.saveContestPath, record))
-            return fail(QStringLiteral("cannot write \"%1\": %2").arg(*options.saveContestPath, *error));
+        if (const std::optional<QString> error =
+                ContestFile::save(*options.saveContestPath, record))
+            return fail(
+                QStringLiteral("cannot write \"%1\": %2").arg(*options.saveContestPath, *error));
         note(options, QStringLiteral("Contest saved to %1.").arg(*options.saveContestPath));
     }
     return writePaperwork(options, settings, contest, info) ? Success : BadInput;

@@ -58,7 +58,8 @@ QList<QCommandLineOption> GenerateOptions::commandLineOptions() {
         valueOption("save-contest", "FILE", "write the contest file (.rxc) to carry on later"),
         valueOption("worksheet", "FILE", "write the matrix as a BIFF2 worksheet"),
         valueOption("xlsx", "FILE", "write the workbook"),
-        valueOption("sheets", "rounds,all,scores,heats", "workbook sheets (default: configuration)"),
+        valueOption("sheets", "rounds,all,scores,heats",
+                    "workbook sheets (default: configuration)"),
         switchOption("freq-ch", "frequencies in the workbook's names"),
         switchOption("no-freq-ch", "no frequencies in the workbook's names"),
         valueOption("contest", "T", "contest name for the paperwork"),
@@ -70,6 +71,9 @@ QList<QCommandLineOption> GenerateOptions::commandLineOptions() {
                            printoutNames().join(QLatin1Char(','))),
         valueOption("html", "FILE", "write the contest page: one HTML file for phones and the web"),
         valueOption("csv", "FILE", "write the draw as CSV (round, heat, place, pilot, ...)"),
+        valueOption("pilot", "NAME",
+                    "print one pilot's day: his heats and places, with whom he "
+                    "flies and how often he meets each other pilot (a name or a start number)"),
         switchOption("fairness", "print the draw fairness report"),
         switchOption("balanced", "balance the draw (meetings spread evenly)"),
         CommonOptions::seed(),
@@ -136,6 +140,7 @@ std::variant<GenerateOptions, QString> GenerateOptions::read(CommandLine& line) 
     }
     options.htmlPath = line.value(QStringLiteral("html"));
     options.csvPath = line.value(QStringLiteral("csv"));
+    options.pilot = line.value(QStringLiteral("pilot"));
     options.fairness = line.isSet(QStringLiteral("fairness"));
     options.balanced = line.isSet(QStringLiteral("balanced"));
     options.seed = line.seed();

@@ -47,6 +47,9 @@ struct GenerateOptions {
     std::optional<QString> htmlPath;
     std::optional<QString> csvPath;
 
+    // One pilot's day (a name or a start number), printed after the matrix.
+    std::optional<QString> pilot;
+
     // Draw fairness: the report as text, the balanced draw and its search.
     bool fairness = false;
     bool balanced = false;
