@@ -1,5 +1,7 @@
 #include "mainwindow/DrawCommands.h"
 
+#include "core/ContestSchedule.h"
+#include "output/PilotDayText.h"
 
 namespace rostrix {
 
@@ -50,6 +52,30 @@ void DrawCommands::fairnessClicked() {
         return;
     m_report = reportText();
     m_state.setInfoText(m_report);
+    // The report reads from its head: the sentences come first.
+    m_state.infoCaret = 0;
+    m_state.tbsMain.select(0);
+}
+
+void DrawCommands::pilotScheduleClicked(IntegerInputService* input) {
+    if (!m_state.contest.hasMatrix() || input == nullptr)
+        return;
+    IntegerRequest request;
+    request.title = PilotDayText::title();
+    request.label =
+        QStringLiteral("Start number of the pilot (1 to %1):").arg(m_state.contest.pilots.size());
+    request.maximum = static_cast<int>(m_state.contest.pilots.size());
+    if (const std::optional<int> number = input->askInteger(request))
+        showPilotSchedule(*number - 1);
+}
+
+void DrawCommands::showPilotSchedule(int pilot) {
+    if (!m_state.contest.hasMatrix() || pilot < 0 || pilot >= m_state.contest.pilots.size())
+        return;
+    const ContestSchedule schedule(m_state.contest);
+    m_state.setInfoText(
+        infoLogText(PilotDayText::build(schedule, pilot, m_state.pilots.frequencyRule())));
+    m_state.infoCaret = 0;
     m_state.tbsMain.select(0);
 }
 
@@ -100,19 +126,17 @@ ContestBalancer::Outcome DrawCommands::run(const Job& job, const SwapSearch::Pro
     // Withdrawn pilots are left out, or the rounds without them would be
     // dealt anew with them in.
     const CurrentDraw current = CurrentDraw::of(job.contest, job.withdrawn);
-    ContestBalancer::Outcome outcome =
-        ContestBalancer(current.contest(), job.sharedFrequencies, job.zoneMode, job.rules,
-                        job.channelList)
-            .balance(settings);
+    ContestBalancer::Outcome outcome = ContestBalancer(current.contest(), job.sharedFrequencies,
+                                                       job.zoneMode, job.rules, job.channelList)
+                                           .balance(settings);
     if (!outcome.balanced())
         return outcome;
     if (!outcome.timekeepers.isEmpty()) {
         const ContestMatrix& matrix = job.contest.matrix;
         const ContestMatrix none(matrix.rounds(), matrix.heats(), matrix.slotsPerHeat());
-        outcome.timekeepers =
-            current.expanded(outcome.timekeepers,
-                             job.contest.hasTimekeepers() ? job.contest.timekeepers : none,
-                             settings.fixedRounds + 1);
+        outcome.timekeepers = current.expanded(
+            outcome.timekeepers, job.contest.hasTimekeepers() ? job.contest.timekeepers : none,
+            settings.fixedRounds + 1);
     }
     outcome.matrix = current.expanded(outcome.matrix, job.contest.matrix, settings.fixedRounds + 1);
     return outcome;

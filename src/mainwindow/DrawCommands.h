@@ -6,6 +6,7 @@
 #include "draw/ContestBalancer.h"
 #include "draw/MeetingsTable.h"
 #include "mainwindow/ContestCommands.h"
+#include "mainwindow/IntegerInputService.h"
 #include "mainwindow/MainFormState.h"
 
 #include <atomic>
@@ -43,6 +44,12 @@ public:
     void fairnessClicked();
     // The report written last is what the info log shows.
     bool reportShowing() const;
+
+    // "Pilot Schedule…": asks for the pilot's start number (nothing happens
+    // when the user cancels), then shows his day.
+    void pilotScheduleClicked(IntegerInputService* input);
+    // One pilot's day (record index) as the whole info log, at its top.
+    void showPilotSchedule(int pilot);
 
     // "Balance": the job, or nothing when there is no matrix or a balancing
     // is under way. Puts "Balancing the draw (seed N) ..." into the status line.

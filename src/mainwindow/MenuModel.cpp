@@ -94,6 +94,7 @@ QList<MenuItem> buildItems() {
         disabled(entry(view, u"mnuViewRoundCard", u"&Round Card")),
         disabled(entry(view, u"mnuViewHeatCard", u"&Heat Card")),
         disabled(entry(view, u"mnuViewFairness", u"Draw &Fairness")),
+        disabled(entry(view, u"mnuViewPilotSchedule", u"&Pilot Schedule…")),
         disabled(entry(view, u"mnuViewBalance", u"Ba&lance Draw")),
         separator(view, u"mnuViewBar1"),
         checkable(entry(view, u"mnuWideLayout", u"&Wide Layout"), false),

@@ -470,5 +470,26 @@ TEST_F(ContestCommandsTest, AnOpenedContestsRulesOfTheFieldSteerBalanceAndTheRep
     EXPECT_EQ(now.rules, rules);
 }
 
+TEST_F(ContestCommandsTest, PilotScheduleAsksForTheStartNumberAndShowsTheDayAtTheTop) {
+    DrawCommands draw(state(), contest(), fakes.messageBoxes);
+    state().setInfoText(QString(500, QLatin1Char('x')));
+    state().showInfoEnd();
+    numbers.answers = {std::nullopt, 3};
+    draw.pilotScheduleClicked(&numbers);
+    EXPECT_EQ(state().txtInfo.text, QString(500, QLatin1Char('x'))) << "a cancel changes nothing";
+    draw.pilotScheduleClicked(&numbers);
+    ASSERT_EQ(numbers.requests.size(), 2);
+    EXPECT_EQ(numbers.requests.last().maximum, 12);
+    EXPECT_TRUE(state().txtInfo.text.startsWith(QStringLiteral("Pilot Schedule: P2 Pilot\r\n")))
+        << state().txtInfo.text.toStdString();
+    EXPECT_TRUE(state().txtInfo.text.contains(QStringLiteral("\r\nMeets\r\n")));
+    EXPECT_EQ(state().infoCaret, 0);
+    // The fairness report opens at its top too.
+    state().showInfoEnd();
+    draw.fairnessClicked();
+    EXPECT_TRUE(state().txtInfo.text.startsWith(QStringLiteral("Draw Fairness\r\n")));
+    EXPECT_EQ(state().infoCaret, 0);
+}
+
 } // namespace
 } // namespace rostrix::testing

@@ -49,6 +49,7 @@ TEST(MenuModelTest, CommandItemsHaveTheirCaptionsShortcutsAndInitialStates) {
         {u"mnuViewRoundCard", u"mnuView", u"&Round Card", u"", false, true, false},
         {u"mnuViewHeatCard", u"mnuView", u"&Heat Card", u"", false, true, false},
         {u"mnuViewFairness", u"mnuView", u"Draw &Fairness", u"", false, true, false},
+        {u"mnuViewPilotSchedule", u"mnuView", u"&Pilot Schedule…", u"", false, true, false},
         {u"mnuViewBalance", u"mnuView", u"Ba&lance Draw", u"", false, true, false},
         {u"mnuWideLayout", u"mnuView", u"&Wide Layout", u"", true, true, false},
         {u"mnuViewOptions", u"mnuView", u"&Options...", u"F3", true, true, false},
@@ -92,7 +93,7 @@ TEST(MenuModelTest, MenusHoldTheirItemsAndSeparatorsInOrder) {
                              "-mnuEditBar1 mnuEditClearPilots"));
     EXPECT_EQ(namesOf(QStringLiteral("mnuView")).join(QLatin1Char(' ')),
               QStringLiteral("mnuViewToolbar mnuViewStatusBar -mnuViewBar0 mnuViewRoundCard "
-                             "mnuViewHeatCard mnuViewFairness mnuViewBalance -mnuViewBar1 mnuWideLayout -mnuViewBar2 "
+                             "mnuViewHeatCard mnuViewFairness mnuViewPilotSchedule mnuViewBalance -mnuViewBar1 mnuWideLayout -mnuViewBar2 "
                              "mnuViewOptions"));
     // Four recent-file items, mnuFileMRU1 to mnuFileMRU4.
     EXPECT_EQ(namesOf(QStringLiteral("mnuFile")).size(), 23);

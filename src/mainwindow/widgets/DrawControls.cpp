@@ -36,6 +36,11 @@ DrawControls::DrawControls(MainWindow& window, MainWindowCommands& commands)
     if (QAction* fairness = commands.menuAction(QStringLiteral("mnuViewFairness")))
         connect(fairness, &QAction::triggered, this,
                 [this] { m_window.runEvent([this] { m_model.fairnessClicked(); }); });
+    if (QAction* schedule = commands.menuAction(QStringLiteral("mnuViewPilotSchedule")))
+        connect(schedule, &QAction::triggered, this, [this] {
+            m_window.runEvent(
+                [this] { m_model.pilotScheduleClicked(m_window.model().services().integerInput); });
+        });
     if (QAction* balance = commands.menuAction(QStringLiteral("mnuViewBalance")))
         connect(balance, &QAction::triggered, this, &DrawControls::balanceClicked);
     // The balanced redraw runs off the window's thread like Balance.
@@ -180,7 +185,8 @@ void DrawControls::showState() {
     if (m_balance)
         m_balance->setEnabled(available);
     for (const QString& name :
-         {QStringLiteral("mnuViewFairness"), QStringLiteral("mnuViewBalance")})
+         {QStringLiteral("mnuViewFairness"), QStringLiteral("mnuViewPilotSchedule"),
+          QStringLiteral("mnuViewBalance")})
         if (QAction* action = m_commands.menuAction(name))
             action->setEnabled(available);
     if (m_model.running())
