@@ -160,8 +160,8 @@ QString bestSentence(const FairnessReport& report) {
         text += QStringLiteral("the best possible here is every pair meeting %1.")
                     .arg(timesBetween(low, report.mean > low ? low + 1 : low));
     } else {
-        text += QStringLiteral("the heats are too few for every pair to meet %1, so the best "
-                               "possible here is a spread (SD) of %2.")
+        text += QStringLiteral("heats of these sizes cannot let every pair meet %1, so the "
+                               "best possible here is a spread (SD) of %2.")
                     .arg(timesBetween(low, report.mean > low ? low + 1 : low),
                          fixed(report.bestSd(), 2));
     }
@@ -185,18 +185,40 @@ QString leftOutSentence(const FairnessReport& report) {
                               .arg(leftOut);
 }
 
+// A sentence broken at blanks into lines of at most GlanceWidth
+// characters, so the report reads without sideways scrolling and prints
+// at the report's usual size.
+constexpr qsizetype GlanceWidth = 78;
+
+QString wrapped(const QString& sentence) {
+    QString text;
+    qsizetype lineLength = 0;
+    for (const QString& word : sentence.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (lineLength > 0 && lineLength + 1 + word.size() > GlanceWidth) {
+            text += QLatin1Char('\n');
+            lineLength = 0;
+        } else if (lineLength > 0) {
+            text += QLatin1Char(' ');
+            ++lineLength;
+        }
+        text += word;
+        lineLength += word.size();
+    }
+    return text + QLatin1Char('\n');
+}
+
 } // namespace
 
 QString FairnessReportText::glance(const FairnessReport& report, const QStringList& names) {
     if (report.pairs == 0)
         return QStringLiteral("No two pilots here can fly together, so there are no meetings to "
                               "compare.\n");
-    QString text = meetingsSentence(report, names) + QLatin1Char('\n');
+    QString text = wrapped(meetingsSentence(report, names));
     if (const QString most = mostMetSentence(report, names); !most.isEmpty())
-        text += most + QLatin1Char('\n');
-    text += bestSentence(report) + QLatin1Char('\n');
+        text += wrapped(most);
+    text += wrapped(bestSentence(report));
     if (const QString leftOut = leftOutSentence(report); !leftOut.isEmpty())
-        text += leftOut + QLatin1Char('\n');
+        text += wrapped(leftOut);
     return text;
 }
 

@@ -15,7 +15,8 @@ namespace rostrix {
 class FairnessReportText {
 public:
     static QString build(const FairnessReport& report, const QStringList& names);
-    // The sentences at the head of the report, one a line.
+    // The sentences at the head of the report, each on lines of its own of
+    // at most 78 characters.
     static QString glance(const FairnessReport& report, const QStringList& names);
 
     // One line of the main figures, for a status line: "SD 0.62 (best 0.50),

@@ -1,5 +1,6 @@
-#include "DrawTestSupport.h"
 #include "draw/FairnessReport.h"
+
+#include "DrawTestSupport.h"
 #include "draw/FairnessReportText.h"
 #include "draw/OverlapBound.h"
 
@@ -115,24 +116,31 @@ TEST(FairnessReportTest, ReportStartsWithSentencesReadAtAGlance) {
         QStringList sentences;
     };
     const Case cases[] = {
-        {"two pairs never meet", fourPilotsTwoRounds(), 1,
+        {"two pairs never meet",
+         fourPilotsTwoRounds(),
+         1,
          {QStringLiteral("2 pairs never meet: Ann Lee and Di Moss, Bob Ray and Cy Dunn. Every "
                          "other pair meets 1 time."),
           QStringLiteral("A pair meets 0.67 times on average; the best possible here is every "
                          "pair meeting 0 or 1 times. This draw is as even as a draw can be.")}},
-        {"every pair meets", DrawLayout{{{{0, 1, 2, 3}}, {{0, 1, 2, 3}}}}, 1,
+        {"every pair meets",
+         DrawLayout{{{{0, 1, 2, 3}}, {{0, 1, 2, 3}}}},
+         1,
          {QStringLiteral("Every pair meets 2 times."),
           QStringLiteral("A pair meets 2.00 times on average; the best possible here is every "
                          "pair meeting 2 times. This draw is as even as a draw can be.")}},
         {"two pairs meet too often",
-         DrawLayout{{{{0, 1}, {2, 3}}, {{0, 1}, {2, 3}}, {{0, 2}, {1, 3}}}}, 1,
+         DrawLayout{{{{0, 1}, {2, 3}}, {{0, 1}, {2, 3}}, {{0, 2}, {1, 3}}}},
+         1,
          {QStringLiteral("2 pairs never meet: Ann Lee and Di Moss, Bob Ray and Cy Dunn. Every "
                          "other pair meets 1 or 2 times."),
           QStringLiteral("Most often, 2 times: Ann Lee and Bob Ray, Cy Dunn and Di Moss."),
           QStringLiteral("A pair meets 1.00 times on average; the best possible here is every "
                          "pair meeting 1 time. This draw's spread is 0.82 against the best 0.00; "
                          "Balance can bring it closer.")}},
-        {"pairs on one frequency", DrawLayout{{{{0, 2}, {1, 3}}, {{0, 3}, {1, 2}}}}, 2,
+        {"pairs on one frequency",
+         DrawLayout{{{{0, 2}, {1, 3}}, {{0, 3}, {1, 2}}}},
+         2,
          {QStringLiteral("Every pair meets 1 time."),
           QStringLiteral("A pair meets 1.00 times on average; the best possible here is every "
                          "pair meeting 1 time. This draw is as even as a draw can be."),
@@ -142,15 +150,19 @@ TEST(FairnessReportTest, ReportStartsWithSentencesReadAtAGlance) {
     for (const Case& c : cases) {
         const DrawRoster roster = groupedRoster(4, c.pilotsAFrequency, 0, ZoneMode::None);
         const FairnessReport report = FairnessReport::measure(c.layout, roster);
-        EXPECT_EQ(FairnessReportText::glance(report, names),
-                  c.sentences.join(QLatin1Char('\n')) + QLatin1Char('\n'))
-            << c.what;
+        const QString glance = FairnessReportText::glance(report, names);
+        // Sentence after sentence, broken into lines that fit the page.
+        QString joined = glance;
+        joined.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        EXPECT_EQ(joined.trimmed(), c.sentences.join(QLatin1Char(' '))) << c.what;
+        EXPECT_TRUE(glance.endsWith(QLatin1Char('\n'))) << c.what;
+        for (const QString& line : glance.split(QLatin1Char('\n')))
+            EXPECT_LE(line.size(), 78) << c.what << ": " << line.toStdString();
+        EXPECT_TRUE(glance.contains(QStringLiteral("\nA pair meets"))) << c.what;
         // The sentences come first, the figures after them.
         const QString text = FairnessReportText::build(report, names);
-        EXPECT_TRUE(text.startsWith(QStringLiteral("Draw Fairness\n=============\n") +
-                                    c.sentences.first()))
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Draw Fairness\n=============\n") + glance))
             << c.what;
-        EXPECT_GT(text.indexOf(QStringLiteral("Pilots: 4")), text.indexOf(c.sentences.last()))
-            << c.what;
+        EXPECT_GT(text.indexOf(QStringLiteral("Pilots: 4")), text.indexOf(glance)) << c.what;
     }
 }
