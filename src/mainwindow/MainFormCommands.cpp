@@ -81,11 +81,6 @@ bool MainFormCommands::openFileAtStart(const QString& fileName) {
     return m_files.loadFile(fileName);
 }
 
-void MainFormCommands::setBarHeights(int toolbarHeight, int statusBarHeight) {
-    m_toolbarHeight = toolbarHeight;
-    m_statusBarHeight = statusBarHeight;
-}
-
 bool MainFormCommands::runMenuItem(const QString& name) {
     const QMap<QString, std::function<void()>> commands = {
         {QStringLiteral("mnuFileNew"), [this] { m_files.newClicked(); }},
@@ -111,9 +106,9 @@ bool MainFormCommands::runMenuItem(const QString& name) {
         {QStringLiteral("mnuEditCut"), [this] { m_edit.cutClicked(); }},
         {QStringLiteral("mnuEditCopy"), [this] { m_edit.copyClicked(); }},
         {QStringLiteral("mnuEditPaste"), [this] { m_edit.pasteClicked(); }},
-        {QStringLiteral("mnuViewToolbar"), [this] { m_view.toolbarToggled(m_toolbarHeight); }},
+        {QStringLiteral("mnuViewToolbar"), [this] { m_view.toolbarToggled(); }},
         {QStringLiteral("mnuViewStatusBar"),
-         [this] { m_view.statusBarToggled(m_statusBarHeight); }},
+         [this] { m_view.statusBarToggled(); }},
         {QStringLiteral("mnuViewRoundCard"), [this] { m_view.roundCardClicked(); }},
         {QStringLiteral("mnuViewHeatCard"), [this] { m_view.heatCardClicked(); }},
         {QStringLiteral("mnuWideLayout"), [this] { m_view.wideLayoutClicked(m_screen); }},

@@ -49,13 +49,11 @@ public:
     // Loads a roster named on the command line, as a recent file would be.
     bool openFileAtStart(const QString& fileName);
 
-    // Runs the command of a menu item; false for an unknown name. Window
-    // sizes the toggles need come from setBarHeights.
+    // Runs the command of a menu item; false for an unknown name.
     bool runMenuItem(const QString& name);
     // A toolbar button: routed to its menu command. A key that matches no
     // button does nothing. Disabled menu items are run all the same (Print).
     void toolbarButtonPressed(const QString& key);
-    void setBarHeights(int toolbarHeight, int statusBarHeight);
 
     // The last print job the Print command produced (the window prints it).
     const std::optional<PrintJob>& lastPrintJob() const { return m_lastPrintJob; }
@@ -96,8 +94,6 @@ private:
     std::optional<PrintJob> m_lastPrintJob;
     QSize m_screen{1280, 900};
     QList<QRect> m_screens;
-    int m_toolbarHeight = 28;
-    int m_statusBarHeight = 22;
     bool m_closeRequested = false;
 };
 

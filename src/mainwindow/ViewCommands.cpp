@@ -14,16 +14,14 @@ void ViewCommands::syncLayoutCheck() {
     m_state.menu(QStringLiteral("mnuWideLayout")).checked = m_layout.isWide();
 }
 
-void ViewCommands::toolbarToggled(int toolbarHeight) {
+void ViewCommands::toolbarToggled() {
     MenuItemState& item = m_state.menu(QStringLiteral("mnuViewToolbar"));
     item.checked = !item.checked;
-    m_placement.changeHeight(item.checked ? toolbarHeight : -toolbarHeight);
 }
 
-void ViewCommands::statusBarToggled(int statusBarHeight) {
+void ViewCommands::statusBarToggled() {
     MenuItemState& item = m_state.menu(QStringLiteral("mnuViewStatusBar"));
     item.checked = !item.checked;
-    m_placement.changeHeight(item.checked ? statusBarHeight : -statusBarHeight);
 }
 
 void ViewCommands::roundCardClicked() {

@@ -26,12 +26,10 @@ public:
     // taking its layout's own size.
     void setPreferredWindowSize(QSize size) { m_preferredSize = size; }
 
-    // "&Toolbar": flips the check mark and changes the window's height by
-    // the toolbar's height, so the panels keep their size and place below it.
-    void toolbarToggled(int toolbarHeight);
-    // "Status &Bar": flips the check mark and grows or shrinks the window by
-    // the status bar's height; nothing inside moves.
-    void statusBarToggled(int statusBarHeight);
+    // "&Toolbar" and "Status &Bar": flip the check mark. The window keeps
+    // its size; the room a hidden bar leaves goes to the output and grids.
+    void toolbarToggled();
+    void statusBarToggled();
 
     // "Round Card" and "Heat Card": the cards of the last generation into
     // the info log, with the Text Window tab brought to front.

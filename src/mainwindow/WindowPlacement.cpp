@@ -9,11 +9,6 @@ void WindowPlacement::sync(const QRect& normalGeometry, bool maximized) {
     m_maximized = maximized;
 }
 
-void WindowPlacement::changeHeight(int dy) {
-    if (!m_maximized)
-        m_geometry.setHeight(m_geometry.height() + dy);
-}
-
 void WindowPlacement::centreOn(QSize screen) {
     m_geometry.moveTopLeft(QPoint((screen.width() - m_geometry.width()) / 2,
                                   (screen.height() - m_geometry.height()) / 2));

@@ -9,9 +9,8 @@ namespace rostrix {
 // The main window's place, size and maximised state as the commands want
 // them. The window reports what it really is (synced) before a command that
 // depends on it; the commands then change the wanted size and place, which
-// the window applies. Bars shown or hidden change the height only while the
-// window is not maximised: a maximised window keeps its size and its central
-// area takes or gives the space.
+// the window applies. Bars shown or hidden leave the size alone: the central
+// area takes or gives their room.
 class WindowPlacement {
 public:
     explicit WindowPlacement(QSize size) : m_geometry(QPoint(), size) {}
@@ -27,7 +26,6 @@ public:
     void sync(const QRect& normalGeometry, bool maximized);
 
     void resize(QSize size) { m_geometry.setSize(size); }
-    void changeHeight(int dy);
     void centreOn(QSize screen);
 
     // Restores a stored place: kept as it is when it lies wholly on one of

@@ -23,24 +23,21 @@ protected:
     }
 };
 
-// Each bar gives back exactly its height and takes it again, leaving the
-// panels' arrangement alone; a maximised window keeps its size.
-TEST_F(ViewCommandsTest, HidingAndShowingABarChangesTheWindowHeightByItsHeight) {
+// A bar hidden or shown leaves the window's size and the panels'
+// arrangement alone (the room goes to the output and grids).
+TEST_F(ViewCommandsTest, HidingAndShowingABarKeepsTheWindowSize) {
     struct Case {
         const char* item;
-        int height;
     };
-    for (const Case& c : {Case{"mnuViewToolbar", 30}, Case{"mnuViewStatusBar", 20}}) {
+    for (const Case& c : {Case{"mnuViewToolbar"}, Case{"mnuViewStatusBar"}}) {
         load();
-        commands->setBarHeights(30, 20);
         const QString item = QString::fromLatin1(c.item);
         const QList<PanelCell> before = panelCells();
         const QSize size = commands->view().windowSize();
 
         commands->runMenuItem(item);
         EXPECT_FALSE(state().menuState(item).checked) << c.item;
-        EXPECT_EQ(commands->view().windowSize(), QSize(size.width(), size.height() - c.height))
-            << c.item;
+        EXPECT_EQ(commands->view().windowSize(), size) << c.item;
         EXPECT_EQ(panelCells(), before) << c.item;
 
         commands->toolbarButtonPressed(QStringLiteral("Nothing")); // an unknown key does nothing

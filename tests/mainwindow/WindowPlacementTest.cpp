@@ -33,16 +33,5 @@ TEST(WindowPlacementTest, AStoredPlaceIsRestoredOnlyOnAScreenItFits) {
     EXPECT_FALSE(placement.restore(QRect(0, 0, 10, 10), false, {}));
 }
 
-TEST(WindowPlacementTest, HeightChangesOnlyWhileNotMaximised) {
-    WindowPlacement placement(QSize(700, 600));
-    placement.centreOn(QSize(1000, 800));
-    EXPECT_EQ(placement.geometry(), QRect(150, 100, 700, 600));
-    placement.changeHeight(-31);
-    EXPECT_EQ(placement.size(), QSize(700, 569));
-    placement.sync(QRect(0, 0, 700, 569), true);
-    placement.changeHeight(31);
-    EXPECT_EQ(placement.size(), QSize(700, 569));
-}
-
 } // namespace
 } // namespace rostrix::testing

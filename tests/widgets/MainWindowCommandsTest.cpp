@@ -129,11 +129,11 @@ TEST_F(MainWindowCommandsTest, StatusBarHasThreePanelsWithDateAndTime) {
     EXPECT_TRUE(window->statusBar()->isVisible());
 }
 
-TEST_F(MainWindowCommandsTest, ToolbarToggleHidesItAndShrinksTheWindow) {
+TEST_F(MainWindowCommandsTest, ToolbarToggleHidesItAndKeepsTheWindowSize) {
     const int height = window->height();
     extras->runMenuItem(QStringLiteral("mnuViewToolbar"));
     EXPECT_FALSE(extras->toolBar()->isVisible());
-    EXPECT_LT(window->height(), height);
+    EXPECT_EQ(window->height(), height);
     extras->runMenuItem(QStringLiteral("mnuViewToolbar"));
     EXPECT_TRUE(extras->toolBar()->isVisible());
     EXPECT_EQ(window->height(), height);

@@ -192,30 +192,31 @@ TEST_F(WindowLayoutTest, SmallestWindowShowsEveryControlWholeInBothLayouts) {
     }
 }
 
-// Hiding a bar gives its height back exactly, and showing it takes it again;
-// the panels keep their size the whole time.
-TEST_F(WindowLayoutTest, TogglingTheBarsChangesTheHeightByExactlyTheirHeight) {
+// Hiding a bar leaves the window's size alone and gives the bar's height to
+// the central area, where the output and grids grow; showing the bar takes
+// it back.
+TEST_F(WindowLayoutTest, TogglingTheBarsGivesTheirHeightToTheOutput) {
     for (const bool wide : {false, true}) {
         useLayout(wide);
         const int height = window->height();
         const int central = window->centralWidget()->height();
+        const int output = find<QWidget>(QStringLiteral("fraMain"))->height();
         const int toolbar = extras->toolBar()->height();
         const int statusBar = window->statusBar()->height();
         const std::string where = wide ? "wide" : "normal";
 
         extras->runMenuItem(QStringLiteral("mnuViewToolbar"));
         settle();
-        EXPECT_EQ(window->height(), height - toolbar) << where;
-        EXPECT_EQ(window->centralWidget()->height(), central) << where;
+        EXPECT_EQ(window->height(), height) << where;
+        EXPECT_EQ(window->centralWidget()->height(), central + toolbar) << where;
         extras->runMenuItem(QStringLiteral("mnuViewStatusBar"));
         settle();
-        EXPECT_EQ(window->height(), height - toolbar - statusBar) << where;
-        EXPECT_EQ(window->centralWidget()->height(), central) << where;
+        EXPECT_EQ(window->height(), height) << where;
+        EXPECT_EQ(window->centralWidget()->height(), central + toolbar + statusBar) << where;
         EXPECT_EQ(window->centralWidget()->y(), window->menuBar()->height()) << where;
+        EXPECT_GT(find<QWidget>(QStringLiteral("fraMain"))->height(), output) << where;
 
         extras->runMenuItem(QStringLiteral("mnuViewToolbar"));
-        settle();
-        EXPECT_EQ(window->height(), height - statusBar) << where;
         extras->runMenuItem(QStringLiteral("mnuViewStatusBar"));
         settle();
         EXPECT_EQ(window->height(), height) << where;

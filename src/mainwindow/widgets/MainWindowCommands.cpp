@@ -284,16 +284,6 @@ void MainWindowCommands::syncPlacement() {
         m_shownMaximized = maximized;
     }
     view.setPreferredWindowSize(m_window.sizeHint());
-    const QWidget* central = m_window.centralWidget();
-    const int menuBottom = m_window.menuBar()->isVisible() ? m_window.menuBar()->geometry().bottom() + 1 : 0;
-    if (m_toolBar->isVisible() && central->y() > menuBottom)
-        m_toolbarHeight = central->y() - menuBottom;
-    QStatusBar* statusBar = m_window.statusBar();
-    if (statusBar->isVisible() && statusBar->height() > 0)
-        m_statusBarHeight = m_window.height() - central->geometry().bottom() - 1;
-    m_commands->setBarHeights(m_toolbarHeight > 0 ? m_toolbarHeight : m_toolBar->sizeHint().height(),
-                              m_statusBarHeight > 0 ? m_statusBarHeight
-                                                    : statusBar->sizeHint().height());
 }
 
 void MainWindowCommands::showGeometry() {

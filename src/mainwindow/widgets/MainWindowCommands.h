@@ -96,8 +96,6 @@ private:
     QRect m_shownPlacement;
     bool m_shownMaximized = false;
     bool m_shownWide = false;
-    int m_toolbarHeight = 0;
-    int m_statusBarHeight = 0;
     bool m_closeApproved = false;
 };
 
