@@ -2,6 +2,7 @@
 
 #include "core/FrequencyRule.h"
 #include "core/NumericText.h"
+#include "draw/DrawRules.h"
 #include "options/OptionsDialogTexts.h"
 #include "storage/ConfigurationLoader.h"
 #include "storage/ConfigurationValue.h"
@@ -9,6 +10,7 @@
 #include "storage/IniFile.h"
 
 #include <QList>
+#include <algorithm>
 
 namespace rostrix {
 
@@ -48,6 +50,15 @@ bool readChoice(const IniDocument& document, ConfigKey id) {
     const std::optional<bool> value = ConfigurationValue::toBoolean(readOption(document, id));
     return value.value_or(
         ConfigurationValue::toBoolean(ConfigurationKeys::optionsDefault(id)).value_or(true));
+}
+
+// A stored count within lowest .. highest; anything else shows the default
+// (the main window names the bad value when it reads the file).
+int readCountIn(const IniDocument& document, ConfigKey id, int lowest, int highest) {
+    const std::optional<int> value = readWholeNumber(document, id);
+    if (value && *value >= lowest && *value <= highest)
+        return *value;
+    return ConfigurationValue::toInt16(ConfigurationKeys::optionsDefault(id)).value_or(lowest);
 }
 
 QString checkValue(bool checked) {
@@ -95,6 +106,59 @@ void OptionsDialogModel::loadOptions() {
     m_state.chkWideLayout = readWholePartFlag(document, ConfigKey::WideScreen);
     for (OptionsTaggedCheck& box : m_state.chkExcelConfig)
         box.checked = readChoice(document, box.tag);
+    loadRules(document);
+}
+
+void OptionsDialogModel::loadRules(const IniDocument& document) {
+    m_state.rulesStored = false;
+    for (const ConfigKey id : {ConfigKey::RulesRest, ConfigKey::RulesTimekeepers,
+                               ConfigKey::RulesTeamTimekeepers, ConfigKey::RulesChannelSpacing,
+                               ConfigKey::RulesFairPlaces})
+        m_state.rulesStored = m_state.rulesStored || ConfigurationKeys::stored(document, id);
+    m_state.spnRest = readCountIn(document, ConfigKey::RulesRest, 0, DrawRules::LargestRest);
+    m_state.spnChannelSpacing =
+        readCountIn(document, ConfigKey::RulesChannelSpacing, 1, DrawRules::LargestSpacing);
+    // Unlike the export choices, a rule that does not read is off.
+    const auto flag = [&document](ConfigKey id) {
+        return ConfigurationValue::toBoolean(readOption(document, id)).value_or(false);
+    };
+    m_state.chkFairPlaces = flag(ConfigKey::RulesFairPlaces);
+    m_state.chkTeamTimekeepers = flag(ConfigKey::RulesTeamTimekeepers);
+    m_state.chkTimekeepers = flag(ConfigKey::RulesTimekeepers) || m_state.chkTeamTimekeepers;
+}
+
+void OptionsDialogModel::appendRules(QList<ConfigurationWrite>& writes) const {
+    const bool anyOn = m_state.spnRest > 0 || m_state.chkTimekeepers ||
+                       m_state.chkTeamTimekeepers || m_state.spnChannelSpacing > 1 ||
+                       m_state.chkFairPlaces;
+    // Files of users who never set a rule stay as they were.
+    if (!anyOn && !m_state.rulesStored)
+        return;
+    writes.append({ConfigKey::RulesRest, QString::number(m_state.spnRest)});
+    writes.append({ConfigKey::RulesTimekeepers, checkValue(m_state.chkTimekeepers)});
+    writes.append({ConfigKey::RulesTeamTimekeepers, checkValue(m_state.chkTeamTimekeepers)});
+    writes.append({ConfigKey::RulesChannelSpacing, QString::number(m_state.spnChannelSpacing)});
+    writes.append({ConfigKey::RulesFairPlaces, checkValue(m_state.chkFairPlaces)});
+}
+
+void OptionsDialogModel::setRest(int heats) {
+    m_state.spnRest = std::clamp(heats, 0, DrawRules::LargestRest);
+}
+
+void OptionsDialogModel::setTimekeepers(bool checked) {
+    m_state.chkTimekeepers = checked;
+    if (!checked)
+        m_state.chkTeamTimekeepers = false;
+}
+
+void OptionsDialogModel::setTeamTimekeepers(bool checked) {
+    m_state.chkTeamTimekeepers = checked;
+    if (checked)
+        m_state.chkTimekeepers = true;
+}
+
+void OptionsDialogModel::setChannelSpacing(int spacing) {
+    m_state.spnChannelSpacing = std::clamp(spacing, 1, DrawRules::LargestSpacing);
 }
 
 void OptionsDialogModel::loadFrequencies(const IniDocument& document) {
@@ -153,6 +217,7 @@ std::optional<FileError> OptionsDialogModel::saveOptions() {
     writes.append({ConfigKey::WideScreen, checkValue(m_state.chkWideLayout)});
     for (const OptionsTaggedCheck& box : m_state.chkExcelConfig)
         writes.append({box.tag, checkValue(box.checked)});
+    appendRules(writes);
     // One rewrite of the file: a list of many frequencies saves as fast as
     // a short one, and a failed save leaves the file as it was.
     return ConfigurationKeys::write(IniFile(m_path), writes);

@@ -89,6 +89,15 @@ public:
     // text that names no zone mode leaves the slider where it is.
     void setZoneLabel(const QString& text);
 
+    // The "Rules" group: rest and channel spacing are kept within their
+    // ranges (0 .. 99 and 1 .. 99); ticking team timekeepers ticks
+    // timekeepers, unticking timekeepers unticks team timekeepers.
+    void setRest(int heats);
+    void setTimekeepers(bool checked);
+    void setTeamTimekeepers(bool checked);
+    void setChannelSpacing(int spacing);
+    void setFairPlaces(bool checked) { m_state.chkFairPlaces = checked; }
+
     // Contest tab.
     void setContestText(int entry, const QString& text);
 
@@ -112,6 +121,8 @@ private:
     void appendNoFlyMarks(QList<ConfigurationWrite>& writes) const;
     void loadSharedMarks(const IniDocument& document);
     void appendSharedMarks(QList<ConfigurationWrite>& writes) const;
+    void loadRules(const IniDocument& document);
+    void appendRules(QList<ConfigurationWrite>& writes) const;
     void showSaveError(const FileError& error);
 
     QString m_path;

@@ -65,6 +65,16 @@ struct OptionsDialogState {
     QString txtMaxItterations;
     int sldOptionsZone = 0;
     QString lblOptionsZone;
+    // The "Rules" group of the Misc. tab: the rules of the field Generate!
+    // draws by. Team timekeepers imply timekeepers.
+    int spnRest = 0;
+    bool chkTimekeepers = false;
+    bool chkTeamTimekeepers = false;
+    int spnChannelSpacing = 1;
+    bool chkFairPlaces = false;
+    // The file held a rules section: saving writes it back even when every
+    // rule is off.
+    bool rulesStored = false;
 
     // Contest tab: director's name, contest name, class.
     QString txtFra2;

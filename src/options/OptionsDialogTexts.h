@@ -37,6 +37,38 @@ public:
     static QString wideLayoutCaption() { return QStringLiteral("Load Wide Layout at startup"); }
     static QString maxIterationsHint();
 
+    // The "Rules" group of the Misc. tab.
+    static QString rulesCaption() { return QStringLiteral("Rules"); }
+    static QString restCaption() { return QStringLiteral("Rest (heats between flights)"); }
+    static QString restHint() {
+        return QStringLiteral("At least this many heats are flown between two flights of a "
+                              "pilot; 1 = no back-to-back flights, 0 = off");
+    }
+    static QString timekeepersCaption() { return QStringLiteral("Timekeepers"); }
+    static QString timekeepersHint() {
+        return QStringLiteral("Every pilot in the air gets a timekeeper: a pilot who flies "
+                              "neither in that heat nor just before or after it");
+    }
+    static QString teamTimekeepersCaption() { return QStringLiteral("Team timekeepers"); }
+    static QString teamTimekeepersHint() {
+        return QStringLiteral("A pilot's timekeeper is from his own zone wherever the zone has "
+                              "someone free");
+    }
+    static QString channelSpacingCaption() { return QStringLiteral("Channel spacing"); }
+    static QString channelSpacingHint() {
+        return QStringLiteral("Frequencies closer than this in the frequency list never share a "
+                              "heat; 1 = only equal ones");
+    }
+    static QString fairPlacesCaption() { return QStringLiteral("Fair places"); }
+    static QString fairPlacesHint() {
+        return QStringLiteral("Nobody gets the same place (lane, launch spot) of his heat more "
+                              "often than his share");
+    }
+    static QString rulesHint() {
+        return QStringLiteral("Generate! draws by these rules; a contest keeps the rules it was "
+                              "drawn with for Balance and redraws");
+    }
+
     // Labels of the three contest boxes and of the three file boxes.
     static QStringList contestLabels();
     static QStringList fileLabels();

@@ -45,6 +45,11 @@ enum class ConfigKey {
     RecentFile,      // RECENT_FILES / "1" .. "4": the rosters last opened or saved
     SharedCount, // SHARED_FREQ / entries
     SharedItem,  // SHARED_FREQ / "1" .. k: frequencies whose pilots never conflict
+    RulesRest,            // RULES / REST: heats between two flights of a pilot, 0 = off
+    RulesTimekeepers,     // RULES / TIMEKEEPERS
+    RulesTeamTimekeepers, // RULES / TEAM_TIMEKEEPERS: timekeepers from the pilot's zone
+    RulesChannelSpacing,  // RULES / CHANNEL_SPACING: 1 = only equal frequencies conflict
+    RulesFairPlaces,      // RULES / FAIR_PLACES
 };
 
 // One row of the key table. readerDefault is what the configuration loader
@@ -71,7 +76,7 @@ struct ConfigurationWrite {
 // through it, so no section, key or default is spelled anywhere else.
 class ConfigurationKeys {
 public:
-    static constexpr std::array<ConfigurationKey, 32> Table = {{
+    static constexpr std::array<ConfigurationKey, 37> Table = {{
         {ConfigKey::FrequencyCount, u"freq_list", u"entries", u"0", u"0"},
         {ConfigKey::FrequencyItem, u"freq_list", u"", u"0", u"0"},
         {ConfigKey::NoFlyCount, u"NOFLY_FREQ", u"entries", u"0", u"0"},
@@ -104,6 +109,11 @@ public:
         {ConfigKey::RecentFile, u"RECENT_FILES", u"", u"", u""},
         {ConfigKey::SharedCount, u"SHARED_FREQ", u"entries", u"0", u"0"},
         {ConfigKey::SharedItem, u"SHARED_FREQ", u"", u"", u""},
+        {ConfigKey::RulesRest, u"RULES", u"REST", u"0", u"0"},
+        {ConfigKey::RulesTimekeepers, u"RULES", u"TIMEKEEPERS", u"0", u"0"},
+        {ConfigKey::RulesTeamTimekeepers, u"RULES", u"TEAM_TIMEKEEPERS", u"0", u"0"},
+        {ConfigKey::RulesChannelSpacing, u"RULES", u"CHANNEL_SPACING", u"1", u"1"},
+        {ConfigKey::RulesFairPlaces, u"RULES", u"FAIR_PLACES", u"0", u"0"},
     }};
 
     static const ConfigurationKey& row(ConfigKey id);

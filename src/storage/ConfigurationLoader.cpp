@@ -147,6 +147,34 @@ ExportChoices readExportChoices(const IniDocument& document, QStringList& proble
     return choices;
 }
 
+// A whole number from lowest to highest, else the key's default with a
+// problem that names the range.
+int readWholeNumberIn(const IniDocument& document, ConfigKey id, int lowest, int highest,
+                      QStringList& problems) {
+    const QString text = ConfigurationKeys::read(document, id);
+    const std::optional<qint16> value = ConfigurationValue::toInt16(text);
+    if (value && *value >= lowest && *value <= highest)
+        return *value;
+    problems.append(problem(id, 0, text,
+                            QStringLiteral("is not a whole number from %1 to %2")
+                                .arg(lowest)
+                                .arg(highest),
+                            defaultUsed(id)));
+    return ConfigurationValue::toInt16(ConfigurationKeys::readerDefault(id)).value_or(0);
+}
+
+DrawRules readRules(const IniDocument& document, QStringList& problems) {
+    DrawRules rules;
+    rules.rest = readWholeNumberIn(document, ConfigKey::RulesRest, 0, DrawRules::LargestRest,
+                                   problems);
+    rules.timekeepers = readBoolean(document, ConfigKey::RulesTimekeepers, problems);
+    rules.teamTimekeepers = readBoolean(document, ConfigKey::RulesTeamTimekeepers, problems);
+    rules.channelSpacing = readWholeNumberIn(document, ConfigKey::RulesChannelSpacing, 1,
+                                             DrawRules::LargestSpacing, problems);
+    rules.fairPlaces = readBoolean(document, ConfigKey::RulesFairPlaces, problems);
+    return rules;
+}
+
 } // namespace
 
 bool ConfigurationLoader::frequencyLess(const QString& a, const QString& b) {
@@ -208,6 +236,7 @@ Settings ConfigurationLoader::read(const IniDocument& document, bool loadContest
     settings.iterationLimit = iterationLimit(document, &settings.problems);
     settings.zoneMode =
         ZoneModeText::fromSetting(ConfigurationKeys::read(document, ConfigKey::ZoneMode));
+    settings.rules = readRules(document, settings.problems);
     // A marker that does not convert still shows the program ran here
     // before: the folders already set are not overwritten by the first-run
     // defaults.

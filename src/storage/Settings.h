@@ -3,6 +3,7 @@
 #include "core/ContestInfo.h"
 #include "core/ExportChoices.h"
 #include "core/ZoneMode.h"
+#include "draw/DrawRules.h"
 
 #include <QString>
 #include <QStringList>
@@ -33,6 +34,9 @@ struct Settings {
     // The zone mode; the file's "None", "Loose" and "Strick" (or "Strict", in
     // any case) are read into it once, here.
     ZoneMode zoneMode = ZoneMode::None;
+    // The rules of the field Generate! draws by (section RULES); every rule
+    // off when the file has no such section, as older files do not.
+    DrawRules rules;
     // The first-run marker was absent or zero: first-run defaults are due.
     bool firstRunDue = false;
     // The first-run defaults were written by this load.

@@ -220,3 +220,70 @@ TEST_F(OptionsLoadSaveTest, CancelWritesNothing) {
 
 } // namespace
 } // namespace rostrix::testing
+
+namespace rostrix::testing {
+namespace {
+
+TEST_F(OptionsLoadSaveTest, RulesAreShownSavedAndReadBackByTheMainWindow) {
+    // A file that never had rules keeps no rules section after a save.
+    writeIni("[PROGRAM]\r\nMAXI=200\r\n");
+    open();
+    EXPECT_EQ(state().spnRest, 0);
+    EXPECT_EQ(state().spnChannelSpacing, 1);
+    EXPECT_FALSE(state().chkTimekeepers || state().chkTeamTimekeepers || state().chkFairPlaces);
+    model->okClicked();
+    EXPECT_FALSE(iniBytes().contains("[RULES]"));
+
+    open();
+    model->setRest(1);
+    model->setTeamTimekeepers(true); // ticks timekeepers too
+    model->setChannelSpacing(2);
+    model->setFairPlaces(true);
+    EXPECT_TRUE(state().chkTimekeepers);
+    model->okClicked();
+    EXPECT_EQ(stored("RULES", "REST"), QStringLiteral("1"));
+    EXPECT_EQ(stored("RULES", "TIMEKEEPERS"), QStringLiteral("1"));
+    EXPECT_EQ(stored("RULES", "TEAM_TIMEKEEPERS"), QStringLiteral("1"));
+    EXPECT_EQ(stored("RULES", "CHANNEL_SPACING"), QStringLiteral("2"));
+    EXPECT_EQ(stored("RULES", "FAIR_PLACES"), QStringLiteral("1"));
+    DrawRules expected;
+    expected.rest = 1;
+    expected.timekeepers = true;
+    expected.teamTimekeepers = true;
+    expected.channelSpacing = 2;
+    expected.fairPlaces = true;
+    const Settings read = ConfigurationLoader::read(IniFile(path()), false);
+    EXPECT_EQ(read.rules, expected);
+    EXPECT_TRUE(read.problems.isEmpty());
+
+    // Shown again as saved; switched off, the section stays with every rule off.
+    open();
+    EXPECT_EQ(state().spnRest, 1);
+    EXPECT_TRUE(state().chkTeamTimekeepers);
+    model->setTimekeepers(false); // unticks team timekeepers too
+    EXPECT_FALSE(state().chkTeamTimekeepers);
+    model->setRest(0);
+    model->setChannelSpacing(1);
+    model->setFairPlaces(false);
+    model->okClicked();
+    EXPECT_EQ(ConfigurationLoader::read(IniFile(path()), false).rules, DrawRules());
+    EXPECT_EQ(stored("RULES", "REST"), QStringLiteral("0"));
+}
+
+TEST_F(OptionsLoadSaveTest, RuleValuesOutOfRangeAreKeptWithinIt) {
+    writeIni("[RULES]\r\nREST=-4\r\nCHANNEL_SPACING=500\r\nTIMEKEEPERS=maybe\r\n");
+    open();
+    // What the dialog cannot use shows as the rule's default.
+    EXPECT_EQ(state().spnRest, 0);
+    EXPECT_EQ(state().spnChannelSpacing, 1);
+    EXPECT_FALSE(state().chkTimekeepers);
+    model->setRest(250);
+    model->setChannelSpacing(0);
+    EXPECT_EQ(state().spnRest, DrawRules::LargestRest);
+    EXPECT_EQ(state().spnChannelSpacing, 1);
+    model->setRest(-3);
+    EXPECT_EQ(state().spnRest, 0);
+}
+
+} // namespace
+} // namespace rostrix::testing

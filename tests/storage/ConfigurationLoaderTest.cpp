@@ -464,3 +464,47 @@ TEST(ConfigurationLoaderTest, EveryBadFrequencyOfTheListIsNamed) {
     EXPECT_TRUE(mentions(settings.problems, QStringLiteral("freq_list/1"), QStringLiteral("7")));
     EXPECT_TRUE(mentions(settings.problems, QStringLiteral("freq_list/3"), QStringLiteral("10")));
 }
+
+TEST(ConfigurationLoaderTest, RulesOfTheFieldAreReadAndBadOnesNamed) {
+    // A file without the section (every file written before the rules)
+    // keeps every rule off.
+    const Settings older = readText("[PROGRAM]\nMAXI=300\n");
+    EXPECT_EQ(older.rules, DrawRules());
+    EXPECT_TRUE(older.problems.isEmpty());
+
+    const Settings set = readText("[RULES]\nREST=2\nTIMEKEEPERS=1\nTEAM_TIMEKEEPERS=True\n"
+                                  "CHANNEL_SPACING=3\nFAIR_PLACES=1\n");
+    DrawRules expected;
+    expected.rest = 2;
+    expected.timekeepers = true;
+    expected.teamTimekeepers = true;
+    expected.channelSpacing = 3;
+    expected.fairPlaces = true;
+    EXPECT_EQ(set.rules, expected);
+    EXPECT_TRUE(set.problems.isEmpty());
+
+    struct Case {
+        const char* ini;
+        const char* setting;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"[RULES]\nREST=-1\n", "RULES/REST", "-1"},
+        {"[RULES]\nREST=100\n", "RULES/REST", "100"},
+        {"[RULES]\nREST=two\n", "RULES/REST", "two"},
+        {"[RULES]\nCHANNEL_SPACING=0\n", "RULES/CHANNEL_SPACING", "0"},
+        {"[RULES]\nCHANNEL_SPACING=99999\n", "RULES/CHANNEL_SPACING", "99999"},
+        {"[RULES]\nTIMEKEEPERS=often\n", "RULES/TIMEKEEPERS", "often"},
+        {"[RULES]\nFAIR_PLACES=?\n", "RULES/FAIR_PLACES", "?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ini);
+        const Settings bad = readText(c.ini);
+        // The bad value takes its default (the rule off) and is named.
+        EXPECT_EQ(bad.rules, DrawRules());
+        ASSERT_EQ(bad.problems.size(), 1);
+        EXPECT_TRUE(mentions(bad.problems, QString::fromLatin1(c.setting),
+                             QString::fromLatin1(c.value)))
+            << bad.problems.first().toStdString();
+    }
+}

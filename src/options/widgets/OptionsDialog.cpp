@@ -1,5 +1,6 @@
 #include "options/widgets/OptionsDialog.h"
 
+#include "draw/DrawRules.h"
 #include "options/OptionsDialogTexts.h"
 
 #include <QCheckBox>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -158,8 +160,55 @@ QWidget* OptionsDialog::buildMiscFrame() {
     grid->addWidget(new QLabel(QStringLiteral("Zone"), page), 2, 0);
     grid->addWidget(m_zoneSlider, 2, 1);
     grid->addWidget(m_zoneLabel, 3, 1);
-    grid->setRowStretch(4, 1);
+    grid->addWidget(buildRulesGroup(page), 4, 0, 1, 2);
+    grid->setRowStretch(5, 1);
     return page;
+}
+
+QGroupBox* OptionsDialog::buildRulesGroup(QWidget* parent) {
+    auto* group = named(new QGroupBox(OptionsDialogTexts::rulesCaption(), parent),
+                        QStringLiteral("fraRules"));
+    group->setToolTip(OptionsDialogTexts::rulesHint());
+    auto* grid = new QGridLayout(group);
+    const auto spinBox = [group](const QString& name, int lowest, int highest,
+                                 const QString& hint) {
+        auto* box = named(new QSpinBox(group), name);
+        box->setRange(lowest, highest);
+        box->setToolTip(hint);
+        return box;
+    };
+    const auto checkBox = [group](const QString& name, const QString& caption,
+                                  const QString& hint) {
+        auto* box = named(new QCheckBox(caption, group), name);
+        box->setToolTip(hint);
+        return box;
+    };
+    m_rest = spinBox(QStringLiteral("spnRest"), 0, DrawRules::LargestRest,
+                     OptionsDialogTexts::restHint());
+    m_channelSpacing = spinBox(QStringLiteral("spnChannelSpacing"), 1, DrawRules::LargestSpacing,
+                               OptionsDialogTexts::channelSpacingHint());
+    m_timekeepers = checkBox(QStringLiteral("chkTimekeepers"),
+                             OptionsDialogTexts::timekeepersCaption(),
+                             OptionsDialogTexts::timekeepersHint());
+    m_teamTimekeepers = checkBox(QStringLiteral("chkTeamTimekeepers"),
+                                 OptionsDialogTexts::teamTimekeepersCaption(),
+                                 OptionsDialogTexts::teamTimekeepersHint());
+    m_fairPlaces = checkBox(QStringLiteral("chkFairPlaces"),
+                            OptionsDialogTexts::fairPlacesCaption(),
+                            OptionsDialogTexts::fairPlacesHint());
+    auto* restLabel = new QLabel(OptionsDialogTexts::restCaption(), group);
+    restLabel->setBuddy(m_rest);
+    auto* spacingLabel = new QLabel(OptionsDialogTexts::channelSpacingCaption(), group);
+    spacingLabel->setBuddy(m_channelSpacing);
+    grid->addWidget(restLabel, 0, 0);
+    grid->addWidget(m_rest, 0, 1);
+    grid->addWidget(spacingLabel, 1, 0);
+    grid->addWidget(m_channelSpacing, 1, 1);
+    grid->addWidget(m_timekeepers, 2, 0);
+    grid->addWidget(m_teamTimekeepers, 2, 1);
+    grid->addWidget(m_fairPlaces, 3, 0);
+    grid->setColumnStretch(2, 1);
+    return group;
 }
 
 QWidget* OptionsDialog::buildContestFrame() {
@@ -261,6 +310,20 @@ void OptionsDialog::connectControls() {
     connect(m_zoneSlider, &QSlider::valueChanged, this, [this, &model](int position) {
         runEvent([&model, position] { model.sliderMoved(position); });
     });
+    // refresh() blocks the spin boxes' signals while it shows the state.
+    connect(m_rest, &QSpinBox::valueChanged, this,
+            [this, &model](int heats) { runEvent([&model, heats] { model.setRest(heats); }); });
+    connect(m_channelSpacing, &QSpinBox::valueChanged, this, [this, &model](int spacing) {
+        runEvent([&model, spacing] { model.setChannelSpacing(spacing); });
+    });
+    connect(m_timekeepers, &QCheckBox::clicked, this, [this, &model](bool checked) {
+        runEvent([&model, checked] { model.setTimekeepers(checked); });
+    });
+    connect(m_teamTimekeepers, &QCheckBox::clicked, this, [this, &model](bool checked) {
+        runEvent([&model, checked] { model.setTeamTimekeepers(checked); });
+    });
+    connect(m_fairPlaces, &QCheckBox::clicked, this,
+            [&model](bool checked) { model.setFairPlaces(checked); });
     for (int i = 0; i < OptionsDialogState::ContestBoxCount; ++i)
         connect(m_contest[i], &QLineEdit::textEdited, this,
                 [&model, i](const QString& text) { model.setContestText(i, text); });
@@ -348,6 +411,15 @@ void OptionsDialog::refresh() {
         m_zoneSlider->setValue(state.sldOptionsZone);
     }
     m_zoneLabel->setText(state.lblOptionsZone);
+    {
+        const QSignalBlocker blockRest(m_rest);
+        const QSignalBlocker blockSpacing(m_channelSpacing);
+        m_rest->setValue(state.spnRest);
+        m_channelSpacing->setValue(state.spnChannelSpacing);
+    }
+    m_timekeepers->setChecked(state.chkTimekeepers);
+    m_teamTimekeepers->setChecked(state.chkTeamTimekeepers);
+    m_fairPlaces->setChecked(state.chkFairPlaces);
     showPlainText(m_contestHelp, state.txtFra2);
     for (int i = 0; i < OptionsDialogState::ContestBoxCount; ++i)
         showText(m_contest[i], state.txtOptionsFra2[i].text, state.txtOptionsFra2[i].enabled);

@@ -18,6 +18,7 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QSlider;
+class QSpinBox;
 class QTabBar;
 
 namespace rostrix {
@@ -48,6 +49,7 @@ protected:
 private:
     QWidget* buildFrequencyFrame();
     QWidget* buildMiscFrame();
+    QGroupBox* buildRulesGroup(QWidget* parent);
     QWidget* buildContestFrame();
     QWidget* buildFileFrame();
     QWidget* buildExcelFrame();
@@ -77,6 +79,11 @@ private:
     QLineEdit* m_maxIterations = nullptr;
     QSlider* m_zoneSlider = nullptr;
     QLabel* m_zoneLabel = nullptr;
+    QSpinBox* m_rest = nullptr;
+    QCheckBox* m_timekeepers = nullptr;
+    QCheckBox* m_teamTimekeepers = nullptr;
+    QSpinBox* m_channelSpacing = nullptr;
+    QCheckBox* m_fairPlaces = nullptr;
     QPlainTextEdit* m_contestHelp = nullptr;
     std::array<QLineEdit*, OptionsDialogState::ContestBoxCount> m_contest{};
     std::array<QLineEdit*, OptionsDialogState::FileBoxCount> m_files{};
