@@ -159,8 +159,55 @@ void ContestCommands::generateClicked() {
             return;
         }
     }
-    m_generate.clicked();
+    const GenerationResult result = m_generate.clicked();
+    const bool drawn = result.outcome == GenerationOutcome::Completed ||
+                       result.outcome == GenerationOutcome::OverLimit;
+    // A new draw has no timekeepers until the rules give it some: those of
+    // the draw before belong to other heats.
+    if (drawn)
+        m_state.contest.timekeepers = ContestMatrix();
     follow();
+    if (drawn)
+        drawByTheRules();
+}
+
+void ContestCommands::drawByTheRules() {
+    const DrawRules rules = m_state.settings.rules;
+    if (!rules.anyOn() || !m_record.drawn.hasMatrix())
+        return;
+    // The contest keeps the rules it is drawn with, so Balance, the redraws
+    // and the rules report go on by them whatever Options says later.
+    m_record.rules = rules;
+    if (rules.channelSpacing > 1)
+        m_record.channelList = m_state.settings.frequencies;
+    // As on the command line: the usual draw repaired by the balanced
+    // search from its fixed seed, so one roster and one set of rules give
+    // one draw, and the history makes it again.
+    const BalanceSettings settings = ContestBalancer::repairSettings();
+    const ContestBalancer::Outcome outcome =
+        ContestBalancer(m_record.drawn, sharedFrequencies(), m_state.settings.zoneMode, rules,
+                        channelList())
+            .balance(settings);
+    const QString generated = m_state.statusLine;
+    const QString repaired = outcome.repairText(rules);
+    if (!outcome.balanced()) {
+        // The usual draw stays; the rules report names what it breaks.
+        showFailure(generated + QStringLiteral("   ") + repaired);
+        return;
+    }
+    m_record.drawn.matrix = outcome.matrix;
+    m_record.drawn.timekeepers = outcome.timekeepers;
+    DrawStep step;
+    step.kind = DrawStep::Kind::Balance;
+    step.seed = settings.seed;
+    step.zoneMode = m_state.settings.zoneMode;
+    step.budget = settings.budget;
+    m_record.steps.append(step);
+    m_state.contest = m_record.drawn;
+    m_grids.fillRoundGrids(m_state.contest);
+    RoundCardBuilder::showIn(m_state, m_state.contest, m_state.contestInfo(),
+                             RoundCardBuilder::ScreenGap);
+    m_state.setStatus(generated.isEmpty() ? repaired : generated + QStringLiteral("   ") + repaired);
 }
 
 bool ContestCommands::saveContestClicked() {

@@ -6,6 +6,7 @@
 #include "contest/HandSwap.h"
 #include "display/RoundGridsModel.h"
 #include "draw/BalancedDraw.h"
+#include "draw/ContestBalancer.h"
 #include "mainwindow/FormServices.h"
 #include "mainwindow/GenerateCommand.h"
 #include "mainwindow/MainFormState.h"
@@ -33,7 +34,9 @@ public:
                     RoundGridsModel& grids, GenerateCommand& generate, FormServices& services);
 
     // Generate!: after rounds were flown and the roster changed, first asks
-    // whether to redraw only the later rounds.
+    // whether to redraw only the later rounds. With a rule of the field on
+    // in Options, the new draw is repaired for the rules by the balanced
+    // search (seed 0) and keeps them; the status line says so.
     void generateClicked();
 
     bool saveContestClicked();
@@ -140,6 +143,8 @@ public:
 private:
     // Takes a matrix made elsewhere as a new contest.
     void follow();
+    // Repairs a freshly generated draw for the rules in Options, if any.
+    void drawByTheRules();
     bool rosterChangedAfterFlown();
     // Makes the contest the window's: matrix, grids, cards, menus.
     void show(const Contest& contest);

@@ -1,6 +1,7 @@
 #include "FakeFileServices.h"
 #include "contest/ContestFile.h"
 #include "contest/DrawFairness.h"
+#include "contest/DrawReplay.h"
 #include "mainwindow/DrawCommands.h"
 
 #include <QJsonDocument>
@@ -489,6 +490,66 @@ TEST_F(ContestCommandsTest, PilotScheduleAsksForTheStartNumberAndShowsTheDayAtTh
     draw.fairnessClicked();
     EXPECT_TRUE(state().txtInfo.text.startsWith(QStringLiteral("Draw Fairness\r\n")));
     EXPECT_EQ(state().infoCaret, 0);
+}
+
+} // namespace
+} // namespace rostrix::testing
+
+namespace rostrix::testing {
+namespace {
+
+std::vector<RuleBreak> breaksOf(const Contest& contest, const DrawRules& rules) {
+    return DrawFairness(contest.drawn, contest.withdrawn, {}, ZoneMode::None, rules).ruleBreaks();
+}
+
+bool breaks(const std::vector<RuleBreak>& found, const QString& rule) {
+    return std::any_of(found.begin(), found.end(),
+                       [&rule](const RuleBreak& ruleBreak) { return ruleBreak.rule == rule; });
+}
+
+// Generate! with rules in Options: the usual draw (which flies pilots back
+// to back here) is repaired by the balanced search from seed 0, the status
+// line says so, the contest keeps the rules and its history makes the very
+// draw again. With every rule off Generate! gives the usual draw.
+TEST_F(ContestCommandsTest, GenerateDrawsByTheRulesInOptions) {
+    DrawRules rules;
+    rules.rest = 1;
+    const Contest usual = contest().contest();
+    ASSERT_TRUE(breaks(breaksOf(usual, rules), RuleName::Rest));
+    EXPECT_EQ(usual.rules, DrawRules());
+    EXPECT_FALSE(state().statusLine.contains(QStringLiteral("repaired")));
+
+    state().settings.rules = rules;
+    contest().generateClicked();
+    EXPECT_TRUE(state().statusLine.contains(
+        QStringLiteral("Draw repaired for the rules (rest 1) by the balanced "
+                       "search, seed 0: SD ")))
+        << state().statusLine.toStdString();
+    const Contest repaired = contest().contest();
+    EXPECT_EQ(repaired.rules, rules);
+    EXPECT_TRUE(breaksOf(repaired, rules).empty())
+        << breaksOf(repaired, rules).front().text.toStdString();
+    EXPECT_NE(repaired.drawn.matrix, usual.drawn.matrix);
+    // The grids show the repaired draw.
+    EXPECT_EQ(grids().size(), static_cast<std::size_t>(repaired.rounds()));
+    EXPECT_TRUE(DrawReplay::verify(repaired).matches);
+
+    // With timekeepers the draw gets its table of timekeepers (12 pilots in
+    // heats of 4 leave nobody free next to a middle heat: those places are
+    // named as without one).
+    state().settings.rules.timekeepers = true;
+    contest().generateClicked();
+    EXPECT_TRUE(state().contest.hasTimekeepers());
+    EXPECT_TRUE(state().statusLine.contains(QStringLiteral("places have no timekeeper")))
+        << state().statusLine.toStdString();
+
+    // Options' rules switched off again: the usual draw, with no rules and
+    // no timekeepers kept.
+    state().settings.rules = DrawRules();
+    contest().generateClicked();
+    EXPECT_EQ(contest().contest().drawn.matrix, usual.drawn.matrix);
+    EXPECT_EQ(contest().contest().rules, DrawRules());
+    EXPECT_FALSE(state().contest.hasTimekeepers());
 }
 
 } // namespace
