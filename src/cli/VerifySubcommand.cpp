@@ -1,7 +1,9 @@
 #include "cli/VerifySubcommand.h"
 
 #include "contest/ContestFile.h"
+#include "contest/DrawFairness.h"
 #include "contest/DrawReplay.h"
+#include "cli/RulesJson.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -19,7 +21,11 @@ QString VerifySubcommand::description() const {
         "generation, every balanced draw with its seed, every redraw and hand swap)\n"
         "and compares it with the file's draw place by place. Prints the draw's\n"
         "fingerprint, as the printouts and the contest page show it, and whether the\n"
-        "draw matches; when it does not, the places that differ.");
+        "draw matches; when it does not, the places that differ. Then the rules\n"
+        "report: the rules of the field the contest was drawn with and every break\n"
+        "of any rule in the draw as it stands (the frequency rule and the zone caps\n"
+        "always), hand swaps and older files included. Rule breaks do not change\n"
+        "the exit status; --json lists them under \"ruleBreaks\".");
 }
 
 QList<QCommandLineOption> VerifySubcommand::options() const {
@@ -97,6 +103,17 @@ QJsonObject VerifySubcommand::verdictJson(const DrawVerdict& verdict, const Cont
     return object;
 }
 
+ZoneMode VerifySubcommand::drawnZoneMode(const Contest& contest) {
+    // The zone caps are those of the last balanced draw; the greedy draw
+    // keeps none.
+    ZoneMode mode = ZoneMode::None;
+    for (const DrawStep& step : contest.steps)
+        if (step.kind == DrawStep::Kind::Balance ||
+            (step.kind == DrawStep::Kind::Redraw && step.balanced))
+            mode = step.zoneMode;
+    return mode;
+}
+
 int VerifySubcommand::run(const VerifyOptions& options, CommandContext& context) const {
     const std::variant<Contest, QString> loaded = ContestFile::load(options.contestPath);
     if (const QString* problem = std::get_if<QString>(&loaded)) {
@@ -107,11 +124,16 @@ int VerifySubcommand::run(const VerifyOptions& options, CommandContext& context)
     }
     const Contest& contest = std::get<Contest>(loaded);
     const DrawVerdict verdict = DrawReplay::verify(contest);
-    if (options.json)
-        context.out << QString::fromUtf8(
-            QJsonDocument(verdictJson(verdict, contest)).toJson(QJsonDocument::Compact));
-    else
-        context.out << verdictText(verdict, contest);
+    const DrawFairness fairness(contest.drawn, contest.withdrawn, contest.sharedFrequencies,
+                                drawnZoneMode(contest), contest.rules, contest.channelList);
+    if (options.json) {
+        QJsonObject object = verdictJson(verdict, contest);
+        object.insert(QStringLiteral("rules"), RulesJson::rules(contest.rules));
+        object.insert(QStringLiteral("ruleBreaks"), RulesJson::breaks(fairness.ruleBreaks()));
+        context.out << QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+    } else {
+        context.out << verdictText(verdict, contest) << fairness.rulesReportText();
+    }
     return verdict.matches ? ExitCode::Success : ExitCode::DrawDiffers;
 }
 

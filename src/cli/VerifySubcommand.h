@@ -18,7 +18,7 @@ struct VerifyOptions {
 // history its file records (generation, balanced draws with their seeds,
 // redraws, hand swaps) and says whether the file's draw is that draw, so a
 // pilot or a jury can check that the published draw is the one the program
-// made. Exit status 0 when it matches, 5 when it does not (with what
+// made, and which rules of the field the draw breaks. Exit status 0 when it matches, 5 when it does not (with what
 // differs), 2 when the file cannot be read.
 class VerifySubcommand : public TypedCommand<VerifyOptions> {
 public:
@@ -36,6 +36,8 @@ public:
     static QString historyText(const Contest& contest);
     static QString verdictText(const DrawVerdict& verdict, const Contest& contest);
     static QJsonObject verdictJson(const DrawVerdict& verdict, const Contest& contest);
+    // The zone mode the contest's draw keeps the caps of.
+    static ZoneMode drawnZoneMode(const Contest& contest);
 };
 
 } // namespace rostrix

@@ -41,33 +41,14 @@ QString pilotRow(const GeneratedContest& contest, qsizetype recordIndex, int nam
     return row;
 }
 
-// With timekeepers, a line per round under the pilot's row: his heat, his
-// timekeeper and whom he times ("Round 2  heat 3  Timer: Ann Lee  Times:
-// heat 1 Bob Roe").
+// With timekeepers, a line per round under the pilot's row.
 QString timingLines(const GeneratedContest& contest, qsizetype recordIndex) {
     if (!contest.hasTimekeepers() || recordIndex > std::numeric_limits<qint16>::max())
         return {};
-    const auto pilotIndex = static_cast<qint16>(recordIndex);
-    const ContestMatrix& matrix = contest.matrix;
     QString text;
-    for (int round = 1; round <= matrix.rounds(); ++round) {
-        QString line = QStringLiteral("Round %1").arg(round);
-        QStringList duties;
-        for (int heat = 1; heat <= matrix.heats(); ++heat)
-            for (int slot = 1; slot <= matrix.slotsPerHeat(); ++slot) {
-                if (matrix.at(round, heat, slot) == pilotIndex) {
-                    line += QStringLiteral("  heat %1").arg(heat);
-                    if (const PilotRecord* timer = contest.timekeeperAt(round, heat, slot))
-                        line += QStringLiteral("  Timer: ") + timer->name;
-                }
-                if (contest.timekeepers.at(round, heat, slot) == pilotIndex)
-                    if (const PilotRecord* timed = contest.pilot(matrix.at(round, heat, slot)))
-                        duties.append(QStringLiteral("heat %1 %2").arg(heat).arg(timed->name));
-            }
-        if (!duties.isEmpty())
-            line += QStringLiteral("  Times: ") + duties.join(QStringLiteral(", "));
-        text += line + CardText::lineEnd();
-    }
+    for (int round = 1; round <= contest.matrix.rounds(); ++round)
+        text += HeatCardBuilder::timingLine(contest, static_cast<qint16>(recordIndex), round) +
+                CardText::lineEnd();
     return text;
 }
 
@@ -88,6 +69,28 @@ HeatCardBuilder::Result HeatCardBuilder::build(const GeneratedContest& contest,
         text += separatorLine();
     }
     return text;
+}
+
+QString HeatCardBuilder::timingLine(const GeneratedContest& contest, qint16 pilot, int round) {
+    if (!contest.hasTimekeepers())
+        return {};
+    const ContestMatrix& matrix = contest.matrix;
+    QString line = QStringLiteral("Round %1").arg(round);
+    QStringList duties;
+    for (int heat = 1; heat <= matrix.heats(); ++heat)
+        for (int slot = 1; slot <= matrix.slotsPerHeat(); ++slot) {
+            if (matrix.at(round, heat, slot) == pilot) {
+                line += QStringLiteral("  heat %1").arg(heat);
+                if (const PilotRecord* timer = contest.timekeeperAt(round, heat, slot))
+                    line += QStringLiteral("  Timer: ") + timer->name;
+            }
+            if (contest.timekeepers.at(round, heat, slot) == pilot)
+                if (const PilotRecord* timed = contest.pilot(matrix.at(round, heat, slot)))
+                    duties.append(QStringLiteral("heat %1 %2").arg(heat).arg(timed->name));
+        }
+    if (!duties.isEmpty())
+        line += QStringLiteral("  Times: ") + duties.join(QStringLiteral(", "));
+    return line;
 }
 
 bool HeatCardBuilder::showIn(StatusSink& sink, const GeneratedContest& contest,

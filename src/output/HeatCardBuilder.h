@@ -28,6 +28,12 @@ public:
     static Result build(const GeneratedContest& contest, const ContestInfo& info,
                         int gap = DefaultGap);
 
+    // With timekeepers, the line of one round (1-based) of a pilot's card:
+    // his heat, his timekeeper and whom he times ("Round 2  heat 3  Timer:
+    // Ann Lee  Times: heat 1 Bob Roe"); empty without timekeepers. The
+    // printed heat cards carry the same lines.
+    static QString timingLine(const GeneratedContest& contest, qint16 pilot, int round);
+
     // Builds and puts the text into the info log, replacing it. On failure the
     // status line shows the error text and the info log is left as it was.
     static bool showIn(StatusSink& sink, const GeneratedContest& contest, const ContestInfo& info,

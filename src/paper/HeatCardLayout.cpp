@@ -1,5 +1,6 @@
 #include "paper/HeatCardLayout.h"
 
+#include "output/HeatCardBuilder.h"
 #include "paper/PageFrame.h"
 
 #include <algorithm>
@@ -19,6 +20,7 @@ const PaperFont contestFont = PaperFont::proportional(HeatCardLayout::ContestSiz
 const PaperFont dateFont = PaperFont::proportional(HeatCardLayout::ContestSize);
 const PaperFont tableFont = PaperFont::proportional(HeatCardLayout::TableSize);
 const PaperFont labelFont = PaperFont::proportional(HeatCardLayout::TableSize, true);
+const PaperFont timingFont = PaperFont::proportional(HeatCardLayout::TableSize);
 
 QString roundLabel() {
     return QStringLiteral("Round");
@@ -39,6 +41,13 @@ int roundCount(const QList<HeatCard>& cards) {
     return static_cast<int>(rounds);
 }
 
+int timingLineCount(const QList<HeatCard>& cards) {
+    qsizetype lines = 0;
+    for (const HeatCard& card : cards)
+        lines = std::max(lines, card.timing.size());
+    return static_cast<int>(lines);
+}
+
 } // namespace
 
 HeatCardLayout::HeatCardLayout(const TextMetrics& metrics, const PageSetup& setup)
@@ -48,11 +57,15 @@ QList<HeatCard> HeatCardLayout::cards(const GeneratedContest& contest, const Con
     QList<HeatCard> cards;
     for (qsizetype index = 0; index < contest.pilots.size(); ++index) {
         HeatCard card{info.name + QLatin1Char(' ') + info.contestClass, info.date,
-                      contest.pilots[index].nameWithFrequency(), {}};
-        for (int round = 1; round <= contest.matrix.rounds(); ++round)
-            card.heats.append(index <= std::numeric_limits<qint16>::max()
-                                  ? contest.matrix.heatOf(round, static_cast<qint16>(index))
-                                  : 0);
+                      contest.pilots[index].nameWithFrequency(), {}, {}};
+        const bool indexed = index <= std::numeric_limits<qint16>::max();
+        for (int round = 1; round <= contest.matrix.rounds(); ++round) {
+            card.heats.append(
+                indexed ? contest.matrix.heatOf(round, static_cast<qint16>(index)) : 0);
+            if (indexed && contest.hasTimekeepers())
+                card.timing.append(
+                    HeatCardBuilder::timingLine(contest, static_cast<qint16>(index), round));
+        }
         cards.append(card);
     }
     return cards;
@@ -78,13 +91,19 @@ double HeatCardLayout::tableRowHeight() const {
     return std::ceil(m_metrics.lineHeight(tableFont) * TableRowSpacing);
 }
 
-double HeatCardLayout::cardHeight(const HeatCardPlan& plan, int tableRows) const {
+double HeatCardLayout::timingLineHeight() const {
+    return m_metrics.lineHeight(timingFont);
+}
+
+double HeatCardLayout::cardHeight(const HeatCardPlan& plan, int tableRows,
+                                  int timingLines) const {
     return std::ceil(2.0 * Padding + plan.contestLines * m_metrics.lineHeight(contestFont) +
                      m_metrics.lineHeight(dateFont) + SectionGap +
                      plan.pilotLines *
                          m_metrics.lineHeight(PaperFont::proportional(plan.pilotSize, true)) *
                          PilotLineSpacing +
-                     SectionGap + tableRows * 2 * tableRowHeight());
+                     SectionGap + tableRows * 2 * tableRowHeight() +
+                     (timingLines > 0 ? SectionGap + timingLines * timingLineHeight() : 0.0));
 }
 
 bool HeatCardLayout::namesFit(const QList<HeatCard>& cards, double pilotSize,
@@ -92,6 +111,15 @@ bool HeatCardLayout::namesFit(const QList<HeatCard>& cards, double pilotSize,
     const PaperFont font = PaperFont::proportional(pilotSize, true);
     return std::all_of(cards.cbegin(), cards.cend(), [&](const HeatCard& card) {
         return m_metrics.width(card.pilot, font) <= inner;
+    });
+}
+
+bool HeatCardLayout::timingFits(const QList<HeatCard>& cards, double inner) const {
+    const PaperFont smallest = PaperFont::proportional(SmallestWrappedSize);
+    return std::all_of(cards.cbegin(), cards.cend(), [&](const HeatCard& card) {
+        return std::all_of(card.timing.cbegin(), card.timing.cend(), [&](const QString& line) {
+            return m_metrics.width(line, smallest) <= inner;
+        });
     });
 }
 
@@ -124,7 +152,7 @@ HeatCardPlan HeatCardLayout::plan(const QList<HeatCard>& cards) const {
             oneLine = true;
         }
     if (oneLine && namesFit(cards, plan.pilotSize, innerAt(MostAcross)) &&
-        label + column <= innerAt(MostAcross))
+        label + column <= innerAt(MostAcross) && timingFits(cards, innerAt(MostAcross)))
         plan.across = MostAcross;
     const double width = body.width() / plan.across;
     const double inner = width - 2.0 * Padding;
@@ -136,7 +164,7 @@ HeatCardPlan HeatCardLayout::plan(const QList<HeatCard>& cards) const {
         plan.contestLines = std::max(plan.contestLines, contestText(card, inner).lineCount());
     const int rounds = roundCount(cards);
     const int tableRows = std::max(1, (rounds + plan.roundsPerRow - 1) / plan.roundsPerRow);
-    plan.cardSize.setHeight(cardHeight(plan, tableRows));
+    plan.cardSize.setHeight(cardHeight(plan, tableRows, timingLineCount(cards)));
     plan.down = std::max(1, static_cast<int>(body.height() / plan.cardSize.height()));
     return plan;
 }
@@ -187,6 +215,19 @@ void HeatCardLayout::addCard(PrintedPage& page, const HeatCard& card, const Heat
         }
         top += 2.0 * rowHeight;
     }
+    // The timer lines under the table, all in the size the longest of them
+    // fits the card's width in.
+    if (card.timing.isEmpty())
+        return;
+    top += SectionGap;
+    const QString longest = *std::max_element(
+        card.timing.cbegin(), card.timing.cend(), [this](const QString& a, const QString& b) {
+            return m_metrics.width(a, timingFont) < m_metrics.width(b, timingFont);
+        });
+    const PaperFont font =
+        TextFit::shrunk(m_metrics, longest, timingFont, inner, SmallestWrappedSize);
+    for (const QString& timing : card.timing)
+        line(timing, font, timingLineHeight());
 }
 
 PrintedDocument HeatCardLayout::layout(const QList<HeatCard>& cards, const QString& title) const {

@@ -9,12 +9,16 @@
 namespace rostrix {
 
 // The heat card of one pilot: the contest, the pilot and the heat he flies
-// in each round (0 where he has no place).
+// in each round (0 where he has no place), and with timekeepers his timer
+// and his timing duties round by round.
 struct HeatCard {
     QString contestLine;
     QString date;
     QString pilot; // "[F06] First Last"
     QList<int> heats;
+    // With timekeepers, one line per round as the text cards give it:
+    // "Round 2  heat 3  Timer: Ann Lee  Times: heat 1 Bob Roe".
+    QStringList timing;
 };
 
 // How the cards go onto a page.
@@ -63,9 +67,12 @@ private:
     double labelWidth() const;
     double roundWidth(const QList<HeatCard>& cards) const;
     double tableRowHeight() const;
-    double cardHeight(const HeatCardPlan& plan, int tableRows) const;
+    double cardHeight(const HeatCardPlan& plan, int tableRows, int timingLines) const;
+    double timingLineHeight() const;
     // True when every pilot's name fits on one line of that width.
     bool namesFit(const QList<HeatCard>& cards, double pilotSize, double inner) const;
+    // True when every timer line fits that width at the smallest size.
+    bool timingFits(const QList<HeatCard>& cards, double inner) const;
     FittedText contestText(const HeatCard& card, double inner) const;
     FittedText pilotText(const HeatCard& card, const HeatCardPlan& plan) const;
     void addCard(PrintedPage& page, const HeatCard& card, const HeatCardPlan& plan,

@@ -146,3 +146,38 @@ TEST(VerifyCommandTest, AHandEditOfTheMatrixDoesNotMatch) {
         EXPECT_TRUE(bad.err.contains(QString::fromUtf8(c.message))) << bad.err.toStdString();
     }
 }
+
+// verify reports the rules of the field the file keeps and every break of
+// them in its draw: none in a draw made by the rules; the rest breaks of a
+// usual draw kept in a file that names rest 1 (as an edited or older file
+// can), without changing the exit status.
+TEST(VerifyCommandTest, TheRulesReportListsTheBreaksOfTheStoredDraw) {
+    VerifySandbox byRules;
+    ASSERT_EQ(byRules.generate({QStringLiteral("--rest=1")}).exitCode, 0);
+    const QJsonObject kept = byRules.verify().json();
+    EXPECT_EQ(kept[u"rules"][u"rest"].toInt(), 1);
+    EXPECT_TRUE(kept[u"ruleBreaks"].toArray().isEmpty());
+    const CliRun keptText = byRules.run({QStringLiteral("verify"), byRules.contest});
+    EXPECT_TRUE(keptText.out.contains(QStringLiteral("Rules of the field: rest 1\nEvery rule holds.")))
+        << keptText.out.toStdString();
+
+    VerifySandbox usual;
+    ASSERT_EQ(usual.generate().exitCode, 0);
+    Contest contest = usual.loaded();
+    contest.rules.rest = 1;
+    ASSERT_FALSE(ContestFile::save(usual.contest, contest).has_value());
+    const CliRun run = usual.verify();
+    EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
+    const QJsonArray breaks = run.json()[u"ruleBreaks"].toArray();
+    ASSERT_FALSE(breaks.isEmpty());
+    for (const QJsonValue& ruleBreak : breaks) {
+        EXPECT_EQ(ruleBreak[u"rule"].toString(), QStringLiteral("rest"));
+        EXPECT_GE(ruleBreak[u"round"].toInt(), 2); // the first flight of round 1 follows nothing
+        EXPECT_GE(ruleBreak[u"pilot"].toInt(), 0);
+    }
+    const CliRun text = usual.run({QStringLiteral("verify"), usual.contest});
+    EXPECT_TRUE(text.out.contains(QStringLiteral("Rules of the field: rest 1\nRule breaks: %1\n")
+                                      .arg(breaks.size())))
+        << text.out.toStdString();
+    EXPECT_TRUE(text.out.contains(QStringLiteral("  [rest] Round "))) << text.out.toStdString();
+}

@@ -1,4 +1,5 @@
 #include "paper/HeatCardLayout.h"
+#include "output/HeatCardBuilder.h"
 #include "paper/PageFrame.h"
 
 #include "PaperFixtures.h"
@@ -81,7 +82,7 @@ TEST(HeatCardLayoutTest, LongNamesWrapOrShrinkAndKeepTwoCardsAcrossInPortrait) {
     for (const Case& c : cases) {
         QList<HeatCard> cards;
         for (int i = 0; i < 6; ++i)
-            cards.append({c.contest, QStringLiteral("12.05.2006"), c.pilot, {1, 2, 1, 2, 1}});
+            cards.append({c.contest, QStringLiteral("12.05.2006"), c.pilot, {1, 2, 1, 2, 1}, {}});
         const HeatCardLayout layout(metrics, setup);
         const HeatCardPlan plan = layout.plan(cards);
         EXPECT_EQ(plan.orientation, PageOrientation::Portrait) << c.name;
@@ -99,6 +100,57 @@ TEST(HeatCardLayoutTest, LongNamesWrapOrShrinkAndKeepTwoCardsAcrossInPortrait) {
         for (const QString& word : (c.contest + QLatin1Char(' ') + c.pilot).split(QLatin1Char(' ')))
             EXPECT_EQ(printed.count(word), 6) << c.name << ": " << word.toStdString();
     }
+}
+
+// With timekeepers every card carries the text card's line per round
+// ("Round 2  heat 1  Timer: ...  Times: ..."), inside its card.
+TEST(HeatCardLayoutTest, TimekeepersPutATimerLinePerRoundOnEachCard) {
+    GeneratedContest contest = contestOf(12, 3, 3, 12);
+    contest.timekeepers = ContestMatrix(3, 3, 4);
+    // Each heat timed by the pilots of the heat after it.
+    for (int round = 1; round <= 3; ++round)
+        for (int heat = 1; heat <= 3; ++heat)
+            for (int slot = 1; slot <= 4; ++slot)
+                contest.timekeepers.set(round, heat, slot,
+                                        contest.matrix.at(round, heat % 3 + 1, slot));
+    const QList<HeatCard> cards = HeatCardLayout::cards(contest, springCup);
+    ASSERT_EQ(cards.size(), 12);
+    for (qsizetype pilot = 0; pilot < cards.size(); ++pilot) {
+        ASSERT_EQ(cards[pilot].timing.size(), 3);
+        for (int round = 1; round <= 3; ++round)
+            EXPECT_EQ(cards[pilot].timing[round - 1],
+                      HeatCardBuilder::timingLine(contest, static_cast<qint16>(pilot), round));
+    }
+    const qint16 first = contest.matrix.at(1, 1, 1);
+    const QString expected =
+        QStringLiteral("Round 1  heat 1  Timer: %1  Times: heat 3 %2")
+            .arg(contest.pilots[contest.matrix.at(1, 2, 1)].name,
+                 contest.pilots[contest.matrix.at(1, 3, 1)].name);
+    EXPECT_EQ(cards[first].timing.first(), expected);
+
+    const FakeMetrics metrics;
+    const HeatCardLayout layout(metrics, PageSetup{});
+    const HeatCardPlan plan = layout.plan(cards);
+    const PrintedDocument document = layout.layout(cards, QStringLiteral("Heat Cards"));
+    const double inner = plan.cardSize.width() - 2.0 * HeatCardLayout::Padding;
+    int timerLines = 0;
+    for (const PrintedPage& page : document.pages) {
+        const QRectF body = PageFrame(metrics, PageSetup{}).body(page.orientation);
+        for (const PageText& text : page.texts) {
+            if (!text.text.contains(QStringLiteral("Timer: ")))
+                continue;
+            ++timerLines;
+            EXPECT_LE(metrics.width(text.text, text.font), inner + 0.01) << text.text.toStdString();
+            // The line lies inside its card's row of the grid.
+            const int row = static_cast<int>((text.box.top() - body.top()) / plan.cardSize.height());
+            EXPECT_LE(text.box.bottom(), body.top() + (row + 1) * plan.cardSize.height() + 0.01)
+                << text.text.toStdString();
+        }
+    }
+    EXPECT_EQ(timerLines, 12 * 3);
+
+    // Without timekeepers the cards have no timing lines.
+    EXPECT_TRUE(HeatCardLayout::cards(contestOf(12, 3, 3, 12), springCup).first().timing.isEmpty());
 }
 
 } // namespace
