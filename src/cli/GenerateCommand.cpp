@@ -245,7 +245,8 @@ int GenerateCommand::run(const GenerateOptions& options) {
     // The balanced draw replaces the matrix; the fairness is the printed
     // matrix's. With a rule on, the greedy draw is repaired by the balanced
     // search from its fixed seed unless a balanced draw was asked for.
-    const DrawRules rules = options.rules.value_or(DrawRules{});
+    // The rules the window's Options set, unless the command line gives any.
+    const DrawRules rules = options.rules.value_or(settings.rules);
     if (rules.channelSpacing > 1 && usable.isEmpty())
         m_err << QStringLiteral("rostrix-cli: warning: --channel-spacing counts places in the "
                                 "frequency list, and there is none (give --frequencies); only "

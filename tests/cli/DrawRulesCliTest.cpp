@@ -211,3 +211,31 @@ TEST(DrawRulesCliTest, TheContestFileKeepsTheRulesForVerifyAndRedraw) {
     EXPECT_EQ(restBreaks(heatsInFlyingOrder(json[u"matrix"].toArray()), 1), 0);
     EXPECT_EQ(countOf(json[u"ruleBreaks"].toArray(), QStringLiteral("rest")), 0);
 }
+
+// The rules Options keeps in the settings file steer generate as they steer
+// the window's Generate!, until the command line gives rules of its own.
+TEST(DrawRulesCliTest, TheSettingsRulesApplyUnlessTheCommandLineGivesAny) {
+    CliSandbox sandbox;
+    const QString roster = sixPilotRoster(sandbox);
+    const QString settings =
+        sandbox.write(QStringLiteral("rules.ini"), "[RULES]\r\nREST=1\r\nCHANNEL_SPACING=1\r\n");
+    const QStringList generate{QStringLiteral("generate"), roster, QStringLiteral("--json"),
+                               QStringLiteral("--config"), settings};
+    const CliRun bySettings = sandbox.run(generate);
+    ASSERT_EQ(bySettings.exitCode, 0) << bySettings.err.toStdString();
+    const QJsonObject json = bySettings.json();
+    EXPECT_EQ(json[u"rules"].toObject()[u"rest"].toInt(), 1);
+    EXPECT_EQ(restBreaks(heatsInFlyingOrder(json[u"matrix"].toArray()), 1), 0);
+    EXPECT_TRUE(json[u"balance"].toObject()[u"repair"].toBool());
+    // The same draw as with --rest 1 and no settings.
+    const CliRun byOption = sandbox.run({QStringLiteral("generate"), roster,
+                                         QStringLiteral("--json"), QStringLiteral("--rest=1")});
+    EXPECT_EQ(byOption.json()[u"matrix"], json[u"matrix"]);
+
+    // --rest 0 draws with every rule off, as before the rules.
+    const CliRun off = sandbox.run(generate + QStringList{QStringLiteral("--rest=0")});
+    const CliRun plain = sandbox.run({QStringLiteral("generate"), roster, QStringLiteral("--json")});
+    EXPECT_EQ(off.json()[u"rules"].toObject()[u"rest"].toInt(), 0);
+    EXPECT_EQ(off.json()[u"matrix"], plain.json()[u"matrix"]);
+    EXPECT_FALSE(off.json().contains(QStringLiteral("balance")));
+}
