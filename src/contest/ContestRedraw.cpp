@@ -104,6 +104,13 @@ std::optional<QString> balance(Contest& next, const RedrawRequest& request, Stat
     settings.rules = request.rules;
     settings.places = matrix.slotsPerHeat();
     settings.fixedRounds = request.fromRound - 1;
+    // The timekeepers of the last kept heat time it: they are kept out of
+    // the first heat drawn again, right after it.
+    if (request.rules.wantsTimekeepers() && current.contest().hasTimekeepers() &&
+        settings.fixedRounds > 0)
+        settings.keptOutOfFirstHeat =
+            Timekeepers::fromMatrix(current.contest().timekeepers, current.contest().matrix)
+                .ofHeat(settings.fixedRounds - 1, matrix.heats() - 1);
     settings.progress = request.progress;
     settings.cancel = request.cancel;
     sink.setStatus(QStringLiteral("Balancing rounds %1 to %2 ...")

@@ -58,6 +58,7 @@ constexpr long long ProbeShare = 64;
 struct Chain {
     DrawLayout layout;
     long long restBreaks = 0;
+    long long boundaryBreaks = 0;
     std::int64_t cost = 0;
     bool reachedTarget = false;
     bool stopped = false; // cancelled, or a lower chain reached the target
@@ -131,7 +132,8 @@ Chain runChain(int index, const DrawLayout& start, const DrawRoster& roster,
         return chain;
     }
     chain.layout = start;
-    SwapSearch search(chain.layout, roster, std::max(0, settings.fixedRounds), settings.rules.rest);
+    SwapSearch search(chain.layout, roster, std::max(0, settings.fixedRounds), settings.rules.rest,
+                      settings.keptOutOfFirstHeat);
     if (target)
         search.setTarget(*target);
     // Where a perfect or bound-reaching draw exists, a short anneal often
@@ -153,6 +155,7 @@ Chain runChain(int index, const DrawLayout& start, const DrawRoster& roster,
     chain.stopped = finish == SwapSearch::Finish::Stopped;
     chain.reachedTarget = finish == SwapSearch::Finish::ReachedTarget;
     chain.restBreaks = search.restBreaks();
+    chain.boundaryBreaks = search.boundaryBreaks();
     chain.cost = search.cost();
     return chain;
 }
@@ -202,8 +205,11 @@ const Chain* winnerOf(const std::vector<Chain>& chains) {
     for (const Chain& chain : chains) {
         if (chain.stopped)
             continue;
-        if (best == nullptr || chain.restBreaks < best->restBreaks ||
-            (chain.restBreaks == best->restBreaks && chain.cost < best->cost))
+        if (best == nullptr ||
+            (chain.restBreaks != best->restBreaks ? chain.restBreaks < best->restBreaks
+             : chain.boundaryBreaks != best->boundaryBreaks
+                 ? chain.boundaryBreaks < best->boundaryBreaks
+                 : chain.cost < best->cost))
             best = &chain;
     }
     return best;

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace rostrix {
 
@@ -32,6 +33,10 @@ struct BalanceSettings {
     // the largest heat). Timekeepers are given by TimekeeperAssignment.
     DrawRules rules;
     int places = 0;
+    // Pilots who may not fly in the first heat after the kept rounds: the
+    // timekeepers of the last kept heat, who time it and cannot be in the
+    // air right after. The search moves them out where it can.
+    std::vector<int> keptOutOfFirstHeat;
     // Threads for the chains; 0 for as many as the machine has cores.
     int threads = 0;
     SwapSearch::Progress progress;            // called now and then, one call at a time

@@ -40,6 +40,13 @@ ContestBalancer::Outcome ContestBalancer::balance(const BalanceSettings& setting
     BalanceSettings withRules = settings;
     withRules.rules = m_rules;
     withRules.places = m_contest.matrix.slotsPerHeat();
+    // Rounds kept as flown keep their timekeepers; their duties count, and
+    // those of the last kept heat stay out of the heat after it.
+    const Timekeepers kept = m_rules.wantsTimekeepers() && m_contest.hasTimekeepers()
+                                 ? Timekeepers::fromMatrix(m_contest.timekeepers, m_contest.matrix)
+                                 : Timekeepers{};
+    if (settings.fixedRounds > 0)
+        withRules.keptOutOfFirstHeat = kept.ofHeat(settings.fixedRounds - 1, start.heatCount() - 1);
     const BalanceResult result = BalancedDraw::run(start, m_roster, withRules);
     outcome.outcome = result.outcome;
     outcome.problems = result.problems;
@@ -50,11 +57,6 @@ ContestBalancer::Outcome ContestBalancer::balance(const BalanceSettings& setting
         outcome.after = FairnessReport::measure(result.layout, m_roster);
         Timekeepers timekeepers;
         if (m_rules.wantsTimekeepers()) {
-            // Rounds kept as flown keep their timekeepers; their duties count.
-            const Timekeepers kept =
-                m_contest.hasTimekeepers()
-                    ? Timekeepers::fromMatrix(m_contest.timekeepers, m_contest.matrix)
-                    : Timekeepers{};
             const TimekeeperAssignment::Result given = TimekeeperAssignment::assign(
                 result.layout, m_roster, m_rules.teamTimekeepers, settings.fixedRounds, kept);
             timekeepers = given.timekeepers;

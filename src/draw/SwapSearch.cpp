@@ -12,7 +12,8 @@ const AnnealingSchedule Cooling(6 << 16, 1256);
 
 } // namespace
 
-SwapSearch::SwapSearch(DrawLayout& layout, const DrawRoster& roster, int firstFreeRound, int rest)
+SwapSearch::SwapSearch(DrawLayout& layout, const DrawRoster& roster, int firstFreeRound, int rest,
+                       const std::vector<int>& keptOutOfFirstHeat)
     : m_layout(layout), m_n(static_cast<std::size_t>(roster.pilotCount())),
       m_firstFree(firstFreeRound), m_rest(std::max(0, rest)),
       m_strict(roster.zoneMode == ZoneMode::Strict), m_team(roster.team),
@@ -39,14 +40,24 @@ SwapSearch::SwapSearch(DrawLayout& layout, const DrawRoster& roster, int firstFr
     // A meeting of zone mates costs more than the usual gain of spreading.
     const long long ceilingMean = pairs > 0 ? (meetings + pairs - 1) / pairs : 0;
     m_loosePenalty = 2 * ceilingMean + 2;
-    if (m_rest > 0) {
+    for (const int pilot : keptOutOfFirstHeat)
+        if (pilot >= 0 && static_cast<std::size_t>(pilot) < m_n) {
+            m_keptOut.resize(m_n, false);
+            m_keptOut[static_cast<std::size_t>(pilot)] = true;
+        }
+    if (tracksHeats())
         m_heatOf.assign(static_cast<std::size_t>(layout.roundCount()) * m_n, -1);
-        for (int r = 0; r < layout.roundCount(); ++r)
-            for (int h = 0; h < layout.heatCount(); ++h)
-                for (const int pilot : layout.rounds[static_cast<std::size_t>(r)][static_cast<std::size_t>(h)])
-                    heatOf(r, pilot) = h;
-    }
+    rebuildHeatOf();
     countAll();
+}
+
+void SwapSearch::rebuildHeatOf() {
+    if (!tracksHeats())
+        return;
+    for (int r = 0; r < m_layout.roundCount(); ++r)
+        for (int h = 0; h < m_layout.heatCount(); ++h)
+            for (const int pilot : m_layout.rounds[static_cast<std::size_t>(r)][static_cast<std::size_t>(h)])
+                heatOf(r, pilot) = h;
 }
 
 int SwapSearch::restBreaksAt(int round, int pilot, int heat) const {
@@ -84,6 +95,10 @@ void SwapSearch::countAll() {
                     m_restBreaks += restBreaksAt(r, p, heatOf(r, p));
         m_restBreaks /= 2; // each pair of flights seen from both
     }
+    m_boundaryBreaks = 0;
+    if (!m_keptOut.empty() && m_firstFree < m_layout.roundCount() && m_layout.heatCount() > 0)
+        for (const int pilot : m_layout.rounds[static_cast<std::size_t>(m_firstFree)].front())
+            m_boundaryBreaks += boundaryBreakAt(m_firstFree, pilot, 0);
     m_cost = 0;
     for (std::size_t a = 0; a < m_n; ++a)
         for (std::size_t b = a + 1; b < m_n; ++b) {
@@ -173,7 +188,7 @@ void SwapSearch::applySwap(int round, int heatA, int slotA, int heatB, int slotB
         }
     a[static_cast<std::size_t>(slotA)] = q;
     b[static_cast<std::size_t>(slotB)] = p;
-    if (m_rest > 0) {
+    if (tracksHeats()) {
         heatOf(round, p) = heatB;
         heatOf(round, q) = heatA;
     }
@@ -184,7 +199,9 @@ SwapSearch::Finish SwapSearch::run(DrawRandom& random, long long budget,
     m_evaluations = 0;
     const int rounds = m_layout.roundCount();
     const int heats = m_layout.heatCount();
-    const auto atTarget = [&] { return m_restBreaks == 0 && m_cost <= m_target; };
+    const auto atTarget = [&] {
+        return m_restBreaks == 0 && m_boundaryBreaks == 0 && m_cost <= m_target;
+    };
     if (atTarget())
         return Finish::ReachedTarget;
     if (rounds <= m_firstFree || heats < 2 || budget <= 0)
@@ -194,8 +211,19 @@ SwapSearch::Finish SwapSearch::run(DrawRandom& random, long long budget,
     DrawLayout best;
     std::int64_t bestCost = 0;
     long long bestBreaks = 0;
+    long long bestBoundary = 0;
+    // Fewest rest breaks, then fewest pilots kept out of the first free
+    // heat in it, then lowest cost.
     const auto better = [&] {
-        return m_restBreaks < bestBreaks || (m_restBreaks == bestBreaks && m_cost < bestCost);
+        return m_restBreaks != bestBreaks           ? m_restBreaks < bestBreaks
+               : m_boundaryBreaks != bestBoundary ? m_boundaryBreaks < bestBoundary
+                                                  : m_cost < bestCost;
+    };
+    const auto keepBest = [&] {
+        best = m_layout;
+        bestCost = m_cost;
+        bestBreaks = m_restBreaks;
+        bestBoundary = m_boundaryBreaks;
     };
     std::int64_t temperature = Cooling.temperatureAt(0, budget);
     Finish finish = Finish::BudgetSpent;
@@ -207,11 +235,8 @@ SwapSearch::Finish SwapSearch::run(DrawRandom& random, long long budget,
             finish = Finish::Stopped;
             break;
         }
-        if (done == keepBestFrom) {
-            best = m_layout;
-            bestCost = m_cost;
-            bestBreaks = m_restBreaks;
-        }
+        if (done == keepBestFrom)
+            keepBest();
         const int round = m_firstFree + static_cast<int>(random.below(freeRounds));
         const int heatA = static_cast<int>(random.below(static_cast<std::uint32_t>(heats)));
         int heatB = static_cast<int>(random.below(static_cast<std::uint32_t>(heats - 1)));
@@ -229,41 +254,44 @@ SwapSearch::Finish SwapSearch::run(DrawRandom& random, long long budget,
         if (!swapDelta(round, heatA, slotA, heatB, slotB, delta))
             continue;
         int restDelta = 0;
-        if (m_rest > 0) {
+        int boundaryDelta = 0;
+        if (m_rest > 0 || !m_keptOut.empty()) {
             const int p = current[static_cast<std::size_t>(heatA)][static_cast<std::size_t>(slotA)];
             const int q = current[static_cast<std::size_t>(heatB)][static_cast<std::size_t>(slotB)];
-            restDelta = restBreaksAt(round, p, heatB) - restBreaksAt(round, p, heatA) +
-                        restBreaksAt(round, q, heatA) - restBreaksAt(round, q, heatB);
-            // A rest kept stays kept; one mended is always taken.
-            if (restDelta > 0)
+            if (m_rest > 0)
+                restDelta = restBreaksAt(round, p, heatB) - restBreaksAt(round, p, heatA) +
+                            restBreaksAt(round, q, heatA) - restBreaksAt(round, q, heatB);
+            boundaryDelta = boundaryBreakAt(round, p, heatB) - boundaryBreakAt(round, p, heatA) +
+                            boundaryBreakAt(round, q, heatA) - boundaryBreakAt(round, q, heatB);
+            // A rest kept stays kept; one mended is always taken. The same
+            // for a pilot kept out of the first free heat.
+            if (restDelta > 0 || boundaryDelta > 0)
                 continue;
         }
-        if (restDelta == 0 && delta > 0 &&
+        if (restDelta == 0 && boundaryDelta == 0 && delta > 0 &&
             !AnnealingSchedule::acceptWorse(delta, temperature, random))
             continue;
         applySwap(round, heatA, slotA, heatB, slotB);
         m_cost += delta;
         m_restBreaks += restDelta;
+        m_boundaryBreaks += boundaryDelta;
         if (atTarget()) {
             finish = Finish::ReachedTarget;
             ++done;
             break;
         }
-        if (done > keepBestFrom && better()) {
-            best = m_layout;
-            bestCost = m_cost;
-            bestBreaks = m_restBreaks;
-        }
+        if (done > keepBestFrom && better())
+            keepBest();
     }
     m_evaluations = done;
-    if (finish == Finish::BudgetSpent && !best.rounds.empty() &&
-        (bestBreaks < m_restBreaks || (bestBreaks == m_restBreaks && bestCost < m_cost))) {
+    // The best state kept wins when the current one is worse than it.
+    const bool bestIsBetter =
+        bestBreaks != m_restBreaks         ? bestBreaks < m_restBreaks
+        : bestBoundary != m_boundaryBreaks ? bestBoundary < m_boundaryBreaks
+                                           : bestCost < m_cost;
+    if (finish == Finish::BudgetSpent && !best.rounds.empty() && bestIsBetter) {
         m_layout = best;
-        if (m_rest > 0)
-            for (int r = 0; r < rounds; ++r)
-                for (int h = 0; h < heats; ++h)
-                    for (const int pilot : m_layout.rounds[static_cast<std::size_t>(r)][static_cast<std::size_t>(h)])
-                        heatOf(r, pilot) = h;
+        rebuildHeatOf();
         countAll();
     }
     return finish;

@@ -18,7 +18,9 @@ namespace rostrix {
 // zone's share of a heat are never made. With a rest of k heats, a swap that
 // brings a pilot's flights closer than that is never made either; breaks of
 // the rest in the start are mended on the way (swaps that lessen them are
-// always taken). Everything is integer and the temperature follows the
+// always taken). Pilots named as kept out of the first free heat (the
+// timekeepers of the last kept heat, who may not fly right after it) are
+// moved out of it the same way, and never moved in. Everything is integer and the temperature follows the
 // count of evaluations, so one seed gives one result everywhere.
 class SwapSearch {
 public:
@@ -36,11 +38,14 @@ public:
     // The layout (complete and keeping the frequency and zone rules in the
     // rounds from firstFreeRound on) is changed in place; rounds before
     // firstFreeRound stay as they are but their meetings count.
-    SwapSearch(DrawLayout& layout, const DrawRoster& roster, int firstFreeRound, int rest = 0);
+    SwapSearch(DrawLayout& layout, const DrawRoster& roster, int firstFreeRound, int rest = 0,
+               const std::vector<int>& keptOutOfFirstHeat = {});
 
     std::int64_t cost() const { return m_cost; }
     // Flights of one pilot closer than the rest allows.
     long long restBreaks() const { return m_restBreaks; }
+    // Pilots kept out of the first free heat who fly in it.
+    long long boundaryBreaks() const { return m_boundaryBreaks; }
 
     // The search stops as soon as the cost is at most this with no rest
     // break (a lower bound: nothing better exists).
@@ -91,6 +96,16 @@ private:
     // Flights of the pilot in other rounds too close to his flight in heat
     // `heat` of `round`.
     int restBreaksAt(int round, int pilot, int heat) const;
+    // 1 when the pilot is kept out of that heat and it is the first free one.
+    int boundaryBreakAt(int round, int pilot, int heat) const {
+        return round == m_firstFree && heat == 0 && !m_keptOut.empty() &&
+                       m_keptOut[static_cast<std::size_t>(pilot)]
+                   ? 1
+                   : 0;
+    }
+    // Heats are looked up by pilot (m_heatOf) with a rest only.
+    bool tracksHeats() const { return m_rest > 0; }
+    void rebuildHeatOf();
     int& heatOf(int round, int pilot) {
         return m_heatOf[static_cast<std::size_t>(round) * m_n + static_cast<std::size_t>(pilot)];
     }
@@ -111,6 +126,8 @@ private:
     std::int64_t m_loosePenalty = 0;
     std::int64_t m_cost = 0;
     long long m_restBreaks = 0;
+    std::vector<bool> m_keptOut; // per pilot; empty when nobody is kept out
+    long long m_boundaryBreaks = 0;
     std::int64_t m_target = -1;
     long long m_evaluations = 0;
 };

@@ -14,6 +14,18 @@ int Timekeepers::at(int round, int heat, int place) const {
     return places[static_cast<std::size_t>(place)];
 }
 
+std::vector<int> Timekeepers::ofHeat(int round, int heat) const {
+    std::vector<int> keepers;
+    if (round < 0 || heat < 0 || static_cast<std::size_t>(round) >= byPlace.size() ||
+        static_cast<std::size_t>(heat) >= byPlace[static_cast<std::size_t>(round)].size())
+        return keepers;
+    for (const int keeper :
+         byPlace[static_cast<std::size_t>(round)][static_cast<std::size_t>(heat)])
+        if (keeper != None)
+            keepers.push_back(keeper);
+    return keepers;
+}
+
 Timekeepers Timekeepers::noneFor(const DrawLayout& layout) {
     Timekeepers table;
     for (const DrawLayout::Round& round : layout.rounds) {

@@ -19,6 +19,9 @@ struct Timekeepers {
     // The timekeeper of a place, None outside the table.
     int at(int round, int heat, int place) const;
 
+    // The timekeepers of one heat's places (None left out).
+    std::vector<int> ofHeat(int round, int heat) const;
+
     // A table of None in the shape of the layout.
     static Timekeepers noneFor(const DrawLayout& layout);
 

@@ -206,6 +206,61 @@ TEST(BalancedDrawRulesTest, RestIsMendedAndKeptOverSizes) {
     }
 }
 
+// A redraw after kept rounds: the timekeepers of the last kept heat are
+// kept out of the first heat drawn again, with and without a rest, and
+// their timekeepers then hold every rule across the boundary.
+TEST(BalancedDrawRulesTest, TheLastKeptHeatsTimekeepersDoNotFlyRightAfterIt) {
+    struct Case {
+        int heats;
+        int size;
+        int rounds;
+        int kept;
+        int rest;
+    };
+    for (const Case& c : {Case{4, 4, 5, 2, 0}, Case{5, 5, 6, 3, 1}, Case{6, 4, 6, 1, 1},
+                          Case{5, 6, 8, 4, 0}}) {
+        SCOPED_TRACE(c.heats * c.size);
+        const int pilots = c.heats * c.size;
+        const DrawRoster roster = groupedRoster(pilots, 1, 0, ZoneMode::None);
+        const DrawLayout start =
+            orderedLayout(c.rounds, std::vector<int>(static_cast<std::size_t>(c.heats), c.size));
+        DrawRules rules;
+        rules.rest = c.rest;
+        rules.timekeepers = true;
+        // Kept timekeepers of the last kept heat: the pilots the start puts
+        // first in the next round (the ordered layout flies them right after).
+        const DrawLayout::Heat& firstAfter = start.rounds[static_cast<std::size_t>(c.kept)].front();
+        Timekeepers kept = Timekeepers::noneFor(start);
+        DrawLayout::Heat& lastKept =
+            kept.byPlace[static_cast<std::size_t>(c.kept - 1)].back();
+        for (std::size_t place = 0; place < lastKept.size(); ++place)
+            lastKept[place] = firstAfter[place];
+        BalanceSettings settings = settingsWith(rules);
+        settings.fixedRounds = c.kept;
+        settings.keptOutOfFirstHeat = kept.ofHeat(c.kept - 1, c.heats - 1);
+        ASSERT_EQ(settings.keptOutOfFirstHeat.size(), static_cast<std::size_t>(c.size));
+        const BalanceResult result = BalancedDraw::run(start, roster, settings);
+        ASSERT_EQ(result.outcome, BalanceResult::Outcome::Balanced)
+            << result.problems.join(' ').toStdString();
+        const DrawLayout::Heat& first = result.layout.rounds[static_cast<std::size_t>(c.kept)].front();
+        for (const int keeper : settings.keptOutOfFirstHeat)
+            EXPECT_EQ(std::count(first.begin(), first.end(), keeper), 0) << keeper;
+        for (int r = 0; r < c.kept; ++r)
+            EXPECT_EQ(result.layout.rounds[static_cast<std::size_t>(r)],
+                      start.rounds[static_cast<std::size_t>(r)]);
+        // The later rounds' timekeepers beside the kept ones: no break.
+        const TimekeeperAssignment::Result given =
+            TimekeeperAssignment::assign(result.layout, roster, false, c.kept, kept);
+        for (const RuleBreak& ruleBreak :
+             RuleCheck::check(result.layout, roster, rules, given.timekeepers)) {
+            // The ordered start's kept rounds break the rest and leave places
+            // without timekeepers; from the boundary on nothing may break.
+            if (ruleBreak.round > c.kept)
+                ADD_FAILURE() << ruleBreak.text.toStdString();
+        }
+    }
+}
+
 TEST(BalancedDrawRulesTest, ARestOfAsManyHeatsAsARoundHasIsRefusedWithTheReason) {
     const DrawRoster roster = groupedRoster(12, 1, 0, ZoneMode::None);
     DrawRules rules;
