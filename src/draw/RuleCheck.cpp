@@ -72,8 +72,8 @@ public:
                     const int pilot = heat[slot];
                     if (known(pilot) && ++counts[static_cast<std::size_t>(pilot)][slot] == cap + 1)
                         add(RuleName::FairPlaces, r, h, pilot,
-                            QStringLiteral("%1 has place %2 for the %3th time in round %4; at most "
-                                           "%5 times in %6 rounds.")
+                            QStringLiteral("%1 has place %2 in round %4, %3 times so far; at most "
+                                           "%5 in %6 rounds.")
                                 .arg(name(pilot))
                                 .arg(slot + 1)
                                 .arg(cap + 1)
