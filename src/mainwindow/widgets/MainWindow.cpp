@@ -159,10 +159,14 @@ void MainWindow::connectFields() {
     connectSpinner(w.UpDown2, ParameterFields::Field::Rounds);
     connectSpinner(w.UpDown3, ParameterFields::Field::Heats);
     connectSpinner(w.UpDown4, ParameterFields::Field::Contestants);
-    for (const auto& [field, kind] : sizeFields())
-        connect(field, &QLineEdit::textEdited, this, [this, &fields, kind](const QString& text) {
-            runEvent([&] { fields.setText(kind, text); });
-        });
+    // Plain pairs, not structured bindings: clang cannot capture those.
+    for (const auto& sizeField : sizeFields()) {
+        const ParameterFields::Field kind = sizeField.second;
+        connect(sizeField.first, &QLineEdit::textEdited, this,
+                [this, &fields, kind](const QString& text) {
+                    runEvent([&] { fields.setText(kind, text); });
+                });
+    }
     for (std::size_t i = 0; i < w.txtContestInfo.size(); ++i)
         connect(w.txtContestInfo[i], &QLineEdit::textEdited, this,
                 [&state, i](const QString& text) { state.txtContestInfo[i].text = text; });
@@ -196,8 +200,9 @@ bool MainWindow::stepSizeField(QObject* watched, QEvent* event) {
     default:
         return false;
     }
-    for (const auto& [field, kind] : sizeFields())
-        if (field == watched) {
+    for (const auto& sizeField : sizeFields())
+        if (sizeField.first == watched) {
+            const ParameterFields::Field kind = sizeField.second;
             runEvent([&] { m_model->fields().spin(kind, step); });
             return true;
         }
