@@ -1,6 +1,7 @@
 #include "draw/TimekeeperAssignment.h"
 
 #include "draw/Assignment.h"
+#include "draw/DutyBalancer.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -49,55 +50,6 @@ private:
     std::vector<int> m_duties;
     std::unordered_map<std::uint64_t, int> m_timed;
 };
-
-// Hands duties from the busiest timekeepers to the idlest ones where an
-// idle one is free in the heat and a zone mate's duty stays with a zone mate,
-// until the counts are within one or no such move is left.
-void evenDuties(const DrawLayout& layout, const DrawRoster& roster, bool teamTimekeepers,
-                int firstFreeRound, Timekeepers& table) {
-    const int pilots = roster.pilotCount();
-    std::vector<int> duties(static_cast<std::size_t>(pilots), 0);
-    for (const DrawLayout::Round& round : table.byPlace)
-        for (const DrawLayout::Heat& heat : round)
-            for (const int keeper : heat)
-                if (keeper >= 0 && keeper < pilots)
-                    ++duties[static_cast<std::size_t>(keeper)];
-    const auto teamOf = [&](int pilot) { return roster.team[static_cast<std::size_t>(pilot)]; };
-    bool moved = true;
-    while (moved) {
-        moved = false;
-        const auto [fewest, most] = std::minmax_element(duties.begin(), duties.end());
-        if (duties.empty() || *most - *fewest <= 1)
-            return;
-        const int high = *most;
-        for (int r = std::max(0, firstFreeRound); r < layout.roundCount() && !moved; ++r)
-            for (int h = 0; h < layout.heatCount() && !moved; ++h) {
-                DrawLayout::Heat& keepers = table.byPlace[static_cast<std::size_t>(r)][static_cast<std::size_t>(h)];
-                const DrawLayout::Heat& flyers = layout.rounds[static_cast<std::size_t>(r)][static_cast<std::size_t>(h)];
-                for (std::size_t place = 0; place < keepers.size() && !moved; ++place) {
-                    const int keeper = keepers[place];
-                    if (keeper < 0 || duties[static_cast<std::size_t>(keeper)] != high)
-                        continue;
-                    const std::vector<bool> busy =
-                        TimekeeperAssignment::busyAround(layout, pilots, r, h);
-                    for (int idle = 0; idle < pilots; ++idle) {
-                        if (duties[static_cast<std::size_t>(idle)] > high - 2 ||
-                            busy[static_cast<std::size_t>(idle)] ||
-                            std::find(keepers.begin(), keepers.end(), idle) != keepers.end())
-                            continue;
-                        if (teamTimekeepers && teamOf(keeper) == teamOf(flyers[place]) &&
-                            teamOf(idle) != teamOf(keeper))
-                            continue;
-                        keepers[place] = idle;
-                        --duties[static_cast<std::size_t>(keeper)];
-                        ++duties[static_cast<std::size_t>(idle)];
-                        moved = true;
-                        break;
-                    }
-                }
-            }
-    }
-}
 
 } // namespace
 
@@ -188,7 +140,7 @@ TimekeeperAssignment::Result TimekeeperAssignment::assign(const DrawLayout& layo
                         .arg(flyers.size())
                         .arg(free.size()));
         }
-    evenDuties(layout, roster, teamTimekeepers, firstFreeRound, result.timekeepers);
+    DutyBalancer(layout, roster, teamTimekeepers, firstFreeRound).balance(result.timekeepers);
     return result;
 }
 

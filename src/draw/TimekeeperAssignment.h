@@ -15,7 +15,9 @@ namespace rostrix {
 // this order of weight: takes a zone mate where the pilot's zone has one
 // free (team timekeepers), keeps every pilot's count of duties within one
 // of everybody else's, and avoids a timekeeper who timed the same pilot
-// before. Integer costs and a fixed order: one draw gives one table.
+// before. Heat by heat cannot see the heats to come, so the counts are then
+// evened out as far as the roster allows (DutyBalancer). Integer costs and a
+// fixed order: one draw gives one table.
 class TimekeeperAssignment {
 public:
     struct Result {

@@ -149,6 +149,48 @@ TEST(TimekeeperAssignmentTest, EveryPlaceGetsAFreeTimekeeperAndDutiesStayWithinO
     }
 }
 
+// Balanced draws with a rest of one: heat by heat, the last rounds find the
+// pilots who could even the counts busy flying, so duties drifted apart (7
+// to 9 over eight rounds); chains of hand-overs bring them within one. With
+// team timekeepers the evening keeps every zone mate's duty with a mate.
+TEST(TimekeeperAssignmentTest, DutiesOfBalancedDrawsWithARestStayWithinOne) {
+    struct Case {
+        int pilots;
+        int heats;
+        int rounds;
+        int zoneSize; // 0: no zones
+    };
+    for (const Case& c : {Case{16, 4, 8, 0}, Case{24, 4, 8, 0}, Case{25, 4, 8, 0},
+                          Case{36, 4, 8, 0}, Case{40, 4, 8, 0}, Case{30, 6, 6, 0},
+                          Case{20, 5, 8, 4}, Case{24, 6, 8, 4}}) {
+        SCOPED_TRACE(::testing::Message() << c.pilots << " pilots, " << c.heats << " heats");
+        const DrawRoster roster = groupedRoster(c.pilots, 1, c.zoneSize, ZoneMode::None);
+        DrawRules rules;
+        rules.rest = 1;
+        rules.timekeepers = true;
+        rules.teamTimekeepers = c.zoneSize > 0;
+        const DrawLayout start =
+            orderedLayout(c.rounds, RoundBuilder::evenSizes(c.pilots, c.heats));
+        BalanceSettings settings = settingsWith(rules, 200'000);
+        settings.seed = 1;
+        const BalanceResult balanced = BalancedDraw::run(start, roster, settings);
+        ASSERT_EQ(balanced.outcome, BalanceResult::Outcome::Balanced);
+        const TimekeeperAssignment::Result given =
+            TimekeeperAssignment::assign(balanced.layout, roster, rules.teamTimekeepers);
+        EXPECT_EQ(given.withoutTimekeeper, 0);
+        std::vector<int> duties(static_cast<std::size_t>(c.pilots), 0);
+        for (const DrawLayout::Round& round : given.timekeepers.byPlace)
+            for (const DrawLayout::Heat& heat : round)
+                for (const int keeper : heat)
+                    ++duties[static_cast<std::size_t>(keeper)];
+        const auto [fewest, most] = std::minmax_element(duties.begin(), duties.end());
+        EXPECT_LE(*most - *fewest, 1) << *fewest << "-" << *most;
+        for (const RuleBreak& ruleBreak :
+             RuleCheck::check(balanced.layout, roster, rules, given.timekeepers))
+            ADD_FAILURE() << ruleBreak.text.toStdString();
+    }
+}
+
 TEST(TimekeeperAssignmentTest, NobodyTimesThePilotHeTimedBeforeWhileOthersAreFree) {
     const DrawRoster roster = groupedRoster(16, 1, 0, ZoneMode::None);
     const DrawLayout layout = orderedLayout(3, {4, 4, 4, 4});
