@@ -21,7 +21,10 @@ QString VerifySubcommand::description() const {
         "generation, every balanced draw with its seed, every redraw and hand swap)\n"
         "and compares it with the file's draw place by place. Prints the draw's\n"
         "fingerprint, as the printouts and the contest page show it, and whether the\n"
-        "draw matches; when it does not, the places that differ. Then the rules\n"
+        "draw matches; when it does not, the places that differ. A contest file that\n"
+        "records the fingerprint it was saved with (files with rules of the field,\n"
+        "timekeepers, scores or an imported draw) must also still hold that draw;\n"
+        "other files have the fingerprint worked out from their draw. Then the rules\n"
         "report: the rules of the field the contest was drawn with and every break\n"
         "of any rule in the draw as it stands (the frequency rule and the zone caps\n"
         "always), hand swaps and older files included. Rule breaks do not change\n"
@@ -79,8 +82,10 @@ QString VerifySubcommand::historyText(const Contest& contest) {
 }
 
 QString VerifySubcommand::verdictText(const DrawVerdict& verdict, const Contest& contest) {
-    QString text = QStringLiteral("Contest: %1\nDraw: %2\nHistory: %3\n")
-                       .arg(contest.info.name, verdict.fingerprint, historyText(contest));
+    QString text = QStringLiteral("Contest: %1\nDraw: %2\n").arg(contest.info.name, verdict.fingerprint);
+    if (!verdict.recordedFingerprint.isEmpty() && verdict.recordedFingerprint != verdict.fingerprint)
+        text += QStringLiteral("Recorded in the file: %1\n").arg(verdict.recordedFingerprint);
+    text += QStringLiteral("History: %1\n").arg(historyText(contest));
     if (verdict.matches)
         return text + QStringLiteral("The draw matches: its history makes this very draw.\n");
     text += QStringLiteral("The draw does not match: ");
@@ -100,6 +105,8 @@ QJsonObject VerifySubcommand::verdictJson(const DrawVerdict& verdict, const Cont
                        {QStringLiteral("differences"), QJsonArray::fromStringList(verdict.differences)}};
     if (!verdict.remadeFingerprint.isEmpty())
         object.insert(QStringLiteral("remadeFingerprint"), verdict.remadeFingerprint);
+    if (!verdict.recordedFingerprint.isEmpty())
+        object.insert(QStringLiteral("recordedFingerprint"), verdict.recordedFingerprint);
     return object;
 }
 
@@ -115,7 +122,9 @@ ZoneMode VerifySubcommand::drawnZoneMode(const Contest& contest) {
 }
 
 int VerifySubcommand::run(const VerifyOptions& options, CommandContext& context) const {
-    const std::variant<Contest, QString> loaded = ContestFile::load(options.contestPath);
+    std::optional<DrawFingerprint> recorded;
+    const std::variant<Contest, QString> loaded =
+        ContestFile::load(options.contestPath, nullptr, &recorded);
     if (const QString* problem = std::get_if<QString>(&loaded)) {
         context.err << QStringLiteral("rostrix-cli: cannot open the contest \"%1\": %2")
                            .arg(options.contestPath, *problem)
@@ -123,7 +132,7 @@ int VerifySubcommand::run(const VerifyOptions& options, CommandContext& context)
         return ExitCode::BadInput;
     }
     const Contest& contest = std::get<Contest>(loaded);
-    const DrawVerdict verdict = DrawReplay::verify(contest);
+    const DrawVerdict verdict = DrawReplay::verify(contest, recorded);
     const DrawFairness fairness(contest.drawn, contest.withdrawn, contest.sharedFrequencies,
                                 drawnZoneMode(contest), contest.rules, contest.channelList);
     if (options.json) {

@@ -1,12 +1,14 @@
 #include "contest/ContestFile.h"
 
 #include "contest/ContestJson.h"
+#include "contest/DrawReplay.h"
 #include "core/SafeFileWriter.h"
 #include "core/TextFile.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -51,7 +53,53 @@ qsizetype overlongTextAt(const QByteArray& bytes) {
     return -1;
 }
 
+QString fingerprintKey() { return QStringLiteral("fingerprint"); }
+
+QJsonObject fingerprintObject(const DrawFingerprint& fingerprint) {
+    QJsonObject object{{QStringLiteral("program"), fingerprint.version},
+                       {QStringLiteral("draw"), fingerprint.checksum}};
+    // As text, as the steps keep their seeds: a JSON number does not hold
+    // every 64-bit seed exactly.
+    if (fingerprint.seed)
+        object.insert(QStringLiteral("seed"), QString::number(*fingerprint.seed));
+    return object;
+}
+
+// The recorded fingerprint, or why it is damaged. A file without one
+// (version 1, or written before version-2 files recorded it) gives nothing.
+std::variant<std::optional<DrawFingerprint>, QString> readFingerprint(const QJsonObject& file) {
+    const QJsonValue value = file.value(fingerprintKey());
+    if (value.isUndefined())
+        return std::optional<DrawFingerprint>();
+    const QString what = QStringLiteral("\"fingerprint\" ");
+    if (!value.isObject())
+        return what + QStringLiteral("must be an object");
+    const QJsonObject object = value.toObject();
+    DrawFingerprint fingerprint;
+    fingerprint.version = object.value(QStringLiteral("program")).toString();
+    if (fingerprint.version.isEmpty() || fingerprint.version.size() > 40)
+        return what + QStringLiteral("must name the program version in \"program\"");
+    fingerprint.checksum = object.value(QStringLiteral("draw")).toString();
+    static const QRegularExpression checksumPattern(
+        QStringLiteral("^[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}$"));
+    if (!checksumPattern.match(fingerprint.checksum).hasMatch())
+        return what + QStringLiteral("must hold the draw's checksum (\"1A2B-3C4D-5E6F\") in "
+                                     "\"draw\"");
+    const QJsonValue seed = object.value(QStringLiteral("seed"));
+    if (!seed.isUndefined()) {
+        bool ok = false;
+        fingerprint.seed = seed.toString().toULongLong(&ok);
+        if (!seed.isString() || !ok)
+            return what + QStringLiteral("must hold \"seed\" as a whole number as text");
+    }
+    return std::optional<DrawFingerprint>(fingerprint);
+}
+
 } // namespace
+
+DrawFingerprint ContestFile::fingerprintOf(const Contest& contest) {
+    return DrawFingerprint::of(contest.drawn, DrawReplay::seedOf(contest));
+}
 
 int ContestFile::versionFor(const Contest& contest) {
     // Version 1 readers know no "import" step: they are told the file is
@@ -65,11 +113,16 @@ int ContestFile::versionFor(const Contest& contest) {
 QByteArray ContestFile::toBytes(const Contest& contest) {
     QJsonObject object = ContestJson::write(contest);
     object.insert(QStringLiteral("format"), formatName());
-    object.insert(QStringLiteral("version"), versionFor(contest));
+    const int version = versionFor(contest);
+    object.insert(QStringLiteral("version"), version);
+    // Version 1 stays as earlier versions wrote it, to the byte.
+    if (version >= 2)
+        object.insert(fingerprintKey(), fingerprintObject(fingerprintOf(contest)));
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 
-std::variant<Contest, QString> ContestFile::fromBytes(const QByteArray& bytes) {
+std::variant<Contest, QString> ContestFile::fromBytes(const QByteArray& bytes,
+                                                     std::optional<DrawFingerprint>* recorded) {
     if (const qsizetype at = overlongTextAt(bytes); at >= 0)
         return damaged(QStringLiteral("the text at byte %1 is longer than any field of a contest "
                                       "holds (%2 characters)")
@@ -97,6 +150,11 @@ std::variant<Contest, QString> ContestFile::fromBytes(const QByteArray& bytes) {
     std::variant<Contest, QString> contest = ContestJson::read(object);
     if (const QString* problem = std::get_if<QString>(&contest))
         return damaged(*problem);
+    const auto fingerprint = readFingerprint(object);
+    if (const QString* problem = std::get_if<QString>(&fingerprint))
+        return damaged(*problem);
+    if (recorded)
+        *recorded = std::get<std::optional<DrawFingerprint>>(fingerprint);
     return contest;
 }
 
@@ -114,11 +172,12 @@ std::optional<QString> ContestFile::save(const QString& path, const Contest& con
     return std::nullopt;
 }
 
-std::variant<Contest, QString> ContestFile::load(const QString& path, FileStamp* stamp) {
+std::variant<Contest, QString> ContestFile::load(const QString& path, FileStamp* stamp,
+                                                std::optional<DrawFingerprint>* recorded) {
     TextFile::ReadResult read = TextFile::readBytes(path, stamp, LargestFileSize);
     if (const FileError* error = std::get_if<FileError>(&read))
         return QStringLiteral("Cannot read \"%1\": %2").arg(path, error->description);
-    return fromBytes(std::get<QByteArray>(read));
+    return fromBytes(std::get<QByteArray>(read), recorded);
 }
 
 } // namespace rostrix

@@ -308,17 +308,37 @@ QStringList DrawReplay::differences(const GeneratedContest& file, const Generate
     return found;
 }
 
-DrawVerdict DrawReplay::verify(const Contest& file) {
+namespace {
+
+// Whether two fingerprints name the same draw: the program version may
+// differ (a file saved again by a later version records that version).
+bool sameDraw(const DrawFingerprint& a, const DrawFingerprint& b) {
+    return a.seed == b.seed && a.checksum == b.checksum;
+}
+
+} // namespace
+
+DrawVerdict DrawReplay::verify(const Contest& file, const std::optional<DrawFingerprint>& recorded) {
     DrawVerdict verdict;
     const std::optional<quint64> seed = seedOf(file);
-    verdict.fingerprint = DrawFingerprint::of(file.drawn, seed).text();
+    const DrawFingerprint own = DrawFingerprint::of(file.drawn, seed);
+    verdict.fingerprint = own.text();
+    QStringList recordedDifferences;
+    if (recorded) {
+        verdict.recordedFingerprint = recorded->text();
+        if (!sameDraw(*recorded, own))
+            recordedDifferences.append(
+                QStringLiteral("The file records the fingerprint %1, but its draw is %2: the draw "
+                               "was changed after the file was saved.")
+                    .arg(verdict.recordedFingerprint, verdict.fingerprint));
+    }
     const ReplayOutcome outcome = remake(file);
     if (!outcome.contest) {
-        verdict.differences = outcome.problems;
+        verdict.differences = recordedDifferences + outcome.problems;
         return verdict;
     }
     verdict.remadeFingerprint = DrawFingerprint::of(outcome.contest->drawn, seed).text();
-    verdict.differences = differences(file.drawn, outcome.contest->drawn);
+    verdict.differences = recordedDifferences + differences(file.drawn, outcome.contest->drawn);
     verdict.matches = verdict.differences.isEmpty();
     return verdict;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contest/Contest.h"
+#include "core/DrawFingerprint.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,6 +25,9 @@ struct DrawVerdict {
     // The file's draw, and the draw its history makes.
     QString fingerprint;
     QString remadeFingerprint;
+    // The fingerprint the file records as it was saved; empty for files
+    // that record none (version 1), whose fingerprint is their draw's.
+    QString recordedFingerprint;
 };
 
 // Makes a contest's draw again from its recorded history with this
@@ -38,10 +42,15 @@ struct DrawVerdict {
 // per heat the generation was asked for are the file's own unless a redraw
 // raised them; then the smallest count that makes the file's draw again is
 // taken, from the fewest the first roster needs.
+//
+// A file that records its fingerprint is also held to it: a draw changed
+// inside the file after it was saved no longer sums to it, and a remade
+// draw of another seed or checksum does not match it.
 class DrawReplay {
 public:
     static ReplayOutcome remake(const Contest& file);
-    static DrawVerdict verify(const Contest& file);
+    static DrawVerdict verify(const Contest& file,
+                              const std::optional<DrawFingerprint>& recorded = std::nullopt);
 
     // The places and pilots in which two draws differ, at most `most`.
     static QStringList differences(const GeneratedContest& file, const GeneratedContest& remade,

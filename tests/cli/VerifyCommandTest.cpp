@@ -3,7 +3,9 @@
 #include "contest/ContestFile.h"
 #include "contest/HandSwap.h"
 
+#include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <gtest/gtest.h>
 
 using namespace rostrix;
@@ -145,6 +147,55 @@ TEST(VerifyCommandTest, AHandEditOfTheMatrixDoesNotMatch) {
         EXPECT_EQ(bad.exitCode, 2);
         EXPECT_TRUE(bad.err.contains(QString::fromUtf8(c.message))) << bad.err.toStdString();
     }
+}
+
+// A file that records its fingerprint (here, one drawn by a rule of the field)
+// matches while it holds the saved draw; a place changed in the file's text
+// afterwards no longer sums to the recorded fingerprint, and verify says so
+// beside the places that differ.
+TEST(VerifyCommandTest, AFileHeldToTheFingerprintItRecords) {
+    VerifySandbox box;
+    ASSERT_EQ(box.generate({QStringLiteral("--rest=1")}).exitCode, 0);
+    const QJsonObject saved = box.verify().json();
+    EXPECT_TRUE(saved[u"matches"].toBool());
+    EXPECT_EQ(saved[u"recordedFingerprint"].toString(), saved[u"fingerprint"].toString());
+
+    QFile file(box.contest);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
+    file.close();
+    QJsonArray rounds = object[u"matrix"].toArray();
+    QJsonArray heats = rounds[3].toArray();
+    QJsonArray first = heats[0].toArray();
+    QJsonArray second = heats[1].toArray();
+    const QJsonValue moved = first[0];
+    first[0] = second[0];
+    second[0] = moved;
+    heats[0] = first;
+    heats[1] = second;
+    rounds[3] = heats;
+    object.insert(QStringLiteral("matrix"), rounds);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QJsonDocument(object).toJson());
+    file.close();
+
+    const CliRun run = box.verify();
+    EXPECT_EQ(run.exitCode, 5);
+    const QJsonObject json = run.json();
+    EXPECT_FALSE(json[u"matches"].toBool());
+    EXPECT_EQ(json[u"recordedFingerprint"].toString(), saved[u"fingerprint"].toString());
+    EXPECT_NE(json[u"fingerprint"].toString(), saved[u"fingerprint"].toString());
+    const QJsonArray differences = json[u"differences"].toArray();
+    ASSERT_EQ(differences.size(), 3);
+    EXPECT_TRUE(differences[0].toString().startsWith(
+        QStringLiteral("The file records the fingerprint %1, but its draw is ")
+            .arg(saved[u"fingerprint"].toString())))
+        << differences[0].toString().toStdString();
+    EXPECT_TRUE(differences[1].toString().startsWith(QStringLiteral("Round 4, heat 1, place 1:")));
+    const CliRun text = box.run({QStringLiteral("verify"), box.contest});
+    EXPECT_TRUE(text.out.contains(QStringLiteral("Recorded in the file: %1\n")
+                                      .arg(saved[u"fingerprint"].toString())))
+        << text.out.toStdString();
 }
 
 // verify reports the rules of the field the file keeps and every break of

@@ -169,6 +169,19 @@ TEST(ContestFile, RefusesDamagedAndNewerFilesWithTheReason) {
                                           {QStringLiteral("zone"), QString()},
                                           {QStringLiteral("withdrawn"), false}}}),
          "pilot 1: \"name\" is longer than 32767 characters"},
+        {"fingerprint not an object", withField(good, QStringLiteral("fingerprint"), 7),
+         "\"fingerprint\" must be an object"},
+        {"fingerprint without its checksum",
+         withField(good, QStringLiteral("fingerprint"),
+                   QJsonObject{{QStringLiteral("program"), QStringLiteral("2.0.0")},
+                               {QStringLiteral("draw"), QStringLiteral("1a2b")}}),
+         "must hold the draw's checksum"},
+        {"fingerprint with a seed as a number",
+         withField(good, QStringLiteral("fingerprint"),
+                   QJsonObject{{QStringLiteral("program"), QStringLiteral("2.0.0")},
+                               {QStringLiteral("draw"), QStringLiteral("1A2B-3C4D-5E6F")},
+                               {QStringLiteral("seed"), 42}}),
+         "\"seed\" as a whole number as text"},
         {"a roster of more pilots than a contest takes",
          withField(good, QStringLiteral("roster"),
                    QJsonArray::fromStringList(QStringList(32768, QStringLiteral("[A01] - {} - A B")))),
@@ -207,6 +220,31 @@ TEST(ContestFile, RulesAndTimekeepersMakeAVersionTwoFileThatReadsBack) {
     timed.drawn.timekeepers = contest.drawn.timekeepers;
     EXPECT_EQ(ContestFile::versionFor(timed), 2);
     EXPECT_EQ(std::get<Contest>(ContestFile::fromBytes(ContestFile::toBytes(timed))), timed);
+}
+
+// A version-2 file records the fingerprint of the draw it was saved with
+// (the seed of the last balanced draw kept as text, all 64 bits of it) and
+// gives it back on reading; a version-1 file records none.
+TEST(ContestFile, AVersionTwoFileRecordsTheDrawsFingerprint) {
+    Contest contest = richContest();
+    std::optional<DrawFingerprint> recorded = DrawFingerprint{};
+    ASSERT_TRUE(std::holds_alternative<Contest>(
+        ContestFile::fromBytes(ContestFile::toBytes(contest), &recorded)));
+    EXPECT_FALSE(recorded.has_value());
+    EXPECT_FALSE(ContestFile::toBytes(contest).contains("fingerprint"));
+
+    contest.rules.rest = 1;
+    const QByteArray bytes = ContestFile::toBytes(contest);
+    const QJsonObject written = QJsonDocument::fromJson(bytes)[u"fingerprint"].toObject();
+    EXPECT_EQ(written[u"seed"].toString(), QStringLiteral("18446744073709551557"));
+    EXPECT_EQ(written[u"draw"].toString(), DrawFingerprint::checksumOf(contest.drawn));
+    EXPECT_EQ(written[u"program"].toString(), DrawFingerprint::programVersion());
+    const auto read = ContestFile::fromBytes(bytes, &recorded);
+    ASSERT_TRUE(std::holds_alternative<Contest>(read)) << std::get<QString>(read).toStdString();
+    ASSERT_TRUE(recorded.has_value());
+    EXPECT_EQ(*recorded, ContestFile::fingerprintOf(contest));
+    EXPECT_EQ(recorded->seed, std::optional<quint64>(18446744073709551557ULL));
+    EXPECT_EQ(ContestFile::toBytes(std::get<Contest>(read)), bytes);
 }
 
 // A file larger than any contest this program writes is refused before
