@@ -99,8 +99,10 @@ RoundCardBuilder::Result RoundCardBuilder::build(const GeneratedContest& contest
                                                  const ContestInfo& info, int gap) {
     if (auto error = CardText::missingMatrixError(contest))
         return *error;
-    // "Timer: " is one character longer than the "[A01] " before a name.
-    const int gapUsed = contest.hasTimekeepers() ? std::max(1, CardText::clampGap(gap))
+    // "Timer: " is one character longer than the "[A01] " before a name, and
+    // the longest name as a timer still needs a blank before the next
+    // column: two blanks between the columns at least.
+    const int gapUsed = contest.hasTimekeepers() ? std::max(2, CardText::clampGap(gap))
                                                  : CardText::clampGap(gap);
     const Layout layout{CardText::longestNameLength(contest.pilots), gapUsed,
                         contest.matrix.heats()};

@@ -41,12 +41,8 @@ int roundCount(const QList<HeatCard>& cards) {
     return static_cast<int>(rounds);
 }
 
-int timingLineCount(const QList<HeatCard>& cards) {
-    qsizetype lines = 0;
-    for (const HeatCard& card : cards)
-        lines = std::max(lines, card.timing.size());
-    return static_cast<int>(lines);
-}
+// Where a broken timer line goes on: indented under its start.
+const QString ContinuationIndent = QStringLiteral("      ");
 
 } // namespace
 
@@ -123,6 +119,35 @@ bool HeatCardLayout::timingFits(const QList<HeatCard>& cards, double inner) cons
     });
 }
 
+FittedText HeatCardLayout::timingText(const HeatCard& card, double inner) const {
+    FittedText text{timingFont, {}};
+    if (card.timing.isEmpty())
+        return text;
+    const QString longest = *std::max_element(
+        card.timing.cbegin(), card.timing.cend(), [this](const QString& a, const QString& b) {
+            return m_metrics.width(a, timingFont) < m_metrics.width(b, timingFont);
+        });
+    text.font = TextFit::shrunk(m_metrics, longest, timingFont, inner, SmallestWrappedSize);
+    const double indent = m_metrics.width(ContinuationIndent, text.font);
+    for (const QString& timing : card.timing) {
+        if (m_metrics.width(timing, text.font) <= inner) {
+            text.lines.append(timing);
+            continue;
+        }
+        const QStringList parts = TextFit::wrapped(m_metrics, timing, text.font, inner - indent);
+        for (qsizetype part = 0; part < parts.size(); ++part)
+            text.lines.append(part == 0 ? parts[part] : ContinuationIndent + parts[part]);
+    }
+    return text;
+}
+
+int HeatCardLayout::timingLineCount(const QList<HeatCard>& cards, double inner) const {
+    int lines = 0;
+    for (const HeatCard& card : cards)
+        lines = std::max(lines, timingText(card, inner).lineCount());
+    return lines;
+}
+
 FittedText HeatCardLayout::contestText(const HeatCard& card, double inner) const {
     return TextFit::fit(m_metrics, card.contestLine, contestFont, inner, MostLines,
                         SmallestWrappedSize);
@@ -164,7 +189,7 @@ HeatCardPlan HeatCardLayout::plan(const QList<HeatCard>& cards) const {
         plan.contestLines = std::max(plan.contestLines, contestText(card, inner).lineCount());
     const int rounds = roundCount(cards);
     const int tableRows = std::max(1, (rounds + plan.roundsPerRow - 1) / plan.roundsPerRow);
-    plan.cardSize.setHeight(cardHeight(plan, tableRows, timingLineCount(cards)));
+    plan.cardSize.setHeight(cardHeight(plan, tableRows, timingLineCount(cards, inner)));
     plan.down = std::max(1, static_cast<int>(body.height() / plan.cardSize.height()));
     return plan;
 }
@@ -215,19 +240,13 @@ void HeatCardLayout::addCard(PrintedPage& page, const HeatCard& card, const Heat
         }
         top += 2.0 * rowHeight;
     }
-    // The timer lines under the table, all in the size the longest of them
-    // fits the card's width in.
+    // The timer lines under the table.
     if (card.timing.isEmpty())
         return;
     top += SectionGap;
-    const QString longest = *std::max_element(
-        card.timing.cbegin(), card.timing.cend(), [this](const QString& a, const QString& b) {
-            return m_metrics.width(a, timingFont) < m_metrics.width(b, timingFont);
-        });
-    const PaperFont font =
-        TextFit::shrunk(m_metrics, longest, timingFont, inner, SmallestWrappedSize);
-    for (const QString& timing : card.timing)
-        line(timing, font, timingLineHeight());
+    const FittedText timing = timingText(card, inner);
+    for (const QString& each : timing.lines)
+        line(each, timing.font, timingLineHeight());
 }
 
 PrintedDocument HeatCardLayout::layout(const QList<HeatCard>& cards, const QString& title) const {

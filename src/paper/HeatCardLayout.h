@@ -73,6 +73,11 @@ private:
     bool namesFit(const QList<HeatCard>& cards, double pilotSize, double inner) const;
     // True when every timer line fits that width at the smallest size.
     bool timingFits(const QList<HeatCard>& cards, double inner) const;
+    // A card's timer lines, all in the size the longest of them fits the
+    // width in; a line still too wide at the smallest size is broken between
+    // words, its later parts indented, so it never runs into the next card.
+    FittedText timingText(const HeatCard& card, double inner) const;
+    int timingLineCount(const QList<HeatCard>& cards, double inner) const;
     FittedText contestText(const HeatCard& card, double inner) const;
     FittedText pilotText(const HeatCard& card, const HeatCardPlan& plan) const;
     void addCard(PrintedPage& page, const HeatCard& card, const HeatCardPlan& plan,

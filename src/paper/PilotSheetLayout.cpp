@@ -19,6 +19,9 @@ constexpr double CellPadding = 3.0;
 constexpr double NumberBoxWidth = 64.0;
 constexpr double NumberBoxHeight = 48.0;
 constexpr double ResultWidth = 64.0;
+// The table's columns that wrap: whom he flies with, his timekeeper.
+constexpr int MatesColumn = 3;
+constexpr int TimerColumn = 4;
 constexpr double LargestTableSize = 9.0;
 constexpr double SmallestTableSize = 7.0;
 // Modules of light margin around a QR code, as readers expect.
@@ -199,36 +202,27 @@ double PilotSheetLayout::drawSheet(PrintedPage* page, const PilotSheet& sheet,
                        textWidth, 1, 7.0));
     top = std::max({y, top + QrSize, top + NumberBoxHeight}) + Gap;
 
-    // The table of flights: measured columns, whom he flies with wrapped
-    // into the width left over, an empty column for his results.
+    // The table of flights: measured columns, whom he flies with and his
+    // timekeeper wrapped into the width left over, an empty column for his
+    // results.
     const bool timekeepers = withTimekeepers(sheet);
     const QStringList heads = headings(timekeepers);
     const PaperFont font = PaperFont::proportional(tableSize);
     const PaperFont bold = PaperFont::proportional(tableSize, true);
-    const int matesColumn = 3;
-    const int resultColumn = static_cast<int>(heads.size()) - 1;
-    QList<double> widths;
-    for (qsizetype column = 0; column < heads.size(); ++column) {
-        double widest = m_metrics.width(heads[column], bold);
-        for (const PilotSheetFlight& flight : sheet.flights)
-            if (column != matesColumn)
-                widest = std::max(widest, m_metrics.width(cellsOf(flight, timekeepers)[column], font));
-        widths.append(std::ceil(widest + 2 * CellPadding));
-    }
-    widths[resultColumn] = std::max(widths[resultColumn], ResultWidth);
-    double others = 0.0;
-    for (qsizetype column = 0; column < widths.size(); ++column)
-        if (column != matesColumn)
-            others += widths[column];
-    widths[matesColumn] = std::max(right - left - others, m_metrics.width(heads[matesColumn], bold) +
-                                                              2 * CellPadding);
+    QList<QStringList> rows;
+    for (const PilotSheetFlight& flight : sheet.flights)
+        rows.append(cellsOf(flight, timekeepers));
+    const QList<double> widths = columnWidths(heads, rows, tableSize, right - left, timekeepers);
+    const auto wraps = [&](qsizetype column) {
+        return column == MatesColumn || (timekeepers && column == TimerColumn);
+    };
     const double lineHeight = m_metrics.lineHeight(font);
     const auto row = [&](const QStringList& cells, const PaperFont& cellFont,
                          std::optional<RgbColour> fill) {
         QList<QStringList> wrapped;
         int most = 1;
         for (qsizetype column = 0; column < cells.size(); ++column) {
-            wrapped.append(column == matesColumn
+            wrapped.append(wraps(column)
                                ? TextFit::wrapped(m_metrics, cells[column], cellFont,
                                                   widths[column] - 2 * CellPadding)
                                : QStringList{cells[column]});
@@ -250,8 +244,8 @@ double PilotSheetLayout::drawSheet(PrintedPage* page, const PilotSheet& sheet,
         top += height;
     };
     row(heads, bold, HeadingColour);
-    for (const PilotSheetFlight& flight : sheet.flights)
-        row(cellsOf(flight, timekeepers), font, std::nullopt);
+    for (const QStringList& cells : rows)
+        row(cells, font, std::nullopt);
     top += Gap;
 
     if (!sheet.duties.isEmpty()) {
@@ -300,6 +294,52 @@ double PilotSheetLayout::drawSheet(PrintedPage* page, const PilotSheet& sheet,
     text(QRectF(left, top, right - left, checkHeight), sheet.check, checkFont);
     top += checkHeight + Padding;
     return carried + top - area.top();
+}
+
+QList<double> PilotSheetLayout::columnWidths(const QStringList& heads,
+                                             const QList<QStringList>& rows, double tableSize,
+                                             double width, bool timekeepers) const {
+    const PaperFont font = PaperFont::proportional(tableSize);
+    const PaperFont bold = PaperFont::proportional(tableSize, true);
+    const int resultColumn = static_cast<int>(heads.size()) - 1;
+    const auto wraps = [&](qsizetype column) {
+        return column == MatesColumn || (timekeepers && column == TimerColumn);
+    };
+    // Each column's widest text, and for the wrapped ones their widest word,
+    // the narrowest they can be without a word running over the rule.
+    QList<double> widths;
+    QList<double> narrowest;
+    for (qsizetype column = 0; column < heads.size(); ++column) {
+        double widest = m_metrics.width(heads[column], bold);
+        double word = widest;
+        for (const QStringList& cells : rows) {
+            widest = std::max(widest, m_metrics.width(cells[column], font));
+            if (wraps(column))
+                for (const QString& part : cells[column].split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                    word = std::max(word, m_metrics.width(part, font));
+        }
+        widths.append(std::ceil(widest + 2 * CellPadding));
+        narrowest.append(std::ceil(word + 2 * CellPadding));
+    }
+    widths[resultColumn] = std::max(widths[resultColumn], ResultWidth);
+    double others = 0.0;
+    for (qsizetype column = 0; column < widths.size(); ++column)
+        if (!wraps(column))
+            others += widths[column];
+    const double room = std::max(0.0, width - others);
+    if (!timekeepers) {
+        widths[MatesColumn] = std::max(room, narrowest[MatesColumn]);
+        return widths;
+    }
+    // The timekeeper's name whole when both fit; otherwise the room shared
+    // in proportion to what each would take, never below its widest word.
+    const double timer = widths[TimerColumn];
+    const double mates = widths[MatesColumn];
+    if (timer + mates > room)
+        widths[TimerColumn] =
+            std::max(narrowest[TimerColumn], std::floor(room * timer / (timer + mates)));
+    widths[MatesColumn] = std::max(narrowest[MatesColumn], room - widths[TimerColumn]);
+    return widths;
 }
 
 double PilotSheetLayout::tallest(const QList<PilotSheet>& sheets, const ContestInfo& info,

@@ -64,6 +64,10 @@ private:
     // area goes on at the top of the same area on the pages it gives.
     double drawSheet(PrintedPage* page, const PilotSheet& sheet, const ContestInfo& info,
                      const QRectF& area, double tableSize, const NextPage& nextPage = {}) const;
+    // The flight table's column widths in that width: measured columns,
+    // the rest shared by whom he flies with and his timekeeper.
+    QList<double> columnWidths(const QStringList& heads, const QList<QStringList>& rows,
+                               double tableSize, double width, bool timekeepers) const;
     double tallest(const QList<PilotSheet>& sheets, const ContestInfo& info, double width,
                    double tableSize) const;
 

@@ -67,17 +67,32 @@ TEST(RoundCardBuilderTest, WorkedExampleLineByLine) {
 TEST(RoundCardBuilderTest, TimekeepersStandUnderTheirPilots) {
     const QStringList lines = linesOf(buildText(springCupWithTimekeepers(), springCupInfo(), 0));
     expectLines(lines,
-                {QStringLiteral("[C01] Ann Lee   [C03] Cy Young  "),
-                 QStringLiteral("Timer: Cy Young Timer: Ann Lee"),
-                 QStringLiteral("[C02] Bob Stone [C01] Dee Ray   "),
-                 QStringLiteral("Timer: Dee Ray  Timer: Bob Stone")},
+                {QStringLiteral("[C01] Ann Lee    [C03] Cy Young   "),
+                 QStringLiteral("Timer: Cy Young  Timer: Ann Lee"),
+                 QStringLiteral("[C02] Bob Stone  [C01] Dee Ray    "),
+                 QStringLiteral("Timer: Dee Ray   Timer: Bob Stone")},
                 6);
     expectLines(lines,
-                {QStringLiteral("[C01] Dee Ray   [C01] Ann Lee   "),
-                 QStringLiteral("Timer: Ann Lee  Timer: Bob Stone"),
-                 QStringLiteral("[C02] Bob Stone [C03] Cy Young  "),
+                {QStringLiteral("[C01] Dee Ray    [C01] Ann Lee    "),
+                 QStringLiteral("Timer: Ann Lee   Timer: Bob Stone"),
+                 QStringLiteral("[C02] Bob Stone  [C03] Cy Young   "),
                  QStringLiteral("Timer: Cy Young")},
                 19);
+}
+
+// The timer with the longest name, in the first column, still leaves a
+// blank before the next column's "Timer:", at the screen's gap too.
+TEST(RoundCardBuilderTest, ALongestNamedTimerKeepsABlankBeforeTheNextColumn) {
+    GeneratedContest contest = springCupWithTimekeepers();
+    contest.pilots[3].name = QStringLiteral("Cy Youngster");
+    for (const int gap : {0, RoundCardBuilder::ScreenGap}) {
+        SCOPED_TRACE(gap);
+        const QStringList lines = linesOf(buildText(contest, springCupInfo(), gap));
+        expectLines(lines,
+                    {QStringLiteral("[C01] Ann Lee       [C03] Cy Youngster  "),
+                     QStringLiteral("Timer: Cy Youngster Timer: Ann Lee")},
+                    6);
+    }
 }
 
 TEST(RoundCardBuilderTest, FileGapWidensCellsButNotHeadings) {

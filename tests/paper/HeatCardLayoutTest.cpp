@@ -102,6 +102,47 @@ TEST(HeatCardLayoutTest, LongNamesWrapOrShrinkAndKeepTwoCardsAcrossInPortrait) {
     }
 }
 
+// Timer lines naming two 40-character pilots do not fit a card even at the
+// smallest size: they break between words inside the card, the card grows
+// for the extra lines, and no word is lost.
+TEST(HeatCardLayoutTest, TimerLinesTooLongForTheCardBreakInsideIt) {
+    const QString longName = QStringLiteral("Ann-Maximilian Lee-Vandenberghe Xyza 000");
+    const QStringList timing = {
+        QStringLiteral("Round 1  heat 3  Times: heat 1 %1").arg(longName),
+        QStringLiteral("Round 2  heat 1  Timer: %1  Times: heat 2 %1").arg(longName),
+        QStringLiteral("Round 3  heat 2")};
+    QList<HeatCard> cards;
+    for (int i = 0; i < 6; ++i)
+        cards.append({QStringLiteral("Spring Cup F3A"), QStringLiteral("12.05.2006"),
+                      QStringLiteral("[F01] ") + longName, {3, 1, 2}, timing});
+    const FakeMetrics metrics;
+    const HeatCardLayout layout(metrics, PageSetup{});
+    const HeatCardPlan plan = layout.plan(cards);
+    const double inner = plan.cardSize.width() - 2.0 * HeatCardLayout::Padding;
+    const PrintedDocument document = layout.layout(cards, QStringLiteral("Heat Cards"));
+    ASSERT_EQ(document.pageCount(), 1);
+    const PrintedPage& page = document.pages.first();
+    const QRectF body = PageFrame(metrics, PageSetup{}).body(page.orientation);
+    QStringList firstCard;
+    for (const PageText& text : page.texts) {
+        if (text.box.top() < body.top() || text.box.top() > body.top() + plan.cardSize.height() ||
+            text.box.left() > body.left() + plan.cardSize.width())
+            continue;
+        EXPECT_LE(text.box.left() - body.left() + metrics.width(text.text, text.font),
+                  HeatCardLayout::Padding + inner + 0.01)
+            << text.text.toStdString();
+        EXPECT_LE(text.box.bottom(), body.top() + plan.cardSize.height() + 0.01)
+            << text.text.toStdString();
+        if (text.font.pointSize < HeatCardLayout::TableSize)
+            firstCard.append(text.text.simplified());
+    }
+    QStringList expected;
+    for (const QString& line : timing)
+        expected.append(line.simplified());
+    EXPECT_GT(firstCard.size(), timing.size());
+    EXPECT_EQ(firstCard.join(QLatin1Char(' ')), expected.join(QLatin1Char(' ')));
+}
+
 // With timekeepers every card carries the text card's line per round
 // ("Round 2  heat 1  Timer: ...  Times: ..."), inside its card.
 TEST(HeatCardLayoutTest, TimekeepersPutATimerLinePerRoundOnEachCard) {
