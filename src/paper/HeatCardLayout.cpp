@@ -87,19 +87,15 @@ double HeatCardLayout::tableRowHeight() const {
     return std::ceil(m_metrics.lineHeight(tableFont) * TableRowSpacing);
 }
 
-double HeatCardLayout::timingLineHeight() const {
-    return m_metrics.lineHeight(timingFont);
-}
-
 double HeatCardLayout::cardHeight(const HeatCardPlan& plan, int tableRows,
-                                  int timingLines) const {
+                                  double timingHeight) const {
     return std::ceil(2.0 * Padding + plan.contestLines * m_metrics.lineHeight(contestFont) +
                      m_metrics.lineHeight(dateFont) + SectionGap +
                      plan.pilotLines *
                          m_metrics.lineHeight(PaperFont::proportional(plan.pilotSize, true)) *
                          PilotLineSpacing +
                      SectionGap + tableRows * 2 * tableRowHeight() +
-                     (timingLines > 0 ? SectionGap + timingLines * timingLineHeight() : 0.0));
+                     (timingHeight > 0.0 ? SectionGap + timingHeight : 0.0));
 }
 
 bool HeatCardLayout::namesFit(const QList<HeatCard>& cards, double pilotSize,
@@ -141,11 +137,13 @@ FittedText HeatCardLayout::timingText(const HeatCard& card, double inner) const 
     return text;
 }
 
-int HeatCardLayout::timingLineCount(const QList<HeatCard>& cards, double inner) const {
-    int lines = 0;
-    for (const HeatCard& card : cards)
-        lines = std::max(lines, timingText(card, inner).lineCount());
-    return lines;
+double HeatCardLayout::timingHeight(const QList<HeatCard>& cards, double inner) const {
+    double height = 0.0;
+    for (const HeatCard& card : cards) {
+        const FittedText timing = timingText(card, inner);
+        height = std::max(height, timing.lineCount() * m_metrics.lineHeight(timing.font));
+    }
+    return height;
 }
 
 FittedText HeatCardLayout::contestText(const HeatCard& card, double inner) const {
@@ -189,7 +187,7 @@ HeatCardPlan HeatCardLayout::plan(const QList<HeatCard>& cards) const {
         plan.contestLines = std::max(plan.contestLines, contestText(card, inner).lineCount());
     const int rounds = roundCount(cards);
     const int tableRows = std::max(1, (rounds + plan.roundsPerRow - 1) / plan.roundsPerRow);
-    plan.cardSize.setHeight(cardHeight(plan, tableRows, timingLineCount(cards, inner)));
+    plan.cardSize.setHeight(cardHeight(plan, tableRows, timingHeight(cards, inner)));
     plan.down = std::max(1, static_cast<int>(body.height() / plan.cardSize.height()));
     return plan;
 }
@@ -246,7 +244,7 @@ void HeatCardLayout::addCard(PrintedPage& page, const HeatCard& card, const Heat
     top += SectionGap;
     const FittedText timing = timingText(card, inner);
     for (const QString& each : timing.lines)
-        line(each, timing.font, timingLineHeight());
+        line(each, timing.font, m_metrics.lineHeight(timing.font));
 }
 
 PrintedDocument HeatCardLayout::layout(const QList<HeatCard>& cards, const QString& title) const {

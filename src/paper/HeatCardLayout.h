@@ -67,8 +67,7 @@ private:
     double labelWidth() const;
     double roundWidth(const QList<HeatCard>& cards) const;
     double tableRowHeight() const;
-    double cardHeight(const HeatCardPlan& plan, int tableRows, int timingLines) const;
-    double timingLineHeight() const;
+    double cardHeight(const HeatCardPlan& plan, int tableRows, double timingHeight) const;
     // True when every pilot's name fits on one line of that width.
     bool namesFit(const QList<HeatCard>& cards, double pilotSize, double inner) const;
     // True when every timer line fits that width at the smallest size.
@@ -77,7 +76,8 @@ private:
     // width in; a line still too wide at the smallest size is broken between
     // words, its later parts indented, so it never runs into the next card.
     FittedText timingText(const HeatCard& card, double inner) const;
-    int timingLineCount(const QList<HeatCard>& cards, double inner) const;
+    // The height the tallest card's timer lines take, in their own size.
+    double timingHeight(const QList<HeatCard>& cards, double inner) const;
     FittedText contestText(const HeatCard& card, double inner) const;
     FittedText pilotText(const HeatCard& card, const HeatCardPlan& plan) const;
     void addCard(PrintedPage& page, const HeatCard& card, const HeatCardPlan& plan,

@@ -33,7 +33,7 @@ input[type=search]{width:100%;max-width:420px;font-size:1rem;padding:8px;border:
 .hint{font-size:.85rem;color:#555}
 .day{border:1px solid #bbb;border-radius:6px;padding:8px;margin:10px 0}
 .day h3{margin-top:0}
-.rounds{display:grid;grid-template-columns:repeat(auto-fill,minmax(158px,1fr));gap:8px}
+.rounds{display:grid;grid-template-columns:repeat(auto-fit,minmax(158px,1fr));gap:8px}
 .heat{border:1px solid #ccc;border-radius:4px;padding:4px 6px}
 .heat h4{margin:0 0 2px;font-size:.85rem;background:#eee;padding:2px 4px}
 .heat ol{margin:0;padding-left:1.6em;font-size:.85rem}
