@@ -251,37 +251,47 @@ PrintedDocument HeatCardLayout::layout(const QList<HeatCard>& cards, const QStri
     const HeatCardPlan chosen = plan(cards);
     const QRectF body = PageFrame(m_metrics, m_setup).body(chosen.orientation);
     const double column = roundWidth(cards);
+    const double width = chosen.cardSize.width();
+    const double inner = width - 2.0 * Padding;
+    const int tableRows =
+        std::max(1, (roundCount(cards) + chosen.roundsPerRow - 1) / chosen.roundsPerRow);
     PrintedDocument document;
     document.title = title;
     document.setup = m_setup;
-    const int perPage = chosen.cardsPerPage();
-    for (qsizetype first = 0; first < cards.size() || first == 0; first += perPage) {
-        PrintedPage page;
+    PrintedPage page;
+    double top = body.top();
+    const auto finishPage = [&] {
+        // The cut lines down the used rows of the page.
+        for (int across = 0; across <= chosen.across && top > body.top(); ++across)
+            page.lines.append({QPointF(body.left() + across * width, body.top()),
+                               QPointF(body.left() + across * width, top), true});
         page.orientation = chosen.orientation;
         page.title = title;
-        const int onPage = static_cast<int>(std::min<qsizetype>(perPage, cards.size() - first));
-        const int rows = (onPage + chosen.across - 1) / chosen.across;
-        const double width = chosen.cardSize.width();
-        const double height = chosen.cardSize.height();
-        // Cut lines around every card place of the used rows.
-        for (int row = 0; row <= rows; ++row)
-            page.lines.append({QPointF(body.left(), body.top() + row * height),
-                               QPointF(body.left() + chosen.across * width,
-                                       body.top() + row * height),
-                               true});
-        for (int across = 0; across <= chosen.across && rows > 0; ++across)
-            page.lines.append({QPointF(body.left() + across * width, body.top()),
-                               QPointF(body.left() + across * width, body.top() + rows * height),
-                               true});
-        for (int k = 0; k < onPage; ++k)
-            addCard(page, cards[first + k], chosen,
-                    QPointF(body.left() + (k % chosen.across) * width,
-                            body.top() + (k / chosen.across) * height),
-                    column);
         document.pages.append(page);
-        if (cards.isEmpty())
-            break;
+        page = PrintedPage();
+        top = body.top();
+    };
+    // Each row of cards is as tall as its own tallest card: one pilot with
+    // many timing duties makes his row taller, not every card.
+    for (qsizetype first = 0; first < cards.size(); first += chosen.across) {
+        const QList<HeatCard> row = cards.mid(first, chosen.across);
+        const double height = std::min(cardHeight(chosen, tableRows, timingHeight(row, inner)),
+                                       chosen.cardSize.height());
+        if (top > body.top() && top + height > body.bottom() + 0.01)
+            finishPage();
+        const QPointF rowLeft(body.left(), top);
+        const QPointF rowRight(body.left() + chosen.across * width, top);
+        if (top <= body.top())
+            page.lines.append({rowLeft, rowRight, true});
+        for (qsizetype k = 0; k < row.size(); ++k)
+            addCard(page, row[k], chosen, QPointF(body.left() + static_cast<double>(k) * width, top),
+                    column);
+        top += height;
+        page.lines.append({QPointF(body.left(), top),
+                           QPointF(body.left() + chosen.across * width, top), true});
     }
+    if (top > body.top() || document.pages.isEmpty())
+        finishPage();
     return document;
 }
 
