@@ -119,7 +119,7 @@ Chain runChain(int index, const DrawLayout& start, const DrawRoster& roster,
     const long long budget = chainBudget(settings.budget, index);
     const SwapSearch::KeepGoing keepGoing = control.keepGoing(index);
     if (rotations) {
-        RotationSearch search(roster, start.roundCount(), start.heatCount());
+        RotationSearch search(roster, start.roundCount(), start.heatCount(), settings.rules.rest);
         std::optional<DrawLayout> layout =
             search.run(random, budget, target.value_or(-1), keepGoing);
         chain.evaluations = search.evaluations();
@@ -305,7 +305,8 @@ BalanceResult BalancedDraw::run(const DrawLayout& start, const DrawRoster& roste
     if (!dealBrokenRounds(result, roster, settings))
         return result;
     const std::optional<std::int64_t> target = leastCost(result.layout, roster);
-    const bool rotations = settings.fixedRounds <= 0 && rest == 0 &&
+    // The rotations keep a rest by themselves (rest < heats holds here).
+    const bool rotations = settings.fixedRounds <= 0 &&
                            RotationSearch::suits(roster, heats) && equalHeats(result.layout);
     const std::vector<Chain> chains = runChains(result.layout, roster, settings, target, rotations);
     for (const Chain& chain : chains)

@@ -38,10 +38,12 @@ bool RotationSearch::suits(const DrawRoster& roster, int heats) {
     return true;
 }
 
-RotationSearch::RotationSearch(const DrawRoster& roster, int rounds, int heats)
+RotationSearch::RotationSearch(const DrawRoster& roster, int rounds, int heats, int rest)
     : m_members(static_cast<std::size_t>(roster.teamCount())),
       m_teams(static_cast<std::size_t>(roster.teamCount())),
       m_heats(static_cast<std::size_t>(heats)), m_heatsInt(heats), m_rounds(rounds),
+      m_rest(std::clamp(rest, 0, heats - 1)),
+      m_growths(m_rest > 0 ? static_cast<std::size_t>(rounds) * m_heats : 0, 0),
       m_meetings(m_teams * m_teams * m_heats, 0),
       m_shifts(static_cast<std::size_t>(rounds) * m_teams, -1) {
     for (int pilot = 0; pilot < roster.pilotCount(); ++pilot)
@@ -51,6 +53,20 @@ RotationSearch::RotationSearch(const DrawRoster& roster, int rounds, int heats)
 
 void RotationSearch::setShift(int round, int team, int value) {
     const int old = shift(round, team);
+    if (m_rest > 0) {
+        const int before = round > 0 ? shift(round - 1, team) : -1;
+        const int after = round + 1 < m_rounds ? shift(round + 1, team) : -1;
+        if (before >= 0) {
+            if (old >= 0)
+                countGrowth(round - 1, difference(old, before), -1);
+            countGrowth(round - 1, difference(value, before), 1);
+        }
+        if (after >= 0) {
+            if (old >= 0)
+                countGrowth(round, difference(after, old), -1);
+            countGrowth(round, difference(after, value), 1);
+        }
+    }
     for (int other = 0; other < static_cast<int>(m_teams); ++other) {
         const int theirs = shift(round, other);
         if (other == team || theirs < 0)
@@ -65,12 +81,57 @@ void RotationSearch::setShift(int round, int team, int value) {
     shift(round, team) = value;
 }
 
-// Random shifts to start from.
+// Random shifts to start from: without a rest any, with one round 1 any
+// and each later round grown by 0 or by more than the rest.
 void RotationSearch::start(DrawRandom& random) {
+    const auto growths = static_cast<std::uint32_t>(m_heatsInt - m_rest);
     for (int round = 0; round < m_rounds; ++round)
-        for (int team = 0; team < static_cast<int>(m_teams); ++team)
-            setShift(round, team,
-                     static_cast<int>(random.below(static_cast<std::uint32_t>(m_heats))));
+        for (int team = 0; team < static_cast<int>(m_teams); ++team) {
+            if (round == 0 || m_rest == 0) {
+                setShift(round, team,
+                         static_cast<int>(random.below(static_cast<std::uint32_t>(m_heats))));
+                continue;
+            }
+            const int pick = static_cast<int>(random.below(growths));
+            const int growth = pick == 0 ? 0 : m_rest + pick;
+            setShift(round, team, (shift(round - 1, team) + growth) % m_heatsInt);
+        }
+}
+
+int RotationSearch::restTurn(int round) const {
+    const std::size_t at = static_cast<std::size_t>(round) * m_heats;
+    for (int turn = 0; turn < m_heatsInt; ++turn) {
+        bool free = true;
+        for (int d = 1; d <= m_rest && free; ++d)
+            free = m_growths[at + static_cast<std::size_t>(difference(d, turn))] == 0;
+        if (free)
+            return turn;
+    }
+    return -1;
+}
+
+bool RotationSearch::mayShift(int round, int team, int value) {
+    if (m_rest == 0)
+        return true;
+    const int before = round > 0 ? shift(round - 1, team) : -1;
+    const int after = round + 1 < m_rounds ? shift(round + 1, team) : -1;
+    const int old = shift(round, team);
+    bool keeps = true;
+    if (before >= 0) {
+        countGrowth(round - 1, difference(old, before), -1);
+        countGrowth(round - 1, difference(value, before), 1);
+        keeps = restTurn(round - 1) >= 0;
+        countGrowth(round - 1, difference(value, before), -1);
+        countGrowth(round - 1, difference(old, before), 1);
+    }
+    if (keeps && after >= 0) {
+        countGrowth(round, difference(after, old), -1);
+        countGrowth(round, difference(after, value), 1);
+        keeps = restTurn(round) >= 0;
+        countGrowth(round, difference(after, value), -1);
+        countGrowth(round, difference(after, old), 1);
+    }
+    return keeps;
 }
 
 std::int64_t RotationSearch::moveDelta(int round, int team, int value) {
@@ -89,11 +150,14 @@ std::int64_t RotationSearch::moveDelta(int round, int team, int value) {
 
 DrawLayout RotationSearch::layout() {
     DrawLayout layout;
+    int turn = 0; // of the round's heats, for the rest
     for (int round = 0; round < m_rounds; ++round) {
+        if (m_rest > 0 && round > 0)
+            turn = (turn + std::max(0, restTurn(round - 1))) % m_heatsInt;
         DrawLayout::Round heats(m_heats);
         for (int team = 0; team < static_cast<int>(m_teams); ++team)
             for (std::size_t i = 0; i < m_heats; ++i)
-                heats[(i + static_cast<std::size_t>(shift(round, team))) % m_heats].push_back(
+                heats[(i + static_cast<std::size_t>(shift(round, team) + turn)) % m_heats].push_back(
                     m_members[static_cast<std::size_t>(team)][i]);
         layout.rounds.push_back(std::move(heats));
     }
@@ -128,6 +192,8 @@ std::optional<DrawLayout> RotationSearch::run(DrawRandom& random, long long budg
         const int value =
             (old + 1 + static_cast<int>(random.below(static_cast<std::uint32_t>(m_heats - 1)))) %
             m_heatsInt;
+        if (!mayShift(round, team, value))
+            continue;
         const std::int64_t delta = moveDelta(round, team, value);
         if (delta > 0 && !AnnealingSchedule::acceptWorse(delta, temperature, random))
             continue;

@@ -248,6 +248,35 @@ TEST(BalancedDrawRulesTest, RestIsMendedAndKeptOverSizes) {
     }
 }
 
+// Zones with a member for every heat in the strict mode are drawn by
+// turning each zone's members from heat to heat; with a rest the turns keep
+// it, and spread the meetings far better than swaps under the rest can.
+TEST(BalancedDrawRulesTest, ZonesFillingEveryHeatKeepARestAndSpreadTheMeetings) {
+    struct Case {
+        int zones;
+        int heats;
+        int rounds;
+        int rest;
+        double sdBelow;
+    };
+    // Swaps under the rest reach 0.65, 0.63 and 0.60 here.
+    for (const Case& c : {Case{8, 4, 12, 1, 0.66}, Case{6, 5, 10, 2, 0.60}, Case{7, 6, 12, 1, 0.52}}) {
+        SCOPED_TRACE(::testing::Message() << c.zones << " zones of " << c.heats << ", rest " << c.rest);
+        const DrawRoster roster = groupedRoster(c.zones * c.heats, 1, c.heats, ZoneMode::Strict);
+        const DrawLayout start =
+            orderedLayout(c.rounds, std::vector<int>(static_cast<std::size_t>(c.heats), c.zones));
+        DrawRules rules;
+        rules.rest = c.rest;
+        const BalanceResult result = BalancedDraw::run(start, roster, settingsWith(rules, 2'000'000));
+        ASSERT_EQ(result.outcome, BalanceResult::Outcome::Balanced)
+            << result.problems.join(' ').toStdString();
+        for (const RuleBreak& ruleBreak : RuleCheck::check(result.layout, roster, rules, {}))
+            ADD_FAILURE() << ruleBreak.text.toStdString();
+        EXPECT_TRUE(keepsTheRules(result.layout, roster));
+        EXPECT_LT(FairnessReport::measure(result.layout, roster).sd, c.sdBelow);
+    }
+}
+
 // A redraw after kept rounds: the timekeepers of the last kept heat are
 // kept out of the first heat drawn again, with and without a rest, and
 // their timekeepers then hold every rule across the boundary.
