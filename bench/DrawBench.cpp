@@ -4,10 +4,15 @@
 // balanced draw's SD and max - min, the floor and round-overlap bound, the
 // Generate draw's figures beside them, and targetMet (1 when the target
 // holds). Times are wall-clock times: the search may use every core.
-// ROSTRIX_DRAW_REST=1 measures the same cases with rest 1 (timekeepers are
-// given after the search and do not change the draw).
+// Every case runs twice: as it is, and with the rules of the field that
+// change the most (rest 1 and timekeepers). With the rules the target is
+// the SD's alone, 0.05 above the plain one; their counters add the rest's
+// breaks, the places left without a timekeeper and the spread of the
+// timing duties.
 #include "draw/BalancedDraw.h"
 #include "draw/FairnessReport.h"
+#include "draw/RuleCheck.h"
+#include "draw/TimekeeperAssignment.h"
 #include "support/SampleRoster.h"
 #include "support/WindowlessGeneration.h"
 
@@ -57,25 +62,46 @@ long long budgetFromEnvironment() {
     return ok && budget > 0 ? budget : BalanceSettings::DefaultBudget;
 }
 
-// ROSTRIX_DRAW_REST=K balances with rest K between a pilot's flights; the
-// SD target then allows 0.05 more.
-int restFromEnvironment() {
-    bool ok = false;
-    const int rest = qEnvironmentVariable("ROSTRIX_DRAW_REST").toInt(&ok);
-    return ok && rest > 0 ? rest : 0;
+// The rules a case runs with: none, or rest 1 with timekeepers.
+DrawRules rulesFor(bool fieldRules) {
+    DrawRules rules;
+    if (fieldRules) {
+        rules.rest = 1;
+        rules.timekeepers = true;
+    }
+    return rules;
 }
 
-void balance(benchmark::State& state, const Case& c) {
+int dutySpread(const Timekeepers& timekeepers, int pilots) {
+    std::vector<int> duties(static_cast<std::size_t>(pilots), 0);
+    for (const DrawLayout::Round& round : timekeepers.byPlace)
+        for (const DrawLayout::Heat& heat : round)
+            for (const int keeper : heat)
+                if (keeper >= 0 && keeper < pilots)
+                    ++duties[static_cast<std::size_t>(keeper)];
+    if (duties.empty())
+        return 0;
+    const auto [fewest, most] = std::minmax_element(duties.begin(), duties.end());
+    return *most - *fewest;
+}
+
+// Balances the case's Generate draw (and, with timekeepers, gives them as
+// the window does after Balance: both are timed).
+void balance(benchmark::State& state, const Case& c, bool fieldRules) {
     const GeneratedContest contest = generate(c);
     const DrawRoster roster = DrawRoster::fromPilots(contest.pilots, {}, c.zoneMode);
     const DrawLayout start = DrawLayout::fromMatrix(contest.matrix);
     BalanceSettings settings;
     settings.budget = budgetFromEnvironment();
-    settings.rules.rest = restFromEnvironment();
+    settings.rules = rulesFor(fieldRules);
     BalanceResult result;
+    TimekeeperAssignment::Result given;
     for (auto _ : state) {
         result = BalancedDraw::run(start, roster, settings);
+        if (settings.rules.wantsTimekeepers() && result.outcome == BalanceResult::Outcome::Balanced)
+            given = TimekeeperAssignment::assign(result.layout, roster, false);
         benchmark::DoNotOptimize(result.layout);
+        benchmark::DoNotOptimize(given.timekeepers);
     }
     if (result.outcome != BalanceResult::Outcome::Balanced) {
         state.SkipWithError("the draw could not be balanced");
@@ -83,72 +109,78 @@ void balance(benchmark::State& state, const Case& c) {
     }
     const FairnessReport before = FairnessReport::measure(start, roster);
     const FairnessReport after = FairnessReport::measure(result.layout, roster);
-    const double best = std::max(after.floorSd, after.boundSd) +
-                        (settings.rules.rest > 0 ? 0.05 : 0.0);
-    bool met = after.spread() <= c.spreadTarget;
+    const double rulesAllowance = settings.rules.anyOn() ? 0.05 : 0.0;
+    const double best = std::max(after.floorSd, after.boundSd) + rulesAllowance;
+    // With the rules the target is the SD's alone.
+    bool met = settings.rules.anyOn() || after.spread() <= c.spreadTarget;
     if (c.sdAllowance >= 0)
         met = met && after.sd <= best + c.sdAllowance;
     else
-        met = met && after.sd <= -c.sdAllowance + (settings.rules.rest > 0 ? 0.05 : 0.0) &&
+        met = met && after.sd <= -c.sdAllowance + rulesAllowance &&
               zoneMatesApart(result.layout, roster);
+    if (settings.rules.anyOn()) {
+        long long restBreaks = 0;
+        for (const RuleBreak& ruleBreak : RuleCheck::check(result.layout, roster, settings.rules, {}))
+            restBreaks += ruleBreak.rule == RuleName::Rest ? 1 : 0;
+        met = met && restBreaks == 0;
+        state.counters["restBreaks"] = static_cast<double>(restBreaks);
+        state.counters["withoutTimekeeper"] = given.withoutTimekeeper;
+        state.counters["dutySpread"] = dutySpread(given.timekeepers, roster.pilotCount());
+    }
     state.counters["sd"] = after.sd;
     state.counters["maxMinusMin"] = after.spread();
     state.counters["floorSd"] = after.floorSd;
     state.counters["boundSd"] = after.boundSd;
     state.counters["generateSd"] = before.sd;
     state.counters["generateMaxMinusMin"] = before.spread();
-    state.counters["targetMet"] = met ? 1 : 0;
+    // A perfect draw of 9, 16 or 25 pilots (an affine plane) has every heat
+    // of one round share exactly one pilot with every heat of the next, so
+    // no rest can hold in it: with the rules those cases have no target.
+    const bool perfectCase = c.sdAllowance == 0 && c.spreadTarget == 0;
+    if (!(perfectCase && settings.rules.anyOn()))
+        state.counters["targetMet"] = met ? 1 : 0;
     state.counters["budget"] = static_cast<double>(settings.budget);
     state.counters["rest"] = settings.rules.rest;
     state.counters["bestPossible"] = result.bestPossible ? 1 : 0;
 }
 
-void BM_Pilots30Heats5x6Rounds8(benchmark::State& state) {
-    balance(state, {30, 1, 0, 8, 5, 6, ZoneMode::None, 0.1, 3});
-}
-void BM_Pilots40FrequencyGroupsOf4Heats10x4Rounds10(benchmark::State& state) {
-    balance(state, {40, 4, 0, 10, 10, 4, ZoneMode::None, 0.1, 3});
-}
-void BM_Pilots24Heats6x4Rounds7(benchmark::State& state) {
-    balance(state, {24, 1, 0, 7, 6, 4, ZoneMode::None, 0.1, 3});
-}
-void BM_Pilots40Heats4x10Rounds24(benchmark::State& state) {
-    balance(state, {40, 1, 0, 24, 4, 10, ZoneMode::None, 0.25, 4});
-}
-void BM_Pilots60Heats6x10Rounds10(benchmark::State& state) {
-    balance(state, {60, 1, 0, 10, 6, 10, ZoneMode::None, 0.25, 4});
-}
-void BM_Teams10Of4Heats4x10Rounds24Strict(benchmark::State& state) {
-    balance(state, {40, 1, 4, 24, 4, 10, ZoneMode::Strict, -0.5, 4});
-}
+const Case Pilots30Heats5x6Rounds8{30, 1, 0, 8, 5, 6, ZoneMode::None, 0.1, 3};
+const Case Pilots40FrequencyGroupsOf4Heats10x4Rounds10{40, 4, 0, 10, 10, 4, ZoneMode::None, 0.1, 3};
+const Case Pilots24Heats6x4Rounds7{24, 1, 0, 7, 6, 4, ZoneMode::None, 0.1, 3};
+const Case Pilots40Heats4x10Rounds24{40, 1, 0, 24, 4, 10, ZoneMode::None, 0.25, 4};
+const Case Pilots60Heats6x10Rounds10{60, 1, 0, 10, 6, 10, ZoneMode::None, 0.25, 4};
+const Case Teams10Of4Heats4x10Rounds24Strict{40, 1, 4, 24, 4, 10, ZoneMode::Strict, -0.5, 4};
 // Perfect draws: every pair of pilots exactly once.
-void BM_Perfect9Heats3x3Rounds4(benchmark::State& state) {
-    balance(state, {9, 1, 0, 4, 3, 3, ZoneMode::None, 0, 0});
-}
-void BM_Perfect15Heats5x3Rounds7(benchmark::State& state) {
-    balance(state, {15, 1, 0, 7, 5, 3, ZoneMode::None, 0, 0});
-}
-void BM_Perfect16Heats4x4Rounds5(benchmark::State& state) {
-    balance(state, {16, 1, 0, 5, 4, 4, ZoneMode::None, 0, 0});
-}
-void BM_Perfect25Heats5x5Rounds6(benchmark::State& state) {
-    balance(state, {25, 1, 0, 6, 5, 5, ZoneMode::None, 0, 0});
-}
+const Case Perfect9Heats3x3Rounds4{9, 1, 0, 4, 3, 3, ZoneMode::None, 0, 0};
+const Case Perfect15Heats5x3Rounds7{15, 1, 0, 7, 5, 3, ZoneMode::None, 0, 0};
+const Case Perfect16Heats4x4Rounds5{16, 1, 0, 5, 4, 4, ZoneMode::None, 0, 0};
+const Case Perfect25Heats5x5Rounds6{25, 1, 0, 6, 5, 5, ZoneMode::None, 0, 0};
 
 } // namespace
 
-#define ROSTRIX_DRAW_BENCHMARK(name) \
-    BENCHMARK(name)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime()
+// BM_<case> balances with every rule off, BM_<case>/Rest1Timekeepers with
+// rest 1 and timekeepers.
+#define ROSTRIX_DRAW_BENCHMARK(name)                                                            \
+    BENCHMARK_CAPTURE(balance, name, name, false)                                               \
+        ->Name("BM_" #name)                                                                     \
+        ->Unit(benchmark::kMillisecond)                                                         \
+        ->Iterations(1)                                                                         \
+        ->UseRealTime();                                                                        \
+    BENCHMARK_CAPTURE(balance, name##Rules, name, true)                                         \
+        ->Name("BM_" #name "/Rest1Timekeepers")                                                 \
+        ->Unit(benchmark::kMillisecond)                                                         \
+        ->Iterations(1)                                                                         \
+        ->UseRealTime()
 
-ROSTRIX_DRAW_BENCHMARK(BM_Pilots30Heats5x6Rounds8);
-ROSTRIX_DRAW_BENCHMARK(BM_Pilots40FrequencyGroupsOf4Heats10x4Rounds10);
-ROSTRIX_DRAW_BENCHMARK(BM_Pilots24Heats6x4Rounds7);
-ROSTRIX_DRAW_BENCHMARK(BM_Pilots40Heats4x10Rounds24);
-ROSTRIX_DRAW_BENCHMARK(BM_Pilots60Heats6x10Rounds10);
-ROSTRIX_DRAW_BENCHMARK(BM_Teams10Of4Heats4x10Rounds24Strict);
-ROSTRIX_DRAW_BENCHMARK(BM_Perfect9Heats3x3Rounds4);
-ROSTRIX_DRAW_BENCHMARK(BM_Perfect15Heats5x3Rounds7);
-ROSTRIX_DRAW_BENCHMARK(BM_Perfect16Heats4x4Rounds5);
-ROSTRIX_DRAW_BENCHMARK(BM_Perfect25Heats5x5Rounds6);
+ROSTRIX_DRAW_BENCHMARK(Pilots30Heats5x6Rounds8);
+ROSTRIX_DRAW_BENCHMARK(Pilots40FrequencyGroupsOf4Heats10x4Rounds10);
+ROSTRIX_DRAW_BENCHMARK(Pilots24Heats6x4Rounds7);
+ROSTRIX_DRAW_BENCHMARK(Pilots40Heats4x10Rounds24);
+ROSTRIX_DRAW_BENCHMARK(Pilots60Heats6x10Rounds10);
+ROSTRIX_DRAW_BENCHMARK(Teams10Of4Heats4x10Rounds24Strict);
+ROSTRIX_DRAW_BENCHMARK(Perfect9Heats3x3Rounds4);
+ROSTRIX_DRAW_BENCHMARK(Perfect15Heats5x3Rounds7);
+ROSTRIX_DRAW_BENCHMARK(Perfect16Heats4x4Rounds5);
+ROSTRIX_DRAW_BENCHMARK(Perfect25Heats5x5Rounds6);
 
 BENCHMARK_MAIN();
