@@ -13,8 +13,13 @@ constexpr double CellPadding = 4.0;
 constexpr double BlockGap = 6.0;
 constexpr RgbColour HeadingColour{224, 224, 224};
 
-const PaperFont textFont = PaperFont::proportional(CallUpLayout::FontSize);
-const PaperFont boldFont = PaperFont::proportional(CallUpLayout::FontSize, true);
+PaperFont textFontOf(double size) {
+    return PaperFont::proportional(size);
+}
+
+PaperFont boldFontOf(double size) {
+    return PaperFont::proportional(size, true);
+}
 
 } // namespace
 
@@ -46,35 +51,50 @@ QList<CallUpHeat> CallUpLayout::heats(const ContestSchedule& schedule) {
     return heats;
 }
 
-double CallUpLayout::placeWidth(const QList<CallUpHeat>& heats) const {
+double CallUpLayout::placeWidth(const QList<CallUpHeat>& heats, double size) const {
     double number = 0.0;
     double widest = 0.0;
     for (const CallUpHeat& heat : heats)
         for (const CallUpPlace& place : heat.places) {
-            number = std::max(number, m_metrics.width(place.place, boldFont));
-            widest = std::max({widest, m_metrics.width(place.pilot, textFont),
-                               m_metrics.width(place.timekeeper, textFont)});
+            number = std::max(number, m_metrics.width(place.place, boldFontOf(size)));
+            widest = std::max({widest, m_metrics.width(place.pilot, textFontOf(size)),
+                               m_metrics.width(place.timekeeper, textFontOf(size))});
         }
     return std::ceil(number + widest + 4 * CellPadding);
 }
 
-int CallUpLayout::columns(const QList<CallUpHeat>& heats) const {
+int CallUpLayout::columnsAt(const QList<CallUpHeat>& heats, double size) const {
     const QRectF body = PageFrame(m_metrics, m_setup).body(m_setup.orientation);
-    return std::clamp(static_cast<int>(body.width() / std::max(placeWidth(heats), 1.0)), 1,
+    return std::clamp(static_cast<int>(body.width() / std::max(placeWidth(heats, size), 1.0)), 1,
                       MostColumns);
 }
 
-double CallUpLayout::blockHeight(const CallUpHeat& heat, int columns) const {
+int CallUpLayout::columns(const QList<CallUpHeat>& heats) const {
+    return columnsAt(heats, fontSize(heats));
+}
+
+double CallUpLayout::fontSize(const QList<CallUpHeat>& heats) const {
+    if (columnsAt(heats, FontSize) > 1)
+        return FontSize;
+    for (double size = FontSize - SizeStep; size >= SmallestFontSize - 0.01; size -= SizeStep)
+        if (columnsAt(heats, size) > 1)
+            return size;
+    return FontSize;
+}
+
+double CallUpLayout::blockHeight(const CallUpHeat& heat, int columns, double size) const {
     const bool timers = std::any_of(heat.places.cbegin(), heat.places.cend(),
                                     [](const CallUpPlace& place) { return !place.timekeeper.isEmpty(); });
-    const double line = m_metrics.lineHeight(textFont);
+    const double line = m_metrics.lineHeight(textFontOf(size));
     const auto rows = (heat.places.size() + columns - 1) / columns;
     return std::ceil(line + 2 * CellPadding + static_cast<double>(rows) * (timers ? 2 : 1) * line +
                      2 * CellPadding);
 }
 
-void CallUpLayout::addBlock(PrintedPage& page, const CallUpHeat& heat, int columns,
-                            double top) const {
+void CallUpLayout::addBlock(PrintedPage& page, const CallUpHeat& heat, int columns, double top,
+                            double size) const {
+    const PaperFont textFont = textFontOf(size);
+    const PaperFont boldFont = boldFontOf(size);
     const QRectF body = PageFrame(m_metrics, m_setup).body(m_setup.orientation);
     const double line = m_metrics.lineHeight(textFont);
     const QRectF heading(body.left(), top, body.width(), line + 2 * CellPadding);
@@ -105,13 +125,14 @@ void CallUpLayout::addBlock(PrintedPage& page, const CallUpHeat& heat, int colum
                         std::max(nameWidth, m_metrics.width(place.timekeeper, textFont)), line),
                  place.timekeeper, textFont, TextAlign::Left});
     }
-    const double bottom = top + blockHeight(heat, columns);
+    const double bottom = top + blockHeight(heat, columns, size);
     page.lines.append({QPointF(body.left(), bottom), QPointF(body.right(), bottom), false});
 }
 
 PrintedDocument CallUpLayout::layout(const QList<CallUpHeat>& heats, const QString& title) const {
     const QRectF body = PageFrame(m_metrics, m_setup).body(m_setup.orientation);
-    const int across = columns(heats);
+    const double size = fontSize(heats);
+    const int across = columnsAt(heats, size);
     PrintedDocument document;
     document.title = title;
     document.setup = m_setup;
@@ -125,10 +146,10 @@ PrintedDocument CallUpLayout::layout(const QList<CallUpHeat>& heats, const QStri
         top = body.top();
     };
     for (const CallUpHeat& heat : heats) {
-        const double height = blockHeight(heat, across);
+        const double height = blockHeight(heat, across, size);
         if (top > body.top() && top + height > body.bottom())
             finishPage();
-        addBlock(page, heat, across, top);
+        addBlock(page, heat, across, top, size);
         top += height + BlockGap;
     }
     if (top > body.top() || document.pages.isEmpty())

@@ -22,6 +22,8 @@ constexpr double ResultWidth = 64.0;
 // The table's columns that wrap: whom he flies with, his timekeeper.
 constexpr int MatesColumn = 3;
 constexpr int TimerColumn = 4;
+// The most of the wrapped columns' room the timekeeper's column takes.
+constexpr double TimerShare = 0.4;
 constexpr double LargestTableSize = 9.0;
 constexpr double SmallestTableSize = 7.0;
 // Modules of light margin around a QR code, as readers expect.
@@ -331,13 +333,14 @@ QList<double> PilotSheetLayout::columnWidths(const QStringList& heads,
         widths[MatesColumn] = std::max(room, narrowest[MatesColumn]);
         return widths;
     }
-    // The timekeeper's name whole when both fit; otherwise the room shared
-    // in proportion to what each would take, never below its widest word.
+    // The timekeeper's name whole while it takes at most a share of the
+    // room (whom he flies with, several names, wraps first); a longer name
+    // wraps within that share, never below its widest word.
     const double timer = widths[TimerColumn];
     const double mates = widths[MatesColumn];
     if (timer + mates > room)
-        widths[TimerColumn] =
-            std::max(narrowest[TimerColumn], std::floor(room * timer / (timer + mates)));
+        widths[TimerColumn] = std::max(narrowest[TimerColumn],
+                                       std::min(timer, std::floor(room * TimerShare)));
     widths[MatesColumn] = std::max(narrowest[MatesColumn], room - widths[TimerColumn]);
     return widths;
 }

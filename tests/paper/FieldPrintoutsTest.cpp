@@ -82,6 +82,36 @@ TEST(CallUpLayoutTest, EveryHeatInFlyingOrderAsOneBlockWithItsTimekeepers) {
     }
 }
 
+// 40-character names with their timers do not go two across in the usual
+// size: they are set a little smaller so that they do, each place inside
+// its column.
+TEST(CallUpLayoutTest, LongNamesAreSetSmallerToGoTwoAcross) {
+    const FakeMetrics metrics;
+    const GeneratedContest contest = contestOf(40, 3, 4, 40);
+    const ContestMatrix timers = nextHeatTimes(contest);
+    const QList<CallUpHeat> heats = CallUpLayout::heats(ContestSchedule(contest, &timers));
+    const CallUpLayout layout(metrics, PageSetup{});
+    ASSERT_EQ(layout.columns(heats), 2);
+    const PrintedDocument document = layout.layout(heats, QStringLiteral("Call-up List"));
+    const QRectF body = PageFrame(metrics, PageSetup{}).body(PageOrientation::Portrait);
+    const double columnWidth = body.width() / 2;
+    int places = 0;
+    for (const PrintedPage& page : document.pages)
+        for (const PageText& text : page.texts) {
+            if (!text.text.startsWith(QStringLiteral("[F")) &&
+                !text.text.startsWith(QStringLiteral("Timer: ")))
+                continue;
+            ++places;
+            EXPECT_LT(text.font.pointSize, CallUpLayout::FontSize);
+            EXPECT_GE(text.font.pointSize, CallUpLayout::SmallestFontSize);
+            const int column = static_cast<int>((text.box.left() - body.left()) / columnWidth);
+            EXPECT_LE(text.box.left() + metrics.width(text.text, text.font),
+                      body.left() + (column + 1) * columnWidth + 0.01)
+                << text.text.toStdString();
+        }
+    EXPECT_EQ(places, 2 * 40 * 3);
+}
+
 TEST(TimekeeperCardLayoutTest, OneCutReadyCardPerTimekeeperAndHeat) {
     const FakeMetrics metrics;
     GeneratedContest contest = contestOf(12, 2, 3, 10);
