@@ -18,6 +18,8 @@ void PickerPanel::selectZone(int position) {
     ComboState& picker = m_state.comboZone;
     if (position < 0 || position >= picker.items.size())
         return;
+    if (position == NewZoneEntry && picker.selected != NewZoneEntry)
+        m_zoneBeforeNewZone = picker.hasSelection() ? picker.selected : NoZoneEntry;
     picker.selected = position;
     if (position != NewZoneEntry)
         return;
@@ -36,7 +38,7 @@ void PickerPanel::zoneOkClicked() {
 
 void PickerPanel::zoneCancelClicked() {
     showPanel(addEditTag());
-    selectZone(static_cast<int>(m_state.comboZone.items.size() - 1));
+    selectZone(m_zoneBeforeNewZone);
 }
 
 void PickerPanel::registerZone(const QString& zone) {
@@ -45,6 +47,17 @@ void PickerPanel::registerZone(const QString& zone) {
         if (listed.toUpper() == wanted)
             return;
     m_state.comboZone.items.append(zone);
+}
+
+void PickerPanel::selectExactZone(const QString& zone) {
+    ComboState& picker = m_state.comboZone;
+    const qsizetype position = picker.items.lastIndexOf(zone);
+    if (position > NewZoneEntry) {
+        selectZone(static_cast<int>(position));
+        return;
+    }
+    picker.items.append(zone);
+    selectZone(static_cast<int>(picker.items.size() - 1));
 }
 
 void PickerPanel::showPanel(const QString& tag) {

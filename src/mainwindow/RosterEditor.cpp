@@ -41,7 +41,16 @@ void RosterEditor::updatePilotCount() {
 
 void RosterEditor::rebuildPilotList() {
     m_state.pilots.rebuild();
+    registerRosterZones();
     showPilotList();
+}
+
+void RosterEditor::registerRosterZones() {
+    // In the master list's order (by frequency). A pilot without a zone
+    // offers none; editing him shows his empty zone.
+    for (const QString& entry : m_state.pilots.master())
+        if (const QString zone = PilotEntry::zone(entry); !zone.isEmpty())
+            m_pickers.registerZone(zone);
 }
 
 void RosterEditor::showPilotList() {
@@ -86,11 +95,13 @@ void RosterEditor::moveFromListToEdit() {
         m_state.setInfoText(problem);
     }
 
-    // Every entry equal to the zone is selected in turn; the last one stays.
-    const QStringList& zones = m_state.comboZone.items;
-    for (int position = 0; position < zones.size(); ++position)
-        if (zones[position] == zone)
-            m_pickers.selectZone(position);
+    // The pilot keeps his zone through a Replace unless another is picked.
+    m_pickers.selectExactZone(zone);
+}
+
+QString RosterEditor::zoneToStore() const {
+    const ComboState& zones = m_state.comboZone;
+    return zones.hasSelection() ? zones.selectedText() : zones.items.value(PickerPanel::NoZoneEntry);
 }
 
 QString RosterEditor::chosenZone() {
@@ -135,9 +146,14 @@ void RosterEditor::replaceClicked() {
     }
     if (refusesFrequency(m_state.txtFreq.text))
         return;
-    const QString oldName = PilotEntry::namePart(m_state.lstPilots.selectedText());
+    const QString oldEntry = m_state.lstPilots.selectedText();
+    const QString oldName = PilotEntry::namePart(oldEntry);
     const QString firstName = PilotEntry::normaliseFirstName(m_state.txtFirstName.text);
     const QString lastName = PilotEntry::normaliseLastName(m_state.txtLastName.text);
+    if (PilotEntry::build(m_state.txtFreq.text, zoneToStore(), firstName, lastName) == oldEntry) {
+        m_state.setStatus(nothingToReplaceMessage(oldEntry));
+        return;
+    }
 
     MessageRequest question;
     question.text = QStringLiteral("Replace ") + oldName + QStringLiteral(" with ") + firstName +

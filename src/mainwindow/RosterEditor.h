@@ -24,8 +24,9 @@ public:
     // per heat = pilots / heats rounded up (at least 1).
     void updatePilotCount();
 
-    // Refills the visible list from the master list (conflict groups first)
-    // and shows the conflict count.
+    // Refills the visible list from the master list (conflict groups first),
+    // shows the conflict count and registers every pilot's zone in the zone
+    // picker, so a roster loaded from a file or a contest offers its zones.
     void rebuildPilotList();
     // Shows the visible list as it stands (nothing selected) and the
     // conflict count, without rebuilding it.
@@ -34,7 +35,8 @@ public:
     // Empties the edit fields and leaves the edit state.
     void clearAddEdit();
 
-    // Copies the selected visible-list entry into the edit fields and pickers.
+    // Copies the selected visible-list entry into the edit fields and
+    // pickers; the zone picker shows the pilot's own zone.
     void moveFromListToEdit();
 
     void addNewClicked();
@@ -55,6 +57,11 @@ public:
     static QString selectPilotFirstMessage() {
         return QStringLiteral("Select a pilot in the list before pressing Replace.");
     }
+    // The status text of a Replace that would change nothing.
+    static QString nothingToReplaceMessage(const QString& entry) {
+        return QStringLiteral("Nothing to replace: ") + entry +
+               QStringLiteral(" is unchanged in the edit fields.");
+    }
 
     // The status text that refuses a frequency of other than three characters.
     static QString frequencyRefusal(const QString& frequency);
@@ -65,6 +72,9 @@ private:
     bool refusesFrequency(const QString& frequency);
     // Selects zone "None!" when no zone is chosen and returns the chosen text.
     QString chosenZone();
+    // The zone Add New and Replace would store, without selecting anything.
+    QString zoneToStore() const;
+    void registerRosterZones();
 
     MainFormState& m_state;
     PickerPanel& m_pickers;

@@ -73,8 +73,11 @@ TEST_F(ContestCommandsTest, OpeningASavedContestRestoresRosterTextsAndGrids) {
     contest().generateClicked();
     ASSERT_NE(grids(), before);
 
+    // A fresh run's zone picker: the contest brings its pilots' zone.
+    state().comboZone.items = state().comboZone.items.mid(0, 2);
     dialogs.answers = {file};
     EXPECT_TRUE(commands->runMenuItem(QStringLiteral("mnuFileOpenContest")));
+    EXPECT_EQ(state().comboZone.items.mid(2), QStringList{QStringLiteral("None")});
     EXPECT_EQ(grids(), before);
     EXPECT_EQ(state().lstPilots.items, roster);
     EXPECT_EQ(state().txtContestInfo[0].text, QStringLiteral("Spring Cup"));

@@ -48,7 +48,7 @@ TEST_F(PickerPanelTest, AddNewAfterAnEmptyZoneStoresEmptyBraces) {
     EXPECT_EQ(state().pilots.master(), QStringList{QStringLiteral("[A01] - {} - Ann Lee")});
 }
 
-TEST_F(PickerPanelTest, CancelSelectsTheLastZoneNotThePreviousSelection) {
+TEST_F(PickerPanelTest, CancelGoesBackToThePreviousSelection) {
     for (const QString& zone : {QStringLiteral("Red"), QStringLiteral("Blue")}) {
         model.pickers().selectZone(PickerPanel::NewZoneEntry);
         state().txtZone.text = zone;
@@ -57,7 +57,7 @@ TEST_F(PickerPanelTest, CancelSelectsTheLastZoneNotThePreviousSelection) {
     model.pickers().selectZone(2); // Red
     model.pickers().selectZone(PickerPanel::NewZoneEntry);
     model.pickers().zoneCancelClicked();
-    EXPECT_EQ(state().comboZone.selectedText(), QStringLiteral("Blue"));
+    EXPECT_EQ(state().comboZone.selectedText(), QStringLiteral("Red"));
     EXPECT_TRUE(state().panel(QStringLiteral("ADDEDIT"))->visible);
     EXPECT_FALSE(state().panel(QStringLiteral("ZONE"))->visible);
     // Cancel leaves the default button where the zone panel put it.

@@ -88,6 +88,16 @@ TEST_F(PilotFileCommandsTest, LoadRestoresBoxesAndRecomputesContestantsPerHeat) 
     EXPECT_FALSE(request.overwritePrompt);
 }
 
+TEST_F(PilotFileCommandsTest, LoadingARosterOffersItsZonesInThePicker) {
+    writeFile(QStringLiteral("zones.rx2"),
+              "\"C\"\r\n\"K\"\r\n\"D\"\r\n\"1/1/2026\"\r\n\"2\"\r\n\"2\"\r\n\"2\"\r\n"
+              "\"[A01] - {North} - Amy Low\"\r\n\"[B02] - {South} - Cy Moe\"\r\n"
+              "\"[C77] - {north} - Di Noe\"\r\n\"[C77] - {} - Ed Poe\"\r\n");
+    ASSERT_TRUE(loadFrom(QStringLiteral("zones.rx2")));
+    EXPECT_EQ(state().comboZone.items.mid(2),
+              (QStringList{QStringLiteral("North"), QStringLiteral("South")}));
+}
+
 TEST_F(PilotFileCommandsTest, ContestNameWithACommaSurvivesSaveAndLoad) {
     fillSpringCup(QStringLiteral("Cup, Spring"));
     ASSERT_TRUE(saveAs(QStringLiteral("comma.rx2")));

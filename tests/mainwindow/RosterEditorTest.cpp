@@ -101,17 +101,74 @@ TEST_F(RosterEditorTest, ClickWithAnEmptyFrequencyPickerLeavesItUnselected) {
     EXPECT_EQ(state().infoText(), QStringLiteral("ERROR: Freq for Pilot: Ann Lee is invalid."));
 }
 
-TEST_F(RosterEditorTest, ZoneNotInThePickerKeepsTheSelectionAndReplaceStoresIt) {
-    addThroughPanel(QStringLiteral("Bob"), QStringLiteral("Ray"), QStringLiteral("A02"));
-    // A pilot from a file whose zone was never registered in the picker.
-    state().pilots.addToMaster(QStringLiteral("[A01] - {Far} - Ann Lee"));
+// A pilot keeps his zone through an edit: a roster that reaches the list
+// offers its zones in the picker, and a zone listed only in another case is
+// still the pilot's own.
+TEST_F(RosterEditorTest, ReplaceKeepsThePilotsZoneUnlessAnotherIsPicked) {
+    struct Case {
+        const char* zone;
+        QStringList zonesOffered; // after the fixed two
+    };
+    for (const Case& c : {Case{"Far", {QStringLiteral("Far")}},
+                          Case{"north", {QStringLiteral("North"), QStringLiteral("north")}}}) {
+        SCOPED_TRACE(c.zone);
+        state().pilots.clearMaster();
+        state().comboZone.items = state().comboZone.items.mid(0, 2);
+        if (QString::fromLatin1(c.zone) == QStringLiteral("north"))
+            model.pickers().registerZone(QStringLiteral("North"));
+        addThroughPanel(QStringLiteral("Bob"), QStringLiteral("Ray"), QStringLiteral("A02"));
+        const QString entry = QStringLiteral("[A01] - {%1} - Ann Lee").arg(QLatin1String(c.zone));
+        state().pilots.addToMaster(entry);
+        model.roster().rebuildPilotList();
+        model.roster().listClicked(visiblePosition(entry));
+        EXPECT_EQ(state().comboZone.selectedText(), QString::fromLatin1(c.zone));
+        EXPECT_EQ(state().comboZone.items.mid(2), c.zonesOffered);
+
+        state().txtLastName.text = QStringLiteral("Smith");
+        fakes.messageBoxes.answers = {MessageAnswer::Yes};
+        model.roster().replaceClicked();
+        EXPECT_TRUE(state().pilots.master().contains(
+            QStringLiteral("[A01] - {%1} - Ann Smith").arg(QLatin1String(c.zone))));
+        EXPECT_FALSE(state().pilots.master().contains(entry));
+    }
+}
+
+TEST_F(RosterEditorTest, ANewZoneCancelledLeavesTheEditedPilotsZone) {
+    state().pilots.addToMaster(QStringLiteral("[A01] - {North} - Ann Lee"));
+    state().pilots.addToMaster(QStringLiteral("[A02] - {South} - Bob Ray"));
     model.roster().rebuildPilotList();
-    model.roster().listClicked(visiblePosition(QStringLiteral("[A01] - {Far} - Ann Lee")));
-    EXPECT_EQ(state().comboZone.selectedText(), QStringLiteral("None!"));
+    model.roster().listClicked(visiblePosition(QStringLiteral("[A01] - {North} - Ann Lee")));
+    model.pickers().selectZone(PickerPanel::NewZoneEntry);
+    model.pickers().zoneCancelClicked();
+    EXPECT_EQ(state().comboZone.selectedText(), QStringLiteral("North"));
+    state().txtFirstName.text = QStringLiteral("Anne");
     fakes.messageBoxes.answers = {MessageAnswer::Yes};
     model.roster().replaceClicked();
-    EXPECT_TRUE(state().pilots.master().contains(QStringLiteral("[A01] - {None!} - Ann Lee")));
-    EXPECT_FALSE(state().pilots.master().contains(QStringLiteral("[A01] - {Far} - Ann Lee")));
+    EXPECT_TRUE(state().pilots.master().contains(QStringLiteral("[A01] - {North} - Anne Lee")));
+}
+
+TEST_F(RosterEditorTest, ReplaceWithNothingChangedAsksNothingAndChangesNothing) {
+    state().pilots.addToMaster(QStringLiteral("[A01] - {North} - Mary_Ann Lee"));
+    model.roster().rebuildPilotList();
+    state().PilotListChanged = false;
+    model.roster().listClicked(0);
+    // Blanks around the names are trimmed away as Replace would store them.
+    state().txtLastName.text = QStringLiteral(" Lee ");
+    model.roster().replaceClicked();
+    EXPECT_TRUE(fakes.messageBoxes.requests.isEmpty());
+    EXPECT_EQ(state().pilots.master(),
+              QStringList{QStringLiteral("[A01] - {North} - Mary_Ann Lee")});
+    EXPECT_EQ(state().statusLine, RosterEditor::nothingToReplaceMessage(
+                                      QStringLiteral("[A01] - {North} - Mary_Ann Lee")));
+    EXPECT_FALSE(state().PilotListChanged);
+
+    // Another zone picked is a change.
+    model.pickers().selectZone(PickerPanel::NoZoneEntry);
+    fakes.messageBoxes.answers = {MessageAnswer::Yes};
+    model.roster().replaceClicked();
+    EXPECT_EQ(fakes.messageBoxes.requests.size(), 1);
+    EXPECT_EQ(state().pilots.master(),
+              QStringList{QStringLiteral("[A01] - {None!} - Mary_Ann Lee")});
 }
 
 TEST_F(RosterEditorTest, DoubleClickRemovesThePilotAndKeepsHisDataForEditing) {
