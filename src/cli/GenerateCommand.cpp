@@ -13,6 +13,7 @@
 #include "core/DrawFingerprint.h"
 #include "core/FrequencyRule.h"
 #include "core/MessageLog.h"
+#include "core/PilotEntry.h"
 #include "core/PilotLists.h"
 #include "core/RosterInUse.h"
 #include "core/TextFile.h"
@@ -60,6 +61,23 @@ QString withoutOuterLineEnds(QString text) {
 
 // Why a library call failed: the messages it would have shown, else its
 // last status line.
+// One line after the per-pilot reports: how many were left out, on which
+// frequencies, by which list, and that the roster file stays as it is.
+QString leftOutSummary(const QStringList& entries, const QString& usableSource) {
+    QStringList frequencies;
+    for (const QString& entry : entries) {
+        const QString frequency = PilotEntry::frequency(entry);
+        if (!frequencies.contains(frequency, Qt::CaseInsensitive))
+            frequencies.append(frequency);
+    }
+    frequencies.sort(Qt::CaseInsensitive);
+    return QStringLiteral("rostrix-cli: %1 left out of the draw: their frequencies (%2) are not in "
+                          "%3. The roster file is not changed.")
+        .arg(entries.size() == 1 ? QStringLiteral("1 pilot")
+                                 : QStringLiteral("%1 pilots").arg(entries.size()),
+             frequencies.join(QStringLiteral(", ")), usableSource);
+}
+
 QString failureText(BatchMessages& messages, const MessageLog& log) {
     return !messages.shown().isEmpty() ? messages.takeTexts() : log.status();
 }
@@ -203,8 +221,13 @@ int GenerateCommand::run(const GenerateOptions& options) {
     const QStringList usable = options.frequencies.value_or(settings.frequencies);
     if (!usable.isEmpty() && !lists.visible().isEmpty()) {
         MessageLog validation;
-        if (!RosterValidator::check(lists, usable, validation).isEmpty())
+        const QStringList leftOut = RosterValidator::check(lists, usable, validation);
+        if (!leftOut.isEmpty())
             m_err << withoutOuterLineEnds(terminalText(validation.infoText())) << Qt::endl
+                  << Qt::endl
+                  << leftOutSummary(leftOut, options.frequencies
+                                                 ? QStringLiteral("--frequencies")
+                                                 : QStringLiteral("the settings' frequency list"))
                   << Qt::endl;
     }
     const int pilotCount = static_cast<int>(lists.visible().size());

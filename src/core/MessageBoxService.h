@@ -19,6 +19,10 @@ struct MessageRequest {
     MessageButtons buttons = MessageButtons::Ok;
     MessageAnswer defaultButton = MessageAnswer::Ok;
     bool systemModal = false;
+    // A question that names its choices puts them on the Yes and No buttons
+    // ("Add to Frequency List", "Leave Them Out"); empty: "Yes" and "No".
+    QString yesText{};
+    QString noText{};
 
     bool operator==(const MessageRequest&) const = default;
 };

@@ -36,7 +36,19 @@ public:
     void addToMaster(const QString& entry);
     // Adds many entries as one addToMaster each would, in n log n time.
     void addToMaster(const QStringList& entries);
-    void clearMaster() { m_master.clear(); }
+    // Empties the roster, the pilots left out of it included.
+    void clearMaster() {
+        m_master.clear();
+        m_leftOut.clear();
+    }
+
+    // Pilots of the loaded roster file kept out of the lists because their
+    // frequency is not usable here. They are in no list and no draw; a save
+    // of the roster writes them back, so the file loses nobody.
+    const QStringList& leftOut() const { return m_leftOut; }
+    void setLeftOut(const QStringList& entries) { m_leftOut = entries; }
+    // The roster as a save writes it: the visible list, then the left-out pilots.
+    QStringList entriesToSave() const { return m_visible + m_leftOut; }
 
     // Refills the visible list: conflict groups first (each in master
     // order), then the other pilots; sets the conflict boundary and label.
@@ -65,6 +77,7 @@ public:
 private:
     QStringList m_master;
     QStringList m_visible;
+    QStringList m_leftOut;
     qint16 m_conflictBoundary = 0;
     std::optional<int> m_conflictLabelCount;
     FrequencyRule m_rule;

@@ -1,5 +1,7 @@
 #include "mainwindow/ConfigurationView.h"
 
+#include "options/FolderPicker.h"
+#include "options/OptionsDialogModel.h"
 #include "storage/ConfigurationLoader.h"
 #include "storage/IniFile.h"
 #include "storage/Settings.h"
@@ -23,7 +25,33 @@ QString firstRunFolder(const QString& programFolder) {
     return folder.isDir() && folder.isWritable() ? programFolder : QDir::homePath();
 }
 
+// The settings written without the dialog browse for no folder.
+class NoFolderPicker : public FolderPicker {
+public:
+    QString browseForFolder() override { return {}; }
+};
+
 } // namespace
+
+ConfigurationView::FrequencyAddition
+ConfigurationView::addFrequencies(const QStringList& frequencies, QSize screen) {
+    NoFolderPicker noFolders;
+    OptionsDialogModel options(m_path, m_services.messageBoxes, noFolders);
+    options.loadOptions();
+    FrequencyAddition result;
+    result.added = options.addMissingFrequencies(frequencies);
+    if (result.added.isEmpty())
+        return result;
+    if (const std::optional<FileError> error = options.saveFrequencies()) {
+        result.failure = QStringLiteral("The settings could not be saved in ") +
+                         QDir::toNativeSeparators(m_path) + QStringLiteral(": ") +
+                         error->description;
+        result.added.clear();
+        return result;
+    }
+    loadConfiguration(false, screen);
+    return result;
+}
 
 void ConfigurationView::loadConfiguration(bool loadContestInfo, QSize screen) {
     const Settings settings = ConfigurationLoader::load(IniFile(m_path), loadContestInfo,

@@ -48,6 +48,16 @@ public:
     // whatever the dialog wrote (by OK or Apply) takes effect.
     void optionsClicked(QSize screen);
 
+    // Adds the frequencies to the settings' frequency list through the
+    // settings dialog's own writer, without showing the dialog and without
+    // touching any other setting, then reads the settings again. Returns the frequencies added, or the text of a
+    // failed write (the settings file then stays as it was).
+    struct FrequencyAddition {
+        QStringList added;
+        QString failure;
+    };
+    FrequencyAddition addFrequencies(const QStringList& frequencies, QSize screen);
+
 private:
     // Takes over the shared list and, when it changed, regroups the roster.
     void applySharedFrequencies(const QStringList& shared);

@@ -3,6 +3,7 @@
 #include "mainwindow/MainFormModel.h"
 #include "mainwindow/ToolbarModel.h"
 #include "storage/IniFile.h"
+#include "storage/Settings.h"
 #include "storage/WindowPlacementSettings.h"
 
 #include <QMap>
@@ -48,6 +49,16 @@ MainFormCommands::MainFormCommands(MainFormModel& model, QString configurationPa
       m_recent(model.state(), m_files, model.services().messageBoxes,
                m_configuration.configurationPath()) {
     m_files.setFileUsedHandler([this](const QString& fileName) { m_recent.fileUsed(fileName); });
+    m_files.unknownFrequencies().setAdder([this](const QStringList& frequencies) {
+        const ConfigurationView::FrequencyAddition done =
+            m_configuration.addFrequencies(frequencies, m_screen);
+        return UnknownFrequencies::Addition{done.added, done.failure};
+    });
+    // Frequencies added in Options bring the pilots left out on them back.
+    m_configuration.addSettingsListener([this](const Settings& before, const Settings& now) {
+        if (before.frequencies != now.frequencies)
+            m_files.unknownFrequencies().takeBackUsable(m_model.roster());
+    });
     model.addLoadStep([this] { loadConfigurationAndReadMe(); });
     m_paper.setWithdrawnSource([this] { return m_model.contest().withdrawn(); });
     m_paper.setFingerprintSource([this] { return m_publish.fingerprint(); });

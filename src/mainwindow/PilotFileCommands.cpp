@@ -2,7 +2,6 @@
 
 #include "core/RosterInUse.h"
 #include "core/WriteErrors.h"
-#include "generation/RosterValidator.h"
 #include "mainwindow/FileDialogFilter.h"
 #include "mainwindow/ParameterFields.h"
 #include "mainwindow/RosterEditor.h"
@@ -22,7 +21,7 @@ PilotListDocument documentOf(const MainFormState& state) {
     document.heats = state.txtHeats.text;
     document.contestants = state.txtContestants.text;
     document.headerFieldsRead = PilotListDocument::HeaderFieldCount;
-    document.entries = state.pilots.visible();
+    document.entries = state.pilots.entriesToSave();
     return document;
 }
 
@@ -34,7 +33,8 @@ const QString saveName = QStringLiteral(" cmdSave_Click");
 
 PilotFileCommands::PilotFileCommands(MainFormState& state, RosterEditor& roster,
                                      ParameterFields& fields, const FormServices& services)
-    : m_state(state), m_roster(roster), m_fields(fields), m_services(services) {}
+    : m_state(state), m_roster(roster), m_fields(fields), m_services(services),
+      m_unknownFrequencies(state, services.messageBoxes) {}
 
 MessageRequest PilotFileCommands::clearPilotsQuestion() {
     MessageRequest request;
@@ -96,6 +96,9 @@ bool PilotFileCommands::loadFile(const QString& fileName) {
         m_state.setStatus(FileError::applicationDefined().textFor(importName));
         return false;
     }
+    if (!m_unknownFrequencies.askBeforeLoad(result.document.entries,
+                                            FileDialogFilter::fileTitle(fileName)))
+        return false;
     takeOverLoaded(result.document, fileName);
     m_file.remember(fileName, result.stamp);
     // Other saves (a matrix file, a workbook) must not replace the roster.
@@ -127,7 +130,7 @@ void PilotFileCommands::takeOverLoaded(const PilotListDocument& document, const 
     reportReadProblems(document, title);
     m_roster.updatePilotCount();
     m_roster.rebuildPilotList();
-    checkPilotFrequencies();
+    m_unknownFrequencies.leaveOutUnusable(m_roster, title);
     m_state.caption = applicationTitle() + QStringLiteral(" - ") + title;
 }
 
@@ -144,13 +147,6 @@ void PilotFileCommands::reportReadProblems(const PilotListDocument& document,
     m_state.setStatus(QStringLiteral("File ") + title + QStringLiteral(" loaded with ") +
                       QString::number(document.problems.size()) +
                       QStringLiteral(" problem(s): see the Text Window."));
-}
-
-void PilotFileCommands::checkPilotFrequencies() {
-    const QStringList removed = RosterValidator::check(
-        m_state.pilots, m_state.comboFreq.items, m_state, [this] { m_roster.updatePilotCount(); });
-    if (!removed.isEmpty())
-        m_roster.showPilotList();
 }
 
 bool PilotFileCommands::saveClicked() {

@@ -6,6 +6,7 @@
 #include "mainwindow/FormServices.h"
 #include "mainwindow/MainFormState.h"
 #include "mainwindow/OpenedFileGuard.h"
+#include "mainwindow/UnknownFrequencies.h"
 
 #include <functional>
 
@@ -33,6 +34,8 @@ public:
     void setFileUsedHandler(std::function<void(const QString&)> handler) {
         m_fileUsed = std::move(handler);
     }
+    // Pilots on frequencies the settings lack: asked about on every load.
+    UnknownFrequencies& unknownFrequencies() { return m_unknownFrequencies; }
     // cmdSave_Click. True when the roster was written; only then is the
     // roster marked unchanged.
     bool saveClicked();
@@ -50,7 +53,6 @@ private:
     // Lists what the reader left out in the info log and says so on the
     // status line.
     void reportReadProblems(const PilotListDocument& document, const QString& title);
-    void checkPilotFrequencies();
 
     MainFormState& m_state;
     RosterEditor& m_roster;
@@ -59,6 +61,7 @@ private:
     std::function<void(const QString&)> m_fileUsed;
     // The roster file as it was loaded or last saved.
     OpenedFileGuard m_file;
+    UnknownFrequencies m_unknownFrequencies;
 };
 
 } // namespace rostrix

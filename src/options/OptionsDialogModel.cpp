@@ -223,6 +223,14 @@ std::optional<FileError> OptionsDialogModel::saveOptions() {
     return ConfigurationKeys::write(IniFile(m_path), writes);
 }
 
+std::optional<FileError> OptionsDialogModel::saveFrequencies() {
+    QList<ConfigurationWrite> writes;
+    appendFrequencies(writes);
+    appendNoFlyMarks(writes);
+    appendSharedMarks(writes);
+    return ConfigurationKeys::write(IniFile(m_path), writes);
+}
+
 void OptionsDialogModel::appendFrequencies(QList<ConfigurationWrite>& writes) const {
     const QStringList texts = m_state.lstOptionNoFlyFreq.texts();
     writes.append({ConfigKey::FrequencyCount, QString::number(texts.size())});
@@ -356,6 +364,23 @@ void OptionsDialogModel::addList(const FrequencyListText::Parsed& parsed) {
                                  .arg(skipped);
         m_messageBoxes.show(request);
     }
+}
+
+QStringList OptionsDialogModel::addMissingFrequencies(const QStringList& frequencies) {
+    QStringList listed;
+    for (const QString& text : m_state.lstOptionNoFlyFreq.texts())
+        listed.append(FrequencyRule::key(text));
+    QStringList added;
+    for (const QString& frequency : frequencies) {
+        if (!FrequencyRule::isWellFormed(frequency) || listed.contains(FrequencyRule::key(frequency)))
+            continue;
+        if (m_state.lstOptionNoFlyFreq.size() >= MaxFrequencies)
+            break;
+        m_state.lstOptionNoFlyFreq.add(frequency);
+        listed.append(FrequencyRule::key(frequency));
+        added.append(frequency);
+    }
+    return added;
 }
 
 void OptionsDialogModel::frequencyClicked(int position) {

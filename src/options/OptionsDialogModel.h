@@ -70,6 +70,14 @@ public:
     // (comma, semicolon, blank or line separated, ranges such as A01-A20)
     // adds every frequency in it with the same checks.
     void addClicked();
+    // Adds, without a question, the well-formed frequencies the list lacks
+    // (case ignored), as written, while the list has room: a roster's
+    // frequencies taken over from the main window. Returns those added;
+    // saveFrequencies writes them.
+    QStringList addMissingFrequencies(const QStringList& frequencies);
+    // Writes the frequency list with its no-fly and shared marks (their
+    // positions follow the list), leaving every other setting as stored.
+    std::optional<FileError> saveFrequencies();
     // A click marks or unmarks the entry as a no-fly frequency.
     void frequencyClicked(int position);
     void setFrequencyMarked(int position, bool marked);

@@ -218,6 +218,10 @@ TEST(GenerateCommandTest, FrequencyCheckRemovesPilotsAndReportsThemInOrder) {
         << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(QStringLiteral(
         "has been removed because his frequency could not be found in the frequency list.")));
+    EXPECT_TRUE(run.err.contains(QStringLiteral(
+        "rostrix-cli: 2 pilots left out of the draw: their frequencies (C03, D04) are not in "
+        "--frequencies. The roster file is not changed.")))
+        << run.err.toStdString();
     QStringList names;
     for (const auto& pilot : run.json()[u"pilots"].toArray())
         names.append(pilot.toObject()[u"name"].toString());

@@ -208,24 +208,139 @@ TEST_F(PilotFileCommandsTest, OlderFormatRecordsBecomeEntriesOnChannelFrequencie
     EXPECT_FALSE(state().PilotListChanged);
 }
 
-TEST_F(PilotFileCommandsTest, LoadedPilotsOnUnusableFrequenciesAreRemovedAndReported) {
-    writeFile(QStringLiteral("mixed.rx2"),
-              "\"C\"\r\n\"K\"\r\n\"D\"\r\n\"1/1/2026\"\r\n\"2\"\r\n\"2\"\r\n\"2\"\r\n"
-              "\"[a01] - {None} - Amy Low\"\r\n\"[C03] - {None} - Cy Moe\"\r\n"
-              "\"[D04] - {None} - Di Noe\"\r\n");
+const QByteArray mixedFile = "\"C\"\r\n\"K\"\r\n\"D\"\r\n\"1/1/2026\"\r\n\"2\"\r\n\"2\"\r\n\"2\"\r\n"
+                            "\"[a01] - {None} - Amy Low\"\r\n\"[C03] - {None} - Cy Moe\"\r\n"
+                            "\"[D04] - {None} - Di Noe\"\r\n\"[c03] - {None} - Ed Poe\"\r\n";
+
+TEST_F(PilotFileCommandsTest, UnknownFrequenciesAreListedBeforeTheLoad) {
+    writeFile(QStringLiteral("mixed.rx2"), mixedFile);
+    fakes.messageBoxes.answers.push_back(MessageAnswer::No);
     ASSERT_TRUE(loadFrom(QStringLiteral("mixed.rx2")));
-    // The case of a frequency does not matter; the other two are not usable.
+    ASSERT_EQ(fakes.messageBoxes.requests.size(), 1);
+    const MessageRequest& question = fakes.messageBoxes.requests.front();
+    EXPECT_EQ(question.title, QStringLiteral("Frequencies not in the settings"));
+    // One line per frequency (case ignored), its pilots beside it.
+    EXPECT_TRUE(question.text.startsWith(
+        QStringLiteral("3 pilots of mixed.rx2 fly on frequencies that are not in the frequency "
+                       "list of the settings:\r\n\r\nC03: Cy Moe, Ed Poe\r\nD04: Di Noe\r\n\r\n")))
+        << question.text.toStdString();
+    EXPECT_EQ(question.buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(question.defaultButton, MessageAnswer::Yes);
+    EXPECT_EQ(question.yesText, QStringLiteral("Add to Frequency List"));
+    EXPECT_EQ(question.noText, QStringLiteral("Leave Them Out"));
+}
+
+// Left out for now: each reported as the roster check reports it, kept for
+// a save, and the roster file is not touched.
+TEST_F(PilotFileCommandsTest, PilotsLeftOutAreReportedAndASaveWritesThemBack) {
+    writeFile(QStringLiteral("mixed.rx2"), mixedFile);
+    fakes.messageBoxes.answers.push_back(MessageAnswer::No);
+    ASSERT_TRUE(loadFrom(QStringLiteral("mixed.rx2")));
     EXPECT_EQ(state().lstPilots.items, QStringList{QStringLiteral("[a01] - {None} - Amy Low")});
     const QString log = state().txtInfo.text;
-    const qsizetype d04 = log.indexOf(QStringLiteral("Pilot [D04] - {None} - Di Noe"));
-    const qsizetype c03 = log.indexOf(QStringLiteral("Pilot [C03] - {None} - Cy Moe"));
-    ASSERT_GE(d04, 0);
-    ASSERT_GE(c03, 0);
-    EXPECT_LT(d04, c03);
+    for (const char* pilot : {"Pilot [D04] - {None} - Di Noe", "Pilot [C03] - {None} - Cy Moe",
+                              "Pilot [c03] - {None} - Ed Poe"})
+        EXPECT_TRUE(log.contains(QLatin1String(pilot))) << pilot;
+    EXPECT_TRUE(log.endsWith(UnknownFrequencies::leftOutNote(3, QStringLiteral("mixed.rx2"))));
     EXPECT_EQ(state().statusLine,
-              QStringLiteral("PilotCheck() ERROR: Pilot's frequency not in the Frequency List."));
+              UnknownFrequencies::leftOutStatus(3, QStringLiteral("mixed.rx2")));
     EXPECT_EQ(state().lbllstPilots.text, QStringLiteral("\"1\" pilots loaded."));
     EXPECT_FALSE(state().cmdGenerate.enabled);
+    EXPECT_FALSE(state().PilotListChanged);
+    EXPECT_EQ(readFile(QStringLiteral("mixed.rx2")), mixedFile);
+
+    ASSERT_TRUE(saveAs(QStringLiteral("again.rx2")));
+    EXPECT_TRUE(readFile(QStringLiteral("again.rx2"))
+                    .endsWith("\"[a01] - {None} - Amy Low\"\r\n\"[C03] - {None} - Cy Moe\"\r\n"
+                              "\"[c03] - {None} - Ed Poe\"\r\n\"[D04] - {None} - Di Noe\"\r\n"));
+    // A roster loaded next has left-out pilots of its own, or none.
+    fakes.messageBoxes.answers.push_back(MessageAnswer::Yes);
+    writeFile(QStringLiteral("Spring Cup-Open.rx2"), springCupFile);
+    ASSERT_TRUE(loadFrom(QStringLiteral("Spring Cup-Open.rx2")));
+    EXPECT_TRUE(state().pilots.leftOut().isEmpty());
+}
+
+TEST_F(PilotFileCommandsTest, AddingTheFrequenciesLoadsEveryPilotAndKeepsThemInTheSettings) {
+    writeFile(QStringLiteral("mixed.rx2"), mixedFile);
+    fakes.messageBoxes.answers.push_back(MessageAnswer::Yes);
+    ASSERT_TRUE(loadFrom(QStringLiteral("mixed.rx2")));
+    EXPECT_EQ(state().pilots.size(), 4);
+    EXPECT_TRUE(state().pilots.leftOut().isEmpty());
+    EXPECT_EQ(state().comboFreq.items,
+              (QStringList{usableA01, usableB02, QStringLiteral("C03"), QStringLiteral("C77"),
+                           QStringLiteral("D04")}));
+    EXPECT_EQ(state().statusLine,
+              QStringLiteral("File mixed.rx2 loaded; added to the frequency list: C03, D04."));
+    EXPECT_EQ(readFile(QStringLiteral("mixed.rx2")), mixedFile);
+    // Only the frequency list was written; read again at the next start.
+    EXPECT_FALSE(readFile(QStringLiteral("rostrixv2.ini")).contains("[DEFAULT]"));
+    load();
+    EXPECT_EQ(state().comboFreq.items.size(), 5);
+}
+
+TEST_F(PilotFileCommandsTest, CancelledFrequencyQuestionLoadsNothing) {
+    fillSpringCup();
+    const QStringList before = state().lstPilots.items;
+    writeFile(QStringLiteral("mixed.rx2"), mixedFile);
+    fakes.messageBoxes.answers = {MessageAnswer::Yes, MessageAnswer::Cancel};
+    EXPECT_FALSE(loadFrom(QStringLiteral("mixed.rx2")));
+    EXPECT_EQ(state().lstPilots.items, before);
+    EXPECT_EQ(state().txtContestInfo[0].text, QStringLiteral("Spring Cup"));
+    EXPECT_EQ(state().comboFreq.items.size(), 3);
+    EXPECT_EQ(state().statusLine,
+              QStringLiteral("mixed.rx2 was not loaded; the roster in the window is kept."));
+}
+
+// A frequency the settings list as no-fly cannot be added: its pilot stays
+// out, while the other frequency is added.
+TEST_F(PilotFileCommandsTest, ANoFlyFrequencyStaysOutWhenTheOthersAreAdded) {
+    writeConfiguration({usableA01, usableB02, QStringLiteral("D04")},
+                       "[NOFLY_FREQ]\r\nentries=1\r\n1=3\r\n");
+    load();
+    writeFile(QStringLiteral("mixed.rx2"), mixedFile);
+    fakes.messageBoxes.answers.push_back(MessageAnswer::Yes);
+    ASSERT_TRUE(loadFrom(QStringLiteral("mixed.rx2")));
+    EXPECT_EQ(state().pilots.leftOut(), QStringList{QStringLiteral("[D04] - {None} - Di Noe")});
+    EXPECT_EQ(state().pilots.size(), 3);
+    // C03 went in before D04: the no-fly mark moved with D04.
+    load();
+    EXPECT_EQ(state().comboFreq.items,
+              (QStringList{usableA01, usableB02, QStringLiteral("C03")}));
+}
+
+TEST_F(PilotFileCommandsTest, AFreshInstallOffersTheRostersFrequencies) {
+    writeConfiguration({});
+    load();
+    writeFile(QStringLiteral("mixed.rx2"), mixedFile);
+    fakes.messageBoxes.answers.push_back(MessageAnswer::No);
+    ASSERT_TRUE(loadFrom(QStringLiteral("mixed.rx2")));
+    ASSERT_EQ(fakes.messageBoxes.requests.size(), 1);
+    const MessageRequest& question = fakes.messageBoxes.requests.front();
+    EXPECT_TRUE(question.text.contains(QStringLiteral("mixed.rx2 uses 3 frequencies: a01, C03, D04")))
+        << question.text.toStdString();
+    EXPECT_EQ(question.noText, QStringLiteral("Not Now"));
+    // Not now: every pilot as he is, as with an empty list before.
+    EXPECT_EQ(state().pilots.size(), 4);
+    EXPECT_TRUE(state().comboFreq.items.isEmpty());
+
+    fakes.messageBoxes.answers = {MessageAnswer::Yes, MessageAnswer::Yes};
+    ASSERT_TRUE(loadFrom(QStringLiteral("mixed.rx2")));
+    EXPECT_EQ(state().pilots.size(), 4);
+    EXPECT_EQ(state().comboFreq.items,
+              (QStringList{QStringLiteral("a01"), QStringLiteral("C03"), QStringLiteral("D04")}));
+}
+
+TEST_F(PilotFileCommandsTest, FrequenciesAddedInOptionsBringTheLeftOutPilotsBack) {
+    writeFile(QStringLiteral("mixed.rx2"), mixedFile);
+    fakes.messageBoxes.answers.push_back(MessageAnswer::No);
+    ASSERT_TRUE(loadFrom(QStringLiteral("mixed.rx2")));
+    ASSERT_EQ(state().pilots.leftOut().size(), 3);
+    // Options closed with C03 added (the test writes the file the dialog would).
+    writeConfiguration({usableA01, usableB02, QStringLiteral("C03"), QStringLiteral("C77")});
+    ASSERT_TRUE(commands->runMenuItem(QStringLiteral("mnuViewOptions")));
+    EXPECT_EQ(state().pilots.leftOut(), QStringList{QStringLiteral("[D04] - {None} - Di Noe")});
+    EXPECT_EQ(state().pilots.size(), 3);
+    EXPECT_EQ(state().lbllstPilots.text, QStringLiteral("\"3\" pilots loaded."));
 }
 
 TEST_F(PilotFileCommandsTest, NewOnAnEmptyRosterOrAnsweredNoChangesNothing) {

@@ -54,5 +54,19 @@ TEST(QtMessageBoxServiceTest, ClosingWithoutAButtonGivesTheSafeAnswer) {
     }
 }
 
+TEST(QtMessageBoxServiceTest, AQuestionThatNamesItsChoicesShowsThemOnTheButtons) {
+    widgetTestApp();
+    QtMessageBoxService service;
+    MessageRequest question = request(MessageButtons::YesNoCancel);
+    question.yesText = QStringLiteral("Add to Frequency List");
+    question.noText = QStringLiteral("Leave Them Out");
+    onceTheBoxIsUp([](QMessageBox& box) {
+        EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QStringLiteral("Add to Frequency List"));
+        EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Cancel"));
+        box.button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(service.show(question), MessageAnswer::No);
+}
+
 } // namespace
 } // namespace rostrix::testing

@@ -1,5 +1,6 @@
 #include "mainwindow/widgets/QtMessageBoxService.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 
 namespace rostrix {
@@ -81,6 +82,12 @@ MessageAnswer QtMessageBoxService::show(const MessageRequest& request) {
                     request.title.isEmpty() ? applicationTitle() : request.title, request.text,
                     buttonsOf(request.buttons), m_parent);
     box.setDefaultButton(buttonOf(request.defaultButton));
+    const auto nameButton = [&box](QMessageBox::StandardButton button, const QString& text) {
+        if (QAbstractButton* shown = box.button(button); shown != nullptr && !text.isEmpty())
+            shown->setText(text);
+    };
+    nameButton(QMessageBox::Yes, request.yesText);
+    nameButton(QMessageBox::No, request.noText);
     if (request.buttons == MessageButtons::YesNoCancel)
         box.setEscapeButton(QMessageBox::Cancel);
     // Confirmations block the whole program, not only their window.
