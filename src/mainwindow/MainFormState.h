@@ -119,6 +119,8 @@ struct MainFormState : public StatusSink {
     // Roster.
     PilotLists pilots;
     ListState lstPilots;
+    // The search box above the list (RosterSearch): what it holds.
+    ControlState txtPilotSearch;
     ControlState lbllstPilots;
     ControlState lblMatrix;
 

@@ -2,6 +2,7 @@
 
 #include "core/FrequencyRule.h"
 #include "core/PilotEntry.h"
+#include "mainwindow/RosterSearch.h"
 
 #include <algorithm>
 
@@ -130,10 +131,36 @@ void RosterEditor::addNewClicked() {
     const QString zone = chosenZone();
     const QString firstName = PilotEntry::normaliseFirstName(m_state.txtFirstName.text);
     const QString lastName = PilotEntry::normaliseLastName(m_state.txtLastName.text);
+    const QString name = firstName + QLatin1Char(' ') + lastName;
+    if (const QString listed = listedWithName(name); !listed.isEmpty() &&
+        m_messages.show(sameNameQuestion(name, listed)) != MessageAnswer::Yes) {
+        m_state.setStatus(name + QStringLiteral(" was not added: the roster has a pilot of "
+                                                "this name."));
+        return;
+    }
     addPilot(m_state.txtFreq.text, firstName, lastName, zone);
     updatePilotCount();
     rebuildPilotList();
     m_state.PilotListChanged = true;
+}
+
+QString RosterEditor::listedWithName(const QString& name) const {
+    for (const QString& entry : m_state.pilots.master())
+        if (PilotEntry::namePart(entry).compare(name, Qt::CaseInsensitive) == 0)
+            return entry;
+    return {};
+}
+
+MessageRequest RosterEditor::sameNameQuestion(const QString& name, const QString& listedEntry) {
+    MessageRequest question;
+    question.text = name + QStringLiteral(" is already on the roster:\r\n\r\n") + listedEntry +
+                    QStringLiteral("\r\n\r\nAdd another pilot of this name?");
+    question.title = QStringLiteral("Pilot already listed");
+    question.icon = MessageIcon::Question;
+    question.buttons = MessageButtons::YesNo;
+    question.defaultButton = MessageAnswer::No;
+    question.systemModal = true;
+    return question;
 }
 
 void RosterEditor::replaceClicked() {
@@ -214,6 +241,22 @@ bool RosterEditor::listCurrentChanged(int position) {
         return false;
     listClicked(position);
     return true;
+}
+
+void RosterEditor::searchChanged(const QString& text) {
+    m_state.txtPilotSearch.text = text;
+}
+
+QList<int> RosterEditor::shownPositions() const {
+    return RosterSearch::shownPositions(m_state.lstPilots.items, m_state.txtPilotSearch.text);
+}
+
+int RosterEditor::searchAccepted() {
+    const QList<int> shown = shownPositions();
+    if (shown.isEmpty())
+        return -1;
+    listClicked(shown.front());
+    return shown.front();
 }
 
 } // namespace rostrix

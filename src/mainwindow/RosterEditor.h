@@ -39,6 +39,8 @@ public:
     // pickers; the zone picker shows the pilot's own zone.
     void moveFromListToEdit();
 
+    // Add New. A pilot whose name is already on the roster (case ignored)
+    // is added only once the question is answered Yes.
     void addNewClicked();
     void replaceClicked();
     void clearEntryClicked();
@@ -53,6 +55,17 @@ public:
     void listKeyPressFinished() { m_keyPressInList = false; }
     // True when the change acted as a click.
     bool listCurrentChanged(int position);
+
+    // The search box above the list: the list shows only the entries that
+    // match it (RosterSearch); positions stay those of the whole list.
+    void searchChanged(const QString& text);
+    // The visible-list positions the search leaves shown.
+    QList<int> shownPositions() const;
+    // Down or Enter in the search box: the first shown entry is picked as a
+    // click picks it. Returns its position, -1 when nothing is shown.
+    int searchAccepted();
+
+    static MessageRequest sameNameQuestion(const QString& name, const QString& listedEntry);
 
     static QString selectPilotFirstMessage() {
         return QStringLiteral("Select a pilot in the list before pressing Replace.");
@@ -75,6 +88,9 @@ private:
     // The zone Add New and Replace would store, without selecting anything.
     QString zoneToStore() const;
     void registerRosterZones();
+    // The first roster entry whose name is the given one, case ignored;
+    // empty when there is none.
+    QString listedWithName(const QString& name) const;
 
     MainFormState& m_state;
     PickerPanel& m_pickers;

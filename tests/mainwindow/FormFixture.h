@@ -3,6 +3,7 @@
 #include "FakeServices.h"
 #include "mainwindow/MainFormModel.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace rostrix::testing {
@@ -29,10 +30,24 @@ protected:
         model.roster().addNewClicked();
     }
 
-    // Adds `count` pilots on distinct made-up names with the frequency.
+    // Adds `count` pilots on made-up names P0 Pilot, P1 Pilot, ... with the
+    // frequency; a name already added on another frequency is added again
+    // (the same-name question answered Yes).
     void addPilots(int count, const QString& frequency) {
-        for (int i = 0; i < count; ++i)
-            addThroughPanel(QStringLiteral("P%1").arg(i), QStringLiteral("Pilot"), frequency);
+        for (int i = 0; i < count; ++i) {
+            const QString first = QStringLiteral("P%1").arg(i);
+            const bool listed = std::any_of(
+                state().pilots.master().begin(), state().pilots.master().end(),
+                [&first](const QString& entry) {
+                    return entry.endsWith(QStringLiteral("} - ") + first + QStringLiteral(" Pilot"));
+                });
+            if (listed)
+                fakes.messageBoxes.answers.push_front(MessageAnswer::Yes);
+            addThroughPanel(first, QStringLiteral("Pilot"), frequency);
+            // That question is the fixture's, not one a test looks at.
+            if (listed)
+                fakes.messageBoxes.requests.removeLast();
+        }
     }
 
     int visiblePosition(const QString& entry) {

@@ -1,4 +1,5 @@
 #include "FormFixture.h"
+#include "core/PilotEntry.h"
 
 namespace rostrix::testing {
 namespace {
@@ -30,13 +31,71 @@ TEST_F(RosterEditorTest, AddPilotRegistersZonesIgnoringCaseButKeepsTheGivenText)
     EXPECT_TRUE(state().lstPilots.items.isEmpty());
 }
 
-TEST_F(RosterEditorTest, SamePilotTwiceGivesTwoEntriesInAConflictGroup) {
+TEST_F(RosterEditorTest, ANameAlreadyOnTheRosterIsAddedOnlyWhenAnsweredYes) {
     addThroughPanel(QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("A01"));
-    model.roster().addNewClicked();
+    state().PilotListChanged = false;
+    // Another frequency and the name in other case: still the same name.
+    fakes.messageBoxes.answers = {MessageAnswer::No};
+    addThroughPanel(QStringLiteral("ann"), QStringLiteral("LEE"), QStringLiteral("B02"));
+    ASSERT_EQ(fakes.messageBoxes.requests.size(), 1);
+    EXPECT_EQ(fakes.messageBoxes.requests.front(),
+              RosterEditor::sameNameQuestion(QStringLiteral("ann LEE"),
+                                             QStringLiteral("[A01] - {None!} - Ann Lee")));
+    EXPECT_EQ(fakes.messageBoxes.requests.front().defaultButton, MessageAnswer::No);
+    EXPECT_EQ(state().pilots.size(), 1);
+    EXPECT_FALSE(state().PilotListChanged);
+    EXPECT_EQ(state().statusLine,
+              QStringLiteral("ann LEE was not added: the roster has a pilot of this name."));
+
+    // Yes: the same pilot twice gives two entries in a conflict group.
+    fakes.messageBoxes.answers = {MessageAnswer::Yes};
+    addThroughPanel(QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("A01"));
     EXPECT_EQ(state().lstPilots.items, (QStringList{QStringLiteral("[A01] - {None!} - Ann Lee"),
                                                     QStringLiteral("[A01] - {None!} - Ann Lee")}));
     EXPECT_EQ(state().lblMatrix.text, QStringLiteral("2 pilots with conflicts."));
     EXPECT_EQ(state().lbllstPilots.text, QStringLiteral("\"2\" pilots loaded."));
+    // Another name is added without a question.
+    addThroughPanel(QStringLiteral("Ann"), QStringLiteral("Leeds"), QStringLiteral("A01"));
+    EXPECT_EQ(fakes.messageBoxes.requests.size(), 2);
+    EXPECT_EQ(state().pilots.size(), 3);
+}
+
+TEST_F(RosterEditorTest, TheSearchShowsTheEntriesMatchingEveryWord) {
+    for (const char* entry : {"[A01] - {North} - Mary_Ann Lee", "[B02] - {South} - Bob Ray",
+                              "[C03] - {North} - Cy Young", "[A02] - {East} - Dee Northcott"})
+        state().pilots.addToMaster(QString::fromLatin1(entry));
+    model.roster().rebuildPilotList();
+    const auto shownNames = [this] {
+        QStringList names;
+        for (const int position : model.roster().shownPositions())
+            names.append(PilotEntry::namePart(state().lstPilots.items[position]));
+        return names;
+    };
+    struct Case {
+        const char* search;
+        QStringList names;
+    };
+    const QList<Case> cases = {
+        {"", {"Mary_Ann Lee", "Dee Northcott", "Bob Ray", "Cy Young"}},
+        {"north", {"Mary_Ann Lee", "Dee Northcott", "Cy Young"}}, // zone or name
+        {"a0", {"Mary_Ann Lee", "Dee Northcott"}},                // frequency
+        {"mary ann", {"Mary_Ann Lee"}},                           // "_" read as a blank
+        {"  north   young ", {"Cy Young"}},                       // every word
+        {"{North}", {}},                                          // parts, not the entry text
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.search);
+        model.roster().searchChanged(QString::fromLatin1(c.search));
+        EXPECT_EQ(shownNames(), c.names);
+    }
+    // Down or Enter in the box picks the first shown entry for editing.
+    model.roster().searchChanged(QStringLiteral("young"));
+    const int picked = model.roster().searchAccepted();
+    EXPECT_EQ(state().lstPilots.items.value(picked), QStringLiteral("[C03] - {North} - Cy Young"));
+    EXPECT_EQ(state().txtFirstName.text, QStringLiteral("Cy"));
+    EXPECT_TRUE(state().cmdReplace.enabled);
+    model.roster().searchChanged(QStringLiteral("nobody"));
+    EXPECT_EQ(model.roster().searchAccepted(), -1);
 }
 
 TEST_F(RosterEditorTest, ContestantsPerHeatFollowThePilotCount) {
@@ -246,6 +305,7 @@ TEST_F(RosterEditorTest, ReplaceUsesTxtFreqWhileAddNewReadsThePicker) {
     fakes.messageBoxes.answers = {MessageAnswer::Yes};
     model.roster().replaceClicked();
     EXPECT_EQ(state().pilots.master(), QStringList{QStringLiteral("[C03] - {None!} - Ann Lee")});
+    fakes.messageBoxes.answers = {MessageAnswer::Yes}; // Ann Lee once more
     model.roster().addNewClicked();
     EXPECT_TRUE(state().pilots.master().contains(QStringLiteral("[A02] - {None!} - Ann Lee")));
 }

@@ -2,7 +2,9 @@
 
 #include "display/WideLayoutModel.h"
 #include "display/widgets/RoundGridWidget.h"
+#include "mainwindow/RosterSearch.h"
 #include "mainwindow/widgets/PilotListWidget.h"
+#include "mainwindow/widgets/PilotSearchBox.h"
 #include "mainwindow/widgets/SpinnerButtons.h"
 
 #include <QComboBox>
@@ -179,13 +181,24 @@ void FormWidgets::buildPilotsPanel() {
     auto* box = new QVBoxLayout(frame);
     box->setContentsMargins(PanelMargin, PanelMargin, PanelMargin, PanelMargin);
     lbllstPilots = label(QString(), frame, QStringLiteral("lbllstPilots"));
+    txtPilotSearch = new PilotSearchBox(frame);
+    txtPilotSearch->setObjectName(QStringLiteral("txtPilotSearch"));
+    txtPilotSearch->setAccessibleName(QStringLiteral("Search Pilots"));
     lstPilots = new PilotListWidget(frame);
     lstPilots->setObjectName(QStringLiteral("lstPilots"));
     lstPilots->setMinimumSize(PilotListMinimumWidth, PilotListMinimumHeight);
     lstPilots->setToolTip(QStringLiteral("Double Click to REMOVE pilot | Click to EDIT pilot"));
     lstPilots->setAccessibleName(QStringLiteral("Pilots"));
     lblMatrix = label(QString(), frame, QStringLiteral("lblMatrix"));
-    box->addWidget(lbllstPilots);
+    // The search box shares the count's row, so the list keeps its height.
+    auto* heading = new QHBoxLayout;
+    heading->addWidget(lbllstPilots);
+    heading->addWidget(txtPilotSearch, 1);
+    box->addLayout(heading);
+    // The list gives the search box the room it takes, so the window asks
+    // for no more height than before.
+    lstPilots->givePreferredHeight(heading->sizeHint().height() -
+                                   lbllstPilots->sizeHint().height());
     box->addWidget(lstPilots, 1);
     box->addWidget(lblMatrix);
 }
@@ -360,13 +373,10 @@ void FormWidgets::buildOutputPanel() {
 
 void FormWidgets::show(const MainFormState& state, int twipsPerPixel) {
     lstPilots->blockSignals(true);
-    QStringList shownItems;
-    for (int i = 0; i < lstPilots->count(); ++i)
-        shownItems.append(lstPilots->item(i)->text());
-    if (shownItems != state.lstPilots.items) {
-        lstPilots->clear();
-        lstPilots->addItems(state.lstPilots.items);
-    }
+    lstPilots->showEntries(state.lstPilots.items,
+                           RosterSearch::shownPositions(state.lstPilots.items,
+                                                        state.txtPilotSearch.text));
+    showText(txtPilotSearch, state.txtPilotSearch);
     lstPilots->setCurrentRow(state.lstPilots.hasSelection() ? state.lstPilots.selected : -1);
     if (!state.lstPilots.hasSelection())
         lstPilots->clearSelection();

@@ -25,6 +25,7 @@ class QWidget;
 namespace rostrix {
 
 class PilotListWidget;
+class PilotSearchBox;
 class RoundGridWidget;
 class WideLayoutModel;
 class SpinnerButtons;
@@ -71,6 +72,7 @@ public:
     QPushButton* button(const QString& name) const { return m_buttons.value(name); }
     QWidget* control(const QString& name) const;
 
+    PilotSearchBox* txtPilotSearch = nullptr;
     PilotListWidget* lstPilots = nullptr;
     QLabel* lbllstPilots = nullptr;
     QLabel* lblMatrix = nullptr;

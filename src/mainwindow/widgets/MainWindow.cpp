@@ -2,6 +2,7 @@
 
 #include "display/widgets/RoundGridWidget.h"
 #include "mainwindow/widgets/PilotListWidget.h"
+#include "mainwindow/widgets/PilotSearchBox.h"
 #include "mainwindow/widgets/SpinnerButtons.h"
 #include "storage/ProgramDataFolder.h"
 #include "ui/widgets/ProgramIcons.h"
@@ -130,6 +131,13 @@ void MainWindow::connectRoster() {
             });
     connect(commandButton(QStringLiteral("cmdGenerate")), &QPushButton::clicked, this,
             [this] { runEvent([this] { m_model->contest().generateClicked(); }); });
+    connect(w.txtPilotSearch, &QLineEdit::textEdited, this, [this, &roster](const QString& text) {
+        runEvent([&] { roster.searchChanged(text); });
+    });
+    connect(w.txtPilotSearch, &PilotSearchBox::toListRequested, this, [this, &roster] {
+        m_widgets->lstPilots->setFocus(Qt::TabFocusReason);
+        runEvent([&] { roster.searchAccepted(); });
+    });
 }
 
 void MainWindow::connectPickers() {
