@@ -75,7 +75,7 @@ FileDialogRequest PilotFileCommands::saveRequest(const MainFormState& state) {
 }
 
 bool PilotFileCommands::importClicked() {
-    if (!m_state.pilots.visible().isEmpty() &&
+    if (!m_state.pilots.entriesToSave().isEmpty() &&
         m_services.messageBoxes.show(clearPilotsQuestion()) != MessageAnswer::Yes)
         return false;
 
@@ -190,7 +190,7 @@ bool PilotFileCommands::saveClicked() {
 }
 
 void PilotFileCommands::newClicked() {
-    if (m_state.pilots.visible().isEmpty())
+    if (m_state.pilots.entriesToSave().isEmpty())
         return;
     if (m_services.messageBoxes.show(clearPilotsQuestion()) != MessageAnswer::Yes)
         return;

@@ -89,7 +89,7 @@ bool RecentFilesCommand::mayReplaceRoster(const QString& fileName) {
             return false;
         }
     }
-    return m_state.pilots.visible().isEmpty() ||
+    return m_state.pilots.entriesToSave().isEmpty() ||
            m_messages.show(PilotFileCommands::clearPilotsQuestion()) == MessageAnswer::Yes;
 }
 

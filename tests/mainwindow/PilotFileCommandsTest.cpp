@@ -330,6 +330,21 @@ TEST_F(PilotFileCommandsTest, AFreshInstallOffersTheRostersFrequencies) {
               (QStringList{QStringLiteral("a01"), QStringLiteral("C03"), QStringLiteral("D04")}));
 }
 
+// A roster whose every pilot was left out is still a roster: New asks
+// before it lets them go, so a later save cannot mix them into a new one.
+TEST_F(PilotFileCommandsTest, NewAsksAboutARosterOfLeftOutPilotsOnly) {
+    writeFile(QStringLiteral("far.rx2"),
+              "\"C\"\r\n\"K\"\r\n\"D\"\r\n\"1/1/2026\"\r\n\"2\"\r\n\"2\"\r\n\"2\"\r\n"
+              "\"[D04] - {None} - Di Noe\"\r\n");
+    fakes.messageBoxes.answers.push_back(MessageAnswer::No);
+    ASSERT_TRUE(loadFrom(QStringLiteral("far.rx2")));
+    ASSERT_TRUE(state().lstPilots.items.isEmpty());
+    fakes.messageBoxes.answers.push_back(MessageAnswer::Yes);
+    commands->files().newClicked();
+    EXPECT_EQ(fakes.messageBoxes.requests.last(), PilotFileCommands::clearPilotsQuestion());
+    EXPECT_TRUE(state().pilots.leftOut().isEmpty());
+}
+
 TEST_F(PilotFileCommandsTest, FrequenciesAddedInOptionsBringTheLeftOutPilotsBack) {
     writeFile(QStringLiteral("mixed.rx2"), mixedFile);
     fakes.messageBoxes.answers.push_back(MessageAnswer::No);
