@@ -102,7 +102,8 @@ void RosterEditor::moveFromListToEdit() {
 
 QString RosterEditor::zoneToStore() const {
     const ComboState& zones = m_state.comboZone;
-    return zones.hasSelection() ? zones.selectedText() : zones.items.value(PickerPanel::NoZoneEntry);
+    return zones.hasSelection() ? zones.selectedText()
+                                : zones.items.value(PickerPanel::NoZoneEntry);
 }
 
 QString RosterEditor::chosenZone() {

@@ -140,13 +140,14 @@ bool UnknownFrequencies::askBeforeLoad(const QStringList& entries, const QString
     // nothing to ask.
     if (usable.isEmpty() && !canAdd)
         return true;
-    const MessageAnswer answer = m_messages.show(question(found, fileTitle, usable.isEmpty(), canAdd));
+    const MessageAnswer answer =
+        m_messages.show(question(found, fileTitle, usable.isEmpty(), canAdd));
     if (!canAdd)
         return true;
     switch (answer) {
     case MessageAnswer::Cancel:
-        m_state.setStatus(QStringLiteral("%1 was not loaded; the roster in the window is kept.")
-                              .arg(fileTitle));
+        m_state.setStatus(
+            QStringLiteral("%1 was not loaded; the roster in the window is kept.").arg(fileTitle));
         return false;
     case MessageAnswer::Yes:
         break;
@@ -182,8 +183,8 @@ void UnknownFrequencies::leaveOutUnusable(RosterEditor& roster, const QString& f
         const QString added = m_added.size() <= ListedFrequencies
                                   ? m_added.join(QStringLiteral(", "))
                                   : QStringLiteral("%1 frequencies").arg(m_added.size());
-        m_state.setStatus(
-            QStringLiteral("File %1 loaded; added to the frequency list: %2.").arg(fileTitle, added));
+        m_state.setStatus(QStringLiteral("File %1 loaded; added to the frequency list: %2.")
+                              .arg(fileTitle, added));
     }
     m_added.clear();
 }

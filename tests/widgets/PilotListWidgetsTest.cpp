@@ -83,7 +83,8 @@ TEST_F(PilotListWidgetsTest, EntriesKeepTheirTextsWhileTheColumnsLineUp) {
     ASSERT_EQ(starts.size(), 3);
     // Each column begins past the widest text of the one before it.
     EXPECT_GT(starts[1], metrics.horizontalAdvance(QStringLiteral("[A01] -")));
-    EXPECT_GT(starts[2] - starts[1], metrics.horizontalAdvance(QStringLiteral("{Far Away Field} -")));
+    EXPECT_GT(starts[2] - starts[1],
+              metrics.horizontalAdvance(QStringLiteral("{Far Away Field} -")));
     // The list asks for room for the names behind the widest zone.
     const QRect row = list->visualItemRect(list->item(0));
     EXPECT_GE(list->sizeHintForColumn(0),

@@ -29,9 +29,8 @@ void PilotEntryDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     // Background, selection and focus frame, without the text.
     style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
     const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget);
-    const QPalette::ColorRole role = (item.state & QStyle::State_Selected) != 0
-                                         ? QPalette::HighlightedText
-                                         : QPalette::Text;
+    const QPalette::ColorRole role =
+        (item.state & QStyle::State_Selected) != 0 ? QPalette::HighlightedText : QPalette::Text;
     for (int i = 0; i < RosterColumns::Count; ++i) {
         const int left = text.left() + starts[i];
         const int right = i + 1 < RosterColumns::Count ? text.left() + starts[i + 1] : text.right();
