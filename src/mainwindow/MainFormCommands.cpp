@@ -74,6 +74,7 @@ void MainFormCommands::loadConfigurationAndReadMe() {
         WindowPlacementSettings::read(IniFile(m_configuration.configurationPath()));
     if (stored.normalGeometry)
         m_view.placement().restore(*stored.normalGeometry, stored.maximized, m_screens);
+    m_view.placement().setSplitters(stored.splitters);
     m_recent.load();
     m_files.showReadMe();
     // The read-me replaced the Text Window: the settings problems follow it.
@@ -84,6 +85,7 @@ void MainFormCommands::saveWindowPlacement() {
     WindowPlacementSettings placement;
     placement.normalGeometry = m_view.placement().geometry();
     placement.maximized = m_view.placement().isMaximized();
+    placement.splitters = m_view.placement().splitters();
     // Losing the window's place is no reason to keep the program from closing.
     (void)placement.write(IniFile(m_configuration.configurationPath()));
 }

@@ -37,6 +37,8 @@ public:
 
     // The screen the window is centred on by the layout commands.
     void setScreenSize(QSize screen) { m_screen = screen; }
+    // The size the window's controls would like, measured once it is up.
+    void preferredWindowSizeMeasured(QSize size) { m_view.preferredWindowSizeMeasured(size, m_screen); }
     // The available areas of all screens, where a stored window place may lie.
     void setScreens(const QList<QRect>& screens) { m_screens = screens; }
     // Runs the rest of the window's load: whether the workbook export is

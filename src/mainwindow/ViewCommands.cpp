@@ -38,15 +38,32 @@ void ViewCommands::heatCardClicked() {
     m_state.tbsMain.select(0);
 }
 
+QSize ViewCommands::ownSize() const {
+    return m_layout.designWindowSize().expandedTo(m_preferredSizes[m_layout.isWide() ? 1 : 0]);
+}
+
+bool ViewCommands::atOwnSize(QSize screen) const {
+    const QSize given = ownSize().boundedTo(screen).expandedTo(m_smallestSizes[m_layout.isWide() ? 1 : 0]);
+    return m_placement.size() == ownSize() || m_placement.size() == given;
+}
+
 void ViewCommands::wideLayoutClicked(QSize screen) {
-    const QSize ownSize = m_layout.designWindowSize().expandedTo(m_preferredSize);
-    const bool atOwnSize = m_placement.size() == ownSize;
+    const bool ownSizeKept = !m_placement.isPlaced() || atOwnSize(screen);
     m_layout.applyLayout();
     syncLayoutCheck();
     if (m_placement.isMaximized())
         return;
-    if (atOwnSize)
-        m_placement.resize(m_layout.designWindowSize());
+    if (ownSizeKept)
+        m_placement.resize(ownSize());
+    m_placement.centreOn(screen);
+}
+
+void ViewCommands::preferredWindowSizeMeasured(QSize size, QSize screen) {
+    const bool ownSizeKept = atOwnSize(screen);
+    setPreferredWindowSize(size);
+    if (!ownSizeKept || m_placement.isRestored() || m_placement.isMaximized())
+        return;
+    m_placement.resize(ownSize());
     m_placement.centreOn(screen);
 }
 

@@ -24,7 +24,12 @@ public:
     // The size the window's controls would like in the current layout
     // (reported by the window); a window is never given less than that on
     // taking its layout's own size.
-    void setPreferredWindowSize(QSize size) { m_preferredSize = size; }
+    void setPreferredWindowSize(QSize size) { m_preferredSizes[m_layout.isWide() ? 1 : 0] = size; }
+    // The smallest size the window's controls allow in the current layout.
+    void setSmallestWindowSize(QSize size) { m_smallestSizes[m_layout.isWide() ? 1 : 0] = size; }
+    // The same, measured once the window is laid out: a window still at its
+    // layout's own size takes the new one, centred again on the screen.
+    void preferredWindowSizeMeasured(QSize size, QSize screen);
 
     // "&Toolbar" and "Status &Bar": flip the check mark. The window keeps
     // its size; the room a hidden bar leaves goes to the output and grids.
@@ -37,8 +42,9 @@ public:
     void heatCardClicked();
 
     // "Wide Layout": switches the arrangement and centres the window. A
-    // window still at its layout's own size takes the other layout's size;
-    // one the user made larger keeps its size. A maximised window stays so.
+    // window not yet placed or still at its layout's own size takes the
+    // other layout's size; one the user made larger keeps its size. Either
+    // is shrunk to fit the screen. A maximised window stays so.
     void wideLayoutClicked(QSize screen);
     // The start-up rule: "0" ends in the normal layout, anything else in the
     // wide one (the check mark is preset to the opposite, then the menu
@@ -48,12 +54,19 @@ public:
 
 private:
     void syncLayoutCheck();
+    // The layout's size as designed, enlarged to what its controls would like.
+    QSize ownSize() const;
+    // Whether the window stands at the size its layout gave it on the
+    // screen (its own size, cut to the screen, as large as its controls need).
+    bool atOwnSize(QSize screen) const;
 
     MainFormState& m_state;
     MessageBoxService& m_messages;
     WideLayoutModel m_layout;
     WindowPlacement m_placement;
-    QSize m_preferredSize;
+    // What the controls would like in the normal [0] and wide [1] layout.
+    QSize m_preferredSizes[2];
+    QSize m_smallestSizes[2];
 };
 
 } // namespace rostrix

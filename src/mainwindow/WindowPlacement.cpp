@@ -10,6 +10,7 @@ void WindowPlacement::sync(const QRect& normalGeometry, bool maximized) {
 }
 
 void WindowPlacement::centreOn(QSize screen) {
+    m_geometry.setSize(m_geometry.size().boundedTo(screen));
     m_geometry.moveTopLeft(QPoint((screen.width() - m_geometry.width()) / 2,
                                   (screen.height() - m_geometry.height()) / 2));
     m_placed = true;
@@ -24,6 +25,7 @@ bool WindowPlacement::restore(const QRect& stored, bool maximized, const QList<Q
     if (onAScreen) {
         m_geometry = stored;
         m_placed = true;
+        m_restored = true;
         return true;
     }
     const QRect& first = screens.first();
@@ -32,6 +34,7 @@ bool WindowPlacement::restore(const QRect& stored, bool maximized, const QList<Q
     m_geometry = QRect(QPoint(), stored.size());
     m_geometry.moveCenter(first.center());
     m_placed = true;
+    m_restored = true;
     return true;
 }
 

@@ -42,6 +42,8 @@ enum class ConfigKey {
     WindowWidth,
     WindowHeight,
     WindowMaximized,
+    RosterWidth,     // WINDOW / ROSTER_WIDTH: the splitter beside the roster, 0 = its own width
+    UpperHeight,     // WINDOW / UPPER_HEIGHT: the splitter over the output, 0 = its own height
     RecentFile,      // RECENT_FILES / "1" .. "4": the rosters last opened or saved
     SharedCount, // SHARED_FREQ / entries
     SharedItem,  // SHARED_FREQ / "1" .. k: frequencies whose pilots never conflict
@@ -76,7 +78,7 @@ struct ConfigurationWrite {
 // through it, so no section, key or default is spelled anywhere else.
 class ConfigurationKeys {
 public:
-    static constexpr std::array<ConfigurationKey, 37> Table = {{
+    static constexpr std::array<ConfigurationKey, 39> Table = {{
         {ConfigKey::FrequencyCount, u"freq_list", u"entries", u"0", u"0"},
         {ConfigKey::FrequencyItem, u"freq_list", u"", u"0", u"0"},
         {ConfigKey::NoFlyCount, u"NOFLY_FREQ", u"entries", u"0", u"0"},
@@ -106,6 +108,8 @@ public:
         {ConfigKey::WindowWidth, u"WINDOW", u"WIDTH", u"", u""},
         {ConfigKey::WindowHeight, u"WINDOW", u"HEIGHT", u"", u""},
         {ConfigKey::WindowMaximized, u"WINDOW", u"MAXIMIZED", u"0", u"0"},
+        {ConfigKey::RosterWidth, u"WINDOW", u"ROSTER_WIDTH", u"0", u"0"},
+        {ConfigKey::UpperHeight, u"WINDOW", u"UPPER_HEIGHT", u"0", u"0"},
         {ConfigKey::RecentFile, u"RECENT_FILES", u"", u"", u""},
         {ConfigKey::SharedCount, u"SHARED_FREQ", u"entries", u"0", u"0"},
         {ConfigKey::SharedItem, u"SHARED_FREQ", u"", u"", u""},

@@ -31,6 +31,10 @@ WindowPlacementSettings WindowPlacementSettings::read(const IniFile& file) {
     if (complete && *numbers[2] > 0 && *numbers[3] > 0)
         settings.normalGeometry = QRect(*numbers[0], *numbers[1], *numbers[2], *numbers[3]);
     settings.maximized = readNumber(document, ConfigKey::WindowMaximized).value_or(0) != 0;
+    settings.splitters.rosterWidth =
+        std::max(readNumber(document, ConfigKey::RosterWidth).value_or(0), 0);
+    settings.splitters.upperHeight =
+        std::max(readNumber(document, ConfigKey::UpperHeight).value_or(0), 0);
     return settings;
 }
 
@@ -43,6 +47,8 @@ std::optional<FileError> WindowPlacementSettings::write(const IniFile& file) con
         writes.append({ConfigKey::WindowHeight, QString::number(normalGeometry->height())});
     }
     writes.append({ConfigKey::WindowMaximized, maximized ? QStringLiteral("1") : QStringLiteral("0")});
+    writes.append({ConfigKey::RosterWidth, QString::number(splitters.rosterWidth)});
+    writes.append({ConfigKey::UpperHeight, QString::number(splitters.upperHeight)});
     return ConfigurationKeys::write(file, writes);
 }
 

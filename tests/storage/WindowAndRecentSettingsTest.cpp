@@ -43,8 +43,28 @@ TEST(WindowPlacementSettingsTest, WrittenAndReadBack) {
     WindowPlacementSettings placement;
     placement.normalGeometry = QRect(-20, 40, 900, 700);
     placement.maximized = true;
+    placement.splitters = {310, 265};
     ASSERT_FALSE(placement.write(file).has_value());
     EXPECT_EQ(WindowPlacementSettings::read(file), placement);
+}
+
+// Splitter positions stand on their own: a missing place keeps them, and
+// bad or negative numbers read as the panels' own sizes.
+TEST(WindowPlacementSettingsTest, SplitterPositionsAreReadOnTheirOwn) {
+    struct Case {
+        QByteArray keys;
+        SplitterPositions read;
+    };
+    const QList<Case> cases = {
+        {"ROSTER_WIDTH=240\r\nUPPER_HEIGHT=300\r\n", {240, 300}},
+        {"LEFT=10\r\nUPPER_HEIGHT=300\r\n", {0, 300}},
+        {"ROSTER_WIDTH=wide\r\nUPPER_HEIGHT=-4\r\n", {0, 0}},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        const IniFile file(folder.write(QStringLiteral("rostrixv2.ini"), "[WINDOW]\r\n" + c.keys));
+        EXPECT_EQ(WindowPlacementSettings::read(file).splitters, c.read) << c.keys.constData();
+    }
 }
 
 TEST(WindowPlacementSettingsTest, IncompleteOrBadNumbersGiveNoPlace) {

@@ -5,6 +5,7 @@
 #include "mainwindow/widgets/MainToolBar.h"
 #include "mainwindow/widgets/MainWindow.h"
 #include "mainwindow/widgets/MainWindowCommands.h"
+#include "mainwindow/widgets/PanelSplitters.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -14,7 +15,10 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QMouseEvent>
 #include <QScreen>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -23,6 +27,9 @@
 
 namespace rostrix::testing {
 namespace {
+
+// The room the window keeps on a screen for its title bar and borders.
+constexpr QSize MainWindowCommandsFrame{8, 40};
 
 class WindowLayoutTest : public CommandWindowTest {
 protected:
@@ -92,19 +99,57 @@ protected:
                 EXPECT_GE(edit->height(), edit->minimumSizeHint().height()) << name;
             }
         }
-        QList<const QGroupBox*> panels;
+        // The panels sit in different splitter panes: compared where they
+        // stand in the central area.
+        QList<std::pair<const QGroupBox*, QRect>> panels;
         for (const QGroupBox* panel : central->findChildren<QGroupBox*>())
-            if (panel->isVisible())
-                panels.append(panel);
-        for (qsizetype i = 0; i < panels.size(); ++i)
+            if (panel->isVisible() && !panel->property("tag").toString().isEmpty())
+                panels.append({panel, onCentral(panel)});
+        for (qsizetype i = 0; i < panels.size(); ++i) {
+            EXPECT_TRUE(central->rect().contains(panels[i].second)) << where;
             for (qsizetype j = i + 1; j < panels.size(); ++j)
-                EXPECT_FALSE(panels[i]->geometry().intersects(panels[j]->geometry()))
-                    << where << " " << panels[i]->property("tag").toString().toStdString() << " / "
-                    << panels[j]->property("tag").toString().toStdString();
+                EXPECT_FALSE(panels[i].second.intersects(panels[j].second))
+                    << where << " " << panels[i].first->property("tag").toString().toStdString()
+                    << " / " << panels[j].first->property("tag").toString().toStdString();
+        }
+    }
+
+    QRect onCentral(const QWidget* widget) const {
+        return QRect(widget->mapTo(window->centralWidget(), QPoint()), widget->size());
+    }
+
+    // Rows of a grid seen whole in its viewport.
+    static int wholeRows(const QTableWidget* grid) {
+        int rows = 0;
+        for (int row = 0; row < grid->rowCount(); ++row)
+            if (grid->rowViewportPosition(row) >= 0 &&
+                grid->rowViewportPosition(row) + grid->rowHeight(row) <= grid->viewport()->height())
+                ++rows;
+        return rows;
+    }
+
+    // Drags a splitter's handle by the given distance, as the mouse does.
+    static void dragHandle(QSplitter* splitter, int distance) {
+        QSplitterHandle* handle = splitter->handle(1);
+        const QPoint from = handle->rect().center();
+        const QPoint to = splitter->orientation() == Qt::Horizontal
+                              ? from + QPoint(distance, 0)
+                              : from + QPoint(0, distance);
+        const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+            QMouseEvent event(type, at, handle->mapToGlobal(at), Qt::LeftButton, buttons,
+                              Qt::NoModifier);
+            QApplication::sendEvent(handle, &event);
+        };
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+        send(QEvent::MouseMove, to, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+        settle();
     }
 };
 
-TEST_F(WindowLayoutTest, PilotListTextWindowAndGridsGrowWithTheWindowInBothLayouts) {
+// A larger window gives its room to the Text Window and the grids: the
+// roster and the edit and command panels keep their sizes.
+TEST_F(WindowLayoutTest, TextWindowAndGridsTakeTheRoomOfALargerWindowInBothLayouts) {
     for (const bool wide : {false, true}) {
         useLayout(wide);
         const std::string where = wide ? "wide" : "normal";
@@ -116,10 +161,9 @@ TEST_F(WindowLayoutTest, PilotListTextWindowAndGridsGrowWithTheWindowInBothLayou
         const QSize buttons = growing(QStringLiteral("Frame2(1)"));
         window->resize(window->size() + QSize(200, 100));
         settle();
-        EXPECT_GT(growing(QStringLiteral("lstPilots")).width(), list.width()) << where;
-        EXPECT_GT(growing(QStringLiteral("lstPilots")).height(), list.height()) << where;
+        EXPECT_EQ(growing(QStringLiteral("lstPilots")), list) << where;
         EXPECT_GE(growing(QStringLiteral("txtInfo")).width(), info.width() + 400) << where;
-        EXPECT_GT(growing(QStringLiteral("txtInfo")).height(), info.height() + 100) << where;
+        EXPECT_GE(growing(QStringLiteral("txtInfo")).height(), info.height() + 300) << where;
         // The edit and command panels keep their width.
         EXPECT_EQ(growing(QStringLiteral("Frame2(4)")).width(), edit.width()) << where;
         EXPECT_EQ(growing(QStringLiteral("Frame2(1)")).width(), buttons.width()) << where;
@@ -132,6 +176,89 @@ TEST_F(WindowLayoutTest, PilotListTextWindowAndGridsGrowWithTheWindowInBothLayou
         window->resize(window->size() - QSize(500, 300));
         settle();
     }
+}
+
+// The roster's panel is as wide as its longest entry needs and no wider:
+// the entry shows whole, a wider window leaves the list alone, and its
+// handle cannot pull it wider.
+TEST_F(WindowLayoutTest, RosterIsAsWideAsItsLongestEntryNeeds) {
+    auto* list = find<QListWidget>(QStringLiteral("lstPilots"));
+    QWidget* roster = window->widgets().panel(QStringLiteral("PILOTS"));
+    window->resize(QSize(1200, 700));
+    settle();
+    const int empty = roster->width();
+    addPilots({QStringLiteral("Ann"), QStringLiteral("Maximiliane_Alexandra_Konstantinopoulou")});
+    settle();
+    const int longest = list->sizeHintForColumn(0);
+    EXPECT_GT(roster->width(), empty);
+    EXPECT_GE(list->viewport()->width(), longest);
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+    const int fitted = roster->width();
+    EXPECT_LE(fitted, longest + 80);
+    window->resize(window->size() + QSize(600, 0));
+    settle();
+    EXPECT_EQ(roster->width(), fitted);
+    dragHandle(window->widgets().splitters().rosterSplitter(), 200);
+    EXPECT_EQ(roster->width(), fitted);
+    dragHandle(window->widgets().splitters().rosterSplitter(), -40);
+    EXPECT_EQ(roster->width(), fitted - 40);
+}
+
+// The window's smallest size fits a 1024 x 600 screen and the room a
+// scale of 1.5 leaves of 1366 x 768 (910 x 512), title bar included.
+TEST_F(WindowLayoutTest, SmallestWindowFitsSmallAndScaledScreens) {
+    for (const bool wide : {false, true}) {
+        useLayout(wide);
+        const QSize smallest = window->minimumSizeHint().expandedTo(window->minimumSize());
+        EXPECT_LE(smallest.width(), 910 - MainWindowCommandsFrame.width()) << wide;
+        EXPECT_LE(smallest.height(), 512 - MainWindowCommandsFrame.height()) << wide;
+    }
+}
+
+// On a 1366 x 768 screen a round's grid shows at least ten pilot rows under
+// its heading, and hiding both bars shows more of them.
+TEST_F(WindowLayoutTest, GridShowsTenRowsOnA1366By768Screen) {
+    QStringList names;
+    for (int i = 0; i < 40; ++i)
+        names.append(QStringLiteral("Pilot%1").arg(i));
+    addPilots(names);
+    QTest::mouseClick(window->commandButton(QStringLiteral("cmdGenerate")), Qt::LeftButton);
+    window->resize(QSize(1366, 768) - MainWindowCommandsFrame);
+    window->widgets().tbsMain->setCurrentIndex(1);
+    settle();
+    auto* grid = find<RoundGridWidget>(QStringLiteral("MatrixGrid(1)"));
+    ASSERT_GE(grid->rowCount(), 12);
+    const int shown = wholeRows(grid);
+    EXPECT_GE(shown, 11);
+    extras->runMenuItem(QStringLiteral("mnuViewToolbar"));
+    extras->runMenuItem(QStringLiteral("mnuViewStatusBar"));
+    settle();
+    EXPECT_GT(wholeRows(grid), shown);
+}
+
+// Where the handles were left is kept on closing and comes back at the
+// next start; handles never moved follow the panels' own sizes.
+TEST_F(WindowLayoutTest, SplitterPositionsAreKeptAndRestored) {
+    window->resize(QSize(900, 700));
+    settle();
+    PanelSplitters& splitters = window->widgets().splitters();
+    EXPECT_EQ(splitters.positions(), SplitterPositions{});
+    const int upper = splitters.outputSplitter()->sizes().value(0);
+    dragHandle(splitters.outputSplitter(), 60);
+    dragHandle(splitters.rosterSplitter(), -20);
+    const SplitterPositions moved = splitters.positions();
+    EXPECT_EQ(moved.upperHeight, upper + 60);
+    EXPECT_GT(moved.rosterWidth, 0);
+    ASSERT_TRUE(window->close());
+
+    MainWindow second;
+    new MainWindowCommands(second, folder.filePath(QStringLiteral("rostrixv2.ini")), &chooser);
+    second.load();
+    second.show();
+    settle();
+    EXPECT_EQ(second.widgets().splitters().positions(), moved);
+    EXPECT_EQ(second.widgets().splitters().outputSplitter()->sizes().value(0), moved.upperHeight);
+    EXPECT_EQ(second.widgets().splitters().rosterSplitter()->sizes().value(0), moved.rosterWidth);
 }
 
 // After a draw the Meetings tab shows its table in the frames' place: it

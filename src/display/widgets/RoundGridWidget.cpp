@@ -22,6 +22,8 @@ namespace {
 
 // Room left and right of a cell's text, in pixels.
 constexpr int TextPadding = 12;
+// Room above and below a cell's text, in pixels.
+constexpr int RowPadding = 8;
 
 } // namespace
 
@@ -32,6 +34,11 @@ RoundGridWidget::RoundGridWidget(QWidget* parent) : QTableWidget(parent) {
     // The leading column is narrower than the header's usual smallest section.
     horizontalHeader()->setMinimumSectionSize(1);
     verticalHeader()->hide();
+    // Rows as tall as their text needs, not the style's roomier default, so
+    // a small screen still shows most of a round.
+    verticalHeader()->setMinimumSectionSize(
+        std::min(verticalHeader()->minimumSectionSize(), rowHeight()));
+    verticalHeader()->setDefaultSectionSize(rowHeight());
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setFont(gridFont());
@@ -192,7 +199,32 @@ RgbColour rgbOf(const QColor& colour) {
 
 } // namespace
 
+int RoundGridWidget::rowHeight() {
+    return QFontMetrics(gridFont()).height() + RowPadding;
+}
+
+int RoundGridWidget::preferredHeight() {
+    // Two pixels of frame above and below, as the table's style draws it.
+    return PreferredRows * rowHeight() + 4;
+}
+
+QSize RoundGridWidget::sizeHint() const {
+    QSize hint = QTableWidget::sizeHint();
+    hint.setHeight(std::max(hint.height(), preferredHeight()));
+    return hint;
+}
+
+void RoundGridWidget::changeEvent(QEvent* event) {
+    QTableWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && rowCount() > 0) {
+        const RoundGrid shown = m_grid;
+        showGrid(shown, m_twipsPerPixel);
+    }
+}
+
 void RoundGridWidget::showGrid(const RoundGrid& grid, int twipsPerPixel) {
+    m_grid = grid;
+    m_twipsPerPixel = twipsPerPixel;
     // A grid shown anew may hold other pilots in the picked place.
     releasePick();
     setUpdatesEnabled(false);

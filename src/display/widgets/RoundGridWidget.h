@@ -36,6 +36,15 @@ public:
     // The place picked by keyboard and waiting for its drop, if any.
     std::optional<QPoint> pickedPlace() const { return m_picked; }
 
+    // Rows a grid would like to show at once: the window's first size is
+    // made for them where the screen has the room.
+    static constexpr int PreferredRows = 12;
+    // The height of one row, and of that many rows with the frame, in the
+    // grids' font.
+    static int rowHeight();
+    static int preferredHeight();
+    QSize sizeHint() const override;
+
 Q_SIGNALS:
     // A cell below the headings was dropped onto another such cell.
     void placeDropped(int fromRow, int fromColumn, int toRow, int toColumn);
@@ -55,6 +64,8 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     // The viewport also changes width when a scroll bar comes or goes.
     bool viewportEvent(QEvent* event) override;
+    // A new palette gets its own shades of the grid's tints.
+    void changeEvent(QEvent* event) override;
 
 private:
     // True for a cell of a place (not a heading) at the point.
@@ -78,6 +89,9 @@ private:
     std::vector<int> m_columnWidths;
     // The place picked by keyboard: (column, row) as a point.
     std::optional<QPoint> m_picked;
+    // The grid as last shown, shown again when the palette changes.
+    RoundGrid m_grid;
+    int m_twipsPerPixel = 1;
 };
 
 } // namespace rostrix

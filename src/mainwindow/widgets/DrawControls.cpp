@@ -7,13 +7,14 @@
 #include "mainwindow/widgets/MainWindowCommands.h"
 
 #include <QAction>
+#include <QBoxLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QStatusBar>
 #include <QTabBar>
 #include <QThread>
 #include <memory>
@@ -88,18 +89,30 @@ void DrawControls::addBalanceButton() {
     connect(m_balance, &QPushButton::clicked, this, &DrawControls::balanceClicked);
 }
 
+// The progress and its Cancel stand in a strip under the output, in the
+// window itself, so they show with the status bar hidden too.
 void DrawControls::addProgress() {
-    QStatusBar* bar = m_window.statusBar();
-    m_progress = new QProgressBar(bar);
+    QWidget* output = m_window.widgets().panel(QStringLiteral("OUTPUT"));
+    auto* box = output != nullptr ? qobject_cast<QBoxLayout*>(output->layout()) : nullptr;
+    m_progressStrip = new QWidget(output != nullptr ? output : m_window.centralWidget());
+    m_progressStrip->setObjectName(QStringLiteral("fraProgress"));
+    auto* row = new QHBoxLayout(m_progressStrip);
+    row->setContentsMargins(0, 4, 0, 0);
+    m_progressLabel = new QLabel(m_progressStrip);
+    m_progressLabel->setObjectName(QStringLiteral("lblProgress"));
+    m_progress = new QProgressBar(m_progressStrip);
     m_progress->setObjectName(QStringLiteral("prgBalance"));
     m_progress->setRange(0, 100);
-    m_progress->setMaximumWidth(160);
-    m_progress->hide();
-    m_cancel = new QPushButton(QStringLiteral("Cancel"), bar);
+    m_progress->setAccessibleName(QStringLiteral("Progress"));
+    m_cancel = new QPushButton(QStringLiteral("Cancel"), m_progressStrip);
     m_cancel->setObjectName(QStringLiteral("cmdCancelBalance"));
-    m_cancel->hide();
-    bar->addWidget(m_progress);
-    bar->addWidget(m_cancel);
+    m_cancel->setAutoDefault(false);
+    row->addWidget(m_progressLabel);
+    row->addWidget(m_progress, 1);
+    row->addWidget(m_cancel);
+    if (box != nullptr)
+        box->addWidget(m_progressStrip);
+    m_progressStrip->hide();
     connect(m_cancel, &QPushButton::clicked, this, &DrawControls::cancelClicked);
 }
 
@@ -192,8 +205,9 @@ void DrawControls::showState() {
     if (m_model.running())
         if (QPushButton* generate = m_window.commandButton(QStringLiteral("cmdGenerate")))
             generate->setEnabled(false);
-    m_progress->setVisible(m_model.running());
-    m_cancel->setVisible(m_model.running());
+    if (m_model.running())
+        m_progressLabel->setText(m_window.model().state().statusLine);
+    m_progressStrip->setVisible(m_model.running());
     if (!m_model.running())
         m_progress->setValue(0);
     showMeetings();

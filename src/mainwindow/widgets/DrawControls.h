@@ -10,6 +10,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QThread;
+class QWidget;
 
 namespace rostrix {
 
@@ -20,7 +21,7 @@ class MeetingsTableWidget;
 
 // The draw fairness controls of the main window: the Balance button under
 // Generate!, the View menu's "Draw Fairness" and "Balance Draw", a progress
-// bar with Cancel in the status bar while balancing (which runs on a thread
+// bar with Cancel under the output while balancing (which runs on a thread
 // of its own), and the Meetings tab after the round tabs.
 class DrawControls : public QObject {
     Q_OBJECT
@@ -52,6 +53,8 @@ private:
     MainWindowCommands& m_commands;
     DrawCommands m_model;
     QPushButton* m_balance = nullptr;
+    QWidget* m_progressStrip = nullptr; // what runs, its progress and Cancel
+    QLabel* m_progressLabel = nullptr;
     QProgressBar* m_progress = nullptr;
     QPushButton* m_cancel = nullptr;
     MeetingsPage* m_meetingsPage = nullptr; // the table with its legend

@@ -3,6 +3,7 @@
 #include "display/WideLayoutModel.h"
 #include "display/widgets/RoundGridWidget.h"
 #include "mainwindow/RosterSearch.h"
+#include "mainwindow/widgets/PanelSplitters.h"
 #include "mainwindow/widgets/PilotListWidget.h"
 #include "mainwindow/widgets/PilotSearchBox.h"
 #include "mainwindow/widgets/SpinnerButtons.h"
@@ -35,7 +36,7 @@ constexpr int PanelMargin = 6;
 constexpr int PilotListMinimumWidth = 200;
 constexpr int PilotListMinimumHeight = 120;
 constexpr int OutputMinimumWidth = 400;
-constexpr int OutputMinimumHeight = 160;
+constexpr int OutputMinimumHeight = 120;
 // Room for a count past 16 bits, so such a count can be typed and refused
 // with its message rather than cut short.
 constexpr int SizeFieldMaxLength = 6;
@@ -81,9 +82,6 @@ FormWidgets::FormWidgets(QWidget* central) : m_central(central) {
     QFont formFont = m_central->font();
     formFont.setPointSize(8);
     m_central->setFont(formFont);
-    m_grid = new QGridLayout(m_central);
-    m_grid->setContentsMargins(PanelMargin, PanelMargin, PanelMargin, PanelMargin);
-    m_grid->setSpacing(PanelMargin);
     buildPilotsPanel();
     buildAddEditPanel();
     buildZonePanel();
@@ -91,23 +89,14 @@ FormWidgets::FormWidgets(QWidget* central) : m_central(central) {
     buildContestPanel();
     buildButtonPanel();
     buildOutputPanel();
+    m_splitters = std::make_unique<PanelSplitters>(m_central, m_panels);
     arrange(WideLayoutModel());
 }
 
+FormWidgets::~FormWidgets() = default;
+
 void FormWidgets::arrange(const WideLayoutModel& layout) {
-    for (QGroupBox* frame : std::as_const(m_panels))
-        m_grid->removeWidget(frame);
-    for (int i = 0; i < WideLayoutModel::PanelCount; ++i) {
-        QGroupBox* frame = panel(layout.panels()[i].tag);
-        const PanelCell cell = layout.cell(i);
-        if (frame != nullptr)
-            m_grid->addWidget(frame, cell.row, cell.column, cell.rowSpan, cell.columnSpan);
-    }
-    for (int row = 0; row < WideLayoutModel::RowCount; ++row)
-        m_grid->setRowStretch(row, layout.rowStretch(row));
-    for (int column = 0; column < WideLayoutModel::ColumnCount; ++column)
-        m_grid->setColumnStretch(column, layout.columnStretch(column));
-    m_grid->activate();
+    m_splitters->arrange(layout);
 }
 
 QList<QWidget*> FormWidgets::tabChain() const {
@@ -223,28 +212,31 @@ void FormWidgets::buildAddEditPanel() {
         picker->setMinimumContentsLength(6);
         picker->setMinimumWidth(60);
     }
-    grid->addWidget(label(QStringLiteral("Pilot First Name:"), frame), 0, 0, 1, 3);
-    grid->addWidget(txtFirstName, 1, 0, 1, 3);
-    grid->addWidget(label(QStringLiteral("Pilot Last Name:"), frame), 2, 0, 1, 3);
-    grid->addWidget(txtLastName, 3, 0, 1, 3);
-    QLabel* frequencyLabel = label(QStringLiteral("Pilot Frequency"), frame);
-    frequencyLabel->setMinimumWidth(frequencyLabel->sizeHint().width());
-    grid->addWidget(frequencyLabel, 4, 0);
-    grid->addWidget(comboFreq, 4, 1, 1, 2);
-    grid->addWidget(label(QStringLiteral("Zone:"), frame), 5, 0);
-    grid->addWidget(comboZone, 5, 1, 1, 2);
+    // Each label beside its field, so the panel stays low enough for small
+    // and scaled screens.
+    const QList<std::pair<QString, QWidget*>> rows = {
+        {QStringLiteral("Pilot First Name:"), txtFirstName},
+        {QStringLiteral("Pilot Last Name:"), txtLastName},
+        {QStringLiteral("Pilot Frequency"), comboFreq},
+        {QStringLiteral("Zone:"), comboZone}};
+    for (qsizetype row = 0; row < rows.size(); ++row) {
+        QLabel* caption = label(rows[row].first, frame);
+        caption->setMinimumWidth(caption->sizeHint().width());
+        grid->addWidget(caption, static_cast<int>(row), 0);
+        grid->addWidget(rows[row].second, static_cast<int>(row), 1, 1, 2);
+    }
     // The commands get a row of their own so their widths do not squeeze
-    // the picker labels' column.
+    // the labels' column.
     auto* commands = new QHBoxLayout;
     commands->setSpacing(2);
     for (const QString& name : {QStringLiteral("cmdAddPilot"), QStringLiteral("cmdReplace"),
                                 QStringLiteral("cmdClearEntry")})
         commands->addWidget(addButton(name, frame));
-    grid->addLayout(commands, 6, 0, 1, 3);
+    grid->addLayout(commands, 4, 0, 1, 3);
     m_commandRows.insert(QStringLiteral("ADDEDIT"), commands);
     grid->setColumnStretch(1, 1);
     // A taller panel keeps its controls together at the top.
-    grid->setRowStretch(7, 1);
+    grid->setRowStretch(5, 1);
     txtFreq->hide();
     txtFirstName->setAccessibleName(QStringLiteral("First Name"));
     txtLastName->setAccessibleName(QStringLiteral("Last Name"));
@@ -332,6 +324,8 @@ void FormWidgets::buildButtonPanel() {
     QGroupBox* frame = addPanel(QStringLiteral("BUTTON"), QString());
     auto* box = new QVBoxLayout(frame);
     box->setContentsMargins(PanelMargin, PanelMargin, PanelMargin, PanelMargin);
+    // Close together, so the panel beside the output asks little height.
+    box->setSpacing(2);
     for (const QString& name :
          {QStringLiteral("cmdImport"), QStringLiteral("cmdSave"), QStringLiteral("cmdNew"),
           QStringLiteral("cmdExportExcel"), QStringLiteral("cmdExit")})
@@ -425,6 +419,7 @@ void FormWidgets::show(const MainFormState& state, int twipsPerPixel) {
     }
 
     showTabs(state.tbsMain, twipsPerPixel);
+    m_splitters->fitRoster(lstPilots);
 }
 
 void FormWidgets::showButtons(const MainFormState& state) {

@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QString>
 #include <array>
+#include <memory>
 #include <vector>
 
 class QBoxLayout;
@@ -24,6 +25,7 @@ class QWidget;
 
 namespace rostrix {
 
+class PanelSplitters;
 class PilotListWidget;
 class PilotSearchBox;
 class RoundGridWidget;
@@ -32,10 +34,10 @@ class SpinnerButtons;
 
 // The controls of the main window's central area, each named after its
 // control (objectName), placed in panels that carry their tag as the
-// dynamic property "tag". The panels sit in a grid laid out by the layout
-// model (arrange()), so they follow the window's size; the controls' own
-// sizes set the smallest size of the window. show() copies a form state
-// into the controls.
+// dynamic property "tag". The panels sit between two splitters, placed by
+// the layout model (arrange()), so they follow the window's size; the
+// controls' own sizes set the smallest size of the window. show() copies a
+// form state into the controls.
 class FormWidgets {
 public:
     // Row of the Generate panel's grid that holds the command row; the
@@ -43,6 +45,7 @@ public:
     static constexpr int GenerateCommandRow = 4;
 
     explicit FormWidgets(QWidget* central);
+    ~FormWidgets();
 
     // Puts the panels into the cells of the layout in force.
     void arrange(const WideLayoutModel& layout);
@@ -68,6 +71,8 @@ public:
     void show(const MainFormState& state, int twipsPerPixel);
 
     QWidget* central() const { return m_central; }
+    // The splitters between the roster, the edit panels and the output.
+    PanelSplitters& splitters() const { return *m_splitters; }
     QGroupBox* panel(const QString& tag) const { return m_panels.value(tag); }
     QPushButton* button(const QString& name) const { return m_buttons.value(name); }
     QWidget* control(const QString& name) const;
@@ -112,7 +117,7 @@ private:
     void showTabs(const RoundTabsState& tabs, int twipsPerPixel);
 
     QWidget* m_central;
-    QGridLayout* m_grid = nullptr;
+    std::unique_ptr<PanelSplitters> m_splitters;
     QMap<QString, QGroupBox*> m_panels;
     // Each panel's row of commands, where addCommandButton() puts new ones.
     QMap<QString, QBoxLayout*> m_commandRows;

@@ -1,6 +1,7 @@
 #include "mainwindow/widgets/MainWindowCommands.h"
 
 #include "display/WideLayoutModel.h"
+#include "display/widgets/RoundGridWidget.h"
 #include "mainwindow/ToolbarModel.h"
 #include "mainwindow/widgets/DrawControls.h"
 #include "mainwindow/widgets/ResultsControls.h"
@@ -9,6 +10,7 @@
 #include "mainwindow/widgets/MainToolBar.h"
 #include "mainwindow/widgets/RoundGridDrops.h"
 #include "mainwindow/widgets/MainWindow.h"
+#include "mainwindow/widgets/PanelSplitters.h"
 #include "paper/widgets/PageRenderer.h"
 #include "paper/widgets/PrintPreview.h"
 
@@ -30,8 +32,10 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QTimer>
+#include <algorithm>
 
 namespace rostrix {
 
@@ -70,8 +74,10 @@ MainWindowCommands::MainWindowCommands(MainWindow& window, const QString& config
     m_excelView = std::make_unique<ExcelSaveWindowView>(&window);
     m_programWindows = std::make_unique<ProgramWindows>(window, services.programFolder);
     m_commands->setExcelProgressView(m_excelView.get());
+    // The window's title bar and borders come on top of its own size and
+    // are not known before it is first shown: room is kept for them.
     if (QScreen* screen = window.screen())
-        m_commands->setScreenSize(screen->availableGeometry().size());
+        m_commands->setScreenSize(screen->availableGeometry().size() - WindowFrameAllowance);
     QList<QRect> screens;
     for (const QScreen* screen : QGuiApplication::screens())
         screens.append(screen->availableGeometry());
@@ -89,6 +95,19 @@ MainWindowCommands::MainWindowCommands(MainWindow& window, const QString& config
     window.addRefreshHook([this] { showState(); });
     m_drawControls = new DrawControls(window, *this);
     m_resultsControls = new ResultsControls(window, *this);
+    // The first size the window takes is its layout's, made large enough
+    // for what its controls would like.
+    m_commands->view().setPreferredWindowSize(window.sizeHint());
+}
+
+void MainWindowCommands::measurePreferredSize() {
+    // The grids' rows are what the room is for; how much room the other
+    // controls really take is only known once the window is laid out.
+    const int missingRows =
+        std::max(RoundGridWidget::preferredHeight() - m_window.widgets().frames->height(), 0);
+    const QSize preferred(std::max(m_window.width(), m_window.sizeHint().width()),
+                          m_window.height() + missingRows);
+    m_window.runEvent([&] { m_commands->preferredWindowSizeMeasured(preferred); });
 }
 
 MainWindowCommands::~MainWindowCommands() = default;
@@ -156,18 +175,14 @@ void MainWindowCommands::connectButtons() {
 }
 
 void MainWindowCommands::addStartupButton() {
-    // "<>" brings the start-up window back; it sits in the Generate panel,
-    // in the free cell at the right above the Generate button.
-    QGroupBox* panel = m_window.widgets().panel(QStringLiteral("GENERATE"));
-    auto* grid = panel != nullptr ? qobject_cast<QGridLayout*>(panel->layout()) : nullptr;
-    if (grid == nullptr)
+    // "<>" brings the start-up window back; it closes the Generate panel's
+    // row of commands, so it takes no row of its own.
+    QPushButton* button = m_window.widgets().addCommandButton(
+        QStringLiteral("GENERATE"), QStringLiteral("cmdShowSpash"), QStringLiteral("<>"));
+    if (button == nullptr)
         return;
-    auto* button = new QPushButton(QStringLiteral("<>"), panel);
-    button->setObjectName(QStringLiteral("cmdShowSpash"));
-    button->setAutoDefault(false);
     button->setFixedWidth(button->fontMetrics().horizontalAdvance(button->text()) + 16);
-    grid->addWidget(button, FormWidgets::GenerateCommandRow - 1, grid->columnCount() - 1,
-                    Qt::AlignRight | Qt::AlignBottom);
+    button->setToolTip(QStringLiteral("Show the start-up window"));
     connect(button, &QPushButton::clicked, this, [this] { m_programWindows->showStartupWindow(); });
 }
 
@@ -236,6 +251,10 @@ void MainWindowCommands::rememberPlacement() {
 }
 
 bool MainWindowCommands::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &m_window && event->type() == QEvent::Show && !m_sizeMeasured) {
+        m_sizeMeasured = true;
+        QTimer::singleShot(0, this, &MainWindowCommands::measurePreferredSize);
+    }
     if (watched == &m_window && event->type() == QEvent::Close && !m_closeApproved) {
         bool allowed = false;
         m_window.runEvent([&] { allowed = m_commands->exit().windowClosing(); });
@@ -283,7 +302,10 @@ void MainWindowCommands::syncPlacement() {
         m_shownPlacement = view.placement().geometry();
         m_shownMaximized = maximized;
     }
+    view.placement().setSplitters(m_window.widgets().splitters().positions());
+    m_shownSplitters = view.placement().splitters();
     view.setPreferredWindowSize(m_window.sizeHint());
+    view.setSmallestWindowSize(m_window.minimumSizeHint());
 }
 
 void MainWindowCommands::showGeometry() {
@@ -297,6 +319,10 @@ void MainWindowCommands::showGeometry() {
     if (QLayout* layout = m_window.layout())
         layout->activate();
     const WindowPlacement& placement = view.placement();
+    if (placement.splitters() != m_shownSplitters) {
+        m_shownSplitters = placement.splitters();
+        m_window.widgets().splitters().setPositions(m_shownSplitters);
+    }
     if (placement.isMaximized() != m_shownMaximized) {
         m_shownMaximized = placement.isMaximized();
         if (m_shownMaximized)

@@ -70,6 +70,9 @@ private:
     void showGeometry();
     // Tells the commands the window's real place, size and bar heights.
     void syncPlacement();
+    // Once the window is first laid out: the size it would like, with room
+    // for a round's grid rows, for a window still at its first size.
+    void measurePreferredSize();
     // Keeps the window's place in the configuration file as it closes.
     void rememberPlacement();
     void updateClock();
@@ -92,11 +95,16 @@ private:
     QLabel* m_datePanel = nullptr;
     QLabel* m_timePanel = nullptr;
     QTimer* m_clockTimer = nullptr;
-    // The place, size, maximised state and layout as last applied.
+    // Room for the window's title bar and borders on the screen.
+    static constexpr QSize WindowFrameAllowance{8, 40};
+
+    // The place, size, maximised state, layout and splitters as last applied.
     QRect m_shownPlacement;
+    SplitterPositions m_shownSplitters;
     bool m_shownMaximized = false;
     bool m_shownWide = false;
     bool m_closeApproved = false;
+    bool m_sizeMeasured = false;
 };
 
 } // namespace rostrix
