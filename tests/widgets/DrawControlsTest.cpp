@@ -5,16 +5,19 @@
 #include "draw/widgets/MeetingsTableWidget.h"
 #include "mainwindow/FakeFileServices.h"
 #include "mainwindow/widgets/MainWindow.h"
+#include "mainwindow/widgets/FormWidgets.h"
 #include "mainwindow/widgets/MainWindowCommands.h"
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QPalette>
 #include <QTabBar>
 #include <QTableWidget>
@@ -90,6 +93,29 @@ TEST_F(DrawControlsTest, BalanceWaitsForAMatrixThenBalancesOffTheWindowThread) {
     EXPECT_FALSE(find<QProgressBar>(QStringLiteral("prgBalance"))->isVisible());
     EXPECT_TRUE(window->commandButton(QStringLiteral("cmdGenerate"))->isEnabled());
     EXPECT_TRUE(balance->isEnabled());
+}
+
+// With the status bar hidden the progress, what runs and Cancel still
+// show, under the output, and Cancel still stops the work.
+TEST_F(DrawControlsTest, ProgressAndCancelShowWithTheStatusBarHidden) {
+    generate();
+    extras->runMenuItem(QStringLiteral("mnuViewStatusBar"));
+    ASSERT_FALSE(window->statusBar()->isVisible());
+    controls().model().setBudget(2'000'000'000);
+    const ContestMatrix generated = window->model().state().contest.matrix;
+    QTest::mouseClick(find<QPushButton>(QStringLiteral("cmdBalance")), Qt::LeftButton);
+    auto* cancel = find<QPushButton>(QStringLiteral("cmdCancelBalance"));
+    EXPECT_TRUE(find<QProgressBar>(QStringLiteral("prgBalance"))->isVisible());
+    ASSERT_TRUE(cancel->isVisible());
+    EXPECT_TRUE(find<QLabel>(QStringLiteral("lblProgress"))->text().startsWith(
+        QStringLiteral("Balancing the draw")));
+    const QWidget* output = window->widgets().panel(QStringLiteral("OUTPUT"));
+    EXPECT_TRUE(output->isAncestorOf(cancel));
+    EXPECT_TRUE(output->rect().contains(QRect(cancel->mapTo(output, QPoint()), cancel->size())));
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    ASSERT_TRUE(waitForBalance());
+    EXPECT_FALSE(cancel->isVisible());
+    EXPECT_EQ(window->model().state().contest.matrix, generated);
 }
 
 TEST_F(DrawControlsTest, CancelKeepsTheMatrixAsItWas) {
