@@ -105,9 +105,12 @@ void MainWindowCommands::measurePreferredSize() {
     // controls really take is only known once the window is laid out.
     const int missingRows =
         std::max(RoundGridWidget::preferredHeight() - m_window.widgets().frames->height(), 0);
-    const QSize preferred(std::max(m_window.width(), m_window.sizeHint().width()),
-                          m_window.height() + missingRows);
-    m_window.runEvent([&] { m_commands->preferredWindowSizeMeasured(preferred); });
+    m_gridRowsHeight = std::max(m_window.height() + missingRows - m_window.sizeHint().height(), 0);
+    m_window.runEvent([&] { m_commands->preferredWindowSizeMeasured(preferredSize()); });
+}
+
+QSize MainWindowCommands::preferredSize() const {
+    return m_window.sizeHint() + QSize(0, m_gridRowsHeight);
 }
 
 MainWindowCommands::~MainWindowCommands() = default;
@@ -304,13 +307,14 @@ void MainWindowCommands::syncPlacement() {
     }
     view.placement().setSplitters(m_window.widgets().splitters().positions());
     m_shownSplitters = view.placement().splitters();
-    view.setPreferredWindowSize(m_window.sizeHint());
+    view.setPreferredWindowSize(preferredSize());
     view.setSmallestWindowSize(m_window.minimumSizeHint());
 }
 
 void MainWindowCommands::showGeometry() {
     const ViewCommands& view = m_commands->view();
-    if (view.layout().isWide() != m_shownWide) {
+    const bool layoutChanged = view.layout().isWide() != m_shownWide;
+    if (layoutChanged) {
         m_shownWide = view.layout().isWide();
         m_window.widgets().arrange(view.layout());
     }
@@ -338,6 +342,14 @@ void MainWindowCommands::showGeometry() {
         QSize size = placement.size();
         if (size == view.layout().designWindowSize())
             size = size.expandedTo(m_window.sizeHint());
+        // A window resized for the other layout gets the width its panels
+        // would like there, as far as the screen has it, so the roster is
+        // not squeezed below its longest entry.
+        if (layoutChanged && m_window.screen() != nullptr) {
+            const int room = m_window.screen()->availableGeometry().width() -
+                             WindowFrameAllowance.width();
+            size.setWidth(std::max(size.width(), std::min(m_window.sizeHint().width(), room)));
+        }
         m_window.resize(size);
     }
     if (placement.isPlaced() && placement.position() != m_shownPlacement.topLeft())

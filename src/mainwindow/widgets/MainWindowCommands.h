@@ -73,6 +73,8 @@ private:
     // Once the window is first laid out: the size it would like, with room
     // for a round's grid rows, for a window still at its first size.
     void measurePreferredSize();
+    // What the controls would like, with that room for the grid rows.
+    QSize preferredSize() const;
     // Keeps the window's place in the configuration file as it closes.
     void rememberPlacement();
     void updateClock();
@@ -105,6 +107,8 @@ private:
     bool m_shownWide = false;
     bool m_closeApproved = false;
     bool m_sizeMeasured = false;
+    // Height the window's own wish lacks to show a round's grid rows.
+    int m_gridRowsHeight = 0;
 };
 
 } // namespace rostrix

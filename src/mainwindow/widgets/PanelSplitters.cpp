@@ -67,7 +67,7 @@ PanelSplitters::PanelSplitters(QWidget* central, const QMap<QString, QGroupBox*>
     // the rest of the width; the upper part keeps its height and the output
     // takes the rest of the height. A width the user chose stays put.
     m_rosterSplitter->setStretchFactor(0, 1);
-    m_rosterSplitter->setStretchFactor(1, 1);
+    m_rosterSplitter->setStretchFactor(1, 0);
     m_outputSplitter->setStretchFactor(0, 0);
     m_outputSplitter->setStretchFactor(1, 1);
     QObject::connect(m_rosterSplitter, &QSplitter::splitterMoved, m_rosterSplitter,
@@ -148,6 +148,7 @@ void PanelSplitters::fitRoster(const QAbstractItemView* list) {
 void PanelSplitters::chooseRosterWidth() {
     m_rosterWidthChosen = true;
     m_rosterSplitter->setStretchFactor(0, 0);
+    m_rosterSplitter->setStretchFactor(1, 1);
 }
 
 void PanelSplitters::placeRoster(int width) {
