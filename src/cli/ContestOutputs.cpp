@@ -1,11 +1,13 @@
 #include "cli/ContestOutputs.h"
 
+#include "contest/DrawFairness.h"
 #include "core/TextFile.h"
 #include "paper/PageFrame.h"
 #include "paper/PaperCatalog.h"
 #include "paper/PaperSetupStore.h"
 #include "paper/PdfRenderer.h"
 #include "publish/ContestPublication.h"
+#include "publish/MeetingsExport.h"
 #include "storage/ConfigurationLocation.h"
 #include "storage/IniFile.h"
 
@@ -26,7 +28,13 @@ std::optional<QString> written(const QString& path, const QByteArray& bytes) {
 QStringList ContestOutputs::printoutNames() {
     return {QStringLiteral("rounds"), QStringLiteral("cards"),   QStringLiteral("heatcards"),
             QStringLiteral("report"), QStringLiteral("pilots"),  QStringLiteral("numbers"),
-            QStringLiteral("callup"), QStringLiteral("timekeepers")};
+            QStringLiteral("callup"), QStringLiteral("timekeepers"), QStringLiteral("meetings")};
+}
+
+MeetingsTable ContestOutputs::meetingsOf(const ContestOutputSource& source) {
+    const DrawFairness fairness(*source.drawn, {}, source.sharedFrequencies, source.zoneMode,
+                                source.rules);
+    return fairness.meetings();
 }
 
 QString ContestOutputs::pdfSavedNote(const QString& path, int pages) {
@@ -52,6 +60,14 @@ std::optional<QString> ContestOutputs::writePdf(const QString& path, const QStri
     paper.report = FixedPitchText::fromText(PaperCatalog::reportTitle(), source.fairnessText);
     paper.standings = source.standings;
     paper.fingerprint = source.fingerprint();
+    // Measured only when printed: its work grows with the square of the pilots.
+    std::vector<ScoreTable> meetings;
+    if (printouts.contains(PaperCatalog::name(PaperKind::Meetings))) {
+        const MeetingsTable table = meetingsOf(source);
+        meetings = MeetingsExport::tables(table);
+        paper.meetings = &meetings;
+        paper.meetingsTitle = MeetingsExport::pageTitle(table);
+    }
     const PageSetup setup = PaperSetupStore::read(
         IniFile(configPath.isEmpty() ? ConfigurationLocation::filePath() : configPath));
     PrintedDocument document;
@@ -74,6 +90,11 @@ std::optional<QString> ContestOutputs::writePdf(const QString& path, const QStri
 std::optional<QString> ContestOutputs::writeHtml(const QString& path,
                                                  const ContestOutputSource& source) {
     return written(path, ContestPublication::page(source));
+}
+
+std::optional<QString> ContestOutputs::writeMeetingsCsv(const QString& path,
+                                                        const ContestOutputSource& source) {
+    return written(path, MeetingsExport::csv(meetingsOf(source)));
 }
 
 std::optional<QString> ContestOutputs::writeCsv(const QString& path,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "draw/MeetingsTable.h"
 #include "publish/ContestOutputSource.h"
 
 #include <QString>
@@ -23,6 +24,12 @@ public:
                                            int& pages);
     static std::optional<QString> writeHtml(const QString& path, const ContestOutputSource& source);
     static std::optional<QString> writeCsv(const QString& path, const ContestOutputSource& source);
+    // The Meetings tab's table as CSV (--meetings-csv).
+    static std::optional<QString> writeMeetingsCsv(const QString& path,
+                                                   const ContestOutputSource& source);
+    // How often each pair of the draw's pilots meets, as the Meetings tab
+    // counts it.
+    static MeetingsTable meetingsOf(const ContestOutputSource& source);
 
     // "PDF saved to FILE (3 pages)."
     static QString pdfSavedNote(const QString& path, int pages);

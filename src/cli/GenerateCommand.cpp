@@ -191,6 +191,7 @@ std::optional<QString> GenerateCommand::fileClash(const GenerateOptions& options
     files.addOutput(options.pdfPath.value_or(QString()), QStringLiteral("--pdf"));
     files.addOutput(options.htmlPath.value_or(QString()), QStringLiteral("--html"));
     files.addOutput(options.csvPath.value_or(QString()), QStringLiteral("--csv"));
+    files.addOutput(options.meetingsCsvPath.value_or(QString()), QStringLiteral("--meetings-csv"));
     return files.clash();
 }
 
@@ -304,6 +305,7 @@ int GenerateCommand::run(const GenerateOptions& options) {
                          : fairnessText;
     m_fairness = fairness;
     m_shared = shared;
+    m_zoneMode = zoneMode(options, settings);
     m_rules = rules;
     const QString balanceStatus = !balance   ? QString()
                                   : repaired ? balance->repairText(rules)
@@ -379,7 +381,7 @@ int GenerateCommand::run(const GenerateOptions& options) {
             m_err << QStringLiteral("rostrix-cli: ") << result.limitHint << Qt::endl;
         if (options.roundCards || options.heatCards || options.saveMatrixPath ||
             options.worksheetPath || options.xlsxPath || options.pdfPath || options.htmlPath ||
-            options.csvPath || options.saveContestPath)
+            options.csvPath || options.meetingsCsvPath || options.saveContestPath)
             m_err << QStringLiteral("rostrix-cli: the matrix is incomplete; no paperwork made.")
                   << Qt::endl;
         return OverLimit;
@@ -440,6 +442,7 @@ bool GenerateCommand::writePublished(const GenerateOptions& options,
     source.info = info;
     source.seed = m_seed;
     source.sharedFrequencies = m_shared;
+    source.zoneMode = m_zoneMode;
     source.rules = m_rules;
     source.fairness = m_fairness;
     source.fairnessText = m_fairnessText;
@@ -461,6 +464,12 @@ bool GenerateCommand::writePublished(const GenerateOptions& options,
         if (const auto problem = ContestOutputs::writeCsv(*options.csvPath, source))
             return failed(*problem);
         note(options, QStringLiteral("Draw saved as CSV to %1.").arg(*options.csvPath));
+    }
+    if (options.meetingsCsvPath) {
+        if (const auto problem = ContestOutputs::writeMeetingsCsv(*options.meetingsCsvPath, source))
+            return failed(*problem);
+        note(options,
+             QStringLiteral("Meetings table saved as CSV to %1.").arg(*options.meetingsCsvPath));
     }
     return true;
 }

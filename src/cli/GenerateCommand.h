@@ -76,6 +76,8 @@ private:
     // for the contest page.
     std::optional<FairnessReport> m_fairness;
     QStringList m_shared;
+    // The zone mode of the draw, for the meetings table.
+    ZoneMode m_zoneMode = ZoneMode::None;
     // The rules the draw keeps, for the contest page.
     DrawRules m_rules;
 };

@@ -71,6 +71,8 @@ QList<QCommandLineOption> GenerateOptions::commandLineOptions() {
                            printoutNames().join(QLatin1Char(','))),
         valueOption("html", "FILE", "write the contest page: one HTML file for phones and the web"),
         valueOption("csv", "FILE", "write the draw as CSV (round, heat, place, pilot, ...)"),
+        valueOption("meetings-csv", "FILE",
+                    "write how often each pair of pilots meets as CSV (the Meetings table)"),
         valueOption("pilot", "NAME",
                     "print one pilot's day: his heats and places, with whom he "
                     "flies and how often he meets each other pilot (a name or a start number)"),
@@ -140,6 +142,7 @@ std::variant<GenerateOptions, QString> GenerateOptions::read(CommandLine& line) 
     }
     options.htmlPath = line.value(QStringLiteral("html"));
     options.csvPath = line.value(QStringLiteral("csv"));
+    options.meetingsCsvPath = line.value(QStringLiteral("meetings-csv"));
     options.pilot = line.value(QStringLiteral("pilot"));
     options.fairness = line.isSet(QStringLiteral("fairness"));
     options.balanced = line.isSet(QStringLiteral("balanced"));

@@ -46,6 +46,7 @@ struct GenerateOptions {
     // The contest page and the draw as CSV.
     std::optional<QString> htmlPath;
     std::optional<QString> csvPath;
+    std::optional<QString> meetingsCsvPath;
 
     // One pilot's day (a name or a start number), printed after the matrix.
     std::optional<QString> pilot;

@@ -5,6 +5,7 @@
 #include "paper/PageFrame.h"
 #include "paper/PaperSetupStore.h"
 #include "paper/RoundGridLayout.h"
+#include "publish/MeetingsExport.h"
 #include "storage/IniFile.h"
 
 #include <QDate>
@@ -60,6 +61,10 @@ PaperSource PaperCommands::source() const {
                                     m_state.settings.zoneMode);
         source.report =
             FixedPitchText::fromText(PaperCatalog::reportTitle(), fairness.fullReportText());
+        const MeetingsTable meetings = fairness.meetings();
+        m_meetings = MeetingsExport::tables(meetings);
+        source.meetings = &m_meetings;
+        source.meetingsTitle = MeetingsExport::pageTitle(meetings);
         if (m_fingerprint)
             source.fingerprint = m_fingerprint();
     }

@@ -76,6 +76,8 @@ private:
     mutable std::optional<Standings> m_standings;
     // The rounds of the last generation, refilled for every printout.
     mutable std::vector<RoundGrid> m_grids;
+    // The Meetings tab's table as printed tables.
+    mutable std::vector<ScoreTable> m_meetings;
 };
 
 } // namespace rostrix

@@ -117,7 +117,8 @@ QList<PaperKind> PaperCatalog::kinds() {
     return {PaperKind::SelectedRound, PaperKind::AllRounds,    PaperKind::RoundCards,
             PaperKind::HeatCards,     PaperKind::Report,       PaperKind::Standings,
             PaperKind::RoundScores,   PaperKind::TeamStandings, PaperKind::PilotSheets,
-            PaperKind::StartNumbers,  PaperKind::CallUp,       PaperKind::TimekeeperCards};
+            PaperKind::StartNumbers,  PaperKind::CallUp,       PaperKind::TimekeeperCards,
+            PaperKind::Meetings};
 }
 
 QString PaperCatalog::caption(PaperKind kind) {
@@ -146,6 +147,8 @@ QString PaperCatalog::caption(PaperKind kind) {
         return QStringLiteral("Call-up list");
     case PaperKind::TimekeeperCards:
         return QStringLiteral("Timekeeper cards (cut-ready)");
+    case PaperKind::Meetings:
+        return QStringLiteral("Meetings table");
     }
     return {};
 }
@@ -176,6 +179,8 @@ QString PaperCatalog::name(PaperKind kind) {
         return QStringLiteral("callup");
     case PaperKind::TimekeeperCards:
         return QStringLiteral("timekeepers");
+    case PaperKind::Meetings:
+        return QStringLiteral("meetings");
     }
     return {};
 }
@@ -201,6 +206,8 @@ bool PaperCatalog::available(PaperKind kind, const PaperSource& source) {
         return generated(source);
     case PaperKind::TimekeeperCards:
         return timed(source);
+    case PaperKind::Meetings:
+        return generated(source) && source.meetings != nullptr && !source.meetings->empty();
     case PaperKind::Report:
         return source.report.has_value() && !source.report->blocks.isEmpty();
     case PaperKind::Standings:
@@ -281,6 +288,17 @@ std::variant<PrintedDocument, QString> PaperCatalog::build(PaperKind kind,
     case PaperKind::TimekeeperCards:
         document = fieldDocument(kind, source, setup, metrics);
         break;
+    case PaperKind::Meetings: {
+        QList<RoundPrint> prints;
+        for (const ScoreTable& table : *source.meetings)
+            prints.append({table.title, &table.grid});
+        RoundGridStyle style;
+        style.captionAlways = true;
+        style.pageTitle = source.meetingsTitle.isEmpty() ? meetingsTitle() : source.meetingsTitle;
+        document = RoundGridLayout(metrics, setup, style).layout(prints);
+        document.title = meetingsTitle();
+        break;
+    }
     }
     document.footnote = source.fingerprint;
     PageFrame(metrics, setup).decorate(document, source.subtitle);

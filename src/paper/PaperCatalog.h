@@ -5,6 +5,7 @@
 #include "display/RoundGrid.h"
 #include "paper/FixedPitchText.h"
 #include "paper/PrintedDocument.h"
+#include "paper/ScorePrintouts.h"
 #include "paper/TextMetrics.h"
 #include "scoring/Standings.h"
 
@@ -28,7 +29,8 @@ enum class PaperKind {
     PilotSheets,
     StartNumbers,
     CallUp,
-    TimekeeperCards
+    TimekeeperCards,
+    Meetings
 };
 
 // What the printouts are made of: the last generation, the contest boxes,
@@ -46,6 +48,11 @@ struct PaperSource {
     // The draw's fingerprint, at the foot of every page and in the pilot
     // sheets' QR codes.
     QString fingerprint;
+    // The table of how often each pair meets, as printed tables (see
+    // MeetingsExport), when the draw has been measured.
+    const std::vector<ScoreTable>* meetings = nullptr;
+    // Their pages' title, with the colours' legend.
+    QString meetingsTitle;
 };
 
 // Lists the printouts and builds their pages with header lines and page
@@ -57,7 +64,7 @@ public:
     static QString caption(PaperKind kind);
     // The command line's name ("round", "rounds", "cards", "heatcards", "report",
     // "standings", "roundscores", "teams", "pilots", "numbers", "callup",
-    // "timekeepers").
+    // "timekeepers", "meetings").
     static QString name(PaperKind kind);
     static std::optional<PaperKind> fromName(const QString& name);
 
@@ -76,6 +83,7 @@ public:
     static QString startNumbersTitle() { return QStringLiteral("Start Numbers"); }
     static QString callUpTitle() { return QStringLiteral("Call-up List"); }
     static QString timekeeperCardsTitle() { return QStringLiteral("Timekeeper Cards"); }
+    static QString meetingsTitle() { return QStringLiteral("Meetings"); }
 };
 
 } // namespace rostrix

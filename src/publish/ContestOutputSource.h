@@ -2,6 +2,7 @@
 
 #include "core/ContestInfo.h"
 #include "core/GeneratedContest.h"
+#include "core/ZoneMode.h"
 #include "draw/DrawRules.h"
 #include "draw/FairnessReport.h"
 #include "scoring/Standings.h"
@@ -20,6 +21,9 @@ struct ContestOutputSource {
     // The balanced draw's seed, for the fingerprint.
     std::optional<quint64> seed;
     QStringList sharedFrequencies;
+    // The zone mode the draw keeps, for the meetings table's pairs that can
+    // never meet.
+    ZoneMode zoneMode = ZoneMode::None;
     DrawRules rules;
     std::optional<FairnessReport> fairness;
     // The fairness report as text, for the printed report.

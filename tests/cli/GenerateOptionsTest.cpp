@@ -64,10 +64,11 @@ TEST(GenerateOptionsTest, MistakesAreNamed) {
          QStringLiteral("--sheets: unknown sheet \"pie\" (known: rounds,all,scores,heats).")},
         {{QStringLiteral("a.rx2"), QStringLiteral("--pdf=a.pdf"), QStringLiteral("--print=cards,maps")},
          QStringLiteral("--print: unknown printout \"maps\" "
-                        "(known: rounds,cards,heatcards,report,pilots,numbers,callup,timekeepers).")},
+                        "(known: rounds,cards,heatcards,report,pilots,numbers,callup,"
+                        "timekeepers,meetings).")},
         {{QStringLiteral("a.rx2"), QStringLiteral("--pdf=a.pdf"), QStringLiteral("--print=")},
          QStringLiteral("--print: name at least one of "
-                        "rounds,cards,heatcards,report,pilots,numbers,callup,timekeepers.")},
+                        "rounds,cards,heatcards,report,pilots,numbers,callup,timekeepers,meetings.")},
         {{QStringLiteral("a.rx2"), QStringLiteral("--print=cards")},
          QStringLiteral("--print needs --pdf FILE to print into.")},
     };

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QSizeF>
 #include <optional>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace rostrix::testing {
@@ -253,6 +254,40 @@ TEST_F(PdfPrintoutTest, StartNumbersAndTheCallUpListFollowTheDraw) {
                                       QStringLiteral("timekeepers")});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.err.contains(QStringLiteral("The draw has no timekeepers."))) << run.err.toStdString();
+}
+
+// The Meetings table on paper (every pilot down the side of each page of at
+// most 20 pilots across) and as CSV, with the counts the CSV and the pages
+// agree on.
+TEST_F(PdfPrintoutTest, TheMeetingsTablePrintsAndGoesToCsv) {
+    const QStringList entries = pilotsNamed({QStringLiteral("Ann")}, {QStringLiteral("Lee")});
+    const QString csvPath = m_sandbox.path(QStringLiteral("meetings.csv"));
+    const PdfReadBack pdf = print(entries, "2",
+                                  {QStringLiteral("--print"), QStringLiteral("meetings"),
+                                   QStringLiteral("--meetings-csv"), csvPath});
+    expectFramed(pdf, {QStringLiteral("Meetings (white: met once \u00b7 orange: met more than once "
+                                      "\u00b7 pink: never met \u00b7 grey: can never meet)")});
+    const QString all = pdf.allText();
+    EXPECT_TRUE(all.contains(QStringLiteral("Meetings, pilots 1 to 20"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("Meetings, pilots 21 to 40")));
+    EXPECT_TRUE(all.contains(QStringLiteral("never met")));
+    QFile file(csvPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 42);
+    const QStringList heading = lines[0].split(QLatin1Char(','));
+    ASSERT_EQ(heading.size(), 41);
+    EXPECT_EQ(heading[0], QStringLiteral("Pilot"));
+    // Two rounds of heats of five: each pilot meets 8 others once or twice,
+    // 2 times 4 meetings in all.
+    const QStringList first = lines[1].split(QLatin1Char(','));
+    ASSERT_EQ(first.size(), 41);
+    EXPECT_EQ(first[0], heading[1]);
+    EXPECT_TRUE(first[1].isEmpty());
+    int meetings = 0;
+    for (qsizetype column = 2; column < first.size(); ++column)
+        meetings += first[column].toInt();
+    EXPECT_EQ(meetings, 8);
 }
 
 TEST_F(PdfPrintoutTest, TheFairnessReportPrintsAsTheTerminalShowsIt) {

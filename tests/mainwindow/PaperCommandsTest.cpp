@@ -112,7 +112,7 @@ TEST_F(PaperCommandsTest, ThePreviewOffersWhatTheGenerationMadeAndShowsTheChosen
     EXPECT_EQ(paper.lastOffered,
               (QList<PaperKind>{PaperKind::AllRounds, PaperKind::RoundCards, PaperKind::HeatCards,
                                 PaperKind::Report, PaperKind::PilotSheets, PaperKind::StartNumbers,
-                                PaperKind::CallUp}));
+                                PaperKind::CallUp, PaperKind::Meetings}));
     ASSERT_EQ(paper.previewed.size(), 1);
     const PrintedDocument& document = paper.previewed.first();
     EXPECT_EQ(document.title, QStringLiteral("Heat Cards"));
@@ -157,6 +157,24 @@ TEST_F(PaperCommandsTest, TheFairnessReportOfTheGenerationPrintsInFixedPitch) {
         return text.startsWith(QStringLiteral("Pilots: 4"));
     })) << texts.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(page.texts.value(2).font.face, PaperFont::Face::FixedPitch);
+}
+
+// The Meetings tab's table prints under the legend of its colours, every
+// pilot down its side.
+TEST_F(PaperCommandsTest, TheMeetingsTablePrintsWithItsLegend) {
+    loadWithPaper();
+    generate();
+    paper.choice = PaperKind::Meetings;
+    commands->runMenuItem(QStringLiteral("mnuFilePrintPreview"));
+    ASSERT_EQ(paper.previewed.size(), 1);
+    const PrintedPage& page = paper.previewed.first().pages.first();
+    EXPECT_TRUE(page.title.startsWith(QStringLiteral("Meetings (white: met "))) << page.title.toStdString();
+    EXPECT_TRUE(page.title.contains(QStringLiteral("pink: never met")));
+    const QStringList texts = page.textList();
+    for (int pilot = 0; pilot < state().contest.pilotCount(); ++pilot)
+        EXPECT_TRUE(texts.contains(
+            QStringLiteral("%1 %2").arg(pilot + 1).arg(state().contest.pilots[pilot].name)))
+            << pilot;
 }
 
 TEST_F(PaperCommandsTest, ThePrintedReportHasTheFiguresTheWindowShows) {

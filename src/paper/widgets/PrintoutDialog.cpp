@@ -52,6 +52,8 @@ QString PrintoutDialog::controlName(PaperKind kind) {
         return QStringLiteral("optPrintoutCallUp");
     case PaperKind::TimekeeperCards:
         return QStringLiteral("optPrintoutTimekeeperCards");
+    case PaperKind::Meetings:
+        return QStringLiteral("optPrintoutMeetings");
     }
     return {};
 }
