@@ -10,6 +10,7 @@ MessageAnswer BatchMessages::show(const MessageRequest& request) {
     case MessageButtons::YesNo:
         return m_answerYes ? MessageAnswer::Yes : MessageAnswer::No;
     case MessageButtons::YesNoCancel:
+    case MessageButtons::SaveDiscardCancel:
         return m_answerYes ? MessageAnswer::Yes : MessageAnswer::Cancel;
     }
     return MessageAnswer::Cancel;

@@ -150,6 +150,11 @@ QString ContestRedraw::problemWith(const Contest& contest, const RedrawRequest& 
         return QStringLiteral("The round to redraw from must be between 1 and %1, not %2.")
             .arg(contest.rounds())
             .arg(request.fromRound);
+    if (request.fromRound <= contest.flownRounds)
+        return QStringLiteral("Round %1 is flown: a redraw starts at round %2 or later, so the "
+                              "flown rounds stay as they were flown.")
+            .arg(request.fromRound)
+            .arg(contest.flownRounds + 1);
     if (request.roster.isEmpty())
         return QStringLiteral("There are no pilots in the roster to place.");
     return {};

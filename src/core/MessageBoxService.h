@@ -8,7 +8,9 @@ namespace rostrix {
 inline QString applicationTitle() { return QStringLiteral("Rostrix V2"); }
 
 enum class MessageIcon { None, Information, Question, Exclamation, Stop };
-enum class MessageButtons { Ok, YesNo, YesNoCancel };
+// SaveDiscardCancel shows Save, Don't Save and Cancel; they answer Yes, No
+// and Cancel.
+enum class MessageButtons { Ok, YesNo, YesNoCancel, SaveDiscardCancel };
 enum class MessageAnswer { Ok, Yes, No, Cancel };
 
 // Everything a message box shows, so tests can check it to the letter.

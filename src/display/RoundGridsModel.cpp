@@ -54,6 +54,14 @@ void RoundGridsModel::resetColumns(int columns) {
     }
 }
 
+void RoundGridsModel::markFlown(int flownRounds) {
+    // Tab 0 is the Text Window; tab r shows round r.
+    for (int round = 1; round < m_tabs.captions.size(); ++round)
+        m_tabs.captions[round] = round <= flownRounds
+                                     ? roundCaption(round) + QStringLiteral(" (flown)")
+                                     : roundCaption(round);
+}
+
 void RoundGridsModel::selectTab(int position) {
     m_tabs.select(position);
 }

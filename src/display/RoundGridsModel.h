@@ -39,6 +39,9 @@ public:
 
     // Shows the frame of the tab at the position (0 is the Text Window).
     void selectTab(int position);
+    // Marks the tabs of rounds 1 .. flownRounds as flown ("Round No. 2
+    // (flown)") and the later ones as plain round tabs.
+    void markFlown(int flownRounds);
 
     // Writes the contest into the grids: heading "Heat No. h" bold and
     // centred, "[freq] name" per occupied place (empty places blanked),

@@ -24,6 +24,14 @@ QStringList sorted(QStringList entries) {
     return entries;
 }
 
+// The parts of a contest the director makes on the day and only the
+// contest file keeps; the texts and the roster live in the window and in
+// the roster file.
+bool sameWork(const Contest& a, const Contest& b) {
+    return a.drawn == b.drawn && a.flownRounds == b.flownRounds && a.steps == b.steps &&
+           a.scores == b.scores && a.rules == b.rules && a.channelList == b.channelList;
+}
+
 } // namespace
 
 ContestCommands::ContestCommands(MainFormState& state, ParameterFields& fields,
@@ -82,6 +90,7 @@ void ContestCommands::follow() {
     if (m_record.iterationLimit < 1)
         m_record.iterationLimit = 200;
     m_history.clear();
+    m_grids.markFlown(0);
     updateMenus();
 }
 
@@ -102,6 +111,40 @@ Contest ContestCommands::contest() {
     const ContestRoster roster(contest.drawn.pilots, contest.roster);
     contest.withdrawn = roster.withdrawn().mid(0, contest.drawn.pilotCount());
     return contest;
+}
+
+bool ContestCommands::hasUnsavedWork() {
+    follow();
+    return m_record.drawn.hasMatrix() && !sameWork(m_record, m_savedRecord);
+}
+
+MessageRequest ContestCommands::unsavedWorkQuestion(const QString& before) {
+    MessageRequest request;
+    request.title = QStringLiteral("Unsaved contest");
+    request.text = QStringLiteral("The contest has changes that are not saved (the draw, rounds "
+                                  "flown or scores). Save the contest before %1?")
+                       .arg(before);
+    request.icon = MessageIcon::Question;
+    request.buttons = MessageButtons::SaveDiscardCancel;
+    request.defaultButton = MessageAnswer::Yes;
+    request.systemModal = true;
+    return request;
+}
+
+bool ContestCommands::mayDiscard(const QString& before) {
+    if (!hasUnsavedWork())
+        return true;
+    switch (m_services.messageBoxes.show(unsavedWorkQuestion(before))) {
+    case MessageAnswer::No:
+        return true;
+    case MessageAnswer::Yes:
+        // A save that is cancelled or fails keeps the contest where it is.
+        return saveContestClicked();
+    case MessageAnswer::Ok:
+    case MessageAnswer::Cancel:
+        break;
+    }
+    return false;
 }
 
 void ContestCommands::updateMenus() {
@@ -134,6 +177,7 @@ void ContestCommands::show(const Contest& contest) {
         m_fields.setContestantsText(contestants);
     m_state.contest = contest.drawn;
     m_grids.fillRoundGrids(m_state.contest);
+    m_grids.markFlown(contest.flownRounds);
     if (!m_infoWriter || !m_infoWriter())
         RoundCardBuilder::showIn(m_state, m_state.contest, m_state.contestInfo());
     if (m_state.ExcelAvailable)
@@ -246,12 +290,18 @@ bool ContestCommands::saveContestClicked() {
             return false;
         }
         m_file.remember(*path, FileStamp::ofFile(*path));
+        m_savedRecord = m_record;
         m_state.setStatus(QStringLiteral("Contest saved as ") + QDir::toNativeSeparators(*path));
         return true;
     }
 }
 
 bool ContestCommands::openContestClicked() {
+    // The opened contest brings its own roster and draw.
+    if (m_rosterGuard && !m_rosterGuard())
+        return false;
+    if (!mayDiscard(QStringLiteral("opening another contest")))
+        return false;
     const std::optional<QString> path = m_services.chooseFile(openRequest(m_state));
     if (!path) {
         m_state.setStatus(
@@ -286,6 +336,7 @@ bool ContestCommands::openContestClicked() {
     m_history.clear();
     m_file.remember(*path, stamp);
     show(contest);
+    m_savedRecord = m_record;
     const QString title = FileDialogFilter::fileTitle(*path);
     m_state.caption = applicationTitle() + QStringLiteral(" - ") + title;
     QString opened = QStringLiteral("Contest %1 opened: %2 rounds, %3 flown.")
@@ -320,14 +371,21 @@ std::optional<ContestCommands::RedrawJob> ContestCommands::redrawJob(bool balanc
             QStringLiteral("There is no matrix to redraw yet: press Generate! first."));
         return std::nullopt;
     }
+    if (m_record.flownRounds >= m_record.rounds()) {
+        m_state.setStatus(QStringLiteral("All %1 rounds are flown: there is no round left to "
+                                         "redraw.")
+                              .arg(m_record.rounds()));
+        return std::nullopt;
+    }
     IntegerRequest request;
     request.title = balanced ? QStringLiteral("Balanced redraw from round")
                              : QStringLiteral("Redraw from round");
     request.label = QStringLiteral("Rounds before this one are kept as flown; this round and "
                                    "the later ones are drawn again for the roster:");
-    request.minimum = 1;
+    // Flown rounds stay as they were flown.
+    request.minimum = m_record.flownRounds + 1;
     request.maximum = m_record.rounds();
-    request.value = std::clamp(m_record.flownRounds + 1, 1, m_record.rounds());
+    request.value = request.minimum;
     const std::optional<int> round = m_services.integerInput != nullptr
                                          ? m_services.integerInput->askInteger(request)
                                          : std::nullopt;
@@ -353,7 +411,10 @@ bool ContestCommands::roundsFlownClicked() {
                                          : std::nullopt;
     if (!flown)
         return false;
-    m_record.flownRounds = std::clamp(*flown, 0, m_record.rounds());
+    Contest next = m_record;
+    next.flownRounds = std::clamp(*flown, 0, m_record.rounds());
+    if (next.flownRounds != m_record.flownRounds)
+        change(QStringLiteral("Rounds Flown"), next);
     m_state.setStatus(m_record.flownRounds == 0
                           ? QStringLiteral("No round is flown yet.")
                           : QStringLiteral("Rounds 1 to %1 are flown.").arg(m_record.flownRounds));
@@ -402,9 +463,10 @@ RedrawResult ContestCommands::runRedraw(const RedrawJob& job, const SwapSearch::
 
 bool ContestCommands::redrawFinished(const RedrawJob& job, const RedrawResult& result) {
     follow();
-    if (m_record.drawn != job.contest.drawn) {
-        m_state.setStatus(QStringLiteral("The matrix changed while it was redrawn; the redraw "
-                                         "was set aside."));
+    if (m_record.drawn != job.contest.drawn || m_record.flownRounds != job.contest.flownRounds ||
+        m_state.lstPilots.items != job.request.roster) {
+        m_state.setStatus(QStringLiteral("The roster or the matrix changed while it was "
+                                         "redrawn; the redraw was set aside."));
         return false;
     }
     switch (result.outcome) {
@@ -482,6 +544,55 @@ std::optional<Standings> ContestCommands::standings() {
         return std::nullopt;
     return Standings::of(
         ScoredContest{m_record.drawn, m_record.withdrawn, m_record.flownRounds, scores});
+}
+
+void ContestCommands::pilotReplaced(const QString& before, const QString& after) {
+    follow();
+    const PilotRecord was = ContestRoster::recordOf(before);
+    const PilotRecord now = ContestRoster::recordOf(after);
+    if (!m_record.drawn.hasMatrix() || was == now)
+        return;
+    const QList<PilotRecord>& pilots = m_record.drawn.pilots;
+    qsizetype pilot = -1;
+    for (qsizetype i = 0; i < pilots.size() && pilot < 0; ++i)
+        if (pilots[i] == was && !m_record.isWithdrawn(static_cast<int>(i)))
+            pilot = i;
+    if (pilot < 0)
+        return;
+    // The pilot is the same person: his record changes in place, so the
+    // draw keeps him in his heats. The roster the draw was made for follows.
+    m_record.drawn.pilots[pilot] = now;
+    if (const qsizetype entry = m_record.roster.indexOf(before); entry >= 0)
+        m_record.roster[entry] = after;
+    show(m_record);
+    if (const QString clash = frequencyClash(static_cast<int>(pilot)); !clash.isEmpty())
+        m_state.setStatus(clash);
+}
+
+QString ContestCommands::frequencyClash(int pilot) const {
+    const ContestMatrix& matrix = m_record.drawn.matrix;
+    const FrequencyRule& rule = m_state.pilots.frequencyRule();
+    const QString frequency = m_record.drawn.pilots[pilot].frequency;
+    for (int round = m_record.flownRounds + 1; round <= matrix.rounds(); ++round)
+        for (int heat = 1; heat <= matrix.heats(); ++heat) {
+            QString other;
+            bool flies = false;
+            for (int slot = 1; slot <= matrix.slotsPerHeat(); ++slot) {
+                const qint16 placed = matrix.at(round, heat, slot);
+                if (placed == pilot)
+                    flies = true;
+                else if (const PilotRecord* record = m_record.drawn.pilot(placed);
+                         record != nullptr && rule.conflict(record->frequency, frequency))
+                    other = record->name;
+            }
+            if (flies && !other.isEmpty())
+                return QStringLiteral("%1 now shares frequency %2 with %3 in round %4, heat %5: "
+                                      "redraw from round %4 (Edit, Redraw) to mend it.")
+                    .arg(m_record.drawn.pilots[pilot].name, frequency, other)
+                    .arg(round)
+                    .arg(heat);
+        }
+    return {};
 }
 
 bool ContestCommands::undoClicked() {

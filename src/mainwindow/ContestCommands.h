@@ -41,6 +41,21 @@ public:
 
     bool saveContestClicked();
     bool openContestClicked();
+
+    // True when the contest holds work its file does not: a draw, Balance,
+    // swap, redraw, flown-rounds mark or score made since the contest was
+    // last opened or saved.
+    bool hasUnsavedWork();
+    // Before the contest is dropped (the program closes, a new roster or
+    // another contest replaces it): with unsaved work, asks Save / Don't
+    // Save / Cancel. True when the contest may go: saved, not wanted, or
+    // nothing unsaved; false keeps everything as it is.
+    bool mayDiscard(const QString& before);
+    // Asked before Open Contest replaces the roster: true when the
+    // roster's unsaved changes may go.
+    void setRosterGuard(std::function<bool()> guard) { m_rosterGuard = std::move(guard); }
+    // The question mayDiscard asks; `before` completes "before ...".
+    static MessageRequest unsavedWorkQuestion(const QString& before);
     // Asks for the round to redraw from (the first round not flown is
     // proposed) and redraws, by the greedy search or the balanced draw.
     bool redrawClicked(bool balanced = false);
@@ -111,6 +126,12 @@ public:
     // its reason into the status line and changes nothing.
     HandSwap::Result swapPlaces(int round, MatrixPlace from, MatrixPlace to);
 
+    // A pilot's entry was replaced on the roster: the contest's record of
+    // him takes his new name, frequency and zone, so grids, cards and files
+    // show them at once. A new frequency that clashes in a heat not flown
+    // yet is named in the status line with the redraw that mends it.
+    void pilotReplaced(const QString& before, const QString& after);
+
     bool undoClicked();
     bool redoClicked();
 
@@ -143,6 +164,9 @@ public:
 private:
     // Takes a matrix made elsewhere as a new contest.
     void follow();
+    // The first heat not flown where the pilot meets a pilot whose
+    // frequency conflicts with his, as the status text; empty when none.
+    QString frequencyClash(int pilot) const;
     // Repairs a freshly generated draw for the rules in Options, if any.
     void drawByTheRules();
     bool rosterChangedAfterFlown();
@@ -161,12 +185,15 @@ private:
     GenerateCommand& m_generate;
     FormServices& m_services;
     std::function<bool()> m_infoWriter;
+    std::function<bool()> m_rosterGuard;
     std::function<QString()> m_figures;
     long long m_balanceBudget = BalanceSettings::DefaultBudget;
     Contest m_record;
     ContestHistory m_history;
     // The contest file as it was opened or last saved.
     OpenedFileGuard m_file;
+    // The record as it was last opened or saved (no matrix before either).
+    Contest m_savedRecord;
 };
 
 } // namespace rostrix

@@ -112,6 +112,7 @@ std::optional<DrawCommands::Job> DrawCommands::balanceClicked() {
     job.settings.budget = m_contest.balanceBudget();
     job.settings.seed = m_contest.newSeed();
     job.settings.fixedRounds = m_contest.flownRounds();
+    job.roster = m_state.lstPilots.items;
     m_running = true;
     m_progressPercent = 0;
     m_state.setStatus(QStringLiteral("Balancing the draw (seed %1) ...").arg(job.settings.seed));
@@ -150,6 +151,11 @@ void DrawCommands::balanceFinished(const Job& job, const ContestBalancer::Outcom
     m_running = false;
     m_progressPercent = 0;
     if (outcome.balanced()) {
+        if (m_state.lstPilots.items != job.roster ||
+            m_contest.flownRounds() != job.settings.fixedRounds) {
+            m_state.setStatus(setAsideText());
+            return;
+        }
         if (!m_contest.takeBalanced(job.contest, outcome.matrix, outcome.timekeepers,
                                     job.settings.seed)) {
             m_state.setStatus(QStringLiteral("The matrix changed while it was balanced; "
@@ -167,6 +173,12 @@ void DrawCommands::balanceFinished(const Job& job, const ContestBalancer::Outcom
         m_messages.show(request);
     }
     m_state.setStatus(outcome.statusText());
+}
+
+QString DrawCommands::setAsideText() {
+    return QStringLiteral("The roster or the rounds flown changed while the draw was balanced; "
+                          "the balanced draw was set aside. Press Balance again for the contest "
+                          "as it is now.");
 }
 
 std::optional<ContestCommands::RedrawJob> DrawCommands::balancedRedrawClicked() {

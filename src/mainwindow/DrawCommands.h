@@ -32,9 +32,15 @@ public:
         DrawRules rules;
         QStringList channelList;
         BalanceSettings settings; // seed, budget, flown rounds kept
+        // The roster in the window when Balance was pressed: a draw balanced
+        // for another roster is set aside.
+        QStringList roster;
     };
 
     DrawCommands(MainFormState& state, ContestCommands& contest, MessageBoxService& messages);
+
+    // The status text when the contest changed under a running Balance.
+    static QString setAsideText();
 
     // A matrix to work on and no balancing under way.
     bool available() const { return m_state.contest.hasMatrix() && !m_running; }

@@ -2,8 +2,10 @@
 
 namespace rostrix {
 
-ExitCommand::ExitCommand(MainFormState& state, MessageBoxService& messages, SaveRoster save)
-    : m_state(state), m_messages(messages), m_save(std::move(save)) {}
+ExitCommand::ExitCommand(MainFormState& state, MessageBoxService& messages, SaveRoster save,
+                         MayDropContest mayDropContest)
+    : m_state(state), m_messages(messages), m_save(std::move(save)),
+      m_mayDropContest(std::move(mayDropContest)) {}
 
 MessageRequest ExitCommand::unsavedChangesQuestion() {
     MessageRequest request;
@@ -23,6 +25,10 @@ QString ExitCommand::notSavedStatus(const QString& saveFailure) {
 }
 
 bool ExitCommand::exitClicked() {
+    return mayDropRoster() && (!m_mayDropContest || m_mayDropContest());
+}
+
+bool ExitCommand::mayDropRoster() {
     if (!m_state.PilotListChanged)
         return true;
     switch (m_messages.show(unsavedChangesQuestion())) {

@@ -26,7 +26,10 @@ MainFormCommands::MainFormCommands(MainFormModel& model, QString configurationPa
     : m_model(model), m_view(model.state(), model.services().messageBoxes),
       m_files(model.state(), model.roster(), model.fields(), model.services()),
       m_exit(model.state(), model.services().messageBoxes,
-             [this] { return m_files.saveClicked(); }),
+             [this] { return m_files.saveClicked(); },
+             [this] {
+                 return m_model.contest().mayDiscard(QStringLiteral("closing the program"));
+             }),
       m_edit(model.state(), model.services().clipboard,
              [this](const QString& name, const QString& text) {
                  // A parameter field runs its change handling on the new text.
@@ -59,6 +62,10 @@ MainFormCommands::MainFormCommands(MainFormModel& model, QString configurationPa
         if (before.frequencies != now.frequencies)
             m_files.unknownFrequencies().takeBackUsable(m_model.roster());
     });
+    m_files.setContestGuard(
+        [this](const QString& before) { return m_model.contest().mayDiscard(before); });
+    m_model.contest().setRosterGuard(
+        [this] { return m_files.mayDropRosterChanges(QStringLiteral("opening a contest")); });
     model.addLoadStep([this] { loadConfigurationAndReadMe(); });
     m_paper.setWithdrawnSource([this] { return m_model.contest().withdrawn(); });
     m_paper.setFingerprintSource([this] { return m_publish.fingerprint(); });

@@ -12,6 +12,9 @@ MainFormModel::MainFormModel(FormServices services)
         m_roster.updatePilotCount();
         m_roster.rebuildPilotList();
     });
+    m_roster.setPilotReplacedHandler([this](const QString& before, const QString& after) {
+        m_contest.pilotReplaced(before, after);
+    });
 }
 
 void MainFormModel::formLoad() {
@@ -35,6 +38,12 @@ void MainFormModel::formLoad() {
 
     for (const auto& step : m_loadSteps)
         step();
+}
+
+QString MainFormModel::windowTitle() {
+    const QString caption = m_state.caption.isEmpty() ? applicationTitle() : m_state.caption;
+    const bool unsaved = m_state.PilotListChanged || m_contest.hasUnsavedWork();
+    return unsaved ? QStringLiteral("*") + caption : caption;
 }
 
 } // namespace rostrix

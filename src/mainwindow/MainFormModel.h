@@ -42,6 +42,10 @@ public:
     GenerateCommand& generate() { return m_generate; }
     ContestCommands& contest() { return m_contest; }
 
+    // The window's caption, marked with a leading "*" while the roster or
+    // the contest holds changes not saved.
+    QString windowTitle();
+
 private:
     FormServices m_services;
     MainFormState m_state;

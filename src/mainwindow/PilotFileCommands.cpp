@@ -78,6 +78,8 @@ bool PilotFileCommands::importClicked() {
     if (!m_state.pilots.entriesToSave().isEmpty() &&
         m_services.messageBoxes.show(clearPilotsQuestion()) != MessageAnswer::Yes)
         return false;
+    if (!mayReplaceContest(QStringLiteral("loading another roster")))
+        return false;
 
     const std::optional<QString> fileName = m_services.chooseFile(openRequest(m_state));
     if (!fileName) {
@@ -194,6 +196,8 @@ void PilotFileCommands::newClicked() {
         return;
     if (m_services.messageBoxes.show(clearPilotsQuestion()) != MessageAnswer::Yes)
         return;
+    if (!mayReplaceContest(QStringLiteral("starting a new roster")))
+        return;
     m_state.pilots.clearMaster();
     RosterInUse::clear();
     m_file.forget();
@@ -216,6 +220,32 @@ void PilotFileCommands::newClicked() {
     showReadMe();
     m_state.setStatus(QStringLiteral("Matrix as been reset."));
     m_state.caption = applicationTitle();
+}
+
+MessageRequest PilotFileCommands::rosterChangesQuestion(const QString& before) {
+    MessageRequest request;
+    request.text = QStringLiteral("You have made changes to your Pilots list. Would you like to "
+                                  "save it before %1?")
+                       .arg(before);
+    request.icon = MessageIcon::Question;
+    request.buttons = MessageButtons::YesNoCancel;
+    request.defaultButton = MessageAnswer::Yes;
+    return request;
+}
+
+bool PilotFileCommands::mayDropRosterChanges(const QString& before) {
+    if (!m_state.PilotListChanged)
+        return true;
+    switch (m_services.messageBoxes.show(rosterChangesQuestion(before))) {
+    case MessageAnswer::Yes:
+        return saveClicked();
+    case MessageAnswer::No:
+        return true;
+    case MessageAnswer::Ok:
+    case MessageAnswer::Cancel:
+        break;
+    }
+    return false;
 }
 
 bool PilotFileCommands::showReadMe() {

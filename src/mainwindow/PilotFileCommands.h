@@ -41,6 +41,21 @@ public:
     bool saveClicked();
     // cmdNew_Click.
     void newClicked();
+
+    // Asked before the roster and its contest are replaced or cleared:
+    // whether the contest's unsaved work may go (`before` completes "Save
+    // the contest before ...?").
+    void setContestGuard(std::function<bool(const QString& before)> guard) {
+        m_contestGuard = std::move(guard);
+    }
+    bool mayReplaceContest(const QString& before) {
+        return !m_contestGuard || m_contestGuard(before);
+    }
+    // With roster changes not saved, asks whether to save them first
+    // (Yes saves, No drops them, Cancel keeps all); true when the roster
+    // may be replaced.
+    bool mayDropRosterChanges(const QString& before);
+    static MessageRequest rosterChangesQuestion(const QString& before);
     // ShowReadMe: the read-me text of the program folder into the info log.
     bool showReadMe();
 
@@ -59,6 +74,7 @@ private:
     ParameterFields& m_fields;
     const FormServices& m_services;
     std::function<void(const QString&)> m_fileUsed;
+    std::function<bool(const QString&)> m_contestGuard;
     // The roster file as it was loaded or last saved.
     OpenedFileGuard m_file;
     UnknownFrequencies m_unknownFrequencies;

@@ -32,14 +32,8 @@ QString RecentFilesCommand::caption(int position, const QString& fileName) {
 }
 
 MessageRequest RecentFilesCommand::saveChangesQuestion(const QString& fileName) {
-    MessageRequest request;
-    request.text = QStringLiteral("You have made changes to your Pilots list. Would you like to "
-                                  "save it before opening ") +
-                   QFileInfo(fileName).fileName() + QStringLiteral("?");
-    request.icon = MessageIcon::Question;
-    request.buttons = MessageButtons::YesNoCancel;
-    request.defaultButton = MessageAnswer::Yes;
-    return request;
+    return PilotFileCommands::rosterChangesQuestion(QStringLiteral("opening ") +
+                                                    QFileInfo(fileName).fileName());
 }
 
 MessageRequest RecentFilesCommand::missingFileMessage(const QString& fileName) {
@@ -79,6 +73,11 @@ bool RecentFilesCommand::openClicked(int position) {
 }
 
 bool RecentFilesCommand::mayReplaceRoster(const QString& fileName) {
+    return mayDropRoster(fileName) &&
+           m_files.mayReplaceContest(QStringLiteral("opening ") + QFileInfo(fileName).fileName());
+}
+
+bool RecentFilesCommand::mayDropRoster(const QString& fileName) {
     if (m_state.PilotListChanged) {
         switch (m_messages.show(saveChangesQuestion(fileName))) {
         case MessageAnswer::Yes:

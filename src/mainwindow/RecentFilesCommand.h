@@ -44,7 +44,9 @@ public:
 
 private:
     // Asks what Load Pilots or the unsaved changes call for; true to go on.
+    // The roster's unsaved changes and its contest's unsaved work may go.
     bool mayReplaceRoster(const QString& fileName);
+    bool mayDropRoster(const QString& fileName);
     void store();
     void show();
 

@@ -193,7 +193,8 @@ void RosterEditor::replaceClicked() {
     if (m_messages.show(question) != MessageAnswer::Yes)
         return;
 
-    m_state.pilots.removeEntry(m_state.lstPilots.selectedText());
+    const QString before = m_state.lstPilots.selectedText();
+    m_state.pilots.removeEntry(before);
     rebuildPilotList();
     const QString zone = chosenZone();
     addPilot(m_state.txtFreq.text, firstName, lastName, zone);
@@ -202,6 +203,8 @@ void RosterEditor::replaceClicked() {
     m_state.cmdReplace.enabled = false;
     // A replaced pilot is an unsaved change like an added one.
     m_state.PilotListChanged = true;
+    if (m_pilotReplaced)
+        m_pilotReplaced(before, PilotEntry::build(m_state.txtFreq.text, zone, firstName, lastName));
 }
 
 void RosterEditor::clearEntryClicked() {

@@ -5,6 +5,8 @@
 #include "mainwindow/ParameterFields.h"
 #include "mainwindow/PickerPanel.h"
 
+#include <functional>
+
 namespace rostrix {
 
 // Adding, replacing and removing pilots through the add/edit panel and the
@@ -43,6 +45,11 @@ public:
     // is added only once the question is answered Yes.
     void addNewClicked();
     void replaceClicked();
+    // Told after Replace: the pilot list entry before and after, so a drawn
+    // contest can follow the pilot's new name, frequency or zone.
+    void setPilotReplacedHandler(std::function<void(const QString&, const QString&)> handler) {
+        m_pilotReplaced = std::move(handler);
+    }
     void clearEntryClicked();
     // A click or double-click on the visible list at the position (-1: none).
     void listClicked(int position);
@@ -97,6 +104,7 @@ private:
     ParameterFields& m_fields;
     MessageBoxService& m_messages;
     bool m_keyPressInList = false;
+    std::function<void(const QString&, const QString&)> m_pilotReplaced;
 };
 
 } // namespace rostrix

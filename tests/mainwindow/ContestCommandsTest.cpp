@@ -12,21 +12,6 @@
 namespace rostrix::testing {
 namespace {
 
-class FakeIntegerInput : public IntegerInputService {
-public:
-    std::optional<int> askInteger(const IntegerRequest& request) override {
-        requests.append(request);
-        if (answers.empty())
-            return std::nullopt;
-        const std::optional<int> answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-
-    std::deque<std::optional<int>> answers;
-    QList<IntegerRequest> requests;
-};
-
 // A loaded window with 12 pilots generated into 4 rounds of 3 heats of 4.
 class ContestCommandsTest : public CommandsForm {
 protected:
@@ -75,6 +60,8 @@ TEST_F(ContestCommandsTest, OpeningASavedContestRestoresRosterTextsAndGrids) {
 
     // A fresh run's zone picker: the contest brings its pilots' zone.
     state().comboZone.items = state().comboZone.items.mid(0, 2);
+    // Neither the changed roster nor the new draw is kept.
+    fakes.messageBoxes.answers = {MessageAnswer::No, MessageAnswer::No};
     dialogs.answers = {file};
     EXPECT_TRUE(commands->runMenuItem(QStringLiteral("mnuFileOpenContest")));
     EXPECT_EQ(state().comboZone.items.mid(2), QStringList{QStringLiteral("None")});
@@ -230,7 +217,7 @@ TEST_F(ContestCommandsTest, UndoAfterTwoSwapsAndARedrawGivesBackEachEarlierMatri
     EXPECT_FALSE(state().menuState(QStringLiteral("mnuEditRedo")).enabled);
 
     // The balanced redraw keeps the rounds before it too, and is undone alike.
-    numbers.answers = {2};
+    numbers.answers = {3};
     contest().setBalanceBudget(100'000);
     ASSERT_TRUE(commands->runMenuItem(QStringLiteral("mnuEditRedrawBalanced")));
     EXPECT_EQ(numbers.requests.last().title, QStringLiteral("Balanced redraw from round"));
@@ -239,9 +226,10 @@ TEST_F(ContestCommandsTest, UndoAfterTwoSwapsAndARedrawGivesBackEachEarlierMatri
         << state().statusLine.toStdString();
     EXPECT_EQ(contest().contest().steps.last().kind, DrawStep::Kind::Redraw);
     EXPECT_EQ(contest().contest().steps.last().seed, 123456u);
-    for (int heat = 1; heat <= 3; ++heat)
-        for (int slot = 1; slot <= 5; ++slot)
-            EXPECT_EQ(matrix().at(1, heat, slot), afterRedraw.at(1, heat, slot));
+    for (int round = 1; round <= 2; ++round)
+        for (int heat = 1; heat <= 3; ++heat)
+            for (int slot = 1; slot <= 5; ++slot)
+                EXPECT_EQ(matrix().at(round, heat, slot), afterRedraw.at(round, heat, slot));
     commands->runMenuItem(QStringLiteral("mnuEditUndo"));
     EXPECT_EQ(matrix(), afterRedraw);
 }
@@ -553,6 +541,101 @@ TEST_F(ContestCommandsTest, GenerateDrawsByTheRulesInOptions) {
     EXPECT_EQ(contest().contest().drawn.matrix, usual.drawn.matrix);
     EXPECT_EQ(contest().contest().rules, DrawRules());
     EXPECT_FALSE(state().contest.hasTimekeepers());
+}
+
+TEST_F(ContestCommandsTest, FlownRoundsAreKeptFromSwapsAndRedrawsAndTheirTabsSaySo) {
+    numbers.answers = {2};
+    ASSERT_TRUE(commands->runMenuItem(QStringLiteral("mnuEditRoundsFlown")));
+    EXPECT_EQ(state().tbsMain.captions.mid(1),
+              QStringList({QStringLiteral("Round No. 1 (flown)"),
+                           QStringLiteral("Round No. 2 (flown)"), QStringLiteral("Round No. 3"),
+                           QStringLiteral("Round No. 4")}));
+    const ContestMatrix flown = matrix();
+
+    const HandSwap::Result swap = contest().swapPlaces(2, {1, 1}, {2, 1});
+    EXPECT_FALSE(swap.accepted);
+    EXPECT_EQ(swap.message, QStringLiteral("Swap refused: round 2 is flown, and flown rounds "
+                                           "stay as they were flown."));
+    EXPECT_FALSE(contest().redrawFrom(1));
+    EXPECT_EQ(matrix(), flown);
+    EXPECT_EQ(contest().flownRounds(), 2);
+
+    // The redraw proposes and allows only the rounds not flown.
+    numbers.requests.clear();
+    numbers.answers = {3};
+    ASSERT_TRUE(contest().redrawClicked());
+    EXPECT_EQ(numbers.requests.last().minimum, 3);
+    for (int heat = 1; heat <= 3; ++heat)
+        for (int slot = 1; slot <= 4; ++slot)
+            EXPECT_EQ(matrix().at(2, heat, slot), flown.at(2, heat, slot));
+
+    // All rounds flown: nothing left to redraw, and nothing asked.
+    numbers.answers = {4};
+    ASSERT_TRUE(commands->runMenuItem(QStringLiteral("mnuEditRoundsFlown")));
+    numbers.requests.clear();
+    EXPECT_FALSE(contest().redrawClicked());
+    EXPECT_TRUE(numbers.requests.isEmpty());
+    EXPECT_EQ(state().statusLine,
+              QStringLiteral("All 4 rounds are flown: there is no round left to redraw."));
+}
+
+TEST_F(ContestCommandsTest, ABalanceOrRedrawForARosterChangedMeanwhileIsSetAside) {
+    DrawCommands draw(state(), contest(), fakes.messageBoxes);
+    draw.setBudget(20'000);
+    const std::optional<DrawCommands::Job> job = draw.balanceClicked();
+    ASSERT_TRUE(job.has_value());
+    // The director removes a pilot while the search runs.
+    model->roster().listDoubleClicked(0);
+    const ContestBalancer::Outcome outcome = DrawCommands::run(*job, {}, nullptr);
+    ASSERT_TRUE(outcome.balanced());
+    draw.balanceFinished(*job, outcome);
+    EXPECT_EQ(state().statusLine, DrawCommands::setAsideText());
+    EXPECT_FALSE(contest().history().canUndo());
+
+    // The balanced redraw likewise.
+    const ContestCommands::RedrawJob redraw = contest().redrawJobFrom(2, true);
+    addPilot(QStringLiteral("G01"), QStringLiteral("Late"), QStringLiteral("Comer"));
+    EXPECT_FALSE(contest().redrawFinished(redraw, ContestCommands::runRedraw(redraw, {}, nullptr)));
+    EXPECT_TRUE(state().statusLine.startsWith(QStringLiteral("The roster or the matrix changed")));
+    EXPECT_FALSE(contest().history().canUndo());
+}
+
+TEST_F(ContestCommandsTest, AReplacedPilotKeepsHisPlacesUnderHisNewNameAndAClashIsNamed) {
+    // The first pilot of round 1, heat 1, and a heat mate of his.
+    const qint16 pilot = matrix().at(1, 1, 1);
+    const qint16 mate = matrix().at(1, 1, 2);
+    const PilotRecord mateRecord = state().contest.pilots[mate];
+    const auto select = [&](qint16 who) {
+        const QString frequency = state().contest.pilots[who].frequency;
+        for (int row = 0; row < state().lstPilots.items.size(); ++row)
+            if (state().lstPilots.items[row].startsWith(QLatin1Char('[') + frequency))
+                model->roster().listClicked(row);
+    };
+    const ContestMatrix before = matrix();
+
+    select(pilot);
+    state().txtFirstName.text = QStringLiteral("Anna");
+    fakes.messageBoxes.answers = {MessageAnswer::Yes};
+    model->roster().replaceClicked();
+    EXPECT_EQ(matrix(), before);
+    EXPECT_EQ(state().contest.pilots[pilot].name, QStringLiteral("Anna Pilot"));
+    EXPECT_FALSE(contest().contest().withdrawn.contains(true));
+    EXPECT_FALSE(contest().contest().redrawDue);
+    bool shown = false;
+    for (int row = 0; row < grids()[0].rows(); ++row)
+        for (int column = 0; column < grids()[0].columns(); ++column)
+            shown = shown || grids()[0].text(row, column).contains(QStringLiteral("Anna Pilot"));
+    EXPECT_TRUE(shown);
+
+    // Her heat mate's frequency breaks round 1, heat 1.
+    select(pilot);
+    state().txtFreq.text = mateRecord.frequency;
+    fakes.messageBoxes.answers = {MessageAnswer::Yes};
+    model->roster().replaceClicked();
+    EXPECT_EQ(state().statusLine,
+              QStringLiteral("Anna Pilot now shares frequency %1 with %2 in round 1, heat 1: "
+                             "redraw from round 1 (Edit, Redraw) to mend it.")
+                  .arg(mateRecord.frequency, mateRecord.name));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "mainwindow/ClipboardService.h"
 #include "mainwindow/DesktopService.h"
 #include "mainwindow/FileDialogService.h"
+#include "mainwindow/IntegerInputService.h"
 #include "mainwindow/MainFormCommands.h"
 #include "mainwindow/MainFormModel.h"
 
@@ -15,6 +16,23 @@
 #include <memory>
 
 namespace rostrix::testing {
+
+// Answers number questions from a script; nothing (cancelled) once it is
+// used up.
+class FakeIntegerInput : public IntegerInputService {
+public:
+    std::optional<int> askInteger(const IntegerRequest& request) override {
+        requests.append(request);
+        if (answers.empty())
+            return std::nullopt;
+        const std::optional<int> answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+
+    std::deque<std::optional<int>> answers;
+    QList<IntegerRequest> requests;
+};
 
 // Answers file choosers from a script (nothing = Cancel) and remembers
 // every request. With the script used up it cancels.

@@ -2,6 +2,7 @@
 
 #include "CommandWindowTest.h"
 #include "display/PaletteTint.h"
+#include "display/widgets/RoundGridWidget.h"
 #include "draw/widgets/MeetingsTableWidget.h"
 #include "mainwindow/FakeFileServices.h"
 #include "mainwindow/widgets/MainWindow.h"
@@ -13,6 +14,7 @@
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -23,6 +25,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace rostrix::testing {
@@ -116,6 +119,50 @@ TEST_F(DrawControlsTest, ProgressAndCancelShowWithTheStatusBarHidden) {
     ASSERT_TRUE(waitForBalance());
     EXPECT_FALSE(cancel->isVisible());
     EXPECT_EQ(window->model().state().contest.matrix, generated);
+}
+
+// Answers the next message box with `button` and notes its text.
+void answerNextBox(QMessageBox::StandardButton button, QString* asked) {
+    QTimer::singleShot(0, [button, asked] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || box->button(button) == nullptr)
+            return;
+        *asked = box->text();
+        box->button(button)->click();
+    });
+}
+
+TEST_F(DrawControlsTest, EscAfterABalanceAsksAboutTheContestAndCancelKeepsTheWindow) {
+    generate();
+    QTest::mouseClick(find<QPushButton>(QStringLiteral("cmdBalance")), Qt::LeftButton);
+    ASSERT_TRUE(waitForBalance());
+    window->runEvent([&] { window->model().state().PilotListChanged = false; });
+    EXPECT_TRUE(window->windowTitle().startsWith(QLatin1Char('*')))
+        << window->windowTitle().toStdString();
+    const ContestMatrix balanced = window->model().state().contest.matrix;
+
+    // A click on a grid cell, then Esc, as a director would.
+    auto* grid = find<RoundGridWidget>(QStringLiteral("MatrixGrid(1)"));
+    ASSERT_NE(grid, nullptr);
+    const QRect cell = grid->visualRect(grid->model()->index(0, 1));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    QString asked;
+    answerNextBox(QMessageBox::Cancel, &asked);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(asked.startsWith(QStringLiteral("The contest has changes that are not saved")))
+        << asked.toStdString();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->model().state().contest.matrix, balanced);
+
+    // The close box asks the same; Don't Save lets the window close.
+    asked.clear();
+    answerNextBox(QMessageBox::Cancel, &asked);
+    window->close();
+    EXPECT_FALSE(asked.isEmpty());
+    EXPECT_TRUE(window->isVisible());
+    answerNextBox(QMessageBox::Discard, &asked);
+    window->close();
+    EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(DrawControlsTest, CancelKeepsTheMatrixAsItWas) {

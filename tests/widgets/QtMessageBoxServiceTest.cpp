@@ -47,6 +47,7 @@ TEST(QtMessageBoxServiceTest, ClosingWithoutAButtonGivesTheSafeAnswer) {
         {MessageButtons::Ok, MessageAnswer::Ok},
         {MessageButtons::YesNo, MessageAnswer::No},
         {MessageButtons::YesNoCancel, MessageAnswer::Cancel},
+        {MessageButtons::SaveDiscardCancel, MessageAnswer::Cancel},
     };
     for (const auto& [buttons, answer] : cases) {
         onceTheBoxIsUp([](QMessageBox& box) { box.close(); });
@@ -66,6 +67,28 @@ TEST(QtMessageBoxServiceTest, AQuestionThatNamesItsChoicesShowsThemOnTheButtons)
         box.button(QMessageBox::No)->click();
     });
     EXPECT_EQ(service.show(question), MessageAnswer::No);
+}
+
+TEST(QtMessageBoxServiceTest, SaveAndDontSaveAnswerYesAndNo) {
+    widgetTestApp();
+    QtMessageBoxService service;
+    const struct {
+        QMessageBox::StandardButton button;
+        MessageAnswer answer;
+    } cases[] = {
+        {QMessageBox::Save, MessageAnswer::Yes},
+        {QMessageBox::Discard, MessageAnswer::No},
+        {QMessageBox::Cancel, MessageAnswer::Cancel},
+    };
+    for (const auto& pressed : cases) {
+        const QMessageBox::StandardButton button = pressed.button;
+        onceTheBoxIsUp([button](QMessageBox& box) {
+            ASSERT_NE(box.button(button), nullptr);
+            EXPECT_EQ(box.button(QMessageBox::Yes), nullptr);
+            box.button(button)->click();
+        });
+        EXPECT_EQ(service.show(request(MessageButtons::SaveDiscardCancel)), pressed.answer);
+    }
 }
 
 } // namespace

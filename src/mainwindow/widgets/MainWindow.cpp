@@ -74,7 +74,7 @@ void MainWindow::refresh() {
         return;
     m_refreshing = true;
     const MainFormState& state = m_model->state();
-    setWindowTitle(state.caption);
+    setWindowTitle(m_model->windowTitle());
     m_statusPanel->setText(state.statusLine);
     m_widgets->show(state, m_model->services().textMeasurer.twipsPerPixelX());
     applyFocus();

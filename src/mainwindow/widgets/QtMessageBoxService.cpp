@@ -29,18 +29,21 @@ QMessageBox::StandardButtons buttonsOf(MessageButtons buttons) {
         return QMessageBox::Yes | QMessageBox::No;
     case MessageButtons::YesNoCancel:
         return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MessageButtons::SaveDiscardCancel:
+        return QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
     case MessageButtons::Ok:
         break;
     }
     return QMessageBox::Ok;
 }
 
-QMessageBox::StandardButton buttonOf(MessageAnswer answer) {
+QMessageBox::StandardButton buttonOf(MessageAnswer answer, MessageButtons buttons) {
+    const bool save = buttons == MessageButtons::SaveDiscardCancel;
     switch (answer) {
     case MessageAnswer::Yes:
-        return QMessageBox::Yes;
+        return save ? QMessageBox::Save : QMessageBox::Yes;
     case MessageAnswer::No:
-        return QMessageBox::No;
+        return save ? QMessageBox::Discard : QMessageBox::No;
     case MessageAnswer::Cancel:
         return QMessageBox::Cancel;
     case MessageAnswer::Ok:
@@ -54,8 +57,10 @@ QMessageBox::StandardButton buttonOf(MessageAnswer answer) {
 MessageAnswer answerOf(int button, MessageButtons buttons) {
     switch (button) {
     case QMessageBox::Yes:
+    case QMessageBox::Save:
         return MessageAnswer::Yes;
     case QMessageBox::No:
+    case QMessageBox::Discard:
         return MessageAnswer::No;
     case QMessageBox::Cancel:
         return MessageAnswer::Cancel;
@@ -68,6 +73,7 @@ MessageAnswer answerOf(int button, MessageButtons buttons) {
     case MessageButtons::YesNo:
         return MessageAnswer::No;
     case MessageButtons::YesNoCancel:
+    case MessageButtons::SaveDiscardCancel:
         return MessageAnswer::Cancel;
     case MessageButtons::Ok:
         break;
@@ -81,14 +87,15 @@ MessageAnswer QtMessageBoxService::show(const MessageRequest& request) {
     QMessageBox box(iconOf(request.icon),
                     request.title.isEmpty() ? applicationTitle() : request.title, request.text,
                     buttonsOf(request.buttons), m_parent);
-    box.setDefaultButton(buttonOf(request.defaultButton));
+    box.setDefaultButton(buttonOf(request.defaultButton, request.buttons));
     const auto nameButton = [&box](QMessageBox::StandardButton button, const QString& text) {
         if (QAbstractButton* shown = box.button(button); shown != nullptr && !text.isEmpty())
             shown->setText(text);
     };
     nameButton(QMessageBox::Yes, request.yesText);
     nameButton(QMessageBox::No, request.noText);
-    if (request.buttons == MessageButtons::YesNoCancel)
+    if (request.buttons == MessageButtons::YesNoCancel ||
+        request.buttons == MessageButtons::SaveDiscardCancel)
         box.setEscapeButton(QMessageBox::Cancel);
     // Confirmations block the whole program, not only their window.
     box.setWindowModality(request.systemModal ? Qt::ApplicationModal : Qt::WindowModal);
