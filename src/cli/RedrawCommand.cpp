@@ -134,6 +134,9 @@ int RedrawCommand::run(const RedrawOptions& options) {
         return fail(QStringLiteral("cannot open the contest \"%1\": %2")
                         .arg(options.contestPath, *problem));
     const Contest& contest = std::get<Contest>(loaded);
+    if (const QString flown = ContestRedraw::flownRoundProblem(contest, options.fromRound);
+        !flown.isEmpty())
+        return fail(flown);
 
     RedrawRequest request;
     request.fromRound = options.fromRound;

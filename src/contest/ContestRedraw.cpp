@@ -150,14 +150,18 @@ QString ContestRedraw::problemWith(const Contest& contest, const RedrawRequest& 
         return QStringLiteral("The round to redraw from must be between 1 and %1, not %2.")
             .arg(contest.rounds())
             .arg(request.fromRound);
-    if (request.fromRound <= contest.flownRounds)
-        return QStringLiteral("Round %1 is flown: a redraw starts at round %2 or later, so the "
-                              "flown rounds stay as they were flown.")
-            .arg(request.fromRound)
-            .arg(contest.flownRounds + 1);
     if (request.roster.isEmpty())
         return QStringLiteral("There are no pilots in the roster to place.");
     return {};
+}
+
+QString ContestRedraw::flownRoundProblem(const Contest& contest, int fromRound) {
+    if (fromRound > contest.flownRounds)
+        return {};
+    return QStringLiteral("Round %1 is flown: a redraw starts at round %2 or later, so the "
+                          "flown rounds stay as they were flown.")
+        .arg(fromRound)
+        .arg(contest.flownRounds + 1);
 }
 
 RedrawResult ContestRedraw::redraw(const Contest& contest, const RedrawRequest& asked,

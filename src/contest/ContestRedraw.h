@@ -77,6 +77,10 @@ public:
 
     // The problem with the request for this contest, or an empty text.
     static QString problemWith(const Contest& contest, const RedrawRequest& request);
+    // Why a redraw from the round may not be asked for: it would change a
+    // flown round. Empty when it may. The replay of a recorded history does
+    // not ask, so contests redrawn before the rule still verify.
+    static QString flownRoundProblem(const Contest& contest, int fromRound);
 };
 
 } // namespace rostrix

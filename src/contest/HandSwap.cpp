@@ -124,10 +124,6 @@ HandSwap::Result HandSwap::swap(Contest& contest, int round, MatrixPlace from, M
     const ContestMatrix& matrix = drawn.matrix;
     if (!matrix.contains(round, from.heat, from.slot) || !matrix.contains(round, to.heat, to.slot))
         return {false, QStringLiteral("Swap refused: that place is not part of the matrix.")};
-    if (round <= contest.flownRounds)
-        return {false, QStringLiteral("Swap refused: round %1 is flown, and flown rounds stay as "
-                                      "they were flown.")
-                           .arg(round)};
     if (matrix.at(round, from.heat, from.slot) == EmptySlot)
         std::swap(from, to);
     const qint16 moving = matrix.at(round, from.heat, from.slot);

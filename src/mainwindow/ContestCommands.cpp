@@ -469,6 +469,11 @@ bool ContestCommands::redrawFinished(const RedrawJob& job, const RedrawResult& r
                                          "redrawn; the redraw was set aside."));
         return false;
     }
+    if (const QString flown = ContestRedraw::flownRoundProblem(m_record, job.request.fromRound);
+        !flown.isEmpty()) {
+        showFailure(flown);
+        return false;
+    }
     switch (result.outcome) {
     case RedrawResult::Outcome::Cancelled:
         m_state.setStatus(result.message);
@@ -490,6 +495,15 @@ bool ContestCommands::redrawFinished(const RedrawJob& job, const RedrawResult& r
 
 HandSwap::Result ContestCommands::swapPlaces(int round, MatrixPlace from, MatrixPlace to) {
     follow();
+    // Flown rounds stay as they were flown (a recorded history may still
+    // hold swaps made in them before, so the check is here, not in the swap).
+    if (round <= m_record.flownRounds) {
+        const QString refusal = QStringLiteral("Swap refused: round %1 is flown, and flown rounds "
+                                               "stay as they were flown.")
+                                    .arg(round);
+        m_state.setStatus(refusal);
+        return {false, refusal};
+    }
     Contest next = m_record;
     HandSwap::Rules rules;
     rules.strictZones = m_state.settings.zoneMode == ZoneMode::Strict;

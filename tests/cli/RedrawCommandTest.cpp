@@ -79,6 +79,12 @@ TEST(RedrawCommandTest, RedrawsTheLaterRoundsAndMarksTheWithdrawnPilot) {
     const CliRun again = saved.sandbox.run(
         {QStringLiteral("redraw"), out, QStringLiteral("--from-round"), QStringLiteral("5")});
     EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
+    // Rounds 1 to 3 are flown: a redraw may not change them.
+    const CliRun flown = saved.sandbox.run(
+        {QStringLiteral("redraw"), out, QStringLiteral("--from-round"), QStringLiteral("3")});
+    EXPECT_EQ(flown.exitCode, 2);
+    EXPECT_TRUE(flown.err.contains(QStringLiteral("Round 3 is flown: a redraw starts at round 4")))
+        << flown.err.toStdString();
     const CliRun balanced = saved.sandbox.run(
         {QStringLiteral("redraw"), out, QStringLiteral("--from-round"), QStringLiteral("5"),
          QStringLiteral("--balanced"), QStringLiteral("--seed"), QStringLiteral("5"),

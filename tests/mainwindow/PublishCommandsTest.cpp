@@ -78,6 +78,8 @@ TEST_F(PublishCommandsTest, TheExportsOfAContestWithResultsCarryTheStandings) {
     for (int pilot = 0; pilot < scored.drawn.pilotCount(); ++pilot)
         scored.scores.results[{1, pilot}] = RoundResult::points(100 + 10 * pilot);
     ASSERT_EQ(ContestFile::save(path(QStringLiteral("scored.rxc")), scored), std::nullopt);
+    // The generated draw is not kept.
+    fakes.messageBoxes.answers = {MessageAnswer::No};
     dialogs.answers = {path(QStringLiteral("scored.rxc"))};
     ASSERT_TRUE(commands->runMenuItem(QStringLiteral("mnuFileOpenContest")));
     ASSERT_EQ(state().contest, scored.drawn) << state().statusLine.toStdString();

@@ -85,6 +85,7 @@ TEST(QtMessageBoxServiceTest, SaveAndDontSaveAnswerYesAndNo) {
         onceTheBoxIsUp([button](QMessageBox& box) {
             ASSERT_NE(box.button(button), nullptr);
             EXPECT_EQ(box.button(QMessageBox::Yes), nullptr);
+            EXPECT_EQ(box.button(QMessageBox::Discard)->text(), QStringLiteral("Do&n't Save"));
             box.button(button)->click();
         });
         EXPECT_EQ(service.show(request(MessageButtons::SaveDiscardCancel)), pressed.answer);

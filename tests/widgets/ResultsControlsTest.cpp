@@ -7,10 +7,12 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace rostrix::testing {
@@ -114,9 +116,22 @@ TEST_F(ResultsControlsTest, ScoresAreSavedInTheContestFileAndOpenedAgain) {
         window->model().contest().changeScores(QStringLiteral("Score"), ContestScores{});
     });
     EXPECT_TRUE(scores().results.empty());
+    EXPECT_TRUE(window->windowTitle().startsWith(QLatin1Char('*')));
+    // Opening the saved file again asks about the cleared scores first.
+    window->runEvent([&] { window->model().state().PilotListChanged = false; });
+    QString asked;
+    QTimer::singleShot(0, [&asked] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || box->button(QMessageBox::Discard) == nullptr)
+            return;
+        asked = box->text();
+        box->button(QMessageBox::Discard)->click();
+    });
     chooser.answers.push_back(path);
     window->runEvent([&] { window->model().contest().openContestClicked(); });
+    EXPECT_TRUE(asked.startsWith(QStringLiteral("The contest has changes that are not saved")));
     EXPECT_EQ(scores().results.size(), 1u);
+    EXPECT_FALSE(window->windowTitle().startsWith(QLatin1Char('*')));
 }
 
 } // namespace

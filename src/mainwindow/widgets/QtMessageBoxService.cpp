@@ -97,6 +97,9 @@ MessageAnswer QtMessageBoxService::show(const MessageRequest& request) {
     if (request.buttons == MessageButtons::YesNoCancel ||
         request.buttons == MessageButtons::SaveDiscardCancel)
         box.setEscapeButton(QMessageBox::Cancel);
+    // Says what it does whatever the desktop's style calls it.
+    if (QAbstractButton* discard = box.button(QMessageBox::Discard))
+        discard->setText(QStringLiteral("Do&n't Save"));
     // Confirmations block the whole program, not only their window.
     box.setWindowModality(request.systemModal ? Qt::ApplicationModal : Qt::WindowModal);
     return answerOf(box.exec(), request.buttons);
