@@ -62,6 +62,29 @@ void RoundGridsModel::markFlown(int flownRounds) {
                                      : roundCaption(round);
 }
 
+void RoundGridsModel::markWithdrawn(const GeneratedContest& contest, const QList<bool>& withdrawn,
+                                    int fromRound) {
+    const ContestMatrix& matrix = contest.matrix;
+    for (int round = std::max(fromRound, 1); round <= matrix.rounds(); ++round) {
+        RoundGrid* grid = m_tabs.grid(round);
+        if (grid == nullptr)
+            break;
+        for (int heat = 1; heat <= matrix.heats(); ++heat) {
+            bool marked = false;
+            for (int slot = 1; slot <= matrix.slotsPerHeat(); ++slot) {
+                const qint16 pilot = matrix.at(round, heat, slot);
+                if (pilot >= 0 && pilot < withdrawn.size() && withdrawn[pilot]) {
+                    grid->setText(slot, heat,
+                                  grid->text(slot, heat) + QStringLiteral(" (withdrawn)"));
+                    marked = true;
+                }
+            }
+            if (marked)
+                fitColumn(*grid, heat);
+        }
+    }
+}
+
 void RoundGridsModel::selectTab(int position) {
     m_tabs.select(position);
 }
@@ -92,12 +115,16 @@ void RoundGridsModel::fillRound(RoundGrid& grid, int round, const GeneratedConte
         grid.setBold(0, heat, true);
         grid.setCentred(0, heat, true);
         grid.setText(0, heat, QStringLiteral("Heat No. ") + QString::number(heat));
-        autoSizeColumns(grid, heat, heat);
-        grid.setColumnWidth(heat, grid.columnWidth(heat) * m_measurer.twipsPerPixelX() +
-                                      ColumnMarginTwips);
+        fitColumn(grid, heat);
     }
     grid.setColumnWidth(0, LeadingColumnTwips);
     band(grid, LightYellow, White);
+}
+
+void RoundGridsModel::fitColumn(RoundGrid& grid, int column) const {
+    autoSizeColumns(grid, column, column);
+    grid.setColumnWidth(column,
+                        grid.columnWidth(column) * m_measurer.twipsPerPixelX() + ColumnMarginTwips);
 }
 
 void RoundGridsModel::autoSizeColumns(RoundGrid& grid, int firstColumn, int lastColumn) const {

@@ -42,6 +42,10 @@ public:
     // Marks the tabs of rounds 1 .. flownRounds as flown ("Round No. 2
     // (flown)") and the later ones as plain round tabs.
     void markFlown(int flownRounds);
+    // Adds " (withdrawn)" to the places of pilots flagged in `withdrawn`
+    // (per pilot record) from round fromRound on.
+    void markWithdrawn(const GeneratedContest& contest, const QList<bool>& withdrawn,
+                       int fromRound);
 
     // Writes the contest into the grids: heading "Heat No. h" bold and
     // centred, "[freq] name" per occupied place (empty places blanked),
@@ -53,6 +57,8 @@ public:
     // Widens columns first..last (-1: the first or last column) of the grid
     // to their widest text plus a "W", in pixels of the measuring font.
     void autoSizeColumns(RoundGrid& grid, int firstColumn, int lastColumn) const;
+    // Fits a heat's column to its longest text, in twips with its margin.
+    void fitColumn(RoundGrid& grid, int column) const;
     // Colours the rows below the heading row: odd rows `odd`, even rows
     // `even`, over every column after the leading one.
     static void band(RoundGrid& grid, RgbColour even, RgbColour odd);

@@ -178,6 +178,7 @@ void ContestCommands::show(const Contest& contest) {
     m_state.contest = contest.drawn;
     m_grids.fillRoundGrids(m_state.contest);
     m_grids.markFlown(contest.flownRounds);
+    markWithdrawn(contest);
     if (!m_infoWriter || !m_infoWriter())
         RoundCardBuilder::showIn(m_state, m_state.contest, m_state.contestInfo());
     if (m_state.ExcelAvailable)
@@ -558,6 +559,27 @@ std::optional<Standings> ContestCommands::standings() {
         return std::nullopt;
     return Standings::of(
         ScoredContest{m_record.drawn, m_record.withdrawn, m_record.flownRounds, scores});
+}
+
+void ContestCommands::markWithdrawn(const Contest& contest) {
+    if (contest.flownRounds == 0)
+        return;
+    const ContestRoster roster(contest.drawn.pilots, m_state.lstPilots.items);
+    m_grids.markWithdrawn(contest.drawn, roster.withdrawn(), contest.flownRounds + 1);
+}
+
+void ContestCommands::rosterEdited() {
+    follow();
+    if (!m_record.drawn.hasMatrix() || m_record.flownRounds == 0 ||
+        m_record.flownRounds >= m_record.rounds())
+        return;
+    const QString status = m_state.statusLine;
+    show(m_record);
+    m_state.setStatus(status + QStringLiteral("   Rounds 1 to %1 stay as flown; press Generate! "
+                                              "to draw rounds %2 to %3 again for the roster.")
+                                   .arg(m_record.flownRounds)
+                                   .arg(m_record.flownRounds + 1)
+                                   .arg(m_record.rounds()));
 }
 
 void ContestCommands::pilotReplaced(const QString& before, const QString& after) {

@@ -131,6 +131,11 @@ public:
     // show them at once. A new frequency that clashes in a heat not flown
     // yet is named in the status line with the redraw that mends it.
     void pilotReplaced(const QString& before, const QString& after);
+    // A pilot was added to or removed from the roster. Once rounds are
+    // flown the draw stays on screen instead of being reset: a removed pilot
+    // keeps his flown rounds and is marked as withdrawn in the later ones,
+    // which Generate! then offers to redraw.
+    void rosterEdited();
 
     bool undoClicked();
     bool redoClicked();
@@ -170,6 +175,8 @@ private:
     // Repairs a freshly generated draw for the rules in Options, if any.
     void drawByTheRules();
     bool rosterChangedAfterFlown();
+    // Marks the pilots no longer on the roster in the rounds not flown.
+    void markWithdrawn(const Contest& contest);
     // Makes the contest the window's: matrix, grids, cards, menus.
     void show(const Contest& contest);
     // Records the change for Undo, then shows the new contest.

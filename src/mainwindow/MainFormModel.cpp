@@ -15,6 +15,7 @@ MainFormModel::MainFormModel(FormServices services)
     m_roster.setPilotReplacedHandler([this](const QString& before, const QString& after) {
         m_contest.pilotReplaced(before, after);
     });
+    m_roster.setRosterEditedHandler([this] { m_contest.rosterEdited(); });
 }
 
 void MainFormModel::formLoad() {

@@ -143,6 +143,8 @@ void RosterEditor::addNewClicked() {
     updatePilotCount();
     rebuildPilotList();
     m_state.PilotListChanged = true;
+    if (m_rosterEdited)
+        m_rosterEdited();
 }
 
 QString RosterEditor::listedWithName(const QString& name) const {
@@ -238,6 +240,8 @@ void RosterEditor::listDoubleClicked(int position) {
     m_state.setStatus(QStringLiteral("Pilot ") + entry + QStringLiteral(" removed."));
     // A removal is an unsaved change like an addition.
     m_state.PilotListChanged = true;
+    if (m_rosterEdited)
+        m_rosterEdited();
 }
 
 bool RosterEditor::listCurrentChanged(int position) {

@@ -50,6 +50,11 @@ public:
     void setPilotReplacedHandler(std::function<void(const QString&, const QString&)> handler) {
         m_pilotReplaced = std::move(handler);
     }
+    // Told after Add New or a removal from the list, so a contest with
+    // flown rounds can keep showing its draw.
+    void setRosterEditedHandler(std::function<void()> handler) {
+        m_rosterEdited = std::move(handler);
+    }
     void clearEntryClicked();
     // A click or double-click on the visible list at the position (-1: none).
     void listClicked(int position);
@@ -105,6 +110,7 @@ private:
     MessageBoxService& m_messages;
     bool m_keyPressInList = false;
     std::function<void(const QString&, const QString&)> m_pilotReplaced;
+    std::function<void()> m_rosterEdited;
 };
 
 } // namespace rostrix

@@ -638,5 +638,39 @@ TEST_F(ContestCommandsTest, AReplacedPilotKeepsHisPlacesUnderHisNewNameAndAClash
                   .arg(mateRecord.frequency, mateRecord.name));
 }
 
+TEST_F(ContestCommandsTest, APilotRemovedAfterFlownRoundsIsMarkedWithdrawnInTheLaterRounds) {
+    // The pilot in round 1, heat 1, place 1, and every place he flies in.
+    const qint16 pilot = matrix().at(1, 1, 1);
+    const QString name = state().contest.pilots[pilot].nameWithFrequency();
+    const auto placesOf = [&](int round) {
+        QStringList texts;
+        const RoundGrid grid = grids()[static_cast<size_t>(round - 1)];
+        for (int row = 1; row < grid.rows(); ++row)
+            for (int column = 1; column < grid.columns(); ++column)
+                if (grid.text(row, column).startsWith(name))
+                    texts.append(grid.text(row, column));
+        return texts;
+    };
+    numbers.answers = {2};
+    ASSERT_TRUE(commands->runMenuItem(QStringLiteral("mnuEditRoundsFlown")));
+    const QString frequency = state().contest.pilots[pilot].frequency;
+    for (int row = 0; row < state().lstPilots.items.size(); ++row)
+        if (state().lstPilots.items[row].startsWith(QLatin1Char('[') + frequency)) {
+            model->roster().listDoubleClicked(row);
+            break;
+        }
+
+    EXPECT_EQ(state().contest.matrix.rounds(), 4);
+    for (int round = 1; round <= 2; ++round)
+        EXPECT_EQ(placesOf(round), QStringList{name}) << round;
+    for (int round = 3; round <= 4; ++round)
+        EXPECT_EQ(placesOf(round), QStringList{name + QStringLiteral(" (withdrawn)")}) << round;
+    EXPECT_TRUE(state().statusLine.endsWith(
+        QStringLiteral("Rounds 1 to 2 stay as flown; press Generate! to draw rounds 3 to 4 "
+                       "again for the roster.")))
+        << state().statusLine.toStdString();
+    EXPECT_TRUE(contest().contest().redrawDue);
+}
+
 } // namespace
 } // namespace rostrix::testing
