@@ -3,6 +3,8 @@
 #include "draw/AnnealingSchedule.h"
 #include "draw/RoundBuilder.h"
 
+#include <algorithm>
+
 namespace rostrix {
 
 namespace {
@@ -34,12 +36,18 @@ SwapSearch::SwapSearch(DrawLayout& layout, const DrawRoster& roster, int firstFr
             pairs += (kind & CountsSquare) && a < b ? 1 : 0;
         }
     long long meetings = 0;
+    // The most meetings a pair can have, even in a hand-made draw that holds
+    // a pilot twice in a heat.
+    long long mostMeetings = 0;
     for (const DrawLayout::Round& round : layout.rounds)
-        for (const DrawLayout::Heat& heat : round)
+        for (const DrawLayout::Heat& heat : round) {
+            mostMeetings += std::max<long long>(1, static_cast<long long>((heat.size() / 2) * ((heat.size() + 1) / 2)));
             meetings += static_cast<long long>(heat.size() * (heat.size() - (heat.empty() ? 0 : 1)) / 2);
+        }
     // A meeting of zone mates costs more than the usual gain of spreading.
     const long long ceilingMean = pairs > 0 ? (meetings + pairs - 1) / pairs : 0;
     m_loosePenalty = 2 * ceilingMean + 2;
+    priceCounts(meetings, pairs, mostMeetings);
     for (const int pilot : keptOutOfFirstHeat)
         if (pilot >= 0 && static_cast<std::size_t>(pilot) < m_n) {
             m_keptOut.resize(m_n, false);
@@ -49,6 +57,33 @@ SwapSearch::SwapSearch(DrawLayout& layout, const DrawRoster& roster, int firstFr
         m_heatOf.assign(static_cast<std::size_t>(layout.roundCount()) * m_n, -1);
     rebuildHeatOf();
     countAll();
+}
+
+void SwapSearch::priceCounts(long long meetings, long long pairs, long long mostMeetings) {
+    // The band of SpreadBand + 1 counts centred on the mean: its lowest
+    // count is the mean - SpreadBand / 2 rounded, (2m - (SpreadBand - 1) p) / 2p
+    // rounded down after adding a half.
+    long long lowest = 0;
+    if (pairs > 0) {
+        const long long numerator = 2 * meetings - (SpreadBand - 1) * pairs;
+        const long long denominator = 2 * pairs;
+        lowest = numerator >= 0 ? numerator / denominator
+                                : -((-numerator + denominator - 1) / denominator);
+    }
+    const long long highest = lowest + SpreadBand;
+    const auto size = static_cast<std::size_t>(std::max(0LL, mostMeetings) + 2);
+    m_pairCost.assign(size, 0);
+    for (std::size_t c = 0; c < size; ++c) {
+        const auto count = static_cast<long long>(c);
+        const long long outside = std::max(0LL, count - highest) + std::max(0LL, lowest - count);
+        m_pairCost[c] = count * count + OutsideBandCost * outside;
+    }
+    m_raiseBy.assign(size, 0);
+    m_lowerBy.assign(size, 0);
+    for (std::size_t c = 0; c + 1 < size; ++c)
+        m_raiseBy[c] = m_pairCost[c + 1] - m_pairCost[c];
+    for (std::size_t c = 1; c < size; ++c)
+        m_lowerBy[c] = m_pairCost[c - 1] - m_pairCost[c];
 }
 
 void SwapSearch::rebuildHeatOf() {
@@ -104,7 +139,7 @@ void SwapSearch::countAll() {
         for (std::size_t b = a + 1; b < m_n; ++b) {
             const std::int64_t count = m_counts[a * m_n + b];
             const std::uint8_t kind = m_kind[a * m_n + b];
-            m_cost += ((kind & CountsSquare) ? count * count : 0) +
+            m_cost += ((kind & CountsSquare) ? m_pairCost[static_cast<std::size_t>(count)] : 0) +
                       ((kind & LoosePenalty) ? m_loosePenalty * count : 0);
         }
 }

@@ -12,8 +12,9 @@ namespace rostrix {
 
 // Simulated annealing over swaps of two pilots between heats of one round.
 // The cost is the sum of squared meeting counts over the pairs that may meet
-// plus, in the loose zone mode, a penalty per meeting of zone mates; a swap's
-// change of cost is worked out from the two heats alone. Swaps that would put
+// (plus a little for counts far from the mean, see SpreadBand) plus, in the
+// loose zone mode, a penalty per meeting of zone mates; a swap's change of
+// cost is worked out from the two heats alone. Swaps that would put
 // two conflicting pilots together or, in the strict zone mode, overfill a
 // zone's share of a heat are never made. With a rest of k heats, a swap that
 // brings a pilot's flights closer than that is never made either; breaks of
@@ -61,6 +62,16 @@ public:
     static constexpr long long ReportEvery = 1 << 16;
 
 private:
+    // The squares alone let a few pairs drift far from the mean while the
+    // sum stays low; a pair whose meetings lie more than about two from the
+    // mean costs this much more per meeting, which keeps the spread of the
+    // meetings (most - fewest) within SpreadBand far more often at about the
+    // same sum of squares. A draw whose counts are all the two next to the
+    // mean lies within the band, so the extra cost never hides a perfect or
+    // floor-reaching draw.
+    static constexpr long long SpreadBand = 4;
+    static constexpr long long OutsideBandCost = 2;
+
     static constexpr std::uint8_t CountsSquare = 1;
     static constexpr std::uint8_t LoosePenalty = 2;
     static constexpr std::uint8_t Conflict = 4;
@@ -73,13 +84,13 @@ private:
     std::int64_t raise(int a, int b) const {
         const std::size_t at = pair(a, b);
         const std::uint8_t kind = m_kind[at];
-        return ((kind & CountsSquare) ? 2 * std::int64_t{m_counts[at]} + 1 : 0) +
+        return ((kind & CountsSquare) ? m_raiseBy[static_cast<std::size_t>(m_counts[at])] : 0) +
                ((kind & LoosePenalty) ? m_loosePenalty : 0);
     }
     std::int64_t lower(int a, int b) const {
         const std::size_t at = pair(a, b);
         const std::uint8_t kind = m_kind[at];
-        return ((kind & CountsSquare) ? 1 - 2 * std::int64_t{m_counts[at]} : 0) -
+        return ((kind & CountsSquare) ? m_lowerBy[static_cast<std::size_t>(m_counts[at])] : 0) -
                ((kind & LoosePenalty) ? m_loosePenalty : 0);
     }
     // The change of cost of swapping the pilots at the two places, or false
@@ -93,6 +104,11 @@ private:
                      int fallback) const;
     void applySwap(int round, int heatA, int slotA, int heatB, int slotB);
     void countAll();
+    // Fills the pair costs: the square of the count, plus OutsideBandCost
+    // per meeting a pair's count lies outside the band of SpreadBand + 1
+    // counts around the mean (pairs * mean = meetings), for counts up to
+    // mostMeetings.
+    void priceCounts(long long meetings, long long pairs, long long mostMeetings);
     // Flights of the pilot in other rounds too close to his flight in heat
     // `heat` of `round`.
     int restBreaksAt(int round, int pilot, int heat) const;
@@ -124,6 +140,11 @@ private:
     std::vector<std::uint8_t> m_kind; // n x n: CountsSquare | LoosePenalty | Conflict
     std::vector<int> m_heatOf;  // rounds x n, with a rest only
     std::int64_t m_loosePenalty = 0;
+    // By meeting count: the cost of a pair that meets so often, and its
+    // change when the pair meets once more or once less.
+    std::vector<std::int64_t> m_pairCost;
+    std::vector<std::int64_t> m_raiseBy;
+    std::vector<std::int64_t> m_lowerBy;
     std::int64_t m_cost = 0;
     long long m_restBreaks = 0;
     std::vector<bool> m_keptOut; // per pilot; empty when nobody is kept out
