@@ -49,7 +49,7 @@ FileDialogRequest ContestCommands::saveRequest(const MainFormState& state) {
     const QString name = state.txtContestInfo[0].text.trimmed();
     request.proposedName =
         (name.isEmpty() ? QStringLiteral("contest") : name) + QStringLiteral(".rxc");
-    request.initialFolder = state.txtFileIO[0].text;
+    request.initialFolder = state.contestStartFolder(state.txtFileIO[0].text);
     request.overwritePrompt = true;
     return request;
 }

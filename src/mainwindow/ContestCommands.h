@@ -161,6 +161,8 @@ public:
     // Sets the enabled states and captions of the Undo and Redo items.
     void updateMenus();
 
+    // The contest file as it was opened or last saved; empty when none.
+    const QString& fileName() const { return m_file.path(); }
     static FileDialogRequest saveRequest(const MainFormState& state);
     static FileDialogRequest openRequest(const MainFormState& state);
     // The question Generate asks after a roster change with flown rounds.

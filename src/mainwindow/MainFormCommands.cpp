@@ -101,12 +101,27 @@ bool MainFormCommands::openFileAtStart(const QString& fileName) {
     return m_files.loadFile(fileName);
 }
 
+void MainFormCommands::saveContest() {
+    if (m_model.contest().saveContestClicked())
+        m_model.state().contestFile = m_model.contest().fileName();
+}
+
+void MainFormCommands::openContest() {
+    if (!m_model.contest().openContestClicked())
+        return;
+    m_model.state().contestFile = m_model.contest().fileName();
+    // The roster in the window is now the contest's: Save Pilots must not
+    // write it over the roster file loaded before.
+    m_files.forgetFile();
+}
+
 bool MainFormCommands::runMenuItem(const QString& name) {
     const QMap<QString, std::function<void()>> commands = {
         {QStringLiteral("mnuFileNew"), [this] { m_files.newClicked(); }},
         {QStringLiteral("mnuEditClearPilots"), [this] { m_files.newClicked(); }},
         {QStringLiteral("mnuFileOpen"), [this] { m_files.importClicked(); }},
         {QStringLiteral("mnuFileSave"), [this] { m_files.saveClicked(); }},
+        {QStringLiteral("mnuFileSaveAs"), [this] { m_files.saveAsClicked(); }},
         {QStringLiteral("mnuMatrixSave"), [this] { m_matrixSave.saveClicked(); }},
         {QStringLiteral("mnuFilePrintPreview"), [this] { m_paper.printPreviewClicked(); }},
         {QStringLiteral("mnuFileExportPdf"), [this] { m_paper.exportPdfClicked(); }},
@@ -115,8 +130,8 @@ bool MainFormCommands::runMenuItem(const QString& name) {
         {QStringLiteral("mnuFilePrint"), [this] { m_lastPrintJob = m_print.printClicked(); }},
         {QStringLiteral("mnuFilePageSetup"), [this] { m_paper.pageSetupClicked(); }},
         {QStringLiteral("mnuFileExit"), [this] { m_closeRequested = m_exit.fileExitClicked(); }},
-        {QStringLiteral("mnuFileSaveContest"), [this] { m_model.contest().saveContestClicked(); }},
-        {QStringLiteral("mnuFileOpenContest"), [this] { m_model.contest().openContestClicked(); }},
+        {QStringLiteral("mnuFileSaveContest"), [this] { saveContest(); }},
+        {QStringLiteral("mnuFileOpenContest"), [this] { openContest(); }},
         {QStringLiteral("mnuEditUndo"), [this] { m_model.contest().undoClicked(); }},
         {QStringLiteral("mnuEditRedo"), [this] { m_model.contest().redoClicked(); }},
         {QStringLiteral("mnuEditRedraw"), [this] { m_model.contest().redrawClicked(); }},

@@ -79,6 +79,9 @@ public:
     RecentFilesCommand& recentFiles() { return m_recent; }
 
 private:
+    // Save and Open Contest; the window's state keeps the contest's file.
+    void saveContest();
+    void openContest();
     MainFormModel& m_model;
     ViewCommands m_view;
     PilotFileCommands m_files;

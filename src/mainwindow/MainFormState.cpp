@@ -2,6 +2,8 @@
 
 #include "core/MessageBoxService.h"
 
+#include <QFileInfo>
+
 namespace rostrix {
 
 namespace {
@@ -93,6 +95,25 @@ const PanelState* MainFormState::panel(const QString& tag) const {
         if (frame.tag == tag)
             return &frame;
     return nullptr;
+}
+
+namespace {
+
+QString folderOf(const QString& first, const QString& second, const QString& otherwise) {
+    for (const QString* file : {&first, &second})
+        if (!file->isEmpty())
+            return QFileInfo(*file).absolutePath();
+    return otherwise;
+}
+
+} // namespace
+
+QString MainFormState::rosterStartFolder(const QString& settingsFolder) const {
+    return folderOf(rosterFile, contestFile, settingsFolder);
+}
+
+QString MainFormState::contestStartFolder(const QString& settingsFolder) const {
+    return folderOf(contestFile, rosterFile, settingsFolder);
 }
 
 ContestInfo MainFormState::contestInfo() const {

@@ -107,6 +107,15 @@ struct MainFormState : public StatusSink {
     std::function<void()> eventPump;
 
     QString caption;
+    // The files of the roster and of the contest in the window (as loaded,
+    // opened or last saved); empty while there is none.
+    QString rosterFile;
+    QString contestFile;
+    // Where a file chooser starts: the folder of the roster's file, else of
+    // the contest's, else settingsFolder. contestStartFolder looks at the
+    // contest first.
+    QString rosterStartFolder(const QString& settingsFolder) const;
+    QString contestStartFolder(const QString& settingsFolder) const;
     // True once the window's load has shown it.
     bool windowShown = false;
 

@@ -23,7 +23,7 @@ FileDialogRequest MatrixSaveCommand::saveRequest(const MainFormState& state) {
     request.filter = QStringLiteral("Matrix files (*.txt)|*.txt");
     request.defaultExtension = QStringLiteral("*.txt");
     request.proposedName = MatrixFileWriter::proposedFileName(state.contestInfo());
-    request.initialFolder = state.txtFileIO[0].text;
+    request.initialFolder = state.contestStartFolder(state.txtFileIO[0].text);
     request.overwritePrompt = true;
     return request;
 }

@@ -54,6 +54,7 @@ QList<MenuItem> buildItems() {
         entry(file, u"mnuFileOpen", u"&Open...", u"Ctrl+O"),
         separator(file, u"mnuFileBar0"),
         entry(file, u"mnuFileSave", u"&Save Pilots", u"Ctrl+S"),
+        entry(file, u"mnuFileSaveAs", u"Save Pilots &As…", u"Ctrl+Shift+S"),
         entry(file, u"mnuMatrixSave", u"Save &Matrix", u"Ctrl+M"),
         entry(file, u"mnuFileSaveContest", u"Save Con&test…"),
         entry(file, u"mnuFileOpenContest", u"Open Cont&est…"),

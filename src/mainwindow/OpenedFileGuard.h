@@ -18,6 +18,8 @@ public:
 
     void remember(const QString& path, const std::optional<FileStamp>& stamp);
     void forget();
+    // The remembered file; empty when none.
+    const QString& path() const { return m_path; }
 
     // The stamp a save to path is checked against: the remembered one when
     // path names the remembered file, however spelled; else nothing.

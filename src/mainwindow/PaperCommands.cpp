@@ -104,7 +104,7 @@ FileDialogRequest PaperCommands::pdfSaveRequest(const MainFormState& state, cons
     request.filter = QStringLiteral("PDF files (*.pdf)|*.pdf");
     request.defaultExtension = QStringLiteral("*.pdf");
     request.proposedName = proposedPdfName(state.contestInfo(), title);
-    request.initialFolder = state.txtFileIO[0].text;
+    request.initialFolder = state.contestStartFolder(state.txtFileIO[0].text);
     request.overwritePrompt = true;
     return request;
 }

@@ -9,6 +9,7 @@
 #include "storage/ReadMeReader.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace rostrix {
 
@@ -57,7 +58,7 @@ FileDialogRequest PilotFileCommands::openRequest(const MainFormState& state) {
     request.filterIndex = 2;
     request.defaultExtension = QStringLiteral(".rx2");
     request.proposedName = state.txtFileIO[2].text;
-    request.initialFolder = state.txtFileIO[1].text;
+    request.initialFolder = state.rosterStartFolder(state.txtFileIO[1].text);
     return request;
 }
 
@@ -67,9 +68,13 @@ FileDialogRequest PilotFileCommands::saveRequest(const MainFormState& state) {
     request.title = QStringLiteral("Save the Pilot List");
     request.filter = QStringLiteral("Rostrix V2 files (*.rx2)|*.rx2");
     request.defaultExtension = QStringLiteral("*.rx2");
-    request.proposedName = state.txtContestInfo[0].text + QLatin1Char('-') +
-                           state.txtContestInfo[1].text + QStringLiteral(".rx2");
-    request.initialFolder = state.txtFileIO[1].text;
+    // A roster with a file of its own proposes that file's name.
+    request.proposedName =
+        !state.rosterFile.isEmpty()
+            ? QFileInfo(state.rosterFile).completeBaseName() + QStringLiteral(".rx2")
+            : state.txtContestInfo[0].text + QLatin1Char('-') + state.txtContestInfo[1].text +
+                  QStringLiteral(".rx2");
+    request.initialFolder = state.rosterStartFolder(state.txtFileIO[1].text);
     request.overwritePrompt = true;
     return request;
 }
@@ -102,12 +107,26 @@ bool PilotFileCommands::loadFile(const QString& fileName) {
                                             FileDialogFilter::fileTitle(fileName)))
         return false;
     takeOverLoaded(result.document, fileName);
-    m_file.remember(fileName, result.stamp);
+    rememberFile(fileName, result.stamp);
+    return true;
+}
+
+void PilotFileCommands::rememberFile(const QString& fileName,
+                                     const std::optional<FileStamp>& stamp) {
+    m_file.remember(fileName, stamp);
+    m_state.rosterFile = fileName;
+    m_state.caption =
+        applicationTitle() + QStringLiteral(" - ") + FileDialogFilter::fileTitle(fileName);
     // Other saves (a matrix file, a workbook) must not replace the roster.
     RosterInUse::set(fileName);
     if (m_fileUsed)
         m_fileUsed(fileName);
-    return true;
+}
+
+void PilotFileCommands::forgetFile() {
+    m_file.forget();
+    m_state.rosterFile.clear();
+    RosterInUse::clear();
 }
 
 void PilotFileCommands::takeOverLoaded(const PilotListDocument& document, const QString& fileName) {
@@ -133,7 +152,6 @@ void PilotFileCommands::takeOverLoaded(const PilotListDocument& document, const 
     m_roster.updatePilotCount();
     m_roster.rebuildPilotList();
     m_unknownFrequencies.leaveOutUnusable(m_roster, title);
-    m_state.caption = applicationTitle() + QStringLiteral(" - ") + title;
 }
 
 void PilotFileCommands::reportReadProblems(const PilotListDocument& document,
@@ -152,6 +170,24 @@ void PilotFileCommands::reportReadProblems(const PilotListDocument& document,
 }
 
 bool PilotFileCommands::saveClicked() {
+    // A roster read from an older format's file is not written over it in
+    // this one: it is saved under a name of its own, as a new roster is.
+    const QString ownFile = m_file.path();
+    if (ownFile.isEmpty() || !PilotListFile::isSavableFileName(ownFile))
+        return saveAsClicked();
+    const PilotListDocument document = documentOf(m_state);
+    switch (writeTo(ownFile, document)) {
+    case Written::Saved:
+        return true;
+    case Written::NotSaved:
+        return false;
+    case Written::SaveElsewhere:
+        break;
+    }
+    return saveAsClicked();
+}
+
+bool PilotFileCommands::saveAsClicked() {
     const PilotListDocument document = documentOf(m_state);
     for (;;) {
         const std::optional<QString> fileName = m_services.chooseFile(saveRequest(m_state));
@@ -159,36 +195,44 @@ bool PilotFileCommands::saveClicked() {
             m_state.setStatus(FileError::cancelSelected().textFor(saveName));
             return false;
         }
-        // Saved back over the roster as it was loaded: only unasked while
-        // nobody else changed that file.
-        std::optional<FileError> failure;
-        bool saved = PilotListFile::save(*fileName, document, m_services.messageBoxes, m_state,
-                                         m_file.stampFor(*fileName), &failure);
-        if (!saved && failure && WriteErrors::isChangedSinceRead(*failure)) {
-            const OpenedFileGuard::Choice choice = OpenedFileGuard::ask(
-                m_services.messageBoxes, QStringLiteral("pilot list"), *fileName);
-            if (choice == OpenedFileGuard::Choice::SaveElsewhere)
-                continue;
-            if (choice == OpenedFileGuard::Choice::Cancel) {
-                m_state.setStatus(QStringLiteral("The pilot list was not saved; %1 is kept as it "
-                                                 "is.")
-                                      .arg(QDir::toNativeSeparators(*fileName)));
-                return false;
-            }
-            saved = PilotListFile::save(*fileName, document, m_services.messageBoxes, m_state);
-        }
-        // A refused name or a failed write has already said so; the roster
-        // then stays marked as changed so leaving the program still offers
-        // to save.
-        if (!saved)
+        switch (writeTo(*fileName, document)) {
+        case Written::Saved:
+            return true;
+        case Written::NotSaved:
             return false;
-        m_file.remember(*fileName, FileStamp::ofFile(*fileName));
-        m_state.PilotListChanged = false;
-        RosterInUse::set(*fileName);
-        if (m_fileUsed)
-            m_fileUsed(*fileName);
-        return true;
+        case Written::SaveElsewhere:
+            break;
+        }
     }
+}
+
+PilotFileCommands::Written PilotFileCommands::writeTo(const QString& fileName,
+                                                      const PilotListDocument& document) {
+    // Saved back over the roster as it was loaded: only unasked while nobody
+    // else changed that file.
+    std::optional<FileError> failure;
+    bool saved = PilotListFile::save(fileName, document, m_services.messageBoxes, m_state,
+                                     m_file.stampFor(fileName), &failure);
+    if (!saved && failure && WriteErrors::isChangedSinceRead(*failure)) {
+        const OpenedFileGuard::Choice choice =
+            OpenedFileGuard::ask(m_services.messageBoxes, QStringLiteral("pilot list"), fileName);
+        if (choice == OpenedFileGuard::Choice::SaveElsewhere)
+            return Written::SaveElsewhere;
+        if (choice == OpenedFileGuard::Choice::Cancel) {
+            m_state.setStatus(QStringLiteral("The pilot list was not saved; %1 is kept as it is.")
+                                  .arg(QDir::toNativeSeparators(fileName)));
+            return Written::NotSaved;
+        }
+        saved = PilotListFile::save(fileName, document, m_services.messageBoxes, m_state);
+    }
+    // A refused name or a failed write has already said so; the roster then
+    // stays marked as changed so leaving the program still offers to save.
+    if (!saved)
+        return Written::NotSaved;
+    rememberFile(fileName, FileStamp::ofFile(fileName));
+    m_state.PilotListChanged = false;
+    m_state.setStatus(QStringLiteral("Pilots saved to ") + QDir::toNativeSeparators(fileName));
+    return Written::Saved;
 }
 
 void PilotFileCommands::newClicked() {
@@ -199,8 +243,7 @@ void PilotFileCommands::newClicked() {
     if (!mayReplaceContest(QStringLiteral("starting a new roster")))
         return;
     m_state.pilots.clearMaster();
-    RosterInUse::clear();
-    m_file.forget();
+    forgetFile();
     m_state.setInfoText(QString());
     m_fields.setRoundsText(QStringLiteral("2"));
     m_fields.setHeatsText(QStringLiteral("2"));

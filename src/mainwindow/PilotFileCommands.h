@@ -36,9 +36,16 @@ public:
     }
     // Pilots on frequencies the settings lack: asked about on every load.
     UnknownFrequencies& unknownFrequencies() { return m_unknownFrequencies; }
-    // cmdSave_Click. True when the roster was written; only then is the
-    // roster marked unchanged.
+    // cmdSave_Click: writes the roster to its own file (the one it was
+    // loaded from or last saved to) without asking; a roster without a file
+    // is saved as Save Pilots As does. True when the roster was written;
+    // only then is the roster marked unchanged.
     bool saveClicked();
+    // Save Pilots As: always asks for the file.
+    bool saveAsClicked();
+    // The roster in the window no longer comes from its file (a contest
+    // brought its own): the next Save asks.
+    void forgetFile();
     // cmdNew_Click.
     void newClicked();
 
@@ -65,6 +72,13 @@ public:
 
 private:
     void takeOverLoaded(const PilotListDocument& document, const QString& fileName);
+    enum class Written { Saved, NotSaved, SaveElsewhere };
+    // Writes the roster to fileName, asking first when that file changed on
+    // the disk since it was read here.
+    Written writeTo(const QString& fileName, const PilotListDocument& document);
+    // The roster now belongs to fileName (loaded or saved): the guard, the
+    // window's title, the roster in use and the recent files follow it.
+    void rememberFile(const QString& fileName, const std::optional<FileStamp>& stamp);
     // Lists what the reader left out in the info log and says so on the
     // status line.
     void reportReadProblems(const PilotListDocument& document, const QString& title);

@@ -31,7 +31,7 @@ FileDialogRequest saveRequest(const MainFormState& state, const QString& title,
     request.filter = filter;
     request.defaultExtension = QLatin1Char('*') + extension;
     request.proposedName = proposedName(state.contestInfo(), fallbackName, extension);
-    request.initialFolder = state.txtFileIO[0].text;
+    request.initialFolder = state.contestStartFolder(state.txtFileIO[0].text);
     request.overwritePrompt = true;
     return request;
 }

@@ -23,6 +23,7 @@ TEST(MenuModelTest, CommandItemsHaveTheirCaptionsShortcutsAndInitialStates) {
         {u"mnuFileNew", u"mnuFile", u"&New", u"Ctrl+N", true, true, false},
         {u"mnuFileOpen", u"mnuFile", u"&Open...", u"Ctrl+O", true, true, false},
         {u"mnuFileSave", u"mnuFile", u"&Save Pilots", u"Ctrl+S", true, true, false},
+        {u"mnuFileSaveAs", u"mnuFile", u"Save Pilots &As…", u"Ctrl+Shift+S", true, true, false},
         {u"mnuMatrixSave", u"mnuFile", u"Save &Matrix", u"Ctrl+M", true, true, false},
         {u"mnuFilePageSetup", u"mnuFile", u"Page Set&up...", u"", true, true, false},
         {u"mnuFilePrintPreview", u"mnuFile", u"Print Pre&view", u"", true, true, false},
@@ -96,7 +97,7 @@ TEST(MenuModelTest, MenusHoldTheirItemsAndSeparatorsInOrder) {
                              "mnuViewHeatCard mnuViewFairness mnuViewPilotSchedule mnuViewBalance -mnuViewBar1 mnuWideLayout -mnuViewBar2 "
                              "mnuViewOptions"));
     // Four recent-file items, mnuFileMRU1 to mnuFileMRU4.
-    EXPECT_EQ(namesOf(QStringLiteral("mnuFile")).size(), 23);
+    EXPECT_EQ(namesOf(QStringLiteral("mnuFile")).size(), 24);
     EXPECT_NE(MenuModel::find(QStringLiteral("mnuFileMRU4")), nullptr);
 
     // Separators hidden at start: those around the unused send and recent-file items.

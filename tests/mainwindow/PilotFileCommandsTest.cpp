@@ -27,7 +27,7 @@ protected:
 
     bool saveAs(const QString& name) {
         dialogs.answers.push_back(path(name));
-        return commands->files().saveClicked();
+        return commands->files().saveAsClicked();
     }
     bool loadFrom(const QString& name) {
         dialogs.answers.push_back(path(name));
@@ -483,9 +483,13 @@ TEST_F(PilotFileCommandsTest, SavingOverARosterChangedOnTheDiskAsksFirst) {
             writeFile(QStringLiteral("cup.rx2"), edited);
         fakes.messageBoxes.requests.clear();
         fakes.messageBoxes.answers = {c.answer};
-        dialogs.answers = {path(QStringLiteral("cup.rx2")), path(QStringLiteral("other.rx2"))};
+        dialogs.requests.clear();
+        dialogs.answers = {path(QStringLiteral("other.rx2"))};
 
+        // Save writes to the roster's own file; only "save elsewhere" asks
+        // for a name.
         EXPECT_EQ(commands->files().saveClicked(), c.saved);
+        EXPECT_EQ(dialogs.requests.size(), c.answer == MessageAnswer::No ? 1 : 0);
         EXPECT_EQ(state().PilotListChanged, !c.saved);
         const QByteArray cup = readFile(QStringLiteral("cup.rx2"));
         if (c.overwritten) {

@@ -45,7 +45,7 @@ TEST_F(RecentFilesCommandTest, OpenedAndSavedRostersAreListedNewestFirstAndKept)
     for (int i = 1; i <= 5; ++i)
         ASSERT_TRUE(openThroughChooser(QStringLiteral("r%1.rx2").arg(i)));
     dialogs.answers.push_back(path(QStringLiteral("saved.rx2")));
-    ASSERT_TRUE(commands->files().saveClicked());
+    ASSERT_TRUE(commands->files().saveAsClicked());
     const QString saved = QFileInfo(path(QStringLiteral("saved.rx2"))).absoluteFilePath();
 
     const QStringList expected = {saved, written[4], written[3], written[2]};

@@ -79,7 +79,9 @@ TEST_F(MainWindowCommandsTest, ToolbarHasItsButtonsInOrderWithHints) {
               QStringLiteral("New Open Save | Print | Cut Copy Paste | Options"));
 }
 
-TEST_F(MainWindowCommandsTest, CtrlSSavesThroughTheChooser) {
+// Ctrl+S asks for a file only while the roster has none; once saved, it
+// writes to that file without a chooser and the title follows it.
+TEST_F(MainWindowCommandsTest, CtrlSAsksForANewRosterThenWritesToItsFile) {
     MainFormState& state = window->model().state();
     window->runEvent([&] {
         state.txtContestInfo[0].text = QStringLiteral("Spring Cup");
@@ -99,7 +101,23 @@ TEST_F(MainWindowCommandsTest, CtrlSSavesThroughTheChooser) {
     QFile saved(target);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_TRUE(saved.readAll().contains("\"[A01] - {None} - Ann Lee\"\r\n"));
+    saved.close();
     EXPECT_FALSE(state.PilotListChanged);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Rostrix V2 - cup.rx2"));
+
+    window->runEvent([&] {
+        window->model().roster().addPilot(QStringLiteral("A01"), QStringLiteral("Bo"),
+                                          QStringLiteral("Ray"), QStringLiteral("None"));
+        window->model().roster().rebuildPilotList();
+        state.PilotListChanged = true;
+    });
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(chooser.requests.size(), 1);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().contains("Bo Ray"));
+    EXPECT_FALSE(state.PilotListChanged);
+    EXPECT_TRUE(window->statusPanel()->text().startsWith(QStringLiteral("Pilots saved to ")))
+        << window->statusPanel()->text().toStdString();
 }
 
 TEST_F(MainWindowCommandsTest, PasteShortcutReplacesTheWholeField) {
