@@ -28,7 +28,8 @@ std::optional<QString> written(const QString& path, const QByteArray& bytes) {
 QStringList ContestOutputs::printoutNames() {
     return {QStringLiteral("rounds"), QStringLiteral("cards"),   QStringLiteral("heatcards"),
             QStringLiteral("report"), QStringLiteral("pilots"),  QStringLiteral("numbers"),
-            QStringLiteral("callup"), QStringLiteral("timekeepers"), QStringLiteral("meetings")};
+            QStringLiteral("callup"), QStringLiteral("timekeepers"), QStringLiteral("meetings"),
+            QStringLiteral("pilot")};
 }
 
 MeetingsTable ContestOutputs::meetingsOf(const ContestOutputSource& source) {
@@ -58,6 +59,9 @@ std::optional<QString> ContestOutputs::writePdf(const QString& path, const QStri
         paper.subtitle = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
     paper.grids = &grids;
     paper.report = FixedPitchText::fromText(PaperCatalog::reportTitle(), source.fairnessText);
+    if (!source.pilotDayText.isEmpty())
+        paper.pilotDay = FixedPitchText::fromText(source.pilotDayText.section(QLatin1Char('\n'), 0, 0),
+                                                  source.pilotDayText);
     paper.standings = source.standings;
     paper.fingerprint = source.fingerprint();
     // Measured only when printed: its work grows with the square of the pilots.

@@ -360,6 +360,8 @@ int GenerateCommand::run(const GenerateOptions& options) {
                 terminalText(PilotDayText::build(schedule, pilot, FrequencyRule(shared)));
             days.append(day);
             cards += QLatin1Char('\n') + day;
+            // Pilots of one name each start a page block of their own.
+            m_pilotDayText += (m_pilotDayText.isEmpty() ? QString() : QStringLiteral("\n\n\n")) + day;
         }
         report.insert(QStringLiteral("pilotSchedules"), days);
     }
@@ -446,6 +448,7 @@ bool GenerateCommand::writePublished(const GenerateOptions& options,
     source.rules = m_rules;
     source.fairness = m_fairness;
     source.fairnessText = m_fairnessText;
+    source.pilotDayText = m_pilotDayText;
     if (options.pdfPath) {
         int pages = 0;
         if (const auto problem = ContestOutputs::writePdf(

@@ -70,6 +70,8 @@ private:
     const PdfRenderer* m_pdf = nullptr;
     // The fairness report of the printed matrix, as --print report prints it.
     QString m_fairnessText;
+    // The day of the pilot --pilot names, as --print pilot prints it.
+    QString m_pilotDayText;
     // The seed of the balanced draw, for the draw's fingerprint.
     std::optional<quint64> m_seed;
     // The printed matrix's fairness and the frequencies shared in the draw,

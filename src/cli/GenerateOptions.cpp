@@ -67,7 +67,8 @@ QList<QCommandLineOption> GenerateOptions::commandLineOptions() {
         valueOption("date", "T", "contest date for the paperwork"),
         valueOption("pdf", "FILE", "write printouts as PDF (page setup: configuration)"),
         QCommandLineOption(QStringLiteral("print"),
-                           QStringLiteral("printouts in the PDF (default: rounds)"),
+                           QStringLiteral("printouts in the PDF (default: rounds; with "
+                                          "--pilot, that pilot's day)"),
                            printoutNames().join(QLatin1Char(','))),
         valueOption("html", "FILE", "write the contest page: one HTML file for phones and the web"),
         valueOption("csv", "FILE", "write the draw as CSV (round, heat, place, pilot, ...)"),
@@ -160,6 +161,11 @@ std::variant<GenerateOptions, QString> GenerateOptions::read(CommandLine& line) 
         return QStringLiteral("No roster file given.");
     if (options.printouts && !options.pdfPath)
         return QStringLiteral("--print needs --pdf FILE to print into.");
+    if (options.printouts && options.printouts->contains(QStringLiteral("pilot")) && !options.pilot)
+        return QStringLiteral("--print pilot needs --pilot NAME: the pilot whose day to print.");
+    // With a pilot named, his day is what the PDF holds unless --print says otherwise.
+    if (options.pilot && options.pdfPath && !options.printouts)
+        options.printouts = QStringList{QStringLiteral("pilot")};
     return options;
 }
 

@@ -73,10 +73,39 @@ void DrawCommands::showPilotSchedule(int pilot) {
     if (!m_state.contest.hasMatrix() || pilot < 0 || pilot >= m_state.contest.pilots.size())
         return;
     const ContestSchedule schedule(m_state.contest);
-    m_state.setInfoText(
-        infoLogText(PilotDayText::build(schedule, pilot, m_state.pilots.frequencyRule())));
+    m_dayShown = pilot;
+    m_dayText = infoLogText(PilotDayText::build(schedule, pilot, m_state.pilots.frequencyRule()));
+    m_state.setInfoText(m_dayText);
     m_state.infoCaret = 0;
     m_state.tbsMain.select(0);
+}
+
+std::optional<int> DrawCommands::pilotAt(int round, int row, int column) const {
+    const ContestMatrix& matrix = m_state.contest.matrix;
+    if (!m_state.contest.hasMatrix() || !matrix.contains(round, column, row))
+        return std::nullopt;
+    const qint16 pilot = matrix.at(round, column, row);
+    if (pilot == EmptySlot || pilot < 0 || pilot >= m_state.contest.pilots.size())
+        return std::nullopt;
+    return pilot;
+}
+
+void DrawCommands::placeOpened(int round, int row, int column) {
+    if (const std::optional<int> pilot = pilotAt(round, row, column))
+        showPilotSchedule(*pilot);
+}
+
+std::optional<QString> DrawCommands::pilotDayText() const {
+    if (!m_dayShown || !m_state.contest.hasMatrix() ||
+        *m_dayShown >= m_state.contest.pilots.size())
+        return std::nullopt;
+    const ContestSchedule schedule(m_state.contest);
+    return PilotDayText::build(schedule, *m_dayShown, m_state.pilots.frequencyRule());
+}
+
+bool DrawCommands::pilotDayShowing() const {
+    return m_dayShown && !m_dayText.isEmpty() && m_state.txtInfo.text == m_dayText &&
+           m_state.tbsMain.selected == 0;
 }
 
 bool DrawCommands::reportShowing() const {

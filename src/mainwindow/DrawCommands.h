@@ -56,6 +56,17 @@ public:
     void pilotScheduleClicked(IntegerInputService* input);
     // One pilot's day (record index) as the whole info log, at its top.
     void showPilotSchedule(int pilot);
+    // The pilot record flying at a place of a round's grid (row k, column h
+    // is place k of heat h), or nothing for a heading or an empty place.
+    std::optional<int> pilotAt(int round, int row, int column) const;
+    // A double-click (or Enter) on a grid place: that pilot's day, no
+    // number asked; a place without a pilot does nothing.
+    void placeOpened(int round, int row, int column);
+    // The day of the pilot last shown, made from the draw as it stands now
+    // (his day's printout), or nothing when none was shown since the draw.
+    std::optional<QString> pilotDayText() const;
+    // The info log shows that pilot's day, in front.
+    bool pilotDayShowing() const;
 
     // "Balance": the job, or nothing when there is no matrix or a balancing
     // is under way. Puts "Balancing the draw (seed N) ..." into the status line.
@@ -104,6 +115,8 @@ private:
     QString m_report; // the report as last written into the info log
     bool m_meetingsChosen = false;
     int m_tabUnderMeetings = 0; // the model's selected tab when Meetings was chosen
+    std::optional<int> m_dayShown; // the pilot record whose day was shown last
+    QString m_dayText;             // his day as then written into the info log
 };
 
 } // namespace rostrix

@@ -67,6 +67,9 @@ PaperSource PaperCommands::source() const {
         source.meetingsTitle = MeetingsExport::pageTitle(meetings);
         if (m_fingerprint)
             source.fingerprint = m_fingerprint();
+        if (const std::optional<QString> day = m_pilotDay ? m_pilotDay() : std::nullopt)
+            // Its pages are headed by the day's own first line, his name in it.
+            source.pilotDay = FixedPitchText::fromText(day->section(QLatin1Char('\n'), 0, 0), *day);
     }
     return source;
 }
@@ -117,8 +120,11 @@ std::optional<PaperKind> PaperCommands::choose(const QString& dialogTitle) {
     }
     if (m_service == nullptr)
         return std::nullopt;
-    const std::optional<PaperKind> chosen =
-        m_service->choosePrintout(dialogTitle, kinds, kinds.first());
+    // The pilot's day the window shows is what the user means to print.
+    const bool dayInFront = kinds.contains(PaperKind::PilotDay) && m_pilotDayShowing &&
+                            m_pilotDayShowing();
+    const std::optional<PaperKind> chosen = m_service->choosePrintout(
+        dialogTitle, kinds, dayInFront ? PaperKind::PilotDay : kinds.first());
     if (!chosen || !kinds.contains(*chosen))
         return std::nullopt;
     return chosen;

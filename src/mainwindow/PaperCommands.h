@@ -37,6 +37,15 @@ public:
         m_standingsSource = std::move(source);
     }
 
+    // The day of the pilot picked to be looked at ("Pilot's day" is offered
+    // while there is one), and whether the window shows it in front (then
+    // the choice starts at it).
+    void setPilotDaySource(std::function<std::optional<QString>()> day,
+                           std::function<bool()> showing) {
+        m_pilotDay = std::move(day);
+        m_pilotDayShowing = std::move(showing);
+    }
+
     void printPreviewClicked();
     void exportPdfClicked();
     void pageSetupClicked();
@@ -72,6 +81,8 @@ private:
     std::function<QList<bool>()> m_withdrawn;
     std::function<QString()> m_fingerprint;
     std::function<std::optional<Standings>()> m_standingsSource;
+    std::function<std::optional<QString>()> m_pilotDay;
+    std::function<bool()> m_pilotDayShowing;
     // The standings as last worked out for a printout.
     mutable std::optional<Standings> m_standings;
     // The rounds of the last generation, refilled for every printout.

@@ -118,7 +118,7 @@ QList<PaperKind> PaperCatalog::kinds() {
             PaperKind::HeatCards,     PaperKind::Report,       PaperKind::Standings,
             PaperKind::RoundScores,   PaperKind::TeamStandings, PaperKind::PilotSheets,
             PaperKind::StartNumbers,  PaperKind::CallUp,       PaperKind::TimekeeperCards,
-            PaperKind::Meetings};
+            PaperKind::Meetings,      PaperKind::PilotDay};
 }
 
 QString PaperCatalog::caption(PaperKind kind) {
@@ -149,6 +149,8 @@ QString PaperCatalog::caption(PaperKind kind) {
         return QStringLiteral("Timekeeper cards (cut-ready)");
     case PaperKind::Meetings:
         return QStringLiteral("Meetings table");
+    case PaperKind::PilotDay:
+        return QStringLiteral("Pilot's day");
     }
     return {};
 }
@@ -181,6 +183,8 @@ QString PaperCatalog::name(PaperKind kind) {
         return QStringLiteral("timekeepers");
     case PaperKind::Meetings:
         return QStringLiteral("meetings");
+    case PaperKind::PilotDay:
+        return QStringLiteral("pilot");
     }
     return {};
 }
@@ -210,6 +214,9 @@ bool PaperCatalog::available(PaperKind kind, const PaperSource& source) {
         return generated(source) && source.meetings != nullptr && !source.meetings->empty();
     case PaperKind::Report:
         return source.report.has_value() && !source.report->blocks.isEmpty();
+    case PaperKind::PilotDay:
+        return generated(source) && source.pilotDay.has_value() &&
+               !source.pilotDay->blocks.isEmpty();
     case PaperKind::Standings:
     case PaperKind::RoundScores:
     case PaperKind::TeamStandings:
@@ -225,6 +232,8 @@ std::variant<PrintedDocument, QString> PaperCatalog::build(PaperKind kind,
     if (!available(kind, source)) {
         if (kind == PaperKind::Report)
             return QStringLiteral("There is no report to print.");
+        if (kind == PaperKind::PilotDay && generated(source))
+            return QStringLiteral("There is no pilot's day to print: pick a pilot first.");
         if (kind == PaperKind::TimekeeperCards && generated(source))
             return QStringLiteral("The draw has no timekeepers.");
         if (kind == PaperKind::TeamStandings && scored(source))
@@ -267,6 +276,9 @@ std::variant<PrintedDocument, QString> PaperCatalog::build(PaperKind kind,
         break;
     case PaperKind::Report:
         document = FixedPitchLayout(metrics, setup).layout(*source.report);
+        break;
+    case PaperKind::PilotDay:
+        document = FixedPitchLayout(metrics, setup).layout(*source.pilotDay);
         break;
     case PaperKind::Standings:
     case PaperKind::RoundScores:

@@ -30,7 +30,8 @@ enum class PaperKind {
     StartNumbers,
     CallUp,
     TimekeeperCards,
-    Meetings
+    Meetings,
+    PilotDay
 };
 
 // What the printouts are made of: the last generation, the contest boxes,
@@ -53,6 +54,8 @@ struct PaperSource {
     const std::vector<ScoreTable>* meetings = nullptr;
     // Their pages' title, with the colours' legend.
     QString meetingsTitle;
+    // The day of the pilot (or pilots) picked to be looked at, when one is.
+    std::optional<FixedPitchText> pilotDay;
 };
 
 // Lists the printouts and builds their pages with header lines and page
@@ -64,7 +67,7 @@ public:
     static QString caption(PaperKind kind);
     // The command line's name ("round", "rounds", "cards", "heatcards", "report",
     // "standings", "roundscores", "teams", "pilots", "numbers", "callup",
-    // "timekeepers", "meetings").
+    // "timekeepers", "meetings", "pilot").
     static QString name(PaperKind kind);
     static std::optional<PaperKind> fromName(const QString& name);
 
@@ -84,6 +87,7 @@ public:
     static QString callUpTitle() { return QStringLiteral("Call-up List"); }
     static QString timekeeperCardsTitle() { return QStringLiteral("Timekeeper Cards"); }
     static QString meetingsTitle() { return QStringLiteral("Meetings"); }
+    static QString pilotDayTitle() { return QStringLiteral("Pilot Schedule"); }
 };
 
 } // namespace rostrix

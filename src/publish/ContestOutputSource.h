@@ -28,6 +28,9 @@ struct ContestOutputSource {
     std::optional<FairnessReport> fairness;
     // The fairness report as text, for the printed report.
     QString fairnessText;
+    // The day of the pilot (or pilots of one name) asked for, as text, for
+    // his day's printout; empty when none was asked for.
+    QString pilotDayText;
     // The standings once the contest has results, else nothing.
     const Standings* standings = nullptr;
 

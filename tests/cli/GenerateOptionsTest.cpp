@@ -65,10 +65,10 @@ TEST(GenerateOptionsTest, MistakesAreNamed) {
         {{QStringLiteral("a.rx2"), QStringLiteral("--pdf=a.pdf"), QStringLiteral("--print=cards,maps")},
          QStringLiteral("--print: unknown printout \"maps\" "
                         "(known: rounds,cards,heatcards,report,pilots,numbers,callup,"
-                        "timekeepers,meetings).")},
+                        "timekeepers,meetings,pilot).")},
         {{QStringLiteral("a.rx2"), QStringLiteral("--pdf=a.pdf"), QStringLiteral("--print=")},
          QStringLiteral("--print: name at least one of "
-                        "rounds,cards,heatcards,report,pilots,numbers,callup,timekeepers,meetings.")},
+                        "rounds,cards,heatcards,report,pilots,numbers,callup,timekeepers,meetings,pilot.")},
         {{QStringLiteral("a.rx2"), QStringLiteral("--print=cards")},
          QStringLiteral("--print needs --pdf FILE to print into.")},
     };

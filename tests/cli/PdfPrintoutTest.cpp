@@ -290,6 +290,48 @@ TEST_F(PdfPrintoutTest, TheMeetingsTablePrintsAndGoesToCsv) {
     EXPECT_EQ(meetings, 8);
 }
 
+// --pilot with --pdf prints that pilot's day: every round's heat and place
+// the terminal shows for him, under his name.
+TEST_F(PdfPrintoutTest, OnePilotsDayPrintsHisRounds) {
+    const QStringList entries = pilotsNamed(
+        {QStringLiteral("Annabel"), QStringLiteral("Konrad"), QStringLiteral("Bob")},
+        {QStringLiteral("Lindqvist"), QStringLiteral("Kowalczyk")});
+    const QString roster = m_sandbox.writeRoster(
+        QStringLiteral("cup.rx2"),
+        {QStringLiteral("Spring Cup"), QStringLiteral("F3A"), QStringLiteral("Ann Lee"),
+         QStringLiteral("12.05.2006"), QStringLiteral("3"), QStringLiteral("8"), QStringLiteral("5")},
+        entries);
+    const QString file = m_sandbox.path(QStringLiteral("day.pdf"));
+    const CliRun run = m_sandbox.run({QStringLiteral("generate"), roster, QStringLiteral("--pilot"),
+                                      QStringLiteral("7"), QStringLiteral("--pdf"), file});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QRegularExpression roundLine(QStringLiteral("^(Round \\d: heat \\d+ \\(call \\d+ of \\d+\\), place \\d+)"),
+                                       QRegularExpression::MultilineOption);
+    QStringList rounds;
+    for (auto match = roundLine.globalMatch(run.out); match.hasNext();)
+        rounds.append(match.next().captured(1));
+    ASSERT_EQ(rounds.size(), 3) << run.out.toStdString();
+    const QRegularExpression title(QStringLiteral("Pilot Schedule: [^\\n]+"));
+    const QString heading = title.match(run.out).captured(0);
+    ASSERT_FALSE(heading.isEmpty());
+
+    const PdfReadBack pdf = PdfReadBack::of(file);
+    // Forty pilots: his meetings go on to a second page, under his name too.
+    ASSERT_FALSE(pdf.pageTexts.isEmpty());
+    expectFramed(pdf, {heading});
+    const QString all = pdf.allText();
+    for (const QString& round : rounds)
+        EXPECT_TRUE(all.contains(round)) << round.toStdString() << "\n" << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("Meets")));
+
+    // His day is a printout like the others, and needs him named.
+    const CliRun unnamed = m_sandbox.run({QStringLiteral("generate"), roster, QStringLiteral("--pdf"),
+                                          file, QStringLiteral("--print"), QStringLiteral("pilot")});
+    EXPECT_EQ(unnamed.exitCode, 2);
+    EXPECT_TRUE(unnamed.err.contains(QStringLiteral("--print pilot needs --pilot NAME")))
+        << unnamed.err.toStdString();
+}
+
 TEST_F(PdfPrintoutTest, TheFairnessReportPrintsAsTheTerminalShowsIt) {
     const QStringList entries = pilotsNamed({QStringLiteral("Ann")}, {QStringLiteral("Lee")});
     const PdfReadBack pdf =

@@ -199,6 +199,59 @@ TEST_F(PaperCommandsTest, ThePrintedReportHasTheFiguresTheWindowShows) {
     EXPECT_EQ(printed->blocks, shown.blocks);
 }
 
+// A place of a round's grid names the pilot flying there; opening it shows
+// his day without asking a number, and his day is then offered on paper,
+// chosen first while the window shows it.
+TEST_F(PaperCommandsTest, APilotPickedFromAGridPlaceHasHisDayShownAndPrinted) {
+    loadWithPaper();
+    generate();
+    DrawCommands draw(state(), model->contest(), fakes.messageBoxes);
+    commands->paper().setPilotDaySource([&] { return draw.pilotDayText(); },
+                                        [&] { return draw.pilotDayShowing(); });
+    EXPECT_FALSE(commands->paper().offered().contains(PaperKind::PilotDay));
+
+    const ContestMatrix& matrix = state().contest.matrix;
+    const int round = 2;
+    const int heat = 1;
+    const int slot = 2;
+    const qint16 flying = matrix.at(round, heat, slot);
+    ASSERT_NE(flying, EmptySlot);
+    // Row k, column h of a grid is place k of heat h; headings and places
+    // outside the draw name nobody.
+    EXPECT_EQ(draw.pilotAt(round, slot, heat), std::optional<int>(flying));
+    for (const auto& [r, row, column] : {std::tuple{round, 0, heat}, std::tuple{round, slot, 0},
+                                         std::tuple{round, matrix.slotsPerHeat() + 1, heat},
+                                         std::tuple{matrix.rounds() + 1, slot, heat}})
+        EXPECT_EQ(draw.pilotAt(r, row, column), std::nullopt) << r << ',' << row << ',' << column;
+
+    draw.placeOpened(round, 0, heat);
+    EXPECT_FALSE(commands->paper().offered().contains(PaperKind::PilotDay)) << "a heading opens nothing";
+    draw.placeOpened(round, slot, heat);
+    const QString name = state().contest.pilots[flying].name;
+    EXPECT_TRUE(state().txtInfo.text.startsWith(QStringLiteral("Pilot Schedule: ") + name + QStringLiteral("\r\n")))
+        << state().txtInfo.text.toStdString();
+    EXPECT_EQ(state().tbsMain.selected, 0);
+    EXPECT_TRUE(draw.pilotDayShowing());
+
+    paper.choice = PaperKind::PilotDay;
+    commands->runMenuItem(QStringLiteral("mnuFilePrintPreview"));
+    EXPECT_TRUE(paper.lastOffered.contains(PaperKind::PilotDay));
+    EXPECT_EQ(paper.lastPreselected, std::optional<PaperKind>(PaperKind::PilotDay));
+    ASSERT_EQ(paper.previewed.size(), 1);
+    const PrintedPage& page = paper.previewed.first().pages.first();
+    EXPECT_EQ(page.title, QStringLiteral("Pilot Schedule: ") + name);
+    const QString printed = page.textList().join(QLatin1Char('\n'));
+    for (int r = 1; r <= matrix.rounds(); ++r)
+        EXPECT_TRUE(printed.contains(QStringLiteral("Round %1: heat %2").arg(r).arg(matrix.heatOf(r, flying))))
+            << r << printed.toStdString();
+
+    // With another tab in front the day is still offered, not chosen first.
+    model->roundGrids().selectTab(1);
+    commands->runMenuItem(QStringLiteral("mnuFilePrintPreview"));
+    EXPECT_TRUE(paper.lastOffered.contains(PaperKind::PilotDay));
+    EXPECT_NE(paper.lastPreselected, std::optional<PaperKind>(PaperKind::PilotDay));
+}
+
 TEST_F(PaperCommandsTest, ExportWritesTheRenderedPagesToTheChosenFile) {
     loadWithPaper();
     generate();

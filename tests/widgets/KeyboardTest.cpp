@@ -181,5 +181,53 @@ TEST_F(KeyboardTest, SpacePicksAPlaceAndSpaceOnAnotherSwapsThemAsADragDoes) {
     EXPECT_EQ(grid->item(1, 2)->text(), first);
 }
 
+// A double-click on a place, or Enter on it, shows that pilot's day in the
+// info log without asking a number; it swaps nothing, leaves a keyboard
+// pick alone and does not press the window's default button.
+TEST_F(KeyboardTest, DoubleClickOrEnterOnAPlaceShowsThatPilotsDay) {
+    ASSERT_TRUE(activated);
+    addPilots(12);
+    window->runEvent([&] {
+        window->model().fields().setRoundsText(QStringLiteral("2"));
+        window->model().fields().setHeatsText(QStringLiteral("3"));
+    });
+    QTest::mouseClick(window->commandButton(QStringLiteral("cmdGenerate")), Qt::LeftButton);
+    auto* tabs = find<QTabBar>(QStringLiteral("tbsMain"));
+    tabs->setCurrentIndex(2);
+    auto* grid = find<RoundGridWidget>(QStringLiteral("MatrixGrid(2)"));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(grid->isVisible());
+    const ContestMatrix before = window->model().state().contest.matrix;
+    const QString pilot = grid->item(2, 3)->text();
+    ASSERT_FALSE(pilot.isEmpty());
+    const qint16 record = before.at(2, 3, 2);
+    ASSERT_NE(record, EmptySlot);
+    const QString day = QStringLiteral("Pilot Schedule: ") +
+                        window->model().state().contest.pilots[record].name;
+
+    const QPoint centre = grid->visualRect(grid->model()->index(2, 3)).center();
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+    EXPECT_TRUE(window->model().state().txtInfo.text.startsWith(day))
+        << window->model().state().txtInfo.text.left(80).toStdString();
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(window->model().state().contest.matrix, before);
+    EXPECT_FALSE(grid->pickedPlace().has_value());
+
+    // By keyboard: a place picked with Space stays picked while Enter on
+    // another place shows its pilot's day; nothing is swapped.
+    window->runEvent([&] { window->model().state().setInfoText(QStringLiteral("x")); });
+    tabs->setCurrentIndex(2);
+    grid->setFocus(Qt::TabFocusReason);
+    grid->setCurrentCell(1, 1);
+    QTest::keyClick(grid, Qt::Key_Space);
+    ASSERT_TRUE(grid->pickedPlace().has_value());
+    grid->setCurrentCell(2, 3);
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_TRUE(window->model().state().txtInfo.text.startsWith(day));
+    EXPECT_TRUE(grid->pickedPlace().has_value());
+    EXPECT_EQ(window->model().state().contest.matrix, before);
+    EXPECT_TRUE(window->isVisible());
+}
+
 } // namespace
 } // namespace rostrix::testing

@@ -68,6 +68,20 @@ void RoundGridWidget::mousePressEvent(QMouseEvent* event) {
     QTableWidget::mousePressEvent(event);
 }
 
+void RoundGridWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second click of a double-click starts no drag, even when the
+    // mouse moves before the button comes up.
+    m_pressIndex = QModelIndex();
+    const QPoint point = event->position().toPoint();
+    if (event->button() != Qt::LeftButton || !isPlaceAt(point)) {
+        QTableWidget::mouseDoubleClickEvent(event);
+        return;
+    }
+    const QModelIndex place = indexAt(point);
+    setCurrentIndex(place);
+    Q_EMIT placeOpened(place.row(), place.column());
+}
+
 void RoundGridWidget::mouseMoveEvent(QMouseEvent* event) {
     if (!(event->buttons() & Qt::LeftButton) || !m_pressIndex.isValid() ||
         (event->position().toPoint() - m_pressPoint).manhattanLength() <
@@ -121,6 +135,16 @@ void RoundGridWidget::keyPressEvent(QKeyEvent* event) {
         if (place.isValid() && place.row() >= 1 && place.column() >= 1)
             pickOrDrop(place);
         return;
+    }
+    // Enter opens the place, as a double-click does (it does not press the
+    // window's default button from here).
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        const QModelIndex place = currentIndex();
+        if (place.isValid() && place.row() >= 1 && place.column() >= 1) {
+            Q_EMIT placeOpened(place.row(), place.column());
+            return;
+        }
     }
     // Esc lets go of a picked place; without one it goes to the window.
     if (event->key() == Qt::Key_Escape && m_picked) {

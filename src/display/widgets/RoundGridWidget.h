@@ -16,8 +16,10 @@ namespace rostrix {
 // the heats become equally wide.
 // A pilot's cell can be dragged onto another place of the same grid, or
 // picked with Space and dropped with Space on another place (Esc lets go);
-// the drop is reported, and what it means is decided elsewhere. Each place
-// reads out its round, heat, place and pilot.
+// the drop is reported, and what it means is decided elsewhere. A
+// double-click or Enter on a place reports it as opened (the window shows
+// that pilot's day); it neither drags nor picks. Each place reads out its
+// round, heat, place and pilot.
 class RoundGridWidget : public QTableWidget {
     Q_OBJECT
 public:
@@ -51,10 +53,13 @@ Q_SIGNALS:
     // A place was picked by keyboard (description as read out), or let go.
     void placePicked(const QString& description);
     void pickReleased();
+    // A place was double-clicked, or Enter was pressed on it.
+    void placeOpened(int row, int column);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;

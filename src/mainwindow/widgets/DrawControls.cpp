@@ -1,5 +1,6 @@
 #include "mainwindow/widgets/DrawControls.h"
 
+#include "display/widgets/RoundGridWidget.h"
 #include "draw/widgets/MeetingsPage.h"
 #include "draw/widgets/MeetingsTableWidget.h"
 #include "mainwindow/widgets/FormWidgets.h"
@@ -24,6 +25,7 @@ namespace rostrix {
 namespace {
 
 const QString MeetingsCaption = QStringLiteral("  Meetings  ");
+const char* const OpenConnectedProperty = "pilotDayConnected";
 
 } // namespace
 
@@ -49,7 +51,29 @@ DrawControls::DrawControls(MainWindow& window, MainWindowCommands& commands)
         disconnect(redraw, &QAction::triggered, &commands, nullptr);
         connect(redraw, &QAction::triggered, this, &DrawControls::balancedRedrawClicked);
     }
-    window.addRefreshHook([this] { showState(); });
+    // The pilot whose day was looked at last has it offered as a printout.
+    commands.commands().paper().setPilotDaySource([this] { return m_model.pilotDayText(); },
+                                                  [this] { return m_model.pilotDayShowing(); });
+    window.addRefreshHook([this] {
+        connectNewGrids();
+        showState();
+    });
+    connectNewGrids();
+}
+
+// A double-click or Enter on a place of a round's grid shows that pilot's day.
+void DrawControls::connectNewGrids() {
+    const std::vector<RoundGridWidget*>& grids = m_window.widgets().grids;
+    for (std::size_t i = 0; i < grids.size(); ++i) {
+        RoundGridWidget* grid = grids[i];
+        if (grid->property(OpenConnectedProperty).toBool())
+            continue;
+        grid->setProperty(OpenConnectedProperty, true);
+        const int round = static_cast<int>(i) + 1;
+        connect(grid, &RoundGridWidget::placeOpened, this, [this, round](int row, int column) {
+            m_window.runEvent([this, round, row, column] { m_model.placeOpened(round, row, column); });
+        });
+    }
 }
 
 DrawControls::~DrawControls() {

@@ -45,6 +45,7 @@ private:
     void addBalanceButton();
     void addProgress();
     void addMeetingsTab();
+    void connectNewGrids();
     void meetingsTabChosen(int index);
     void showState();
     void showMeetings();

@@ -54,6 +54,8 @@ QString PrintoutDialog::controlName(PaperKind kind) {
         return QStringLiteral("optPrintoutTimekeeperCards");
     case PaperKind::Meetings:
         return QStringLiteral("optPrintoutMeetings");
+    case PaperKind::PilotDay:
+        return QStringLiteral("optPrintoutPilotDay");
     }
     return {};
 }
