@@ -1,5 +1,6 @@
 #include "cli/BatchCommand.h"
 #include "cli/TerminalSafeDevice.h"
+#include "paper/PdfRenderer.h"
 #include "storage/ProgramDataFolder.h"
 
 #include <QCoreApplication>

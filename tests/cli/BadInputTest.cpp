@@ -217,6 +217,8 @@ TEST(BadInputTest, EachPathFailureNamesItsCause) {
         SCOPED_TRACE(cause.name);
         for (const char* option : {"--save-matrix", "--save-contest", "--worksheet", "--xlsx",
                                    "--pdf"}) {
+            if (QLatin1String(option) == QLatin1String("--pdf") && !cliWritesPdf())
+                continue;
             SCOPED_TRACE(option);
             const CliRun run = sandbox.run({QStringLiteral("generate"), roster,
                                             QString::fromLatin1(option),

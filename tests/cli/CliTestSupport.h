@@ -16,6 +16,16 @@
 
 namespace rostrix::testing {
 
+// Whether the batch program under test was built with PDF output (it is not
+// in a build without the window libraries).
+inline bool cliWritesPdf() {
+#ifdef ROSTRIX_CLI_WITH_PDF
+    return true;
+#else
+    return false;
+#endif
+}
+
 struct CliRun {
     int exitCode = -1;
     QString out;

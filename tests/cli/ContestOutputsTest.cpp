@@ -47,6 +47,8 @@ QStringList sixteenPilots() {
 // draw they made (the one the contest file keeps), the page under that
 // draw's fingerprint.
 TEST(ContestOutputsTest, GenerateAndRedrawWriteThePageAndTheCsvOfTheirDraw) {
+    if (!cliWritesPdf())
+        GTEST_SKIP() << "rostrix-cli was built without PDF output";
     CliSandbox sandbox;
     QStringList roster = sixteenPilots();
     const QString rosterFile =

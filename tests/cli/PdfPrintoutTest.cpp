@@ -70,6 +70,11 @@ const QString subtitle = QStringLiteral("Spring Cup \u00b7 F3A \u00b7 Director: 
 
 class PdfPrintoutTest : public ::testing::Test {
 protected:
+    void SetUp() override {
+        if (!cliWritesPdf())
+            GTEST_SKIP() << "rostrix-cli was built without PDF output";
+    }
+
     // Generates the roster's contest and prints it; the PDF as read back.
     PdfReadBack print(const QStringList& entries, const char* rounds, const QStringList& extra) {
         const QString roster = m_sandbox.writeRoster(

@@ -228,6 +228,8 @@ TEST(ScoresCommandTest, ExportedResultsImportToTheSameStandings) {
 }
 
 TEST(ScoresCommandTest, WritesTheResultsPrintoutsAsPdf) {
+    if (!cliWritesPdf())
+        GTEST_SKIP() << "rostrix-cli was built without PDF output";
     ScoredCup cup;
     ASSERT_EQ(cup.generated.exitCode, 0);
     const QString pdf = cup.sandbox.path(QStringLiteral("results.pdf"));
