@@ -164,9 +164,11 @@ TEST_F(MainWindowCommandsTest, WideLayoutWidensTheOutputAndMovesTheCommandPanel)
     ASSERT_NE(buttons, nullptr);
     // The window takes its first size once it is up.
     QTest::qWait(100);
-    // The panels sit in different splitter panes: compared on the window.
+    // The panels sit in different splitter panes: compared on the window,
+    // as far as they are seen (the edit panels scroll in a short window).
     const auto onWindow = [&](const QWidget* panel) {
-        return QRect(panel->mapTo(window.get(), QPoint()), panel->size());
+        return panel->visibleRegion().boundingRect().translated(
+            panel->mapTo(window.get(), QPoint()));
     };
     const QRect normalOutput = onWindow(output);
     const QRect normalButtons = onWindow(buttons);
@@ -204,8 +206,8 @@ TEST_F(MainWindowCommandsTest, WideLayoutWidensTheOutputAndMovesTheCommandPanel)
     // smallest window, which the window keeps: the panels are back in
     // their normal places, the command panel right of the output.
     EXPECT_LE(window->width(), wideWidth);
-    EXPECT_EQ(onWindow(output).topLeft(), normalOutput.topLeft());
-    EXPECT_EQ(onWindow(buttons).y(), normalButtons.y());
+    EXPECT_EQ(onWindow(output).left(), normalOutput.left());
+    EXPECT_EQ(onWindow(buttons).y(), onWindow(output).y());
     EXPECT_EQ(onWindow(buttons).left(), onWindow(output).right() + 1 + 6);
 }
 

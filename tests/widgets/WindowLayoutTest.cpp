@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
@@ -85,7 +86,8 @@ protected:
                 control->parentWidget()->inherits("QAbstractScrollArea") ||
                 control->parentWidget()->parentWidget() == nullptr)
                 continue;
-            if (control->parentWidget()->inherits("QAbstractScrollArea"))
+            // What a scroll area shows may reach past its viewport.
+            if (control->parentWidget()->parentWidget()->inherits("QAbstractScrollArea"))
                 continue;
             const std::string name = where + " " + control->objectName().toStdString() + " (" +
                                      control->metaObject()->className() + ")";
@@ -100,13 +102,16 @@ protected:
             }
         }
         // The panels sit in different splitter panes: compared where they
-        // stand in the central area.
+        // stand in the central area, as far as they are seen (the edit
+        // panels scroll in a short window).
         QList<std::pair<const QGroupBox*, QRect>> panels;
         for (const QGroupBox* panel : central->findChildren<QGroupBox*>())
-            if (panel->isVisible() && !panel->property("tag").toString().isEmpty())
-                panels.append({panel, onCentral(panel)});
+            if (panel->isVisible() && !panel->property("tag").toString().isEmpty() &&
+                !seenOnCentral(panel).isEmpty())
+                panels.append({panel, seenOnCentral(panel)});
         for (qsizetype i = 0; i < panels.size(); ++i) {
-            EXPECT_TRUE(central->rect().contains(panels[i].second)) << where;
+            EXPECT_TRUE(central->rect().contains(panels[i].second))
+                << where << " " << panels[i].first->property("tag").toString().toStdString();
             for (qsizetype j = i + 1; j < panels.size(); ++j)
                 EXPECT_FALSE(panels[i].second.intersects(panels[j].second))
                     << where << " " << panels[i].first->property("tag").toString().toStdString()
@@ -116,6 +121,12 @@ protected:
 
     QRect onCentral(const QWidget* widget) const {
         return QRect(widget->mapTo(window->centralWidget(), QPoint()), widget->size());
+    }
+
+    // The part of a widget not hidden by a scroll area's edge.
+    QRect seenOnCentral(const QWidget* widget) const {
+        return widget->visibleRegion().boundingRect().translated(
+            widget->mapTo(window->centralWidget(), QPoint()));
     }
 
     // Rows of a grid seen whole in its viewport.
@@ -148,11 +159,15 @@ protected:
 };
 
 // A larger window gives its room to the Text Window and the grids: the
-// roster and the edit and command panels keep their sizes.
+// roster and the edit and command panels keep their sizes (the window is
+// first made tall enough for the upper part's whole height; below that, a
+// taller window gives it back to the upper part first).
 TEST_F(WindowLayoutTest, TextWindowAndGridsTakeTheRoomOfALargerWindowInBothLayouts) {
     for (const bool wide : {false, true}) {
         useLayout(wide);
         const std::string where = wide ? "wide" : "normal";
+        window->resize(window->size() + QSize(0, 300));
+        settle();
         const QSize list = growing(QStringLiteral("lstPilots"));
         const QSize info = growing(QStringLiteral("txtInfo"));
         window->resize(window->size() + QSize(300, 200));
@@ -173,7 +188,7 @@ TEST_F(WindowLayoutTest, TextWindowAndGridsTakeTheRoomOfALargerWindowInBothLayou
         EXPECT_EQ(growing(QStringLiteral("MatrixGrid(1)")), growing(QStringLiteral("txtInfo")))
             << where;
         window->widgets().tbsMain->setCurrentIndex(0);
-        window->resize(window->size() - QSize(500, 300));
+        window->resize(window->size() - QSize(500, 600));
         settle();
     }
 }
@@ -202,6 +217,25 @@ TEST_F(WindowLayoutTest, RosterIsAsWideAsItsLongestEntryNeeds) {
     EXPECT_EQ(roster->width(), fitted);
     dragHandle(window->widgets().splitters().rosterSplitter(), -40);
     EXPECT_EQ(roster->width(), fitted - 40);
+}
+
+// The window asks for the room the roster's longest entry needs in both
+// layouts, so a window at the size it asks for (as it takes on switching
+// layouts, where the screen has the room) shows the entry whole, and the
+// roster is no wider.
+TEST_F(WindowLayoutTest, BothLayoutsAskForTheRostersLongestEntry) {
+    auto* list = find<QListWidget>(QStringLiteral("lstPilots"));
+    QWidget* roster = window->widgets().panel(QStringLiteral("PILOTS"));
+    addPilots({QStringLiteral("Ann"), QStringLiteral("Maximiliane_Alexandra_Konstantinopoulou")});
+    for (const bool wide : {true, false}) {
+        useLayout(wide);
+        window->resize(window->sizeHint());
+        settle();
+        const std::string where = wide ? "wide" : "normal";
+        EXPECT_GE(list->viewport()->width(), list->sizeHintForColumn(0)) << where;
+        EXPECT_FALSE(list->horizontalScrollBar()->isVisible()) << where;
+        EXPECT_EQ(roster->width(), roster->maximumWidth()) << where;
+    }
 }
 
 // The window's smallest size fits a 1024 x 600 screen and the room a
@@ -234,6 +268,60 @@ TEST_F(WindowLayoutTest, GridShowsTenRowsOnA1366By768Screen) {
     extras->runMenuItem(QStringLiteral("mnuViewStatusBar"));
     settle();
     EXPECT_GT(wholeRows(grid), shown);
+}
+
+// A short window (1366 x 768 at a scale of 1.5 leaves 910 x 512) gives its
+// height to the grids: the edit panels scroll, a field reached with Tab is
+// scrolled into view, and a round's grid shows a heading and at least seven
+// places rather than the three the panels' whole height would leave.
+TEST_F(WindowLayoutTest, ShortWindowsScrollTheEditPanelsAndGiveTheGridsTheirRows) {
+    QStringList names;
+    for (int i = 0; i < 40; ++i)
+        names.append(QStringLiteral("Pilot%1").arg(i));
+    addPilots(names);
+    QTest::mouseClick(window->commandButton(QStringLiteral("cmdGenerate")), Qt::LeftButton);
+    window->resize(QSize(910, 512) - MainWindowCommandsFrame);
+    window->widgets().tbsMain->setCurrentIndex(1);
+    settle();
+    auto* grid = find<RoundGridWidget>(QStringLiteral("MatrixGrid(1)"));
+    ASSERT_GE(grid->rowCount(), 12);
+    EXPECT_GE(wholeRows(grid), 8);
+    auto* panels = qobject_cast<QScrollArea*>(window->widgets().splitters().editPanelsArea());
+    ASSERT_NE(panels, nullptr);
+    EXPECT_TRUE(panels->verticalScrollBar()->isVisible());
+    QLineEdit* date = window->widgets().txtContestInfo[3];
+    EXPECT_NE(date->visibleRegion().boundingRect(), date->rect());
+    window->widgets().txtContestInfo[2]->setFocus();
+    QTest::keyClick(window->widgets().txtContestInfo[2], Qt::Key_Tab);
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), date);
+    EXPECT_EQ(date->visibleRegion().boundingRect(), date->rect());
+    // Taller again: the upper part takes back its whole height.
+    window->resize(QSize(1366, 900));
+    settle();
+    EXPECT_FALSE(panels->verticalScrollBar()->isVisible());
+}
+
+// A handle position kept from a taller window is set aside on a window too
+// short for it and the grids (and kept for the next taller one); one that
+// fits comes back as it was.
+TEST_F(WindowLayoutTest, RestoredHandlePositionGivesWayOnAShortWindow) {
+    PanelSplitters& splitters = window->widgets().splitters();
+    window->resize(QSize(910, 512) - MainWindowCommandsFrame);
+    settle();
+    const int placed = splitters.outputSplitter()->sizes().value(0);
+    window->resize(QSize(1000, 900));
+    settle();
+    splitters.setPositions(SplitterPositions{0, 400});
+    settle();
+    EXPECT_EQ(splitters.outputSplitter()->sizes().value(0), 400);
+    window->resize(QSize(910, 512) - MainWindowCommandsFrame);
+    settle();
+    EXPECT_EQ(splitters.outputSplitter()->sizes().value(0), placed);
+    EXPECT_EQ(splitters.positions().upperHeight, 400);
+    window->resize(QSize(1000, 900));
+    settle();
+    EXPECT_EQ(splitters.outputSplitter()->sizes().value(0), 400);
 }
 
 // Where the handles were left is kept on closing and comes back at the
@@ -313,6 +401,17 @@ TEST_F(WindowLayoutTest, SmallestWindowShowsEveryControlWholeInBothLayouts) {
               QStringLiteral("cmdGenerate"), QStringLiteral("cmdAddPilot")}) {
             QWidget* button = window->commandButton(name);
             ASSERT_NE(button, nullptr);
+            // The edit panels may scroll: a command there is brought into
+            // view, as Tab brings it, and is then seen whole.
+            auto* panels =
+                qobject_cast<QScrollArea*>(window->widgets().splitters().editPanelsArea());
+            ASSERT_NE(panels, nullptr);
+            if (panels->isAncestorOf(button)) {
+                panels->ensureWidgetVisible(button);
+                settle();
+            }
+            EXPECT_EQ(button->visibleRegion().boundingRect(), button->rect())
+                << where << " " << name.toStdString();
             const QRect onWindow(button->mapTo(window.get(), QPoint()), button->size());
             EXPECT_TRUE(window->rect().contains(onWindow)) << where << " " << name.toStdString();
         }

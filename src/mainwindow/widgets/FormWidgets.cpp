@@ -32,9 +32,10 @@ namespace {
 
 constexpr int PanelMargin = 6;
 // Smallest sizes of the growing controls, so a small window still shows a
-// useful part of the roster and of the Text Window.
+// useful part of the roster and of the Text Window; the roster may shrink
+// to a few entries, so a short window keeps its height for the grids.
 constexpr int PilotListMinimumWidth = 200;
-constexpr int PilotListMinimumHeight = 120;
+constexpr int PilotListMinimumEntries = 4;
 constexpr int OutputMinimumWidth = 400;
 constexpr int OutputMinimumHeight = 120;
 // Room for a count past 16 bits, so such a count can be typed and refused
@@ -175,7 +176,9 @@ void FormWidgets::buildPilotsPanel() {
     txtPilotSearch->setAccessibleName(QStringLiteral("Search Pilots"));
     lstPilots = new PilotListWidget(frame);
     lstPilots->setObjectName(QStringLiteral("lstPilots"));
-    lstPilots->setMinimumSize(PilotListMinimumWidth, PilotListMinimumHeight);
+    lstPilots->setMinimumSize(PilotListMinimumWidth,
+                              PilotListMinimumEntries * lstPilots->fontMetrics().lineSpacing() +
+                                  2 * lstPilots->frameWidth() + 2);
     lstPilots->setToolTip(QStringLiteral("Double Click to REMOVE pilot | Click to EDIT pilot"));
     lstPilots->setAccessibleName(QStringLiteral("Pilots"));
     lblMatrix = label(QString(), frame, QStringLiteral("lblMatrix"));
@@ -420,6 +423,12 @@ void FormWidgets::show(const MainFormState& state, int twipsPerPixel) {
 
     showTabs(state.tbsMain, twipsPerPixel);
     m_splitters->fitRoster(lstPilots);
+    // The grids' rows once there is a draw to show in them.
+    int gridRows = 0;
+    if (state.contest.hasMatrix())
+        for (const RoundGrid& grid : state.tbsMain.grids)
+            gridRows = std::max(gridRows, grid.rows());
+    m_splitters->setGridRows(gridRows);
 }
 
 void FormWidgets::showButtons(const MainFormState& state) {

@@ -35,6 +35,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 namespace rostrix {
@@ -256,6 +257,18 @@ void MainWindowCommands::rememberPlacement() {
 bool MainWindowCommands::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &m_window && event->type() == QEvent::Show && !m_sizeMeasured) {
         m_sizeMeasured = true;
+        // The measured size may move the window; until the window manager
+        // has framed it, a move would put the window's top, not its title
+        // bar, at the screen's edge. So it waits until it is on screen.
+        QWindow* handle = m_window.windowHandle();
+        if (handle != nullptr && !handle->isExposed())
+            handle->installEventFilter(this);
+        else
+            QTimer::singleShot(0, this, &MainWindowCommands::measurePreferredSize);
+    }
+    if (auto* handle = qobject_cast<QWindow*>(watched);
+        handle != nullptr && event->type() == QEvent::Expose && handle->isExposed()) {
+        handle->removeEventFilter(this);
         QTimer::singleShot(0, this, &MainWindowCommands::measurePreferredSize);
     }
     if (watched == &m_window && event->type() == QEvent::Close && !m_closeApproved) {

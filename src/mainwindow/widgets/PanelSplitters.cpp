@@ -1,12 +1,15 @@
 #include "mainwindow/widgets/PanelSplitters.h"
 
 #include "display/WideLayoutModel.h"
+#include "display/widgets/RoundGridWidget.h"
+#include "mainwindow/widgets/PanelScrollArea.h"
 
 #include <QAbstractItemView>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStyle>
@@ -20,8 +23,6 @@ namespace {
 constexpr int PanelMargin = 6;
 // Wide enough to be found with the mouse, narrow enough to cost no room.
 constexpr int HandleWidth = 7;
-// Room beside the roster's longest entry, so it never touches the scroll bar.
-constexpr int RosterSlack = 8;
 
 QWidget* plainArea(QWidget* parent, const QString& name) {
     auto* area = new QWidget(parent);
@@ -48,7 +49,9 @@ PanelSplitters::PanelSplitters(QWidget* central, const QMap<QString, QGroupBox*>
     m_rosterSplitter->setAccessibleName(QStringLiteral("Roster width"));
     outer->addWidget(m_outputSplitter);
 
-    m_controlsArea = plainArea(m_rosterSplitter, QStringLiteral("fraEditPanels"));
+    m_controlsArea = plainArea(nullptr, QStringLiteral("fraEditPanels"));
+    m_controlsScroll = new PanelScrollArea(m_controlsArea, m_rosterSplitter);
+    m_controlsScroll->setObjectName(QStringLiteral("scrEditPanels"));
     m_controlsGrid = new QGridLayout(m_controlsArea);
     m_controlsGrid->setContentsMargins(0, 0, 0, 0);
     m_controlsGrid->setSpacing(PanelMargin);
@@ -60,7 +63,7 @@ PanelSplitters::PanelSplitters(QWidget* central, const QMap<QString, QGroupBox*>
     m_roster = m_panels.value(QStringLiteral("PILOTS"));
     if (m_roster != nullptr)
         m_rosterSplitter->insertWidget(0, m_roster);
-    m_rosterSplitter->addWidget(m_controlsArea);
+    m_rosterSplitter->addWidget(m_controlsScroll);
     m_outputSplitter->addWidget(m_rosterSplitter);
     m_outputSplitter->addWidget(m_outputArea);
     // The roster grows up to its longest entry, the edit panels' side takes
@@ -73,7 +76,80 @@ PanelSplitters::PanelSplitters(QWidget* central, const QMap<QString, QGroupBox*>
     QObject::connect(m_rosterSplitter, &QSplitter::splitterMoved, m_rosterSplitter,
                      [this] { chooseRosterWidth(); });
     QObject::connect(m_outputSplitter, &QSplitter::splitterMoved, m_outputSplitter,
-                     [this] { m_upperHeightChosen = true; });
+                     [this] { m_upperHeightDragged = true; });
+    m_outputSplitter->installEventFilter(this);
+    if (QWidget* window = central->window(); window != central)
+        window->installEventFilter(this);
+}
+
+bool PanelSplitters::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize) {
+        // Only the window's own new height places the upper part again: a
+        // bar hidden or shown leaves it, and its height goes to the output.
+        if (watched == m_outputSplitter && m_windowHeightChanged) {
+            m_windowHeightChanged = false;
+            placeUpperPart();
+        } else if (watched != m_outputSplitter) {
+            const auto* resize = static_cast<QResizeEvent*>(event);
+            if (resize->size().height() != resize->oldSize().height())
+                m_windowHeightChanged = true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+int PanelSplitters::outputHeightFor(int gridRows) const {
+    // The output panel as it would like to be, with its frames' page
+    // showing a grid of that many rows. Added up from its parts: the
+    // panel's own hint may not have caught up with new pages yet.
+    const QGroupBox* output = m_panels.value(QStringLiteral("OUTPUT"));
+    const QLayout* box = output != nullptr ? output->layout() : nullptr;
+    if (box == nullptr)
+        return m_outputArea->sizeHint().height();
+    int height = gridRows * RoundGridWidget::rowHeight() + 4;
+    height += box->contentsMargins().top() + box->contentsMargins().bottom() +
+              output->contentsMargins().top() + output->contentsMargins().bottom();
+    for (int i = 0; i < box->count(); ++i) {
+        const QWidget* part = box->itemAt(i)->widget();
+        if (part != nullptr && !part->isHidden() && part->objectName() != QStringLiteral("fraMain"))
+            height += part->sizeHint().height() + std::max(box->spacing(), 0);
+    }
+    return std::max(height, m_outputArea->minimumSizeHint().height());
+}
+
+int PanelSplitters::upperHeightFor(int total) const {
+    const int smallest = m_rosterSplitter->minimumSizeHint().height();
+    // A height kept from an earlier run, where it leaves the grids a few
+    // rows; a shorter window (another screen) places the part anew.
+    if (m_restoredUpperHeight > 0 && total - m_restoredUpperHeight >= outputHeightFor(FewGridRows))
+        return std::max(m_restoredUpperHeight, smallest);
+    const int whole = std::max(m_rosterSplitter->sizeHint().height(), smallest);
+    // What the upper part may have while the grids keep their rows (a
+    // few lines of the Text Window before a draw).
+    const int rows = m_gridRows > 0 ? std::min(m_gridRows, WantedGridRows) : FewGridRows;
+    const int room = std::max(total - outputHeightFor(rows), smallest);
+    return std::min(whole, room);
+}
+
+void PanelSplitters::setGridRows(int rows) {
+    if (rows == m_gridRows)
+        return;
+    m_gridRows = rows;
+    placeUpperPart();
+}
+
+void PanelSplitters::placeUpperPart() {
+    if (m_upperHeightDragged)
+        return;
+    // The splitter's own height: on its resize the panes still have
+    // their old sizes.
+    const QList<int> sizes = m_outputSplitter->sizes();
+    const int total = m_outputSplitter->contentsRect().height() - m_outputSplitter->handleWidth();
+    if (sizes.size() != 2 || total <= 0)
+        return;
+    const int upper = upperHeightFor(total);
+    if (upper != sizes[0])
+        m_outputSplitter->setSizes({upper, std::max(total - upper, 1)});
 }
 
 void PanelSplitters::arrange(const WideLayoutModel& layout) {
@@ -121,17 +197,16 @@ void PanelSplitters::arrange(const WideLayoutModel& layout) {
         it.key()->setVisible(!it.value());
     m_controlsGrid->activate();
     m_outputRow->activate();
+    m_controlsScroll->updateGeometry();
+    // The other layout has other heights.
+    placeUpperPart();
 }
 
 void PanelSplitters::fitRoster(const QAbstractItemView* list) {
     if (m_roster == nullptr || list == nullptr || list->model() == nullptr)
         return;
-    // The widest entry of every shown column, as the list's delegate sizes it.
-    int entries = 0;
-    for (int column = 0; column < list->model()->columnCount(); ++column)
-        entries += std::max(list->sizeHintForColumn(column), 0);
-    const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
-    const int listWidth = entries + 2 * list->frameWidth() + scrollBar + RosterSlack;
+    // The list asks for the width its widest entry needs.
+    const int listWidth = list->sizeHint().width();
     int around = 0;
     if (const QLayout* box = m_roster->layout())
         around += box->contentsMargins().left() + box->contentsMargins().right();
@@ -161,8 +236,10 @@ SplitterPositions PanelSplitters::positions() const {
     SplitterPositions positions;
     if (m_rosterWidthChosen && m_roster != nullptr)
         positions.rosterWidth = m_rosterSplitter->sizes().value(0);
-    if (m_upperHeightChosen)
+    if (m_upperHeightDragged)
         positions.upperHeight = m_outputSplitter->sizes().value(0);
+    else
+        positions.upperHeight = m_restoredUpperHeight;
     return positions;
 }
 
@@ -171,12 +248,9 @@ void PanelSplitters::setPositions(const SplitterPositions& positions) {
         chooseRosterWidth();
         placeRoster(positions.rosterWidth);
     }
-    if (positions.upperHeight > 0) {
-        m_upperHeightChosen = true;
-        const QList<int> sizes = m_outputSplitter->sizes();
-        const int total = sizes.size() == 2 ? sizes[0] + sizes[1] : 0;
-        m_outputSplitter->setSizes(
-            {positions.upperHeight, std::max(total - positions.upperHeight, 1)});
+    if (positions.upperHeight > 0 && !m_upperHeightDragged) {
+        m_restoredUpperHeight = positions.upperHeight;
+        placeUpperPart();
     }
 }
 

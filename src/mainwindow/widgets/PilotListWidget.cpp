@@ -5,6 +5,8 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QScrollBar>
+#include <QStyle>
 #include <algorithm>
 
 namespace rostrix {
@@ -19,6 +21,8 @@ void PilotListWidget::showEntries(const QStringList& entries, const QList<int>& 
         clear();
         addItems(entries);
         measureColumns();
+        // The longest entry sets the width the list asks for.
+        updateGeometry();
     }
     qsizetype next = 0;
     for (int row = 0; row < count(); ++row) {
@@ -29,9 +33,15 @@ void PilotListWidget::showEntries(const QStringList& entries, const QList<int>& 
     }
 }
 
+int PilotListWidget::fittedWidth() const {
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    return std::max(sizeHintForColumn(0), 0) + 2 * frameWidth() + scrollBar + EntrySlack;
+}
+
 QSize PilotListWidget::sizeHint() const {
     QSize size = QListWidget::sizeHint();
     size.rheight() = std::max(minimumHeight(), size.height() - m_heightGiven);
+    size.setWidth(std::max(fittedWidth(), minimumWidth()));
     return size;
 }
 

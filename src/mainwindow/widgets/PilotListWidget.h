@@ -21,6 +21,9 @@ public:
     void showEntries(const QStringList& entries, const QList<int>& shown);
     // Less preferred height by the pixels given (to a control beside it).
     void givePreferredHeight(int pixels) { m_heightGiven = pixels; }
+    // The width that shows the longest entry whole beside the scroll bar;
+    // the list asks for that width (and no less than its minimum).
+    int fittedWidth() const;
     QSize sizeHint() const override;
     // The left edges of the columns, in pixels from the text's start.
     const QList<int>& columnStarts() const { return m_columnStarts; }
@@ -34,6 +37,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Room beside the longest entry, so it never touches the scroll bar.
+    static constexpr int EntrySlack = 8;
+
     void measureColumns();
 
     QStringList m_entries;
