@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
 #include <QWindow>
@@ -347,27 +348,50 @@ void MainWindowCommands::showGeometry() {
         else
             m_window.setWindowState(m_window.windowState() & ~Qt::WindowMaximized);
     }
-    if (placement.isMaximized() || placement.geometry() == m_shownPlacement)
+    if (placement.isMaximized())
         return;
+    // A window switched to the other layout gets at least the width its
+    // panels would like there, as far as the screen has it, so the roster
+    // is not squeezed below its longest entry (also a window the user sized).
+    const int widened = layoutChanged ? widthForLayout() : 0;
+    if (placement.geometry() == m_shownPlacement && widened <= m_window.width())
+        return;
+    QSize size = m_window.size();
     if (placement.size() != m_shownPlacement.size()) {
         // A window at its layout's own size gets at least what its controls
         // would like, so none of them starts squeezed.
-        QSize size = placement.size();
+        size = placement.size();
         if (size == view.layout().designWindowSize())
             size = size.expandedTo(m_window.sizeHint());
-        // A window resized for the other layout gets the width its panels
-        // would like there, as far as the screen has it, so the roster is
-        // not squeezed below its longest entry.
-        if (layoutChanged && m_window.screen() != nullptr) {
-            const int room = m_window.screen()->availableGeometry().width() -
-                             WindowFrameAllowance.width();
-            size.setWidth(std::max(size.width(), std::min(m_window.sizeHint().width(), room)));
-        }
-        m_window.resize(size);
     }
-    if (placement.isPlaced() && placement.position() != m_shownPlacement.topLeft())
-        m_window.move(placement.position());
+    size.setWidth(std::max(size.width(), widened));
+    if (size != m_window.size())
+        m_window.resize(size);
+    QPoint position = placement.position();
+    if (widened > 0 && m_window.screen() != nullptr) {
+        // Widened past the screen's right edge: moved back onto it.
+        const QRect screen = m_window.screen()->availableGeometry();
+        position.setX(std::max(std::min(position.x(), screen.right() + 1 - WindowFrameAllowance.width() -
+                                                          size.width()),
+                               screen.left()));
+    }
+    if (placement.isPlaced() &&
+        (placement.position() != m_shownPlacement.topLeft() || position != placement.position()))
+        m_window.move(position);
     m_shownPlacement = placement.geometry();
+}
+
+int MainWindowCommands::widthForLayout() const {
+    if (m_window.screen() == nullptr)
+        return 0;
+    const int room =
+        m_window.screen()->availableGeometry().width() - WindowFrameAllowance.width();
+    // The window's own hint may still be the other layout's until its
+    // layouts catch up; the splitter's is already this one's.
+    const QWidget* splitter = m_window.widgets().splitters().outputSplitter();
+    const int wanted = std::max(m_window.sizeHint().width(),
+                                splitter->sizeHint().width() + m_window.width() - splitter->width());
+    return std::min(wanted, room);
 }
 
 void MainWindowCommands::printJob() {

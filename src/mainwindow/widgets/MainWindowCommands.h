@@ -68,6 +68,8 @@ private:
     void closeIfAllowed(bool allowed);
     void showState();
     void showGeometry();
+    // The width the window's panels would like, as far as the screen has it.
+    int widthForLayout() const;
     // Tells the commands the window's real place, size and bar heights.
     void syncPlacement();
     // Once the window is first laid out: the size it would like, with room
