@@ -10,6 +10,7 @@
 #include "mainwindow/widgets/MainWindowCommands.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QKeySequence>
@@ -308,6 +309,78 @@ TEST_F(DrawControlsTest, DarkPalettesKeepTheGridsAndTheMeetingsReadable) {
               MeetingsTableWidget::colourOf(MeetingsTable::Mark::NotCounted));
     if (const QByteArray shot = qgetenv("ROSTRIX_SHOT_DIR"); !shot.isEmpty())
         window->grab().save(QString::fromLocal8Bit(shot) + QStringLiteral("/dark-meetings.png"));
+}
+
+// The desktop switching to a dark palette while the program runs: the
+// grids, the Meetings table and its legend take readable shades at once,
+// and take their light colours back when the light palette returns.
+TEST_F(DrawControlsTest, APaletteChangeWhileRunningRecoloursTheGridsTheMeetingsAndTheLegend) {
+    generate();
+    auto* tabs = find<QTabBar>(QStringLiteral("tbsMain"));
+    tabs->setCurrentIndex(tabs->count() - 1);
+    auto* table = find<MeetingsTableWidget>(QStringLiteral("grdMeetings"));
+    auto* legend = find<QLabel>(QStringLiteral("lblMeetingsLegend"));
+    auto* grid = find<QTableWidget>(QStringLiteral("MatrixGrid(1)"));
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(legend, nullptr);
+    ASSERT_NE(grid, nullptr);
+    // A pair never met, and a grid cell with a tint of its own.
+    const MeetingsTable counts = controls().model().meetings();
+    QPoint never(-1, -1);
+    for (int a = 0; a < counts.size() && never.x() < 0; ++a)
+        for (int b = 0; b < counts.size(); ++b)
+            if (counts.mark(a, b) == MeetingsTable::Mark::Never) {
+                never = {a, b};
+                break;
+            }
+    ASSERT_GE(never.x(), 0);
+    QPoint tinted(-1, -1);
+    for (int row = 1; row < grid->rowCount() && tinted.x() < 0; ++row)
+        for (int column = 1; column < grid->columnCount(); ++column)
+            if (grid->item(row, column)->background().style() != Qt::NoBrush) {
+                tinted = {column, row};
+                break;
+            }
+    ASSERT_GE(tinted.x(), 0);
+    const auto neverColour = [&] { return table->item(never.x(), never.y())->background().color(); };
+    const auto gridColour = [&] { return grid->item(tinted.y(), tinted.x())->background().color(); };
+    const QColor lightNever = neverColour();
+    const QColor lightGrid = gridColour();
+    const QString lightLegend = legend->text();
+    EXPECT_EQ(lightNever, MeetingsTableWidget::colourOf(MeetingsTable::Mark::Never));
+
+    const QPalette light = QApplication::palette();
+    struct Restore {
+        QPalette palette;
+        ~Restore() { QApplication::setPalette(palette); }
+    } restore{light};
+    QPalette dark = light;
+    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    QApplication::setPalette(dark);
+    QApplication::processEvents();
+    const auto readableOnDark = [](const QColor& c) {
+        return PaletteTint::contrast({c.red(), c.green(), c.blue()}, {255, 255, 255}) >=
+               PaletteTint::ReadableContrast;
+    };
+    EXPECT_NE(neverColour(), lightNever);
+    EXPECT_TRUE(readableOnDark(neverColour())) << neverColour().name().toStdString();
+    EXPECT_EQ(neverColour(), table->shownColourOf(MeetingsTable::Mark::Never));
+    EXPECT_NE(gridColour(), lightGrid);
+    EXPECT_TRUE(readableOnDark(gridColour())) << gridColour().name().toStdString();
+    // The legend's swatches are the table's colours as now shown.
+    EXPECT_NE(legend->text(), lightLegend);
+    EXPECT_TRUE(legend->text().contains(neverColour().name())) << legend->text().toStdString();
+
+    QApplication::setPalette(light);
+    QApplication::processEvents();
+    EXPECT_EQ(neverColour(), lightNever);
+    EXPECT_EQ(gridColour(), lightGrid);
+    EXPECT_EQ(legend->text(), lightLegend);
 }
 
 TEST_F(DrawControlsTest, ASwapAndItsUndoRefreshTheMeetingsAndTheFairnessReport) {

@@ -17,6 +17,16 @@ MeetingsPage::MeetingsPage(QWidget* parent)
     layout->setSizeConstraint(QLayout::SetNoConstraint);
     layout->addWidget(m_table, 1);
     layout->addWidget(m_legend);
+    connect(m_table, &MeetingsTableWidget::coloursChanged, this, &MeetingsPage::showLegend);
+}
+
+void MeetingsPage::showTable(const MeetingsTable& table) {
+    m_table->showTable(table);
+    showLegend();
+}
+
+void MeetingsPage::showLegend() {
+    m_legend->setText(m_table->legendHtml(m_table->shownTable()));
 }
 
 QSize MeetingsPage::sizeHint() const {

@@ -2,7 +2,9 @@
 
 #include "display/PaletteTint.h"
 
+#include <QEvent>
 #include <QHeaderView>
+#include <algorithm>
 
 namespace rostrix {
 
@@ -57,7 +59,24 @@ QString MeetingsTableWidget::legendHtml(const MeetingsTable& table) const {
     return entries.join(QStringLiteral("&nbsp;&nbsp;&nbsp; "));
 }
 
+void MeetingsTableWidget::changeEvent(QEvent* event) {
+    QTableWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        colourCells();
+        Q_EMIT coloursChanged();
+    }
+}
+
+void MeetingsTableWidget::colourCells() {
+    const int size = std::min({m_table.size(), rowCount(), columnCount()});
+    for (int a = 0; a < size; ++a)
+        for (int b = 0; b < size; ++b)
+            if (QTableWidgetItem* cell = item(a, b))
+                cell->setBackground(shownColourOf(m_table.mark(a, b)));
+}
+
 void MeetingsTableWidget::showTable(const MeetingsTable& table) {
+    m_table = table;
     clear();
     const int size = table.size();
     setRowCount(size);
@@ -76,7 +95,6 @@ void MeetingsTableWidget::showTable(const MeetingsTable& table) {
             auto* cell = new QTableWidgetItem(
                 mark == MeetingsTable::Mark::Self ? QString() : QString::number(table.count(a, b)));
             cell->setTextAlignment(Qt::AlignCenter);
-            cell->setBackground(shownColourOf(mark));
             QString tip = QStringLiteral("%1 - %2: %3")
                               .arg(table.names.value(a), table.names.value(b))
                               .arg(table.count(a, b));
@@ -85,6 +103,7 @@ void MeetingsTableWidget::showTable(const MeetingsTable& table) {
             cell->setToolTip(tip);
             setItem(a, b, cell);
         }
+    colourCells();
 }
 
 } // namespace rostrix

@@ -146,7 +146,6 @@ void DrawControls::addMeetingsTab() {
     FormWidgets& widgets = m_window.widgets();
     m_meetingsPage = new MeetingsPage(widgets.frames);
     m_meetings = m_meetingsPage->table();
-    m_meetingsLegend = m_meetingsPage->legend();
     widgets.frames->addWidget(m_meetingsPage);
     connect(widgets.tbsMain, &QTabBar::currentChanged, this, &DrawControls::meetingsTabChosen);
 }
@@ -260,8 +259,7 @@ void DrawControls::showMeetings() {
     if (showing &&
         (contest.pilots != m_shownContest.pilots || contest.matrix != m_shownContest.matrix)) {
         const MeetingsTable table = m_model.meetings();
-        m_meetings->showTable(table);
-        m_meetingsLegend->setText(m_meetings->legendHtml(table));
+        m_meetingsPage->showTable(table);
         m_shownContest = contest;
     }
 }

@@ -60,7 +60,6 @@ private:
     QPushButton* m_cancel = nullptr;
     MeetingsPage* m_meetingsPage = nullptr; // the table with its legend
     MeetingsTableWidget* m_meetings = nullptr;
-    QLabel* m_meetingsLegend = nullptr;
     GeneratedContest m_shownContest;
     QThread* m_thread = nullptr;
     std::atomic<bool> m_cancelRequested{false};
