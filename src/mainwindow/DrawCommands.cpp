@@ -37,8 +37,12 @@ QString DrawCommands::figuresText() const {
 }
 
 DrawFairness DrawCommands::fairness() const {
-    return DrawFairness(m_state.contest, m_contest.withdrawn(), m_contest.sharedFrequencies(),
-                        m_state.settings.zoneMode, m_contest.rules(), m_contest.channelList());
+    return fairnessOf(m_state, m_contest);
+}
+
+DrawFairness DrawCommands::fairnessOf(const MainFormState& state, ContestCommands& contest) {
+    return DrawFairness(state.contest, contest.withdrawn(), contest.sharedFrequencies(),
+                        state.settings.zoneMode, contest.rules(), contest.channelList());
 }
 
 QString DrawCommands::reportText() const {

@@ -93,6 +93,10 @@ public:
     void setBudget(long long budget) { m_contest.setBalanceBudget(budget); }
 
     MeetingsTable meetings() const;
+    // The fairness of the draw in the window: the pilots still on the
+    // roster, with the shared frequencies, the zone mode and the contest's
+    // rules as they stand (what the report and the Meetings tab show).
+    static DrawFairness fairnessOf(const MainFormState& state, ContestCommands& contest);
     // The Meetings tab: there after a draw; chosen by a click on it, left by
     // a click on another tab or when another command selects a tab.
     bool meetingsAvailable() const { return m_state.contest.hasMatrix(); }

@@ -1,5 +1,6 @@
 #include "mainwindow/MainFormCommands.h"
 
+#include "mainwindow/DrawCommands.h"
 #include "mainwindow/MainFormModel.h"
 #include "mainwindow/ToolbarModel.h"
 #include "storage/IniFile.h"
@@ -69,6 +70,11 @@ MainFormCommands::MainFormCommands(MainFormModel& model, QString configurationPa
     model.addLoadStep([this] { loadConfigurationAndReadMe(); });
     m_paper.setWithdrawnSource([this] { return m_model.contest().withdrawn(); });
     m_paper.setFingerprintSource([this] { return m_publish.fingerprint(); });
+    m_publish.setMeetingsSource([this] {
+        return m_model.state().contest.hasMatrix()
+                   ? DrawCommands::fairnessOf(m_model.state(), m_model.contest()).meetings()
+                   : MeetingsTable();
+    });
     m_paper.setStandingsSource([this] { return m_model.contest().standings(); });
     if (m_builtInExport)
         m_builtInExport->setStandingsSource([this] { return m_model.contest().standings(); });
@@ -127,6 +133,8 @@ bool MainFormCommands::runMenuItem(const QString& name) {
         {QStringLiteral("mnuFileExportPdf"), [this] { m_paper.exportPdfClicked(); }},
         {QStringLiteral("mnuFileExportPage"), [this] { m_publish.exportPageClicked(); }},
         {QStringLiteral("mnuFileExportCsv"), [this] { m_publish.exportCsvClicked(); }},
+        {QStringLiteral("mnuFileExportMeetingsCsv"),
+         [this] { m_publish.exportMeetingsCsvClicked(); }},
         {QStringLiteral("mnuFilePrint"), [this] { m_lastPrintJob = m_print.printClicked(); }},
         {QStringLiteral("mnuFilePageSetup"), [this] { m_paper.pageSetupClicked(); }},
         {QStringLiteral("mnuFileExit"), [this] { m_closeRequested = m_exit.fileExitClicked(); }},

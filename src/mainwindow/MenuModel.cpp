@@ -64,6 +64,7 @@ QList<MenuItem> buildItems() {
         entry(file, u"mnuFileExportPdf", u"Export P&DF..."),
         entry(file, u"mnuFileExportPage", u"Export Contest Pa&ge…"),
         entry(file, u"mnuFileExportCsv", u"Export &CSV…"),
+        entry(file, u"mnuFileExportMeetingsCsv", u"Export Meet&ings CSV…"),
         disabled(entry(file, u"mnuFilePrint", u"&Print...", u"Ctrl+P")),
         separator(file, u"mnuFileBar3"),
         hidden(disabled(entry(file, u"mnuFileSend", u"Sen&d..."))),

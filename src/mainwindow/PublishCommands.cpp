@@ -6,6 +6,7 @@
 #include "contest/DrawFairness.h"
 #include "mainwindow/PaperCommands.h"
 #include "publish/ContestPublication.h"
+#include "publish/MeetingsExport.h"
 
 #include <QDir>
 
@@ -54,6 +55,16 @@ FileDialogRequest PublishCommands::csvSaveRequest(const MainFormState& state) {
                        QStringLiteral("Draw"));
 }
 
+FileDialogRequest PublishCommands::meetingsCsvSaveRequest(const MainFormState& state) {
+    FileDialogRequest request =
+        saveRequest(state, QStringLiteral("Export Meetings CSV"),
+                    QStringLiteral("CSV files (*.csv)|*.csv"), QStringLiteral(".csv"),
+                    QStringLiteral("Draw"));
+    // Beside the draw's CSV of the same contest, not over it.
+    request.proposedName.insert(request.proposedName.size() - 4, QStringLiteral(" Meetings"));
+    return request;
+}
+
 QString PublishCommands::savedStatus(const QString& what, const QString& file) {
     return QStringLiteral("%1 saved as %2.").arg(what, QDir::toNativeSeparators(file));
 }
@@ -79,6 +90,10 @@ QByteArray PublishCommands::csvBytes() const {
     const Contest contest = m_contest ? m_contest() : Contest();
     const std::optional<Standings> standings = standingsOf(contest);
     return ContestPublication::csv(sourceOf(contest, standings));
+}
+
+QByteArray PublishCommands::meetingsCsvBytes() const {
+    return MeetingsExport::csv(m_meetings ? m_meetings() : MeetingsTable());
 }
 
 std::optional<Standings> PublishCommands::standingsOf(const Contest& contest) const {
@@ -112,6 +127,15 @@ void PublishCommands::exportCsvClicked() {
         return;
     }
     exportFile(csvSaveRequest(m_state), csvBytes(), QStringLiteral("Draw CSV"));
+}
+
+void PublishCommands::exportMeetingsCsvClicked() {
+    if (!m_state.contest.hasMatrix() || !m_meetings) {
+        m_services.messageBoxes.show(PaperCommands::nothingToPrintMessage());
+        return;
+    }
+    exportFile(meetingsCsvSaveRequest(m_state), meetingsCsvBytes(),
+               QStringLiteral("Meetings CSV"));
 }
 
 void PublishCommands::exportFile(const FileDialogRequest& request, const QByteArray& bytes,

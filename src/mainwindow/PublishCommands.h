@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contest/Contest.h"
+#include "draw/MeetingsTable.h"
 #include "mainwindow/FileDialogService.h"
 #include "mainwindow/FormServices.h"
 #include "mainwindow/MainFormState.h"
@@ -12,12 +13,13 @@
 
 namespace rostrix {
 
-// File → Export Contest Page… and File → Export CSV…: the contest page (one
-// HTML file for phones and the web) and the draw as CSV, of the matrix the
-// window shows, written through the program's one file writer to the file
-// the user chooses. The page carries the draw's fingerprint, as the
-// printouts do; once the contest has results, the page shows the standings
-// and round scores and the CSV the results.
+// File → Export Contest Page…, Export CSV… and Export Meetings CSV…: the
+// contest page (one HTML file for phones and the web), the draw as CSV and
+// the Meetings tab's table as CSV, of the matrix the window shows, written
+// through the program's one file writer to the file the user chooses. The
+// page carries the draw's fingerprint, as the printouts do; once the
+// contest has results, the page shows the standings and round scores and
+// the CSV the results.
 class PublishCommands {
 public:
     // contest: the contest as it stands (its history gives the seed of the
@@ -25,17 +27,26 @@ public:
     PublishCommands(MainFormState& state, const FormServices& services,
                     std::function<Contest()> contest);
 
+    // The table the Meetings tab shows (the pilots still on the roster,
+    // the rules in force), for the Meetings CSV.
+    void setMeetingsSource(std::function<MeetingsTable()> meetings) {
+        m_meetings = std::move(meetings);
+    }
+
     void exportPageClicked();
     void exportCsvClicked();
+    void exportMeetingsCsvClicked();
 
-    // What the two commands write, for the matrix the window shows.
+    // What the three commands write, for the matrix the window shows.
     QByteArray pageBytes() const;
     QByteArray csvBytes() const;
+    QByteArray meetingsCsvBytes() const;
     // The draw's fingerprint ("Rostrix V2 2.0.0 · draw 1A2B-3C4D-5E6F").
     QString fingerprint() const;
 
     static FileDialogRequest pageSaveRequest(const MainFormState& state);
     static FileDialogRequest csvSaveRequest(const MainFormState& state);
+    static FileDialogRequest meetingsCsvSaveRequest(const MainFormState& state);
     static QString savedStatus(const QString& what, const QString& file);
 
 private:
@@ -49,6 +60,7 @@ private:
     MainFormState& m_state;
     const FormServices& m_services;
     std::function<Contest()> m_contest;
+    std::function<MeetingsTable()> m_meetings;
 };
 
 } // namespace rostrix

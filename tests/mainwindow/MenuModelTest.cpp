@@ -30,6 +30,8 @@ TEST(MenuModelTest, CommandItemsHaveTheirCaptionsShortcutsAndInitialStates) {
         {u"mnuFileExportPdf", u"mnuFile", u"Export P&DF...", u"", true, true, false},
         {u"mnuFileExportPage", u"mnuFile", u"Export Contest Pa&ge…", u"", true, true, false},
         {u"mnuFileExportCsv", u"mnuFile", u"Export &CSV…", u"", true, true, false},
+        {u"mnuFileExportMeetingsCsv", u"mnuFile", u"Export Meet&ings CSV…", u"", true, true,
+         false},
         {u"mnuFilePrint", u"mnuFile", u"&Print...", u"Ctrl+P", false, true, false},
         {u"mnuFileSend", u"mnuFile", u"Sen&d...", u"", false, false, false},
         {u"mnuFileExit", u"mnuFile", u"E&xit", u"", true, true, false},
@@ -97,7 +99,7 @@ TEST(MenuModelTest, MenusHoldTheirItemsAndSeparatorsInOrder) {
                              "mnuViewHeatCard mnuViewFairness mnuViewPilotSchedule mnuViewBalance -mnuViewBar1 mnuWideLayout -mnuViewBar2 "
                              "mnuViewOptions"));
     // Four recent-file items, mnuFileMRU1 to mnuFileMRU4.
-    EXPECT_EQ(namesOf(QStringLiteral("mnuFile")).size(), 24);
+    EXPECT_EQ(namesOf(QStringLiteral("mnuFile")).size(), 25);
     EXPECT_NE(MenuModel::find(QStringLiteral("mnuFileMRU4")), nullptr);
 
     // Separators hidden at start: those around the unused send and recent-file items.

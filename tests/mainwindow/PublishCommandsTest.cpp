@@ -3,6 +3,7 @@
 #include "contest/ContestFile.h"
 #include "publish/DrawCsv.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 namespace rostrix::testing {
@@ -22,9 +23,9 @@ protected:
 TEST_F(PublishCommandsTest, BeforeAGenerationThereIsNothingToExport) {
     writeConfiguration({QStringLiteral("A01")});
     load();
-    for (const char* item : {"mnuFileExportPage", "mnuFileExportCsv"})
+    for (const char* item : {"mnuFileExportPage", "mnuFileExportCsv", "mnuFileExportMeetingsCsv"})
         EXPECT_TRUE(commands->runMenuItem(QString::fromLatin1(item)));
-    EXPECT_EQ(fakes.messageBoxes.requests.size(), 2);
+    EXPECT_EQ(fakes.messageBoxes.requests.size(), 3);
     EXPECT_TRUE(dialogs.requests.isEmpty());
 }
 
@@ -99,6 +100,66 @@ TEST_F(PublishCommandsTest, TheExportsOfAContestWithResultsCarryTheStandings) {
     const DrawCsvImport read = DrawCsv::read(csv, FrequencyRule());
     ASSERT_TRUE(read.ok()) << read.problems.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(read.drawn.matrix, state().contest.matrix);
+}
+
+// File > Export Meetings CSV… asks for a file in the roster's folder, named
+// after the contest beside its draw CSV, and writes the Meetings tab's table
+// there: a heading row of the pilots, then each pilot with the rounds he
+// shares a heat with each other pilot (his own place empty), as the draw
+// in the window has them; the status line says where it went.
+TEST_F(PublishCommandsTest, TheMeetingsCsvWritesHowOftenEachPairMeetsFromTheRostersFolder) {
+    loadAndGenerate();
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("club")));
+    state().rosterFile = path(QStringLiteral("club/pilots.rx2"));
+    const QString file = path(QStringLiteral("club/cup meetings.csv"));
+    dialogs.answers = {file};
+    ASSERT_TRUE(commands->runMenuItem(QStringLiteral("mnuFileExportMeetingsCsv")));
+    ASSERT_EQ(dialogs.requests.size(), 1);
+    const FileDialogRequest& asked = dialogs.requests[0];
+    EXPECT_EQ(asked.mode, FileDialogRequest::Mode::Save);
+    EXPECT_EQ(asked.proposedName, QStringLiteral("Spring Cup Meetings.csv"));
+    EXPECT_EQ(asked.filter, QStringLiteral("CSV files (*.csv)|*.csv"));
+    EXPECT_EQ(QDir(asked.initialFolder), QDir(path(QStringLiteral("club"))));
+    EXPECT_TRUE(asked.overwritePrompt);
+    EXPECT_EQ(state().statusLine, PublishCommands::savedStatus(QStringLiteral("Meetings CSV"), file));
+
+    const GeneratedContest& drawn = state().contest;
+    const int pilots = static_cast<int>(drawn.pilots.size());
+    const QStringList lines =
+        QString::fromUtf8(readFile(QStringLiteral("club/cup meetings.csv"))).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), pilots + 2) << "a heading, a line per pilot, the last line's end";
+    EXPECT_TRUE(lines.last().isEmpty());
+    EXPECT_EQ(lines[0].split(QLatin1Char(',')).first(), QStringLiteral("Pilot"));
+    // The rounds each two pilots share a heat, counted from the matrix.
+    const ContestMatrix& matrix = drawn.matrix;
+    std::vector<std::vector<int>> met(static_cast<std::size_t>(pilots),
+                                      std::vector<int>(static_cast<std::size_t>(pilots), 0));
+    for (int round = 1; round <= matrix.rounds(); ++round)
+        for (int heat = 1; heat <= matrix.heats(); ++heat)
+            for (int a = 1; a <= matrix.slotsPerHeat(); ++a)
+                for (int b = 1; b <= matrix.slotsPerHeat(); ++b) {
+                    const qint16 first = matrix.at(round, heat, a);
+                    const qint16 second = matrix.at(round, heat, b);
+                    if (a != b && first >= 0 && second >= 0 && first < pilots && second < pilots)
+                        ++met[static_cast<std::size_t>(first)][static_cast<std::size_t>(second)];
+                }
+    int meetings = 0;
+    for (int row = 0; row < pilots; ++row) {
+        const QStringList fields = lines[row + 1].split(QLatin1Char(','));
+        ASSERT_EQ(fields.size(), pilots + 1) << row;
+        EXPECT_EQ(fields[0], drawn.pilots[row].name);
+        for (int column = 0; column < pilots; ++column) {
+            const QString& cell = fields[column + 1];
+            if (row == column) {
+                EXPECT_TRUE(cell.isEmpty());
+                continue;
+            }
+            EXPECT_EQ(cell.toInt(), met[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)])
+                << row << "," << column;
+            meetings += cell.toInt();
+        }
+    }
+    EXPECT_GT(meetings, 0);
 }
 
 TEST_F(PublishCommandsTest, ACancelledChooserWritesNothingAndAFailedWriteSaysWhy) {
