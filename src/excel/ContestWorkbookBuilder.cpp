@@ -38,7 +38,7 @@ ContestWorkbookBuilder::ContestWorkbookBuilder(const GeneratedContest& contest,
                                                const ExportChoices& choices)
     : m_contest(contest), m_info(info), m_choices(choices), m_rounds(contest.matrix.rounds()),
       m_heats(contest.matrix.heats()), m_slots(contest.matrix.slotsPerHeat()),
-      m_pilots(contest.pilotCount()) {}
+      m_pilots(contest.pilotCount()), m_rowsPerSlot(contest.hasTimekeepers() ? 2 : 1) {}
 
 QString ContestWorkbookBuilder::slotText(qint16 pilotIndex) const {
     const PilotRecord* pilot = m_contest.pilot(pilotIndex);
@@ -47,6 +47,25 @@ QString ContestWorkbookBuilder::slotText(qint16 pilotIndex) const {
     if (!m_choices.frequencyInNames)
         return pilot->name;
     return pilot->nameWithFrequency();
+}
+
+int ContestWorkbookBuilder::slotRow(int slot) const {
+    return 5 + (slot - 1) * m_rowsPerSlot + 1;
+}
+
+QString ContestWorkbookBuilder::timerText(int round, int heat, int slot) const {
+    const PilotRecord* timer = m_contest.timekeeperAt(round, heat, slot);
+    return timer && m_contest.pilot(m_contest.matrix.at(round, heat, slot))
+               ? QStringLiteral("Timer: ") + timer->name
+               : QString();
+}
+
+void ContestWorkbookBuilder::setSlot(Worksheet& sheet, int top, int round, int heat,
+                                     int slot) const {
+    const int row = top + slotRow(slot);
+    sheet.setText(row, heat + 1, slotText(m_contest.matrix.at(round, heat, slot)));
+    if (m_rowsPerSlot > 1)
+        sheet.setText(row + 1, heat + 1, timerText(round, heat, slot));
 }
 
 QString ContestWorkbookBuilder::pilotName(int pilot) const {
@@ -84,11 +103,12 @@ void ContestWorkbookBuilder::setContestCells(Worksheet& sheet) const {
 
 void ContestWorkbookBuilder::build(Workbook& workbook) {
     // Refuse a contest that cannot fit on a worksheet before touching it.
-    const qint64 allRoundsRows = static_cast<qint64>(m_rounds) * (m_slots + 3) + 6;
+    const qint64 slotRows = static_cast<qint64>(m_slots) * m_rowsPerSlot;
+    const qint64 allRoundsRows = static_cast<qint64>(m_rounds) * (slotRows + 3) + 6;
     const qint64 heatRows = (static_cast<qint64>(m_pilots) / 2 + 3) * BlockRows;
     if (m_heats + 2 > Worksheet::MaxColumns || m_rounds + 3 > Worksheet::MaxColumns ||
         (m_choices.allRoundsSheet && allRoundsRows > Worksheet::MaxRows) ||
-        m_slots + 5 > Worksheet::MaxRows || m_pilots + 6 > Worksheet::MaxRows ||
+        slotRows + 5 > Worksheet::MaxRows || m_pilots + 6 > Worksheet::MaxRows ||
         heatRows > Worksheet::MaxRows)
         throw ExportFailure(ExportFailure::FailedOperation,
                             QStringLiteral("The contest is too large for a worksheet."));
@@ -108,7 +128,6 @@ void ContestWorkbookBuilder::build(Workbook& workbook) {
 void ContestWorkbookBuilder::addRoundSheets(Workbook& workbook) {
     startBar(clampedProduct(m_rounds, m_heats, m_slots));
     setOverall(0);
-    const ContestMatrix& matrix = m_contest.matrix;
     for (int round = 1; round <= m_rounds; ++round) {
         Worksheet& sheet =
             workbook.insertCopyAt(RoundTemplate, QStringLiteral("ROUND ") + num(round), m_made++);
@@ -116,7 +135,7 @@ void ContestWorkbookBuilder::addRoundSheets(Workbook& workbook) {
             sheet.setText(5, heat + 1, QStringLiteral("Heat No. ") + num(heat));
             sheet.duplicateColumn(heat + 1);
             for (int slot = 1; slot <= m_slots; ++slot) {
-                sheet.setText(slot + 5, heat + 1, slotText(matrix.at(round, heat, slot)));
+                setSlot(sheet, 0, round, heat, slot);
                 advanceBar();
             }
         }
@@ -131,7 +150,6 @@ void ContestWorkbookBuilder::addRoundSheets(Workbook& workbook) {
 void ContestWorkbookBuilder::addAllRoundsSheet(Workbook& workbook) {
     startBar(clampedProduct(m_rounds, m_heats, m_slots));
     setOverall(0);
-    const ContestMatrix& matrix = m_contest.matrix;
     Worksheet& sheet = workbook.insertCopyAt(RoundTemplate, QStringLiteral("ROUND_CARD"), m_made++);
     int base = 0;
     sheet.clearCell(4, 1);
@@ -142,11 +160,11 @@ void ContestWorkbookBuilder::addAllRoundsSheet(Workbook& workbook) {
                 sheet.duplicateColumn(heat + 1);
             sheet.setText(base + 5, heat + 1, QStringLiteral("Heat No. ") + num(heat));
             for (int slot = 1; slot <= m_slots; ++slot) {
-                sheet.setText(base + slot + 5, heat + 1, slotText(matrix.at(round, heat, slot)));
+                setSlot(sheet, base, round, heat, slot);
                 advanceBar();
             }
         }
-        base += m_slots + 3;
+        base += m_slots * m_rowsPerSlot + 3;
         sheet.duplicateRow(5, base + 5);
     }
     sheet.deleteColumn(m_heats + 2);

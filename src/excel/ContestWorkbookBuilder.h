@@ -34,6 +34,14 @@ public:
     QString slotText(qint16 pilotIndex) const;
 
 private:
+    // The row of a slot's pilot in a round block whose heading row is 5:
+    // with timekeepers every slot takes two rows, the pilot's and under it
+    // "Timer: Ann Lee".
+    int slotRow(int slot) const;
+    QString timerText(int round, int heat, int slot) const;
+    // The slot's pilot (and timekeeper) in the block whose rows start `top`
+    // rows below the first block's.
+    void setSlot(Worksheet& sheet, int top, int round, int heat, int slot) const;
     void addRoundSheets(Workbook& workbook);
     void addAllRoundsSheet(Workbook& workbook);
     void addScoreSheet(Workbook& workbook);
@@ -55,6 +63,7 @@ private:
     int m_heats;
     int m_slots;
     int m_pilots;
+    int m_rowsPerSlot; // 2 with timekeepers: the pilot and his timer
     // Sheets made so far: each new one goes after them, so the sheets
     // come in the order they are made (round 1 first).
     int m_made = 0;

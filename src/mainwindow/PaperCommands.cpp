@@ -5,6 +5,7 @@
 #include "paper/PageFrame.h"
 #include "paper/PaperSetupStore.h"
 #include "paper/RoundGridLayout.h"
+#include "paper/TimedRoundGrid.h"
 #include "publish/MeetingsExport.h"
 #include "storage/IniFile.h"
 
@@ -198,7 +199,9 @@ std::optional<PrintedDocument> PaperCommands::printJobDocument(const PrintJob& j
     if (grid == nullptr)
         return std::nullopt;
     const PageSetup setup = pageSetup();
-    PrintedDocument document = RoundGridLayout(metrics, setup).layout({{job.title, grid}});
+    // The round as shown, with each pilot's timekeeper under him.
+    const RoundGrid timed = TimedRoundGrid::of(*grid, m_state.contest, job.round);
+    PrintedDocument document = RoundGridLayout(metrics, setup).layout({{job.title, &timed}});
     document.title = job.title;
     PageFrame(metrics, setup).decorate(document, subtitleOrToday(job.subtitle));
     return document;

@@ -1,7 +1,7 @@
 #include "paper/PaperCatalog.h"
 
-#include "display/RoundGridsModel.h"
 #include "core/ContestSchedule.h"
+#include "display/RoundGridsModel.h"
 #include "paper/CallUpLayout.h"
 #include "paper/FixedPitchLayout.h"
 #include "paper/HeatCardLayout.h"
@@ -10,6 +10,7 @@
 #include "paper/RoundGridLayout.h"
 #include "paper/ScorePrintouts.h"
 #include "paper/StartNumberLayout.h"
+#include "paper/TimedRoundGrid.h"
 #include "paper/TimekeeperCardLayout.h"
 
 namespace rostrix {
@@ -29,7 +30,7 @@ bool generated(const PaperSource& source) {
     return source.contest != nullptr && source.contest->hasMatrix();
 }
 
-bool timed(const PaperSource& source) {
+bool timedDraw(const PaperSource& source) {
     return generated(source) && ContestSchedule(*source.contest).hasTimekeepers();
 }
 
@@ -209,7 +210,7 @@ bool PaperCatalog::available(PaperKind kind, const PaperSource& source) {
     case PaperKind::CallUp:
         return generated(source);
     case PaperKind::TimekeeperCards:
-        return timed(source);
+        return timedDraw(source);
     case PaperKind::Meetings:
         return generated(source) && source.meetings != nullptr && !source.meetings->empty();
     case PaperKind::Report:
@@ -248,7 +249,17 @@ std::variant<PrintedDocument, QString> PaperCatalog::build(PaperKind kind,
     switch (kind) {
     case PaperKind::SelectedRound:
     case PaperKind::AllRounds: {
-        const QList<RoundPrint> rounds = roundsToPrint(kind, source);
+        QList<RoundPrint> rounds = roundsToPrint(kind, source);
+        // The timekeepers under their pilots: grids made for the paper,
+        // kept while the pages are laid out.
+        std::vector<RoundGrid> timed;
+        timed.reserve(static_cast<std::size_t>(rounds.size()));
+        if (timedDraw(source))
+            for (RoundPrint& round : rounds) {
+                const int number = static_cast<int>(round.grid - source.grids->data()) + 1;
+                timed.push_back(TimedRoundGrid::of(*round.grid, *source.contest, number));
+                round.grid = &timed.back();
+            }
         document = RoundGridLayout(metrics, setup).layout(rounds);
         document.title = rounds.size() == 1 ? rounds.first().title : QStringLiteral("Rounds");
         break;
@@ -256,7 +267,10 @@ std::variant<PrintedDocument, QString> PaperCatalog::build(PaperKind kind,
     case PaperKind::RoundCards: {
         // Plain tables to cut apart for the flight line, each under its
         // round's caption.
-        const std::vector<RoundGrid> grids = roundGrids(*source.contest);
+        std::vector<RoundGrid> grids = roundGrids(*source.contest);
+        for (std::size_t round = 0; round < grids.size(); ++round)
+            grids[round] =
+                TimedRoundGrid::of(grids[round], *source.contest, static_cast<int>(round) + 1);
         QList<RoundPrint> rounds;
         for (std::size_t round = 0; round < grids.size(); ++round)
             rounds.append({RoundGridsModel::roundCaption(static_cast<int>(round) + 1), &grids[round]});

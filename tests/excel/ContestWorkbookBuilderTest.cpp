@@ -148,6 +148,46 @@ TEST(ContestWorkbookBuilderTest, AllRoundsSheetStacksRoundBlocks) {
     EXPECT_TRUE(sheet.cell(15, 4).isBlank());
 }
 
+// With timekeepers every place takes two rows on the round sheets: the
+// pilot and under him "Timer: ..."; an empty place has neither.
+TEST(ContestWorkbookBuilderTest, RoundSheetsNameEachPilotsTimekeeperUnderHim) {
+    GeneratedContest contest;
+    contest.pilots = {{"Ann Lee", "A01", ""}, {"Bob Ray", "B02", ""}, {"Cid Moe", "C03", ""}};
+    contest.matrix = ContestMatrix(2, 2, 2);
+    contest.timekeepers = ContestMatrix(2, 2, 2);
+    // Round 1: heat 1 Ann and Bob, heat 2 Cid and an empty place; round 2
+    // the other way round.
+    const int flyers[2][2][2] = {{{0, 1}, {2, -1}}, {{2, -1}, {0, 1}}};
+    const int timers[2][2][2] = {{{2, 2}, {1, -1}}, {{1, -1}, {2, 2}}};
+    for (int r = 0; r < 2; ++r)
+        for (int h = 0; h < 2; ++h)
+            for (int s = 0; s < 2; ++s) {
+                contest.matrix.set(r + 1, h + 1, s + 1, static_cast<qint16>(flyers[r][h][s]));
+                contest.timekeepers.set(r + 1, h + 1, s + 1, static_cast<qint16>(timers[r][h][s]));
+            }
+    ExportChoices choices = only(true, true, false, false);
+    choices.frequencyInNames = false;
+    const Workbook workbook = built(contest, choices);
+    const Worksheet& round1 = *workbook.find(QStringLiteral("ROUND 1"));
+    EXPECT_EQ(text(round1, 6, 2), "Ann Lee");
+    EXPECT_EQ(text(round1, 7, 2), "Timer: Cid Moe");
+    EXPECT_EQ(text(round1, 8, 2), "Bob Ray");
+    EXPECT_EQ(text(round1, 9, 2), "Timer: Cid Moe");
+    EXPECT_EQ(text(round1, 6, 3), "Cid Moe");
+    EXPECT_EQ(text(round1, 7, 3), "Timer: Bob Ray");
+    EXPECT_TRUE(round1.cell(8, 3).isBlank());
+    EXPECT_TRUE(round1.cell(9, 3).isBlank());
+    // Blocks of a heading row, two rows per place and two empty rows.
+    const Worksheet& allRounds = *workbook.find(QStringLiteral("ROUND_CARD"));
+    EXPECT_EQ(text(allRounds, 5, 2), "Heat No. 1");
+    EXPECT_EQ(text(allRounds, 7, 3), "Timer: Bob Ray");
+    EXPECT_EQ(text(allRounds, 12, 1), "Round No. 2");
+    EXPECT_EQ(text(allRounds, 13, 2), "Cid Moe");
+    EXPECT_EQ(text(allRounds, 14, 2), "Timer: Bob Ray");
+    EXPECT_EQ(text(allRounds, 15, 3), "Bob Ray");
+    EXPECT_EQ(text(allRounds, 16, 3), "Timer: Cid Moe");
+}
+
 TEST(ContestWorkbookBuilderTest, ScoreSheetFormulasForThreeRoundsAndTenPilots) {
     const Workbook workbook = built(rotatingContest(10, 3, 2, 5), only(false, false, true, false));
     const Worksheet& sheet = *workbook.find(QStringLiteral("SCORES"));

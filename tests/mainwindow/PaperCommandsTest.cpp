@@ -373,6 +373,19 @@ TEST_F(PaperCommandsTest, ThePrintJobPrintsItsRoundUnderItsHeaderLines) {
     EXPECT_FALSE(commands->paper()
                      .printJobDocument({9, QStringLiteral("Round No. 9"), QString()}, metrics)
                      .has_value());
+    // With timekeepers, each one is named under his pilot.
+    GeneratedContest& contest = state().contest;
+    contest.timekeepers = ContestMatrix(contest.matrix.rounds(), contest.matrix.heats(),
+                                        contest.matrix.slotsPerHeat());
+    const qint16 timer = contest.matrix.at(1, 2, 1);
+    contest.timekeepers.set(1, 1, 1, timer);
+    const auto timed =
+        commands->paper().printJobDocument({1, QStringLiteral("Round No. 1"), QString()}, metrics);
+    ASSERT_TRUE(timed.has_value());
+    const QStringList texts = timed->pages.first().textList();
+    const qsizetype pilot = texts.indexOf(state().tbsMain.grids[0].text(1, 1));
+    ASSERT_GE(pilot, 0);
+    EXPECT_GT(texts.indexOf(QStringLiteral("Timer: ") + contest.pilots[timer].name), pilot);
 }
 
 } // namespace

@@ -96,6 +96,50 @@ TEST_F(PaperCatalogTest, TimekeeperCardsNeedTheDrawsTimekeepersAndEveryPageItsFi
     EXPECT_FALSE(PaperCatalog::available(PaperKind::TimekeeperCards, source));
 }
 
+// The printed rounds and the round cards name each place's timekeeper on
+// the row under its pilot; without timekeepers the tables stay as they were.
+TEST_F(PaperCatalogTest, RoundsAndRoundCardsNameTheTimekeeperUnderEachPilot) {
+    GeneratedContest contest = contestOf(8, 2, 2, 10);
+    PaperSource source = sourceFor(contest);
+    source.selectedRound = 2;
+    std::vector<QStringList> untimed;
+    const QList<PaperKind> kinds = {PaperKind::SelectedRound, PaperKind::AllRounds,
+                                    PaperKind::RoundCards};
+    for (PaperKind kind : kinds)
+        untimed.push_back(
+            std::get<PrintedDocument>(PaperCatalog::build(kind, source, PageSetup{}, m_metrics))
+                .pages.first()
+                .textList());
+    // Pilot 1 (First1) flies in round 1 heat 1 place 1 and round 2 heat 1
+    // place 2; pilot 6 times him, pilot 7 times pilot 8 in round 2.
+    contest.timekeepers = ContestMatrix(2, 2, 4);
+    contest.timekeepers.set(1, 1, 1, 5);
+    contest.timekeepers.set(2, 1, 2, 5);
+    contest.timekeepers.set(2, 1, 1, 6);
+    const QString timer = QStringLiteral("Timer: First6 Last");
+    for (std::size_t k = 0; k < static_cast<std::size_t>(kinds.size()); ++k) {
+        SCOPED_TRACE(PaperCatalog::name(kinds[static_cast<int>(k)]).toStdString());
+        const auto built =
+            PaperCatalog::build(kinds[static_cast<int>(k)], source, PageSetup{}, m_metrics);
+        const QStringList texts = std::get<PrintedDocument>(built).pages.first().textList();
+        const qsizetype pilot = texts.indexOf(QStringLiteral("[F01] First1 Last"));
+        ASSERT_GE(pilot, 0);
+        // Under the pilot, a row later: the heat columns of a row come
+        // between.
+        const qsizetype under = texts.indexOf(timer, pilot);
+        ASSERT_GT(under, pilot);
+        EXPECT_EQ(texts.count(QStringLiteral("Timer: First7 Last")), 1);
+        // Places are still numbered 1, 2, ... on the pilots' rows only.
+        EXPECT_FALSE(texts.contains(QStringLiteral("5")));
+        EXPECT_TRUE(texts.contains(QStringLiteral("4")));
+        QStringList withoutTimers = texts;
+        withoutTimers.removeIf([](const QString& text) {
+            return text.startsWith(QStringLiteral("Timer: ")) || text == QStringLiteral(" ");
+        });
+        EXPECT_EQ(withoutTimers, untimed[k]);
+    }
+}
+
 TEST(PaperNamesTest, CommandLineNamesRoundTrip) {
     for (PaperKind kind : PaperCatalog::kinds())
         EXPECT_EQ(PaperCatalog::fromName(PaperCatalog::name(kind)), kind);
