@@ -4,6 +4,10 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <functional>
+#include <QTimer>
+#include <QRadioButton>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -227,6 +231,96 @@ TEST_F(KeyboardTest, DoubleClickOrEnterOnAPlaceShowsThatPilotsDay) {
     EXPECT_TRUE(grid->pickedPlace().has_value());
     EXPECT_EQ(window->model().state().contest.matrix, before);
     EXPECT_TRUE(window->isVisible());
+}
+
+// A contest made without the mouse, as a director with only a keyboard
+// would: Ctrl+O opens a roster (the question about its frequencies answered
+// with Enter), Tab leads to Generate! and Space presses it, Alt+F, D asks
+// for the PDF, the arrow keys choose the heat cards and Enter takes them.
+TEST_F(KeyboardTest, ARosterToTheHeatCardsPdfWithoutTheMouse) {
+    ASSERT_TRUE(activated);
+    const QString roster = folder.filePath(QStringLiteral("club.rx2"));
+    {
+        QFile file(roster);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("\"Club Day\"\r\n\"F3J\"\r\n\"J. Doe\"\r\n\"6/14/2026\"\r\n"
+                   "\"3\"\r\n\"2\"\r\n\"4\"\r\n");
+        for (int i = 0; i < 8; ++i)
+            file.write(QStringLiteral("\"[A%1] - {None!} - Pilot No%2\"\r\n")
+                           .arg(i + 1, 2, 10, QLatin1Char('0'))
+                           .arg(i)
+                           .toUtf8());
+    }
+    const QString pdf = folder.filePath(QStringLiteral("heat cards.pdf"));
+    chooser.answers = {roster, pdf};
+    // Keys for the modal windows the commands open, once they are up.
+    QStringList modals;
+    const auto onNextModal = [&](const std::function<void(QWidget*)>& keys) {
+        auto* poll = new QTimer(window.get());
+        poll->setInterval(20);
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, keys, &modals] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr)
+                return;
+            poll->stop();
+            poll->deleteLater();
+            modals.append(modal->objectName() + QLatin1Char(':') + modal->windowTitle());
+            keys(modal);
+        });
+        poll->start();
+    };
+    const auto pressOnFocus = [](QWidget* modal, Qt::Key key) {
+        QWidget* target = QApplication::focusWidget();
+        QTest::keyClick(target != nullptr && modal->isAncestorOf(target) ? target : modal, key);
+    };
+
+    // The settings know none of the roster's frequencies: Enter takes the
+    // question's default answer, adding them.
+    onNextModal([&](QWidget* modal) { pressOnFocus(modal, Qt::Key_Return); });
+    QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
+    QTest::qWait(50);
+    ASSERT_EQ(window->model().state().lstPilots.items.size(), 8) << status().toStdString();
+    ASSERT_EQ(modals.size(), 1);
+    // The window manager gives the window back its activation (the
+    // offscreen platform has none to do it).
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+
+    QWidget* generate = window->commandButton(QStringLiteral("cmdGenerate"));
+    for (int i = 0; i < 40 && QApplication::focusWidget() != generate; ++i) {
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused != nullptr ? focused : window.get(), Qt::Key_Tab);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), generate);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ASSERT_TRUE(window->model().state().contest.hasMatrix()) << status().toStdString();
+
+    // The printout dialog: Down moves the choice to the heat cards, Enter
+    // takes it; the file chooser gives the PDF's name.
+    bool heatCardsChosen = false;
+    onNextModal([&](QWidget* modal) {
+        auto* heatCards = modal->findChild<QRadioButton*>(QStringLiteral("optPrintoutHeatCards"));
+        for (int i = 0; i < 20 && heatCards != nullptr && !heatCards->isChecked(); ++i)
+            pressOnFocus(modal, Qt::Key_Down);
+        heatCardsChosen = heatCards != nullptr && heatCards->isChecked();
+        pressOnFocus(modal, Qt::Key_Return);
+    });
+    QTest::keyClick(window.get(), Qt::Key_F, Qt::AltModifier);
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr) << "Alt+F opens the File menu";
+    QTest::keyClick(menu, Qt::Key_D);
+    QTest::qWait(50);
+    EXPECT_TRUE(heatCardsChosen);
+    ASSERT_EQ(modals.size(), 2);
+    EXPECT_TRUE(modals[1].startsWith(QStringLiteral("frmPrintout:"))) << modals[1].toStdString();
+
+    QFile written(pdf);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << status().toStdString();
+    EXPECT_TRUE(written.readAll().startsWith("%PDF"));
+    EXPECT_TRUE(status().startsWith(QStringLiteral("PDF saved as "))) << status().toStdString();
+    ASSERT_EQ(chooser.requests.size(), 2);
+    EXPECT_TRUE(chooser.requests[1].proposedName.contains(QStringLiteral("Heat"), Qt::CaseInsensitive))
+        << chooser.requests[1].proposedName.toStdString();
 }
 
 } // namespace
