@@ -1,6 +1,8 @@
 #include "draw/DutyBalancer.h"
 
+#include "draw/Assignment.h"
 #include "draw/TimekeeperAssignment.h"
+#include "draw/ZoneDutyFlow.h"
 
 #include <algorithm>
 #include <deque>
@@ -43,13 +45,43 @@ void DutyBalancer::balance(Timekeepers& table) const {
         std::vector<HandOver> chain;
         for (int level = high; level >= low + 2 && chain.empty(); --level)
             chain = findChain(table, duties, level);
-        if (chain.empty())
+        if (chain.empty()) {
+            if (m_teamTimekeepers && high - low >= 2)
+                evenByFlow(table, duties);
             return;
+        }
         for (const HandOver& handOver : chain)
             table.byPlace[static_cast<std::size_t>(handOver.place.round)]
                          [static_cast<std::size_t>(handOver.place.heat)]
                          [static_cast<std::size_t>(handOver.place.index)] = handOver.taker;
     }
+}
+
+// Hand-overs one by one cannot always even zone-bound duties out; the flow
+// says whether any table can, and gives who times in each heat.
+void DutyBalancer::evenByFlow(Timekeepers& table, const std::vector<int>& duties) const {
+    long long total = 0;
+    for (const int count : duties)
+        total += count;
+    const int low = static_cast<int>(total / static_cast<long long>(duties.size()));
+    const std::optional<std::vector<std::vector<int>>> chosen =
+        ZoneDutyFlow(m_layout, m_roster, m_firstFreeRound).keepers(table, low);
+    if (!chosen)
+        return;
+    const int heats = m_layout.heatCount();
+    for (std::size_t at = 0; at < chosen->size(); ++at) {
+        const int round = m_firstFreeRound + static_cast<int>(at) / heats;
+        const int heat = static_cast<int>(at) % heats;
+        DrawLayout::Heat& keepers =
+            table.byPlace[static_cast<std::size_t>(round)][static_cast<std::size_t>(heat)];
+        std::size_t next = 0;
+        for (int& keeper : keepers)
+            if (keeper != Timekeepers::None)
+                keeper = (*chosen)[at][next++];
+    }
+    for (std::size_t at = 0; at < chosen->size(); ++at)
+        placeKeepers(table, m_firstFreeRound + static_cast<int>(at) / heats,
+                     static_cast<int>(at) % heats);
 }
 
 // A shortest chain by the number of hand-overs that give a timekeeper a
@@ -200,6 +232,53 @@ std::vector<int> DutyBalancer::freeMatesIn(const Timekeepers& table, int round, 
             ++mates[static_cast<std::size_t>(team)];
     }
     return mates;
+}
+
+void DutyBalancer::placeKeepers(Timekeepers& table, int round, int heat) const {
+    DrawLayout::Heat& keepers =
+        table.byPlace[static_cast<std::size_t>(round)][static_cast<std::size_t>(heat)];
+    const DrawLayout::Heat& flyers =
+        m_layout.rounds[static_cast<std::size_t>(round)][static_cast<std::size_t>(heat)];
+    if (keepers.size() != flyers.size() ||
+        std::any_of(keepers.begin(), keepers.end(), [&](int k) { return k < 0 || k >= m_pilots; }))
+        return;
+    const std::vector<int> idle = freeMatesIn(table, round, heat);
+    // How often each timekeeper of the heat times each of its pilots in
+    // the other heats.
+    std::vector<int> timed(keepers.size() * flyers.size(), 0);
+    for (int r = 0; r < m_layout.roundCount(); ++r)
+        for (int h = 0; h < m_layout.heatCount(); ++h) {
+            if (r == round && h == heat)
+                continue;
+            const DrawLayout::Heat& otherKeepers =
+                table.byPlace[static_cast<std::size_t>(r)][static_cast<std::size_t>(h)];
+            const DrawLayout::Heat& otherFlyers =
+                m_layout.rounds[static_cast<std::size_t>(r)][static_cast<std::size_t>(h)];
+            for (std::size_t q = 0; q < otherKeepers.size() && q < otherFlyers.size(); ++q)
+                for (std::size_t k = 0; k < keepers.size(); ++k)
+                    for (std::size_t f = 0; f < flyers.size(); ++f)
+                        if (otherKeepers[q] == keepers[k] && otherFlyers[q] == flyers[f])
+                            ++timed[k * flyers.size() + f];
+        }
+    // A pilot whose zone has a mate free there takes a mate; then as few
+    // repeats as may be; then the order the chain left.
+    constexpr std::int64_t OutsideZone = std::int64_t{1} << 40;
+    constexpr std::int64_t Repeat = std::int64_t{1} << 20;
+    std::vector<std::vector<std::int64_t>> cost(flyers.size(),
+                                                std::vector<std::int64_t>(keepers.size(), 0));
+    for (std::size_t f = 0; f < flyers.size(); ++f) {
+        const int team = teamOf(flyers[f]);
+        const bool mateFree =
+            team != DrawRoster::NoTeam && idle[static_cast<std::size_t>(team)] > 0;
+        for (std::size_t k = 0; k < keepers.size(); ++k)
+            cost[f][k] = (mateFree && teamOf(keepers[k]) != team ? OutsideZone : 0) +
+                         Repeat * timed[k * flyers.size() + f] + (k == f ? 0 : 1);
+    }
+    const std::vector<int> chosen = Assignment::solve(cost);
+    DrawLayout::Heat placed(keepers.size());
+    for (std::size_t f = 0; f < flyers.size(); ++f)
+        placed[f] = keepers[static_cast<std::size_t>(chosen[f])];
+    keepers = placed;
 }
 
 bool DutyBalancer::busy(int round, int heat, int pilot) const {

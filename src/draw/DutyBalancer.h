@@ -23,7 +23,10 @@ namespace rostrix {
 // pilot in it) and, with team timekeepers, no pilot loses a zone mate as
 // his timekeeper while a mate is free. Chains that give a timekeeper a pilot
 // he timed before are taken only where no chain without such repeats
-// exists. Places of kept rounds (before firstFreeRound) stay as they are;
+// exists. With team timekeepers the hand-overs one at a time can miss an
+// even table (a zone's duty may only move together with another zone's),
+// so when they stop with counts two apart ZoneDutyFlow decides who times in
+// each heat as a whole, where such a table exists. Places of kept rounds (before firstFreeRound) stay as they are;
 // their duties count. Integer counts and a fixed search order: one table
 // gives one result.
 class DutyBalancer {
@@ -62,6 +65,14 @@ private:
     std::vector<int> freeMatesIn(const Timekeepers& table, int round, int heat) const;
     int teamOf(int pilot) const { return m_roster.team[static_cast<std::size_t>(pilot)]; }
     bool busy(int round, int heat, int pilot) const;
+    // With team timekeepers, where no chain is left but the counts are
+    // still two apart: who times in each free heat from ZoneDutyFlow,
+    // when it finds a table with every count within one.
+    void evenByFlow(Timekeepers& table, const std::vector<int>& duties) const;
+    // Shares the heat's timekeepers out among its pilots anew: zone mates
+    // first where a mate is free, then the fewest repeats, then the order
+    // they had.
+    void placeKeepers(Timekeepers& table, int round, int heat) const;
 
     const DrawLayout& m_layout;
     const DrawRoster& m_roster;

@@ -8,10 +8,10 @@
 #include "draw/RoundBuilder.h"
 #include "draw/RuleCheck.h"
 #include "draw/TimekeeperAssignment.h"
-
-#include <gtest/gtest.h>
+#include "draw/ZoneDutyFlow.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 
 using namespace rostrix;
 using namespace rostrix::testing;
@@ -472,4 +472,82 @@ TEST(AssignmentTest, FindsTheLeastCostOverMoreColumnsThanRows) {
     const std::vector<std::vector<std::int64_t>> cost{{4, 1, 3, 9}, {2, 0, 5, 9}, {3, 2, 2, 9}};
     const std::vector<int> columns = Assignment::solve(cost);
     EXPECT_EQ(columns, (std::vector<int>{1, 0, 2}));
+}
+
+namespace {
+
+int dutySpreadOf(const Timekeepers& table, int pilots) {
+    std::vector<int> duties(static_cast<std::size_t>(pilots), 0);
+    for (const DrawLayout::Round& round : table.byPlace)
+        for (const DrawLayout::Heat& heat : round)
+            for (const int keeper : heat)
+                if (keeper >= 0)
+                    ++duties[static_cast<std::size_t>(keeper)];
+    const auto [fewest, most] = std::minmax_element(duties.begin(), duties.end());
+    return *most - *fewest;
+}
+
+} // namespace
+
+// With team timekeepers most duties are bound to a zone, and hand-overs one
+// at a time left these draws' counts two apart although tables with every
+// count within one keep the zones too: who times in each heat is then
+// worked out as a whole.
+TEST(TimekeeperAssignmentTest, TeamTimekeepersEvenTheDutiesWhereTheZonesAllowIt) {
+    struct Case {
+        int pilots;
+        int heats;
+        int zoneSize;
+        int rest;
+    };
+    for (const Case& c : {Case{29, 4, 4, 0}, Case{29, 4, 5, 0}, Case{29, 5, 5, 1}}) {
+        SCOPED_TRACE(::testing::Message()
+                     << c.pilots << " pilots, " << c.heats << " heats, zones of " << c.zoneSize
+                     << ", rest " << c.rest);
+        const DrawRoster roster = groupedRoster(c.pilots, 1, c.zoneSize, ZoneMode::None);
+        DrawRules rules;
+        rules.rest = c.rest;
+        rules.timekeepers = true;
+        rules.teamTimekeepers = true;
+        BalanceSettings settings = settingsWith(rules, 20'000);
+        settings.seed = 1;
+        const BalanceResult balanced = BalancedDraw::run(
+            orderedLayout(6, RoundBuilder::evenSizes(c.pilots, c.heats)), roster, settings);
+        ASSERT_EQ(balanced.outcome, BalanceResult::Outcome::Balanced);
+        const TimekeeperAssignment::Result given =
+            TimekeeperAssignment::assign(balanced.layout, roster, true);
+        EXPECT_EQ(given.withoutTimekeeper, 0);
+        EXPECT_LE(dutySpreadOf(given.timekeepers, c.pilots), 1);
+        for (const RuleBreak& ruleBreak :
+             RuleCheck::check(balanced.layout, roster, rules, given.timekeepers))
+            ADD_FAILURE() << ruleBreak.text.toStdString();
+    }
+}
+
+// Eight pilots in zones of two (0-1, 2-3, 4-5, 6-7), four heats of two: in
+// a middle heat only the two pilots who fly neither in it nor beside it are
+// free, and a free zone mate must time his mate, which leaves no choice that
+// evens the counts out. The table keeps the zones and is as even as they
+// allow: no table keeping them is more even (the flow finds none), while
+// without zones the same draw's counts are equal.
+TEST(TimekeeperAssignmentTest, TeamTimekeepersStayWithTheirZoneWhereEvenDutiesCannot) {
+    const DrawRoster roster = groupedRoster(8, 1, 2, ZoneMode::None);
+    DrawLayout layout;
+    layout.rounds = {{{7, 1}, {6, 3}, {4, 5}, {2, 0}}, {{0, 1}, {2, 3}, {6, 5}, {4, 7}}};
+    DrawRules rules;
+    rules.timekeepers = true;
+    rules.teamTimekeepers = true;
+    const TimekeeperAssignment::Result given = TimekeeperAssignment::assign(layout, roster, true);
+    EXPECT_EQ(given.withoutTimekeeper, 0);
+    const std::vector<RuleBreak> breaks =
+        RuleCheck::check(layout, roster, rules, given.timekeepers);
+    ASSERT_EQ(breaks.size(), 1U);
+    EXPECT_TRUE(breaks.front().text.startsWith(QStringLiteral("Timing duties are uneven")));
+    EXPECT_EQ(dutySpreadOf(given.timekeepers, 8), 2);
+    for (const int low : {1, 2})
+        EXPECT_FALSE(ZoneDutyFlow(layout, roster, 0).keepers(given.timekeepers, low).has_value());
+    const DrawRoster noZones = groupedRoster(8, 1, 0, ZoneMode::None);
+    const TimekeeperAssignment::Result plain = TimekeeperAssignment::assign(layout, noZones, false);
+    EXPECT_EQ(dutySpreadOf(plain.timekeepers, 8), 0);
+    EXPECT_TRUE(ZoneDutyFlow(layout, noZones, 0).keepers(plain.timekeepers, 2).has_value());
 }
