@@ -11,9 +11,10 @@
 
 namespace rostrix {
 
-ConfigurationView::ConfigurationView(MainFormState& state, ViewCommands& view,
-                                     const FormServices& services, QString configurationPath)
-    : m_state(state), m_view(view), m_services(services), m_path(std::move(configurationPath)) {}
+ConfigurationView::ConfigurationView(MainFormState& state, ContestDocument& document,
+                                     ViewCommands& view, const FormServices& services,
+                                     QString configurationPath)
+    : m_state(state), m_document(document), m_view(view), m_services(services), m_path(std::move(configurationPath)) {}
 
 namespace {
 
@@ -106,17 +107,17 @@ void ConfigurationView::apply(const Settings& settings, bool loadContestInfo, QS
 }
 
 void ConfigurationView::applySharedFrequencies(const QStringList& shared) {
-    if (m_state.pilots.frequencyRule().sharedFrequencies() == shared)
+    if (m_document.roster().frequencyRule().sharedFrequencies() == shared)
         return;
-    m_state.pilots.setFrequencyRule(FrequencyRule(shared));
+    m_document.rosterToEdit().setFrequencyRule(FrequencyRule(shared));
     // The conflict groups follow the new list at once.
-    if (m_state.pilots.size() < 2)
+    if (m_document.roster().size() < 2)
         return;
-    m_state.pilots.rebuild();
-    m_state.lstPilots.items = m_state.pilots.visible();
+    m_document.rosterToEdit().rebuild();
+    m_state.lstPilots.items = m_document.roster().visible();
     m_state.lstPilots.selected = -1;
-    if (m_state.pilots.conflictLabelCount())
-        m_state.lblMatrix.text = m_state.pilots.conflictLabelText();
+    if (m_document.roster().conflictLabelCount())
+        m_state.lblMatrix.text = m_document.roster().conflictLabelText();
 }
 
 void ConfigurationView::appendProblemsToInfo() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/ContestDocument.h"
 #include "mainwindow/FormServices.h"
 #include "mainwindow/MainFormState.h"
 #include "mainwindow/ViewCommands.h"
@@ -21,7 +22,7 @@ struct Settings;
 // roster's conflict groups, the Meetings tab) hears of each change.
 class ConfigurationView {
 public:
-    ConfigurationView(MainFormState& state, ViewCommands& view, const FormServices& services,
+    ConfigurationView(MainFormState& state, ContestDocument& document, ViewCommands& view, const FormServices& services,
                       QString configurationPath);
 
     const QString& configurationPath() const { return m_path; }
@@ -63,6 +64,7 @@ private:
     void applySharedFrequencies(const QStringList& shared);
 
     MainFormState& m_state;
+    ContestDocument& m_document;
     QStringList m_problems;
     ViewCommands& m_view;
     const FormServices& m_services;

@@ -24,21 +24,16 @@ QStringList sorted(QStringList entries) {
     return entries;
 }
 
-// The parts of a contest the director makes on the day and only the
-// contest file keeps; the texts and the roster live in the window and in
-// the roster file.
-bool sameWork(const Contest& a, const Contest& b) {
-    return a.drawn == b.drawn && a.flownRounds == b.flownRounds && a.steps == b.steps &&
-           a.scores == b.scores && a.rules == b.rules && a.channelList == b.channelList;
-}
-
 } // namespace
 
-ContestCommands::ContestCommands(MainFormState& state, ParameterFields& fields,
-                                 RosterEditor& roster, RoundGridsModel& grids,
-                                 GenerateCommand& generate, FormServices& services)
-    : m_state(state), m_fields(fields), m_roster(roster), m_grids(grids), m_generate(generate),
-      m_services(services) {}
+ContestCommands::ContestCommands(MainFormState& state, ContestDocument& document,
+                                 ParameterFields& fields, RosterEditor& roster,
+                                 RoundGridsModel& grids, GenerateCommand& generate,
+                                 FormServices& services)
+    : m_state(state), m_document(document), m_fields(fields), m_roster(roster), m_grids(grids),
+      m_generate(generate), m_services(services) {
+    m_document.addChangeListener([this] { updateMenus(); });
+}
 
 FileDialogRequest ContestCommands::saveRequest(const MainFormState& state) {
     FileDialogRequest request;
@@ -82,40 +77,22 @@ MessageRequest ContestCommands::redrawQuestion(int flownRounds, int rounds) {
     return request;
 }
 
-void ContestCommands::follow() {
-    if (m_state.contest == m_record.drawn)
-        return;
-    m_record = Contest::generated(m_state.contestInfo(), m_state.settings.iterationLimit,
-                                  m_state.lstPilots.items, m_state.contest);
-    if (m_record.iterationLimit < 1)
-        m_record.iterationLimit = 200;
-    m_history.clear();
-    m_grids.markFlown(0);
-    updateMenus();
-}
-
 bool ContestCommands::rosterChangedAfterFlown() {
-    follow();
-    return m_record.drawn.hasMatrix() && m_record.flownRounds > 0 &&
-           m_record.flownRounds < m_record.rounds() &&
-           sorted(m_state.lstPilots.items) != sorted(m_record.roster);
+    const Contest& record = m_document.contest();
+    return record.drawn.hasMatrix() && record.flownRounds > 0 &&
+           record.flownRounds < record.rounds() &&
+           sorted(m_state.lstPilots.items) != sorted(record.roster);
 }
 
 Contest ContestCommands::contest() {
-    follow();
-    Contest contest = m_record;
+    Contest contest = m_document.contest();
     contest.info = m_state.contestInfo();
-    contest.redrawDue = m_record.redrawDue || rosterChangedAfterFlown();
+    contest.redrawDue = contest.redrawDue || rosterChangedAfterFlown();
     contest.roster = m_state.lstPilots.items;
     contest.sharedFrequencies = sharedFrequencies();
     const ContestRoster roster(contest.drawn.pilots, contest.roster);
     contest.withdrawn = roster.withdrawn().mid(0, contest.drawn.pilotCount());
     return contest;
-}
-
-bool ContestCommands::hasUnsavedWork() {
-    follow();
-    return m_record.drawn.hasMatrix() && !sameWork(m_record, m_savedRecord);
 }
 
 MessageRequest ContestCommands::unsavedWorkQuestion(const QString& before) {
@@ -150,8 +127,8 @@ bool ContestCommands::mayDiscard(const QString& before) {
 void ContestCommands::updateMenus() {
     MenuItemState& undo = m_state.menu(QStringLiteral("mnuEditUndo"));
     undo.visible = true;
-    undo.enabled = m_history.canUndo();
-    m_state.menu(QStringLiteral("mnuEditRedo")).enabled = m_history.canRedo();
+    undo.enabled = m_document.canUndo();
+    m_state.menu(QStringLiteral("mnuEditRedo")).enabled = m_document.canRedo();
 }
 
 void ContestCommands::showFailure(const QString& text) {
@@ -163,7 +140,17 @@ void ContestCommands::showFailure(const QString& text) {
 }
 
 void ContestCommands::show(const Contest& contest) {
-    m_record = contest;
+    if (!contest.drawn.hasMatrix()) {
+        // Undo took back the first draw: the grids and cards empty again.
+        m_grids.clearGrids();
+        m_grids.markFlown(0);
+        m_state.setInfoText(QString());
+        m_state.cmdExportExcel.enabled = false;
+        m_state.menu(QStringLiteral("mnuViewHeatCard")).enabled = false;
+        m_state.menu(QStringLiteral("mnuViewRoundCard")).enabled = false;
+        updateMenus();
+        return;
+    }
     // The parameter fields follow the matrix; changing them empties the
     // grids, which are filled again below.
     const QString rounds = QString::number(contest.rounds());
@@ -175,12 +162,11 @@ void ContestCommands::show(const Contest& contest) {
         m_fields.setHeatsText(heats);
     if (m_state.txtContestants.text != contestants)
         m_fields.setContestantsText(contestants);
-    m_state.contest = contest.drawn;
-    m_grids.fillRoundGrids(m_state.contest);
+    m_grids.fillRoundGrids(contest.drawn);
     m_grids.markFlown(contest.flownRounds);
     markWithdrawn(contest);
     if (!m_infoWriter || !m_infoWriter())
-        RoundCardBuilder::showIn(m_state, m_state.contest, m_state.contestInfo());
+        RoundCardBuilder::showIn(m_state, contest.drawn, m_state.contestInfo());
     if (m_state.ExcelAvailable)
         m_state.cmdExportExcel.enabled = true;
     m_state.menu(QStringLiteral("mnuViewHeatCard")).enabled = true;
@@ -189,75 +175,79 @@ void ContestCommands::show(const Contest& contest) {
 }
 
 void ContestCommands::change(const QString& what, const Contest& next) {
-    m_history.record(what, m_record);
-    show(next);
+    m_document.change(what, next);
+    show(m_document.contest());
 }
 
 void ContestCommands::generateClicked() {
     if (rosterChangedAfterFlown()) {
+        const Contest& record = m_document.contest();
         const MessageAnswer answer =
-            m_services.messageBoxes.show(redrawQuestion(m_record.flownRounds, m_record.rounds()));
+            m_services.messageBoxes.show(redrawQuestion(record.flownRounds, record.rounds()));
         if (answer == MessageAnswer::Cancel)
             return;
         if (answer == MessageAnswer::Yes) {
-            redrawFrom(m_record.flownRounds + 1);
+            redrawFrom(record.flownRounds + 1);
             return;
         }
     }
+    const quint64 before = m_document.revision();
     const GenerationResult result = m_generate.clicked();
     const bool drawn = result.outcome == GenerationOutcome::Completed ||
                        result.outcome == GenerationOutcome::OverLimit;
-    // A new draw has no timekeepers until the rules give it some: those of
-    // the draw before belong to other heats.
-    if (drawn)
-        m_state.contest.timekeepers = ContestMatrix();
-    follow();
+    if (m_document.revision() != before)
+        m_grids.markFlown(0);
     if (drawn)
         drawByTheRules();
 }
 
 void ContestCommands::drawByTheRules() {
     const DrawRules rules = m_state.settings.rules;
-    if (!rules.anyOn() || !m_record.drawn.hasMatrix())
+    if (!rules.anyOn() || !m_document.hasMatrix())
         return;
     // The contest keeps the rules it is drawn with, so Balance, the redraws
     // and the rules report go on by them whatever Options says later.
-    m_record.rules = rules;
+    Contest next = m_document.contest();
+    next.rules = rules;
     if (rules.channelSpacing > 1)
-        m_record.channelList = m_state.settings.frequencies;
+        next.channelList = m_state.settings.frequencies;
     // As on the command line: the usual draw repaired by the balanced
     // search from its fixed seed, so one roster and one set of rules give
     // one draw, and the history makes it again.
     const BalanceSettings settings = ContestBalancer::repairSettings();
     const ContestBalancer::Outcome outcome =
-        ContestBalancer(m_record.drawn, sharedFrequencies(), m_state.settings.zoneMode, rules,
-                        channelList())
+        ContestBalancer(next.drawn, sharedFrequencies(), m_state.settings.zoneMode, rules,
+                        next.channelList.isEmpty() ? m_state.settings.frequencies
+                                                   : next.channelList)
             .balance(settings);
     const QString generated = m_state.statusLine;
     const QString repaired = outcome.repairText(rules);
     if (!outcome.balanced()) {
         // The usual draw stays; the rules report names what it breaks.
+        m_document.amend(next);
         showFailure(generated + QStringLiteral("   ") + repaired);
         return;
     }
-    m_record.drawn.matrix = outcome.matrix;
-    m_record.drawn.timekeepers = outcome.timekeepers;
+    next.drawn.matrix = outcome.matrix;
+    next.drawn.timekeepers = outcome.timekeepers;
     DrawStep step;
     step.kind = DrawStep::Kind::Balance;
     step.seed = settings.seed;
     step.zoneMode = m_state.settings.zoneMode;
     step.budget = settings.budget;
-    m_record.steps.append(step);
-    m_state.contest = m_record.drawn;
-    m_grids.fillRoundGrids(m_state.contest);
-    RoundCardBuilder::showIn(m_state, m_state.contest, m_state.contestInfo(),
+    next.steps.append(step);
+    // The repaired draw is part of the Generate that made it: one Undo
+    // takes both back.
+    m_document.amend(next);
+    m_grids.fillRoundGrids(m_document.drawn());
+    RoundCardBuilder::showIn(m_state, m_document.drawn(), m_state.contestInfo(),
                              RoundCardBuilder::ScreenGap);
-    m_state.setStatus(generated.isEmpty() ? repaired : generated + QStringLiteral("   ") + repaired);
+    m_state.setStatus(generated.isEmpty() ? repaired
+                                          : generated + QStringLiteral("   ") + repaired);
 }
 
 bool ContestCommands::saveContestClicked() {
-    follow();
-    if (!m_record.drawn.hasMatrix()) {
+    if (!m_document.hasMatrix()) {
         m_state.setStatus(
             QStringLiteral("There is no contest to save yet: press Generate! first."));
         return false;
@@ -291,7 +281,7 @@ bool ContestCommands::saveContestClicked() {
             return false;
         }
         m_file.remember(*path, FileStamp::ofFile(*path));
-        m_savedRecord = m_record;
+        m_document.markSaved();
         m_state.setStatus(QStringLiteral("Contest saved as ") + QDir::toNativeSeparators(*path));
         return true;
     }
@@ -322,10 +312,10 @@ bool ContestCommands::openContestClicked() {
     // was drawn with, not this computer's settings (until Options is closed).
     const bool ownSharedList = contest.sharedFrequencies != sharedFrequencies();
     if (ownSharedList)
-        m_state.pilots.setFrequencyRule(FrequencyRule(contest.sharedFrequencies));
-    m_state.pilots.clearMaster();
+        m_document.rosterToEdit().setFrequencyRule(FrequencyRule(contest.sharedFrequencies));
+    m_document.rosterToEdit().clearMaster();
     for (const QString& entry : contest.roster)
-        m_state.pilots.addToMaster(entry);
+        m_document.rosterToEdit().addToMaster(entry);
     m_roster.updatePilotCount();
     m_roster.rebuildPilotList();
     m_state.txtContestInfo[0].text = contest.info.name;
@@ -334,10 +324,10 @@ bool ContestCommands::openContestClicked() {
     m_state.txtContestInfo[3].text = contest.info.date;
     m_state.cmdGenerate.enabled = !m_state.lstPilots.items.isEmpty();
     m_state.PilotListChanged = false;
-    m_history.clear();
     m_file.remember(*path, stamp);
+    m_document.reset(contest);
+    m_document.markSaved();
     show(contest);
-    m_savedRecord = m_record;
     const QString title = FileDialogFilter::fileTitle(*path);
     m_state.caption = applicationTitle() + QStringLiteral(" - ") + title;
     QString opened = QStringLiteral("Contest %1 opened: %2 rounds, %3 flown.")
@@ -366,16 +356,16 @@ bool ContestCommands::redrawClicked(bool balanced) {
 }
 
 std::optional<ContestCommands::RedrawJob> ContestCommands::redrawJob(bool balanced) {
-    follow();
-    if (!m_record.drawn.hasMatrix()) {
+    const Contest& record = m_document.contest();
+    if (!record.drawn.hasMatrix()) {
         m_state.setStatus(
             QStringLiteral("There is no matrix to redraw yet: press Generate! first."));
         return std::nullopt;
     }
-    if (m_record.flownRounds >= m_record.rounds()) {
+    if (record.flownRounds >= record.rounds()) {
         m_state.setStatus(QStringLiteral("All %1 rounds are flown: there is no round left to "
                                          "redraw.")
-                              .arg(m_record.rounds()));
+                              .arg(record.rounds()));
         return std::nullopt;
     }
     IntegerRequest request;
@@ -384,8 +374,8 @@ std::optional<ContestCommands::RedrawJob> ContestCommands::redrawJob(bool balanc
     request.label = QStringLiteral("Rounds before this one are kept as flown; this round and "
                                    "the later ones are drawn again for the roster:");
     // Flown rounds stay as they were flown.
-    request.minimum = m_record.flownRounds + 1;
-    request.maximum = m_record.rounds();
+    request.minimum = record.flownRounds + 1;
+    request.maximum = record.rounds();
     request.value = request.minimum;
     const std::optional<int> round = m_services.integerInput != nullptr
                                          ? m_services.integerInput->askInteger(request)
@@ -396,8 +386,8 @@ std::optional<ContestCommands::RedrawJob> ContestCommands::redrawJob(bool balanc
 }
 
 bool ContestCommands::roundsFlownClicked() {
-    follow();
-    if (!m_record.drawn.hasMatrix()) {
+    const Contest& record = m_document.contest();
+    if (!record.drawn.hasMatrix()) {
         m_state.setStatus(QStringLiteral("There is no matrix yet: press Generate! first."));
         return false;
     }
@@ -405,20 +395,20 @@ bool ContestCommands::roundsFlownClicked() {
     request.title = QStringLiteral("Rounds Flown");
     request.label = QStringLiteral("Number of rounds already flown:");
     request.minimum = 0;
-    request.maximum = m_record.rounds();
-    request.value = m_record.flownRounds;
+    request.maximum = record.rounds();
+    request.value = record.flownRounds;
     const std::optional<int> flown = m_services.integerInput != nullptr
                                          ? m_services.integerInput->askInteger(request)
                                          : std::nullopt;
     if (!flown)
         return false;
-    Contest next = m_record;
-    next.flownRounds = std::clamp(*flown, 0, m_record.rounds());
-    if (next.flownRounds != m_record.flownRounds)
+    Contest next = record;
+    next.flownRounds = std::clamp(*flown, 0, record.rounds());
+    if (next.flownRounds != record.flownRounds)
         change(QStringLiteral("Rounds Flown"), next);
-    m_state.setStatus(m_record.flownRounds == 0
-                          ? QStringLiteral("No round is flown yet.")
-                          : QStringLiteral("Rounds 1 to %1 are flown.").arg(m_record.flownRounds));
+    const int flownNow = m_document.contest().flownRounds;
+    m_state.setStatus(flownNow == 0 ? QStringLiteral("No round is flown yet.")
+                                    : QStringLiteral("Rounds 1 to %1 are flown.").arg(flownNow));
     return true;
 }
 
@@ -428,7 +418,7 @@ bool ContestCommands::redrawFrom(int fromRound, bool balanced) {
 }
 
 ContestCommands::RedrawJob ContestCommands::redrawJobFrom(int fromRound, bool balanced) {
-    follow();
+    const Contest& record = m_document.contest();
     RedrawJob job;
     RedrawRequest& request = job.request;
     request.fromRound = fromRound;
@@ -439,15 +429,15 @@ ContestCommands::RedrawJob ContestCommands::redrawJobFrom(int fromRound, bool ba
     request.zoneMode = m_state.settings.zoneMode;
     request.sharedFrequencies = sharedFrequencies();
     // The redraw keeps the rules the contest was drawn with.
-    request.rules = m_record.rules;
+    request.rules = record.rules;
     request.frequencyList = channelList();
-    job.contest = m_record;
+    job.contest = record;
     job.contest.info = m_state.contestInfo();
     if (balanced)
         m_state.setStatus(
             QStringLiteral("Redrawing rounds %1 to %2 and balancing them (seed %3) ...")
                 .arg(fromRound)
-                .arg(m_record.rounds())
+                .arg(record.rounds())
                 .arg(request.seed));
     return job;
 }
@@ -463,14 +453,14 @@ RedrawResult ContestCommands::runRedraw(const RedrawJob& job, const SwapSearch::
 }
 
 bool ContestCommands::redrawFinished(const RedrawJob& job, const RedrawResult& result) {
-    follow();
-    if (m_record.drawn != job.contest.drawn || m_record.flownRounds != job.contest.flownRounds ||
+    const Contest& record = m_document.contest();
+    if (record.drawn != job.contest.drawn || record.flownRounds != job.contest.flownRounds ||
         m_state.lstPilots.items != job.request.roster) {
         m_state.setStatus(QStringLiteral("The roster or the matrix changed while it was "
                                          "redrawn; the redraw was set aside."));
         return false;
     }
-    if (const QString flown = ContestRedraw::flownRoundProblem(m_record, job.request.fromRound);
+    if (const QString flown = ContestRedraw::flownRoundProblem(record, job.request.fromRound);
         !flown.isEmpty()) {
         showFailure(flown);
         return false;
@@ -495,20 +485,19 @@ bool ContestCommands::redrawFinished(const RedrawJob& job, const RedrawResult& r
 }
 
 HandSwap::Result ContestCommands::swapPlaces(int round, MatrixPlace from, MatrixPlace to) {
-    follow();
     // Flown rounds stay as they were flown (a recorded history may still
     // hold swaps made in them before, so the check is here, not in the swap).
-    if (round <= m_record.flownRounds) {
+    if (round <= m_document.contest().flownRounds) {
         const QString refusal = QStringLiteral("Swap refused: round %1 is flown, and flown rounds "
                                                "stay as they were flown.")
                                     .arg(round);
         m_state.setStatus(refusal);
         return {false, refusal};
     }
-    Contest next = m_record;
+    Contest next = m_document.contest();
     HandSwap::Rules rules;
     rules.strictZones = m_state.settings.zoneMode == ZoneMode::Strict;
-    rules.frequencies = m_state.pilots.frequencyRule();
+    rules.frequencies = m_document.roster().frequencyRule();
     const HandSwap::Result result = HandSwap::swap(next, round, from, to, rules);
     if (result.accepted)
         change(QStringLiteral("Swap"), next);
@@ -523,15 +512,14 @@ quint64 ContestCommands::newSeed() const {
 }
 
 QStringList ContestCommands::sharedFrequencies() const {
-    return m_state.pilots.frequencyRule().sharedFrequencies();
+    return m_document.roster().frequencyRule().sharedFrequencies();
 }
 
 bool ContestCommands::takeBalanced(const GeneratedContest& from, const ContestMatrix& balanced,
                                    const ContestMatrix& timekeepers, quint64 seed) {
-    follow();
-    if (m_record.drawn != from)
+    if (m_document.drawn() != from)
         return false;
-    Contest next = m_record;
+    Contest next = m_document.contest();
     next.drawn.matrix = balanced;
     next.drawn.timekeepers = timekeepers;
     DrawStep step;
@@ -543,22 +531,20 @@ bool ContestCommands::takeBalanced(const GeneratedContest& from, const ContestMa
 }
 
 bool ContestCommands::changeScores(const QString& what, const ContestScores& scores) {
-    follow();
-    if (!m_record.drawn.hasMatrix() || scores == m_record.scores)
+    if (!m_document.hasMatrix() || scores == m_document.contest().scores)
         return false;
-    m_history.record(what, m_record);
-    m_record.scores = scores;
-    updateMenus();
+    Contest next = m_document.contest();
+    next.scores = scores;
+    m_document.change(what, next);
     return true;
 }
 
 std::optional<Standings> ContestCommands::standings() {
-    follow();
-    const ContestScores& scores = m_record.scores;
-    if (!m_record.drawn.hasMatrix() || (scores.results.empty() && scores.flyOff.results.empty()))
+    const Contest& record = m_document.contest();
+    const ContestScores& scores = record.scores;
+    if (!record.drawn.hasMatrix() || (scores.results.empty() && scores.flyOff.results.empty()))
         return std::nullopt;
-    return Standings::of(
-        ScoredContest{m_record.drawn, m_record.withdrawn, m_record.flownRounds, scores});
+    return Standings::of(ScoredContest{record.drawn, record.withdrawn, record.flownRounds, scores});
 }
 
 void ContestCommands::markWithdrawn(const Contest& contest) {
@@ -569,47 +555,50 @@ void ContestCommands::markWithdrawn(const Contest& contest) {
 }
 
 void ContestCommands::rosterEdited() {
-    follow();
-    if (!m_record.drawn.hasMatrix() || m_record.flownRounds == 0 ||
-        m_record.flownRounds >= m_record.rounds())
+    const Contest& record = m_document.contest();
+    if (!record.drawn.hasMatrix() || record.flownRounds == 0 ||
+        record.flownRounds >= record.rounds())
         return;
     const QString status = m_state.statusLine;
-    show(m_record);
+    show(record);
     m_state.setStatus(status + QStringLiteral("   Rounds 1 to %1 stay as flown; press Generate! "
                                               "to draw rounds %2 to %3 again for the roster.")
-                                   .arg(m_record.flownRounds)
-                                   .arg(m_record.flownRounds + 1)
-                                   .arg(m_record.rounds()));
+                                   .arg(record.flownRounds)
+                                   .arg(record.flownRounds + 1)
+                                   .arg(record.rounds()));
 }
 
 void ContestCommands::pilotReplaced(const QString& before, const QString& after) {
-    follow();
     const PilotRecord was = ContestRoster::recordOf(before);
     const PilotRecord now = ContestRoster::recordOf(after);
-    if (!m_record.drawn.hasMatrix() || was == now)
+    Contest next = m_document.contest();
+    if (!next.drawn.hasMatrix() || was == now)
         return;
-    const QList<PilotRecord>& pilots = m_record.drawn.pilots;
+    const QList<PilotRecord>& pilots = next.drawn.pilots;
     qsizetype pilot = -1;
     for (qsizetype i = 0; i < pilots.size() && pilot < 0; ++i)
-        if (pilots[i] == was && !m_record.isWithdrawn(static_cast<int>(i)))
+        if (pilots[i] == was && !next.isWithdrawn(static_cast<int>(i)))
             pilot = i;
     if (pilot < 0)
         return;
     // The pilot is the same person: his record changes in place, so the
     // draw keeps him in his heats. The roster the draw was made for follows.
-    m_record.drawn.pilots[pilot] = now;
-    if (const qsizetype entry = m_record.roster.indexOf(before); entry >= 0)
-        m_record.roster[entry] = after;
-    show(m_record);
+    next.drawn.pilots[pilot] = now;
+    if (const qsizetype entry = next.roster.indexOf(before); entry >= 0)
+        next.roster[entry] = after;
+    // The renamed pilot is part of the roster edit that renamed him.
+    m_document.amend(next);
+    show(m_document.contest());
     if (const QString clash = frequencyClash(static_cast<int>(pilot)); !clash.isEmpty())
         m_state.setStatus(clash);
 }
 
 QString ContestCommands::frequencyClash(int pilot) const {
-    const ContestMatrix& matrix = m_record.drawn.matrix;
-    const FrequencyRule& rule = m_state.pilots.frequencyRule();
-    const QString frequency = m_record.drawn.pilots[pilot].frequency;
-    for (int round = m_record.flownRounds + 1; round <= matrix.rounds(); ++round)
+    const Contest& record = m_document.contest();
+    const ContestMatrix& matrix = record.drawn.matrix;
+    const FrequencyRule& rule = m_document.roster().frequencyRule();
+    const QString frequency = record.drawn.pilots[pilot].frequency;
+    for (int round = record.flownRounds + 1; round <= matrix.rounds(); ++round)
         for (int heat = 1; heat <= matrix.heats(); ++heat) {
             QString other;
             bool flies = false;
@@ -617,14 +606,14 @@ QString ContestCommands::frequencyClash(int pilot) const {
                 const qint16 placed = matrix.at(round, heat, slot);
                 if (placed == pilot)
                     flies = true;
-                else if (const PilotRecord* record = m_record.drawn.pilot(placed);
-                         record != nullptr && rule.conflict(record->frequency, frequency))
-                    other = record->name;
+                else if (const PilotRecord* placedPilot = record.drawn.pilot(placed);
+                         placedPilot != nullptr && rule.conflict(placedPilot->frequency, frequency))
+                    other = placedPilot->name;
             }
             if (flies && !other.isEmpty())
                 return QStringLiteral("%1 now shares frequency %2 with %3 in round %4, heat %5: "
                                       "redraw from round %4 (Edit, Redraw) to mend it.")
-                    .arg(m_record.drawn.pilots[pilot].name, frequency, other)
+                    .arg(record.drawn.pilots[pilot].name, frequency, other)
                     .arg(round)
                     .arg(heat);
         }
@@ -632,29 +621,34 @@ QString ContestCommands::frequencyClash(int pilot) const {
 }
 
 bool ContestCommands::undoClicked() {
-    follow();
-    const QString what = m_history.undoName();
-    const std::optional<Contest> earlier = m_history.undo(m_record);
-    if (!earlier) {
+    const QString what = m_document.undoName();
+    const bool hadMatrix = m_document.hasMatrix();
+    if (!m_document.undo()) {
         m_state.setStatus(QStringLiteral("Nothing to undo."));
         return false;
     }
-    show(*earlier);
-    m_state.setStatus(withFigures(QStringLiteral("Undone: ") + what));
+    showUndone(QStringLiteral("Undone: "), what, hadMatrix);
     return true;
 }
 
 bool ContestCommands::redoClicked() {
-    follow();
-    const QString what = m_history.redoName();
-    const std::optional<Contest> later = m_history.redo(m_record);
-    if (!later) {
+    const QString what = m_document.redoName();
+    const bool hadMatrix = m_document.hasMatrix();
+    if (!m_document.redo()) {
         m_state.setStatus(QStringLiteral("Nothing to redo."));
         return false;
     }
-    show(*later);
-    m_state.setStatus(withFigures(QStringLiteral("Redone: ") + what));
+    showUndone(QStringLiteral("Redone: "), what, hadMatrix);
     return true;
+}
+
+void ContestCommands::showUndone(const QString& done, const QString& what, bool hadMatrix) {
+    if (m_document.rosterRestored())
+        m_roster.rosterRestored();
+    // Without a draw before or after, the info log keeps what it shows.
+    if (hadMatrix || m_document.hasMatrix())
+        show(m_document.contest());
+    m_state.setStatus(m_document.hasMatrix() ? withFigures(done + what) : done + what);
 }
 
 } // namespace rostrix

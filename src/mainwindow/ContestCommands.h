@@ -1,10 +1,10 @@
 #pragma once
 
 #include "contest/Contest.h"
-#include "contest/ContestHistory.h"
 #include "contest/ContestRedraw.h"
 #include "contest/HandSwap.h"
 #include "display/RoundGridsModel.h"
+#include "document/ContestDocument.h"
 #include "draw/BalancedDraw.h"
 #include "draw/ContestBalancer.h"
 #include "mainwindow/FormServices.h"
@@ -24,14 +24,13 @@ namespace rostrix {
 // The contest on the field: saving and opening the contest file, the flown
 // rounds, redrawing the later rounds for late or withdrawn pilots, swapping
 // pilots by hand in the round grids, and Undo and Redo of those changes.
-//
-// The contest record follows the form state's matrix: a matrix made by
-// another command (Generate) starts a new record with nothing flown and an
-// empty undo history.
+// The contest itself is the document's; these commands change it there and
+// show it in the window.
 class ContestCommands {
 public:
-    ContestCommands(MainFormState& state, ParameterFields& fields, RosterEditor& roster,
-                    RoundGridsModel& grids, GenerateCommand& generate, FormServices& services);
+    ContestCommands(MainFormState& state, ContestDocument& document, ParameterFields& fields,
+                    RosterEditor& roster, RoundGridsModel& grids, GenerateCommand& generate,
+                    FormServices& services);
 
     // Generate!: after rounds were flown and the roster changed, first asks
     // whether to redraw only the later rounds. With a rule of the field on
@@ -45,7 +44,7 @@ public:
     // True when the contest holds work its file does not: a draw, Balance,
     // swap, redraw, flown-rounds mark or score made since the contest was
     // last opened or saved.
-    bool hasUnsavedWork();
+    bool hasUnsavedWork() const { return m_document.hasUnsavedWork(); }
     // Before the contest is dropped (the program closes, a new roster or
     // another contest replaces it): with unsaved work, asks Save / Don't
     // Save / Cancel. True when the contest may go: saved, not wanted, or
@@ -89,28 +88,20 @@ public:
     bool takeBalanced(const GeneratedContest& from, const ContestMatrix& balanced,
                       const ContestMatrix& timekeepers, quint64 seed);
     // Rounds already flown (Balance keeps them as they are).
-    int flownRounds() {
-        follow();
-        return m_record.flownRounds;
-    }
+    int flownRounds() const { return m_document.contest().flownRounds; }
     // Per pilot record of the matrix: no longer on the roster.
-    QList<bool> withdrawn() {
-        follow();
-        return m_record.withdrawn;
-    }
+    QList<bool> withdrawn() const { return m_document.contest().withdrawn; }
     // Frequencies on which pilots never conflict (the settings' list).
     QStringList sharedFrequencies() const;
+    // Which frequencies conflict: the roster's rule (the shared list in force).
+    const FrequencyRule& frequencyRule() const { return m_document.roster().frequencyRule(); }
     // The rules of the field the contest was drawn with (an opened contest
     // file's), and the frequency list its channel spacing counts places in:
     // the contest's own, else the settings'.
-    DrawRules rules() {
-        follow();
-        return m_record.rules;
-    }
-    QStringList channelList() {
-        follow();
-        return m_record.channelList.isEmpty() ? m_state.settings.frequencies
-                                              : m_record.channelList;
+    DrawRules rules() const { return m_document.contest().rules; }
+    QStringList channelList() const {
+        const QStringList& own = m_document.contest().channelList;
+        return own.isEmpty() ? m_state.settings.frequencies : own;
     }
     // Asked whenever a change is shown: true when it has written the info
     // log itself (the fairness report kept up to date), so the round cards
@@ -140,12 +131,9 @@ public:
     bool undoClicked();
     bool redoClicked();
 
-    // The contest's record as it stands (a matrix made meanwhile taken as a
-    // new contest first): what the score windows read.
-    const Contest& record() {
-        follow();
-        return m_record;
-    }
+    // The contest's record as it stands: what the score windows read.
+    const Contest& record() const { return m_document.contest(); }
+    const GeneratedContest& drawn() const { return m_document.drawn(); }
     // Takes new scores as a change Undo takes back ("Undo Score"); false
     // when they are the scores the contest has. The round grids and cards
     // stay as they are: scores do not change them.
@@ -157,7 +145,6 @@ public:
     // The contest as it stands, texts and roster as the window shows them;
     // redrawDue is set when the roster changed after rounds were flown.
     Contest contest();
-    const ContestHistory& history() const { return m_history; }
     // Sets the enabled states and captions of the Undo and Redo items.
     void updateMenus();
 
@@ -169,13 +156,13 @@ public:
     static MessageRequest redrawQuestion(int flownRounds, int rounds);
 
 private:
-    // Takes a matrix made elsewhere as a new contest.
-    void follow();
     // The first heat not flown where the pilot meets a pilot whose
     // frequency conflicts with his, as the status text; empty when none.
     QString frequencyClash(int pilot) const;
     // Repairs a freshly generated draw for the rules in Options, if any.
     void drawByTheRules();
+    // Shows the contest as the document holds it after an Undo or Redo.
+    void showUndone(const QString& done, const QString& what, bool hadMatrix);
     bool rosterChangedAfterFlown();
     // Marks the pilots no longer on the roster in the rounds not flown.
     void markWithdrawn(const Contest& contest);
@@ -188,6 +175,7 @@ private:
     QString withFigures(const QString& text) const { return m_figures ? text + m_figures() : text; }
 
     MainFormState& m_state;
+    ContestDocument& m_document;
     ParameterFields& m_fields;
     RosterEditor& m_roster;
     RoundGridsModel& m_grids;
@@ -197,12 +185,8 @@ private:
     std::function<bool()> m_rosterGuard;
     std::function<QString()> m_figures;
     long long m_balanceBudget = BalanceSettings::DefaultBudget;
-    Contest m_record;
-    ContestHistory m_history;
     // The contest file as it was opened or last saved.
     OpenedFileGuard m_file;
-    // The record as it was last opened or saved (no matrix before either).
-    Contest m_savedRecord;
 };
 
 } // namespace rostrix

@@ -21,7 +21,7 @@ DrawCommands::DrawCommands(MainFormState& state, ContestCommands& contest,
     // A swap, redraw, Undo or Redo writes the round cards into the info log,
     // unless the fairness report is showing there: then it is written anew.
     m_contest.setInfoWriter([this] {
-        if (!reportShowing() || !m_state.contest.hasMatrix())
+        if (!reportShowing() || !m_contest.drawn().hasMatrix())
             return false;
         m_report = reportText();
         m_state.setInfoText(m_report);
@@ -31,7 +31,7 @@ DrawCommands::DrawCommands(MainFormState& state, ContestCommands& contest,
 }
 
 QString DrawCommands::figuresText() const {
-    if (!m_state.contest.hasMatrix())
+    if (!m_contest.drawn().hasMatrix())
         return {};
     return fairness().figuresText();
 }
@@ -41,7 +41,7 @@ DrawFairness DrawCommands::fairness() const {
 }
 
 DrawFairness DrawCommands::fairnessOf(const MainFormState& state, ContestCommands& contest) {
-    return DrawFairness(state.contest, contest.withdrawn(), contest.sharedFrequencies(),
+    return DrawFairness(contest.drawn(), contest.withdrawn(), contest.sharedFrequencies(),
                         state.settings.zoneMode, contest.rules(), contest.channelList());
 }
 
@@ -52,7 +52,7 @@ QString DrawCommands::reportText() const {
 }
 
 void DrawCommands::fairnessClicked() {
-    if (!m_state.contest.hasMatrix())
+    if (!m_contest.drawn().hasMatrix())
         return;
     m_report = reportText();
     m_state.setInfoText(m_report);
@@ -62,34 +62,34 @@ void DrawCommands::fairnessClicked() {
 }
 
 void DrawCommands::pilotScheduleClicked(IntegerInputService* input) {
-    if (!m_state.contest.hasMatrix() || input == nullptr)
+    if (!m_contest.drawn().hasMatrix() || input == nullptr)
         return;
     IntegerRequest request;
     request.title = PilotDayText::title();
     request.label =
-        QStringLiteral("Start number of the pilot (1 to %1):").arg(m_state.contest.pilots.size());
-    request.maximum = static_cast<int>(m_state.contest.pilots.size());
+        QStringLiteral("Start number of the pilot (1 to %1):").arg(m_contest.drawn().pilots.size());
+    request.maximum = static_cast<int>(m_contest.drawn().pilots.size());
     if (const std::optional<int> number = input->askInteger(request))
         showPilotSchedule(*number - 1);
 }
 
 void DrawCommands::showPilotSchedule(int pilot) {
-    if (!m_state.contest.hasMatrix() || pilot < 0 || pilot >= m_state.contest.pilots.size())
+    if (!m_contest.drawn().hasMatrix() || pilot < 0 || pilot >= m_contest.drawn().pilots.size())
         return;
-    const ContestSchedule schedule(m_state.contest);
+    const ContestSchedule schedule(m_contest.drawn());
     m_dayShown = pilot;
-    m_dayText = infoLogText(PilotDayText::build(schedule, pilot, m_state.pilots.frequencyRule()));
+    m_dayText = infoLogText(PilotDayText::build(schedule, pilot, m_contest.frequencyRule()));
     m_state.setInfoText(m_dayText);
     m_state.infoCaret = 0;
     m_state.tbsMain.select(0);
 }
 
 std::optional<int> DrawCommands::pilotAt(int round, int row, int column) const {
-    const ContestMatrix& matrix = m_state.contest.matrix;
-    if (!m_state.contest.hasMatrix() || !matrix.contains(round, column, row))
+    const ContestMatrix& matrix = m_contest.drawn().matrix;
+    if (!m_contest.drawn().hasMatrix() || !matrix.contains(round, column, row))
         return std::nullopt;
     const qint16 pilot = matrix.at(round, column, row);
-    if (pilot == EmptySlot || pilot < 0 || pilot >= m_state.contest.pilots.size())
+    if (pilot == EmptySlot || pilot < 0 || pilot >= m_contest.drawn().pilots.size())
         return std::nullopt;
     return pilot;
 }
@@ -100,11 +100,11 @@ void DrawCommands::placeOpened(int round, int row, int column) {
 }
 
 std::optional<QString> DrawCommands::pilotDayText() const {
-    if (!m_dayShown || !m_state.contest.hasMatrix() ||
-        *m_dayShown >= m_state.contest.pilots.size())
+    if (!m_dayShown || !m_contest.drawn().hasMatrix() ||
+        *m_dayShown >= m_contest.drawn().pilots.size())
         return std::nullopt;
-    const ContestSchedule schedule(m_state.contest);
-    return PilotDayText::build(schedule, *m_dayShown, m_state.pilots.frequencyRule());
+    const ContestSchedule schedule(m_contest.drawn());
+    return PilotDayText::build(schedule, *m_dayShown, m_contest.frequencyRule());
 }
 
 bool DrawCommands::pilotDayShowing() const {
@@ -117,7 +117,7 @@ bool DrawCommands::reportShowing() const {
 }
 
 MeetingsTable DrawCommands::meetings() const {
-    if (!m_state.contest.hasMatrix())
+    if (!m_contest.drawn().hasMatrix())
         return {};
     return fairness().meetings();
 }
@@ -136,7 +136,7 @@ std::optional<DrawCommands::Job> DrawCommands::balanceClicked() {
     if (!available())
         return std::nullopt;
     Job job;
-    job.contest = m_state.contest;
+    job.contest = m_contest.drawn();
     job.withdrawn = m_contest.withdrawn();
     job.sharedFrequencies = m_contest.sharedFrequencies();
     job.zoneMode = m_state.settings.zoneMode;

@@ -43,7 +43,7 @@ public:
     static QString setAsideText();
 
     // A matrix to work on and no balancing under way.
-    bool available() const { return m_state.contest.hasMatrix() && !m_running; }
+    bool available() const { return m_contest.drawn().hasMatrix() && !m_running; }
     bool running() const { return m_running; }
 
     // "Draw Fairness": the report as the whole info log, its tab in front.
@@ -99,7 +99,7 @@ public:
     static DrawFairness fairnessOf(const MainFormState& state, ContestCommands& contest);
     // The Meetings tab: there after a draw; chosen by a click on it, left by
     // a click on another tab or when another command selects a tab.
-    bool meetingsAvailable() const { return m_state.contest.hasMatrix(); }
+    bool meetingsAvailable() const { return m_contest.drawn().hasMatrix(); }
     void meetingsTabClicked(bool meetings);
     bool meetingsShowing() const;
 

@@ -6,9 +6,9 @@
 
 namespace rostrix {
 
-ExcelCommand::ExcelCommand(MainFormState& state, const FormServices& services,
-                           SpreadsheetExport& exporter)
-    : m_state(state), m_services(services), m_exporter(exporter) {}
+ExcelCommand::ExcelCommand(MainFormState& state, const ContestDocument& document,
+                           const FormServices& services, SpreadsheetExport& exporter)
+    : m_state(state), m_document(document), m_services(services), m_exporter(exporter) {}
 
 void ExcelCommand::detectAvailability() {
     m_state.ExcelAvailable = m_exporter.available();
@@ -32,7 +32,7 @@ ExportResult ExcelCommand::clicked(ExcelProgressView* view) {
         m_state.setStatus(unavailableStatus());
         return {};
     }
-    if (!m_state.contest.hasMatrix()) {
+    if (!m_document.drawn().hasMatrix()) {
         m_state.setStatus(noMatrixStatus());
         return {};
     }
@@ -41,8 +41,8 @@ ExportResult ExcelCommand::clicked(ExcelProgressView* view) {
     if (view != nullptr)
         view->open(caption(), waitMessage(), fileName);
     const ExportResult result = m_exporter.exportWorkbook(
-        m_state.contest, info, m_state.settings.exportChoices, m_services.programFolder, fileName,
-        [view](const ExportProgress& progress) {
+        m_document.drawn(), info, m_state.settings.exportChoices, m_services.programFolder,
+        fileName, [view](const ExportProgress& progress) {
             if (view != nullptr)
                 view->showProgress(progress);
         });

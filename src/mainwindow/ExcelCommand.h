@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/ContestDocument.h"
 #include "excel/ExportProgress.h"
 #include "mainwindow/FormServices.h"
 #include "mainwindow/MainFormState.h"
@@ -22,7 +23,8 @@ public:
 // opens the saved workbook with the desktop's default application.
 class ExcelCommand {
 public:
-    ExcelCommand(MainFormState& state, const FormServices& services, SpreadsheetExport& exporter);
+    ExcelCommand(MainFormState& state, const ContestDocument& document,
+                 const FormServices& services, SpreadsheetExport& exporter);
 
     // ExcelAvailable follows whether the export can run.
     void detectAvailability();
@@ -40,6 +42,7 @@ public:
 
 private:
     MainFormState& m_state;
+    const ContestDocument& m_document;
     const FormServices& m_services;
     SpreadsheetExport& m_exporter;
 };

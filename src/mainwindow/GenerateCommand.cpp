@@ -4,10 +4,11 @@
 
 namespace rostrix {
 
-GenerateCommand::GenerateCommand(MainFormState& state, ParameterFields& fields,
-                                 RosterEditor& roster, RoundGridsModel& grids,
-                                 MessageBoxService& messages)
-    : m_state(state), m_fields(fields), m_roster(roster), m_grids(grids), m_messages(messages) {}
+GenerateCommand::GenerateCommand(MainFormState& state, ContestDocument& document,
+                                 ParameterFields& fields, RosterEditor& roster,
+                                 RoundGridsModel& grids, MessageBoxService& messages)
+    : m_state(state), m_document(document), m_fields(fields), m_roster(roster), m_grids(grids),
+      m_messages(messages) {}
 
 QString GenerateCommand::roundsText() const {
     return m_state.txtRounds.text;
@@ -34,22 +35,25 @@ GenerationResult GenerateCommand::clicked() {
 
     GenerationInput input;
     input.visibleEntries = m_state.lstPilots.items;
-    input.conflictBoundary = m_state.pilots.conflictBoundary();
+    input.conflictBoundary = m_document.roster().conflictBoundary();
     input.iterationLimitText = QString::number(m_state.settings.iterationLimit);
-    input.sharedFrequencies = m_state.pilots.frequencyRule().sharedFrequencies();
+    input.sharedFrequencies = m_document.roster().frequencyRule().sharedFrequencies();
     GenerationDriver driver(*this, m_messages, m_state);
     const ContestInfo info = m_state.contestInfo();
     driver.setRoundCardWriter([this, info](const GeneratedContest& contest) {
         RoundCardBuilder::showIn(m_state, contest, info, RoundCardBuilder::ScreenGap);
     });
-    const GenerationResult result = driver.run(input, m_state.contest);
+    GeneratedContest drawn = m_document.drawn();
+    const GenerationResult result = driver.run(input, drawn);
+    takeDraw(std::move(drawn), result.outcome == GenerationOutcome::Completed ||
+                                   result.outcome == GenerationOutcome::OverLimit);
 
     if (!m_state.infoText().isEmpty())
         m_state.showInfoEnd();
-    m_grids.fillRoundGrids(m_state.contest);
+    m_grids.fillRoundGrids(m_document.drawn());
     // The export and the cards read the matrix: without one (nothing was
     // ever generated) there is nothing for them to show.
-    if (m_state.contest.hasMatrix()) {
+    if (m_document.hasMatrix()) {
         if (m_state.ExcelAvailable)
             m_state.cmdExportExcel.enabled = true;
         m_state.menu(QStringLiteral("mnuViewHeatCard")).enabled = true;
@@ -57,6 +61,20 @@ GenerationResult GenerateCommand::clicked() {
         m_state.defaultButton = QStringLiteral("cmdExportExcel");
     }
     return result;
+}
+
+void GenerateCommand::takeDraw(GeneratedContest drawn, bool complete) {
+    // A new draw has no timekeepers until the rules give it some: those of
+    // the draw before belong to other heats.
+    if (complete)
+        drawn.timekeepers = ContestMatrix();
+    if (drawn == m_document.drawn())
+        return;
+    Contest next = Contest::generated(m_state.contestInfo(), m_state.settings.iterationLimit,
+                                      m_state.lstPilots.items, drawn);
+    if (next.iterationLimit < 1)
+        next.iterationLimit = 200;
+    m_document.change(QStringLiteral("Generate"), next);
 }
 
 } // namespace rostrix

@@ -2,6 +2,7 @@
 
 #include "core/MessageBoxService.h"
 #include "display/RoundGridsModel.h"
+#include "document/ContestDocument.h"
 #include "generation/GenerationDriver.h"
 #include "generation/GenerationHost.h"
 #include "mainwindow/MainFormState.h"
@@ -14,11 +15,12 @@ namespace rostrix {
 
 // The Generate! button: empties the info log, runs the generation driver on
 // the visible list and the parameter fields, then fills the round grids and
-// enables the export and card commands.
+// enables the export and card commands. A new draw becomes the document's
+// contest as a change that Undo takes back.
 class GenerateCommand : private GenerationHost {
 public:
-    GenerateCommand(MainFormState& state, ParameterFields& fields, RosterEditor& roster,
-                    RoundGridsModel& grids, MessageBoxService& messages);
+    GenerateCommand(MainFormState& state, ContestDocument& document, ParameterFields& fields,
+                    RosterEditor& roster, RoundGridsModel& grids, MessageBoxService& messages);
 
     GenerationResult clicked();
 
@@ -29,7 +31,11 @@ private:
     void setHeatsText(const QString& text) override;
     void clearAddEdit() override;
 
+    // Takes the driver's draw as the contest when it differs from the one held.
+    void takeDraw(GeneratedContest drawn, bool complete);
+
     MainFormState& m_state;
+    ContestDocument& m_document;
     ParameterFields& m_fields;
     RosterEditor& m_roster;
     RoundGridsModel& m_grids;

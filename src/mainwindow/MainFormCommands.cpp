@@ -14,7 +14,7 @@ namespace rostrix {
 namespace {
 
 std::unique_ptr<BuiltInSpreadsheetExport> builtInUnless(SpreadsheetExport* exporter,
-                                                 MainFormModel& model) {
+                                                        MainFormModel& model) {
     if (exporter != nullptr)
         return nullptr;
     return std::make_unique<BuiltInSpreadsheetExport>(model.services().messageBoxes, model.state());
@@ -24,13 +24,11 @@ std::unique_ptr<BuiltInSpreadsheetExport> builtInUnless(SpreadsheetExport* expor
 
 MainFormCommands::MainFormCommands(MainFormModel& model, QString configurationPath,
                                    SpreadsheetExport* exporter)
-    : m_model(model), m_view(model.state(), model.services().messageBoxes),
-      m_files(model.state(), model.roster(), model.fields(), model.services()),
-      m_exit(model.state(), model.services().messageBoxes,
-             [this] { return m_files.saveClicked(); },
-             [this] {
-                 return m_model.contest().mayDiscard(QStringLiteral("closing the program"));
-             }),
+    : m_model(model), m_view(model.state(), model.document(), model.services().messageBoxes),
+      m_files(model.state(), model.document(), model.roster(), model.fields(), model.services()),
+      m_exit(
+          model.state(), model.services().messageBoxes, [this] { return m_files.saveClicked(); },
+          [this] { return m_model.contest().mayDiscard(QStringLiteral("closing the program")); }),
       m_edit(model.state(), model.services().clipboard,
              [this](const QString& name, const QString& text) {
                  // A parameter field runs its change handling on the new text.
@@ -43,13 +41,16 @@ MainFormCommands::MainFormCommands(MainFormModel& model, QString configurationPa
                  m_model.fields().setText(fields.value(name), text);
                  return true;
              }),
-      m_matrixSave(model.state(), model.services()),
-      m_configuration(model.state(), m_view, model.services(), std::move(configurationPath)),
+      m_matrixSave(model.state(), model.document(), model.services()),
+      m_configuration(model.state(), model.document(), m_view, model.services(), std::move(configurationPath)),
       m_print(model.state(), model.services().messageBoxes),
-      m_paper(model.state(), model.services(), m_configuration.configurationPath()),
-      m_publish(model.state(), model.services(), [this] { return m_model.contest().contest(); }),
+      m_paper(model.state(), model.document(), model.services(),
+              m_configuration.configurationPath()),
+      m_publish(model.state(), model.document(), model.services(),
+                [this] { return m_model.contest().contest(); }),
       m_builtInExport(builtInUnless(exporter, model)),
-      m_excel(model.state(), model.services(), exporter != nullptr ? *exporter : *m_builtInExport),
+      m_excel(model.state(), model.document(), model.services(),
+              exporter != nullptr ? *exporter : *m_builtInExport),
       m_recent(model.state(), m_files, model.services().messageBoxes,
                m_configuration.configurationPath()) {
     m_files.setFileUsedHandler([this](const QString& fileName) { m_recent.fileUsed(fileName); });
@@ -71,7 +72,7 @@ MainFormCommands::MainFormCommands(MainFormModel& model, QString configurationPa
     m_paper.setWithdrawnSource([this] { return m_model.contest().withdrawn(); });
     m_paper.setFingerprintSource([this] { return m_publish.fingerprint(); });
     m_publish.setMeetingsSource([this] {
-        return m_model.state().contest.hasMatrix()
+        return m_model.document().hasMatrix()
                    ? DrawCommands::fairnessOf(m_model.state(), m_model.contest()).meetings()
                    : MeetingsTable();
     });
@@ -150,8 +151,7 @@ bool MainFormCommands::runMenuItem(const QString& name) {
         {QStringLiteral("mnuEditCopy"), [this] { m_edit.copyClicked(); }},
         {QStringLiteral("mnuEditPaste"), [this] { m_edit.pasteClicked(); }},
         {QStringLiteral("mnuViewToolbar"), [this] { m_view.toolbarToggled(); }},
-        {QStringLiteral("mnuViewStatusBar"),
-         [this] { m_view.statusBarToggled(); }},
+        {QStringLiteral("mnuViewStatusBar"), [this] { m_view.statusBarToggled(); }},
         {QStringLiteral("mnuViewRoundCard"), [this] { m_view.roundCardClicked(); }},
         {QStringLiteral("mnuViewHeatCard"), [this] { m_view.heatCardClicked(); }},
         {QStringLiteral("mnuWideLayout"), [this] { m_view.wideLayoutClicked(m_screen); }},

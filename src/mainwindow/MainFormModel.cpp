@@ -5,9 +5,9 @@ namespace rostrix {
 MainFormModel::MainFormModel(FormServices services)
     : m_services(std::move(services)), m_grids(m_state.tbsMain, m_services.textMeasurer),
       m_pickers(m_state), m_fields(m_state, m_grids),
-      m_roster(m_state, m_pickers, m_fields, m_services.messageBoxes),
-      m_generate(m_state, m_fields, m_roster, m_grids, m_services.messageBoxes),
-      m_contest(m_state, m_fields, m_roster, m_grids, m_generate, m_services) {
+      m_roster(m_state, m_document, m_pickers, m_fields, m_services.messageBoxes),
+      m_generate(m_state, m_document, m_fields, m_roster, m_grids, m_services.messageBoxes),
+      m_contest(m_state, m_document, m_fields, m_roster, m_grids, m_generate, m_services) {
     m_fields.setRosterRefresh([this] {
         m_roster.updatePilotCount();
         m_roster.rebuildPilotList();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/RoundGridsModel.h"
+#include "document/ContestDocument.h"
 #include "mainwindow/ContestCommands.h"
 #include "mainwindow/FormServices.h"
 #include "mainwindow/GenerateCommand.h"
@@ -41,6 +42,9 @@ public:
     RosterEditor& roster() { return m_roster; }
     GenerateCommand& generate() { return m_generate; }
     ContestCommands& contest() { return m_contest; }
+    // The contest in the window, held once; the commands change it.
+    ContestDocument& document() { return m_document; }
+    const ContestDocument& document() const { return m_document; }
 
     // The window's caption, marked with a leading "*" while the roster or
     // the contest holds changes not saved.
@@ -49,6 +53,7 @@ public:
 private:
     FormServices m_services;
     MainFormState m_state;
+    ContestDocument m_document;
     RoundGridsModel m_grids;
     PickerPanel m_pickers;
     ParameterFields m_fields;

@@ -2,8 +2,6 @@
 
 #include "core/ContestInfo.h"
 #include "core/ExportChoices.h"
-#include "core/GeneratedContest.h"
-#include "core/PilotLists.h"
 #include "core/StatusSink.h"
 #include "display/RoundGrid.h"
 #include "storage/Settings.h"
@@ -125,8 +123,8 @@ struct MainFormState : public StatusSink {
     // Caret position of the info log (length - 1 after showInfoEnd).
     int infoCaret = 0;
 
-    // Roster.
-    PilotLists pilots;
+    // Roster: the list control's entries (the roster itself is the
+    // contest document's).
     ListState lstPilots;
     // The search box above the list (RosterSearch): what it holds.
     ControlState txtPilotSearch;
@@ -190,9 +188,6 @@ struct MainFormState : public StatusSink {
     bool ExcelAvailable = true;
     qint16 HeatCount = 0;
     qint16 SlotsPerHeat = 0;
-    // Pilot records and matrix of the last generation (RoundCount and
-    // PilotCount are their sizes).
-    GeneratedContest contest;
 
     // The settings in force: read from the configuration file at start-up
     // and again when Options closes (ConfigurationView does both), never by

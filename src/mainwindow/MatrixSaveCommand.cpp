@@ -13,8 +13,9 @@ const QString commandName = QStringLiteral("mnuMatrixSave_Click");
 
 } // namespace
 
-MatrixSaveCommand::MatrixSaveCommand(MainFormState& state, const FormServices& services)
-    : m_state(state), m_services(services) {}
+MatrixSaveCommand::MatrixSaveCommand(MainFormState& state, const ContestDocument& document,
+                                     const FormServices& services)
+    : m_state(state), m_document(document), m_services(services) {}
 
 FileDialogRequest MatrixSaveCommand::saveRequest(const MainFormState& state) {
     FileDialogRequest request;
@@ -38,7 +39,7 @@ QString MatrixSaveCommand::savedStatus(const QString& matrixFile, const QString&
 }
 
 bool MatrixSaveCommand::saveClicked() {
-    if (!m_state.contest.hasMatrix()) {
+    if (!m_document.drawn().hasMatrix()) {
         m_state.setStatus(noMatrixStatus());
         return false;
     }
@@ -48,7 +49,7 @@ bool MatrixSaveCommand::saveClicked() {
         return false;
     }
     const MatrixSaveResult result =
-        MatrixFileWriter::save(m_state.contest, m_state.contestInfo(), *fileName, m_state);
+        MatrixFileWriter::save(m_document.drawn(), m_state.contestInfo(), *fileName, m_state);
     // The writer reports failures itself; a success is confirmed here.
     if (result.succeeded())
         m_state.setStatus(savedStatus(*fileName, result.heatCardPath));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/ContestDocument.h"
 #include "mainwindow/FormServices.h"
 #include "mainwindow/MainFormState.h"
 
@@ -11,7 +12,8 @@ namespace rostrix {
 // its own bounds, whatever the parameter fields say now.
 class MatrixSaveCommand {
 public:
-    MatrixSaveCommand(MainFormState& state, const FormServices& services);
+    MatrixSaveCommand(MainFormState& state, const ContestDocument& document,
+                      const FormServices& services);
 
     // mnuMatrixSave_Click. True when both files were written.
     bool saveClicked();
@@ -22,6 +24,7 @@ public:
 
 private:
     MainFormState& m_state;
+    const ContestDocument& m_document;
     const FormServices& m_services;
 };
 

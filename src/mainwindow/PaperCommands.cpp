@@ -1,7 +1,7 @@
 #include "mainwindow/PaperCommands.h"
 
-#include "core/TextFile.h"
 #include "contest/DrawFairness.h"
+#include "core/TextFile.h"
 #include "paper/PageFrame.h"
 #include "paper/PaperSetupStore.h"
 #include "paper/RoundGridLayout.h"
@@ -20,14 +20,16 @@ const QString exportProcedure = QStringLiteral("ExportPdf");
 
 // The second header line, or today's date when it holds nothing.
 QString subtitleOrToday(const QString& subtitle) {
-    return subtitle.trimmed().isEmpty() ? QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))
-                                        : subtitle;
+    return subtitle.trimmed().isEmpty()
+               ? QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))
+               : subtitle;
 }
 
 // A file name from the contest's name and the printout's title, without
 // characters a file name cannot hold.
 QString proposedPdfName(const ContestInfo& info, const QString& title) {
-    QString name = info.name.trimmed().isEmpty() ? title : info.name.trimmed() + QLatin1Char('-') + title;
+    QString name =
+        info.name.trimmed().isEmpty() ? title : info.name.trimmed() + QLatin1Char('-') + title;
     for (const QChar bad : QStringLiteral("\\/:*?\"<>|"))
         name.replace(bad, QLatin1Char('_'));
     return name + QStringLiteral(".pdf");
@@ -35,9 +37,10 @@ QString proposedPdfName(const ContestInfo& info, const QString& title) {
 
 } // namespace
 
-PaperCommands::PaperCommands(MainFormState& state, const FormServices& services,
-                             QString configurationPath)
-    : m_state(state), m_services(services), m_configurationPath(std::move(configurationPath)) {}
+PaperCommands::PaperCommands(MainFormState& state, const ContestDocument& document,
+                             const FormServices& services, QString configurationPath)
+    : m_state(state), m_document(document), m_services(services),
+      m_configurationPath(std::move(configurationPath)) {}
 
 PageSetup PaperCommands::pageSetup() const {
     return PaperSetupStore::read(IniFile(m_configurationPath));
@@ -45,20 +48,20 @@ PageSetup PaperCommands::pageSetup() const {
 
 PaperSource PaperCommands::source() const {
     PaperSource source;
-    source.contest = &m_state.contest;
+    source.contest = &m_document.drawn();
     source.info = m_state.contestInfo();
     source.subtitle = subtitleOrToday(PageFrame::subtitleFor(source.info));
-    m_grids = PaperCatalog::roundGrids(m_state.contest);
+    m_grids = PaperCatalog::roundGrids(m_document.drawn());
     source.grids = &m_grids;
     source.selectedRound = m_state.tbsMain.selected;
     m_standings = m_standingsSource ? m_standingsSource() : std::nullopt;
     if (m_standings)
         source.standings = &*m_standings;
-    if (m_state.contest.hasMatrix()) {
+    if (m_document.drawn().hasMatrix()) {
         // The same figures as the window's report: the pilots still on the
         // roster, the shared frequencies and the zone mode in force.
-        const DrawFairness fairness(m_state.contest, m_withdrawn ? m_withdrawn() : QList<bool>{},
-                                    m_state.pilots.frequencyRule().sharedFrequencies(),
+        const DrawFairness fairness(m_document.drawn(), m_withdrawn ? m_withdrawn() : QList<bool>{},
+                                    m_document.roster().frequencyRule().sharedFrequencies(),
                                     m_state.settings.zoneMode);
         source.report =
             FixedPitchText::fromText(PaperCatalog::reportTitle(), fairness.fullReportText());
@@ -93,8 +96,7 @@ MessageRequest PaperCommands::nothingToPrintMessage() {
 
 QString PaperCommands::pdfSavedStatus(const QString& file, int pages) {
     return QStringLiteral("PDF saved as ") + QDir::toNativeSeparators(file) +
-           (pages == 1 ? QStringLiteral(" (1 page).")
-                       : QStringLiteral(" (%1 pages).").arg(pages));
+           (pages == 1 ? QStringLiteral(" (1 page).") : QStringLiteral(" (%1 pages).").arg(pages));
 }
 
 QString PaperCommands::pdfFailedStatus() {
@@ -122,8 +124,8 @@ std::optional<PaperKind> PaperCommands::choose(const QString& dialogTitle) {
     if (m_service == nullptr)
         return std::nullopt;
     // The pilot's day the window shows is what the user means to print.
-    const bool dayInFront = kinds.contains(PaperKind::PilotDay) && m_pilotDayShowing &&
-                            m_pilotDayShowing();
+    const bool dayInFront =
+        kinds.contains(PaperKind::PilotDay) && m_pilotDayShowing && m_pilotDayShowing();
     const std::optional<PaperKind> chosen = m_service->choosePrintout(
         dialogTitle, kinds, dayInFront ? PaperKind::PilotDay : kinds.first());
     if (!chosen || !kinds.contains(*chosen))
@@ -161,7 +163,8 @@ void PaperCommands::printPreviewClicked() {
 }
 
 void PaperCommands::exportPdfClicked() {
-    if (const std::optional<PrintedDocument> document = chooseAndBuild(QStringLiteral("Export PDF")))
+    if (const std::optional<PrintedDocument> document =
+            chooseAndBuild(QStringLiteral("Export PDF")))
         exportDocument(*document);
 }
 

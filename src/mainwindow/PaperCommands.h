@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/ContestDocument.h"
 #include "mainwindow/FormServices.h"
 #include "mainwindow/MainFormState.h"
 #include "mainwindow/PaperService.h"
@@ -16,7 +17,8 @@ namespace rostrix {
 // file writer.
 class PaperCommands {
 public:
-    PaperCommands(MainFormState& state, const FormServices& services, QString configurationPath);
+    PaperCommands(MainFormState& state, const ContestDocument& document,
+                  const FormServices& services, QString configurationPath);
 
     // Without a service the commands say they are unavailable.
     void setService(PaperService* service) { m_service = service; }
@@ -75,6 +77,7 @@ private:
     void exportDocument(const PrintedDocument& document);
 
     MainFormState& m_state;
+    const ContestDocument& m_document;
     const FormServices& m_services;
     QString m_configurationPath;
     PaperService* m_service = nullptr;

@@ -15,14 +15,14 @@ namespace rostrix {
 
 namespace {
 
-PilotListDocument documentOf(const MainFormState& state) {
+PilotListDocument documentOf(const MainFormState& state, const PilotLists& roster) {
     PilotListDocument document;
     document.contest = state.contestInfo();
     document.rounds = state.txtRounds.text;
     document.heats = state.txtHeats.text;
     document.contestants = state.txtContestants.text;
     document.headerFieldsRead = PilotListDocument::HeaderFieldCount;
-    document.entries = state.pilots.entriesToSave();
+    document.entries = roster.entriesToSave();
     return document;
 }
 
@@ -32,10 +32,11 @@ const QString saveName = QStringLiteral(" cmdSave_Click");
 
 } // namespace
 
-PilotFileCommands::PilotFileCommands(MainFormState& state, RosterEditor& roster,
-                                     ParameterFields& fields, const FormServices& services)
-    : m_state(state), m_roster(roster), m_fields(fields), m_services(services),
-      m_unknownFrequencies(state, services.messageBoxes) {}
+PilotFileCommands::PilotFileCommands(MainFormState& state, ContestDocument& document,
+                                     RosterEditor& roster, ParameterFields& fields,
+                                     const FormServices& services)
+    : m_state(state), m_document(document), m_roster(roster), m_fields(fields), m_services(services),
+      m_unknownFrequencies(state, document, services.messageBoxes) {}
 
 MessageRequest PilotFileCommands::clearPilotsQuestion() {
     MessageRequest request;
@@ -80,7 +81,7 @@ FileDialogRequest PilotFileCommands::saveRequest(const MainFormState& state) {
 }
 
 bool PilotFileCommands::importClicked() {
-    if (!m_state.pilots.entriesToSave().isEmpty() &&
+    if (!m_document.roster().entriesToSave().isEmpty() &&
         m_services.messageBoxes.show(clearPilotsQuestion()) != MessageAnswer::Yes)
         return false;
     if (!mayReplaceContest(QStringLiteral("loading another roster")))
@@ -130,7 +131,8 @@ void PilotFileCommands::forgetFile() {
 }
 
 void PilotFileCommands::takeOverLoaded(const PilotListDocument& document, const QString& fileName) {
-    m_state.pilots.clearMaster();
+    m_document.beginRosterEdit(QStringLiteral("Load Pilots"));
+    m_document.rosterToEdit().clearMaster();
     if (document.isV1) {
         for (const ImportedPilot& pilot : document.importedPilots)
             m_roster.addPilot(pilot.frequency, pilot.firstName, pilot.lastName, pilot.zone);
@@ -144,7 +146,7 @@ void PilotFileCommands::takeOverLoaded(const PilotListDocument& document, const 
         for (int i = 0; i < 3; ++i)
             if (document.hasHeaderField(4 + i))
                 m_fields.setText(fields[i], document.headerField(4 + i));
-        m_state.pilots.addToMaster(document.entries);
+        m_document.rosterToEdit().addToMaster(document.entries);
     }
     const QString title = FileDialogFilter::fileTitle(fileName);
     m_state.setStatus(QStringLiteral("File ") + title + QStringLiteral(" sucessfully loaded."));
@@ -175,7 +177,7 @@ bool PilotFileCommands::saveClicked() {
     const QString ownFile = m_file.path();
     if (ownFile.isEmpty() || !PilotListFile::isSavableFileName(ownFile))
         return saveAsClicked();
-    const PilotListDocument document = documentOf(m_state);
+    const PilotListDocument document = documentOf(m_state, m_document.roster());
     switch (writeTo(ownFile, document)) {
     case Written::Saved:
         return true;
@@ -188,7 +190,7 @@ bool PilotFileCommands::saveClicked() {
 }
 
 bool PilotFileCommands::saveAsClicked() {
-    const PilotListDocument document = documentOf(m_state);
+    const PilotListDocument document = documentOf(m_state, m_document.roster());
     for (;;) {
         const std::optional<QString> fileName = m_services.chooseFile(saveRequest(m_state));
         if (!fileName) {
@@ -236,13 +238,14 @@ PilotFileCommands::Written PilotFileCommands::writeTo(const QString& fileName,
 }
 
 void PilotFileCommands::newClicked() {
-    if (m_state.pilots.entriesToSave().isEmpty())
+    if (m_document.roster().entriesToSave().isEmpty())
         return;
     if (m_services.messageBoxes.show(clearPilotsQuestion()) != MessageAnswer::Yes)
         return;
     if (!mayReplaceContest(QStringLiteral("starting a new roster")))
         return;
-    m_state.pilots.clearMaster();
+    m_document.beginRosterEdit(QStringLiteral("New Roster"));
+    m_document.rosterToEdit().clearMaster();
     forgetFile();
     m_state.setInfoText(QString());
     m_fields.setRoundsText(QStringLiteral("2"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/ContestDocument.h"
 #include "core/FileError.h"
 #include "core/MessageBoxService.h"
 #include "mainwindow/FileDialogService.h"
@@ -22,7 +23,7 @@ struct PilotListDocument;
 // roster, contest boxes and parameters exactly as they were.
 class PilotFileCommands {
 public:
-    PilotFileCommands(MainFormState& state, RosterEditor& roster, ParameterFields& fields,
+    PilotFileCommands(MainFormState& state, ContestDocument& document, RosterEditor& roster, ParameterFields& fields,
                       const FormServices& services);
 
     // cmdImport_Click. True when a file was loaded into the window.
@@ -41,6 +42,8 @@ public:
     // is saved as Save Pilots As does. True when the roster was written;
     // only then is the roster marked unchanged.
     bool saveClicked();
+    // True while the roster holds a pilot (the left-out ones included).
+    bool hasPilots() const { return !m_document.roster().entriesToSave().isEmpty(); }
     // Save Pilots As: always asks for the file.
     bool saveAsClicked();
     // The roster in the window no longer comes from its file (a contest
@@ -84,6 +87,7 @@ private:
     void reportReadProblems(const PilotListDocument& document, const QString& title);
 
     MainFormState& m_state;
+    ContestDocument& m_document;
     RosterEditor& m_roster;
     ParameterFields& m_fields;
     const FormServices& m_services;

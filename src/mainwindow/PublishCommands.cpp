@@ -1,9 +1,9 @@
 #include "mainwindow/PublishCommands.h"
 
+#include "contest/DrawFairness.h"
 #include "contest/DrawReplay.h"
 #include "core/DrawFingerprint.h"
 #include "core/TextFile.h"
-#include "contest/DrawFairness.h"
 #include "mainwindow/PaperCommands.h"
 #include "publish/ContestPublication.h"
 #include "publish/MeetingsExport.h"
@@ -39,9 +39,9 @@ FileDialogRequest saveRequest(const MainFormState& state, const QString& title,
 
 } // namespace
 
-PublishCommands::PublishCommands(MainFormState& state, const FormServices& services,
-                                 std::function<Contest()> contest)
-    : m_state(state), m_services(services), m_contest(std::move(contest)) {}
+PublishCommands::PublishCommands(MainFormState& state, const ContestDocument& document,
+                                 const FormServices& services, std::function<Contest()> contest)
+    : m_state(state), m_document(document), m_services(services), m_contest(std::move(contest)) {}
 
 FileDialogRequest PublishCommands::pageSaveRequest(const MainFormState& state) {
     return saveRequest(state, QStringLiteral("Export Contest Page"),
@@ -72,7 +72,7 @@ QString PublishCommands::savedStatus(const QString& what, const QString& file) {
 QString PublishCommands::fingerprint() const {
     const std::optional<quint64> seed =
         m_contest ? DrawReplay::seedOf(m_contest()) : std::optional<quint64>();
-    return DrawFingerprint::of(m_state.contest, seed).text();
+    return DrawFingerprint::of(m_document.drawn(), seed).text();
 }
 
 QByteArray PublishCommands::pageBytes() const {
@@ -80,7 +80,7 @@ QByteArray PublishCommands::pageBytes() const {
     const std::optional<Standings> standings = standingsOf(contest);
     ContestOutputSource source = sourceOf(contest, standings);
     // The figures the window shows: the pilots still on the roster.
-    source.fairness = DrawFairness(m_state.contest, contest.withdrawn, source.sharedFrequencies,
+    source.fairness = DrawFairness(m_document.drawn(), contest.withdrawn, source.sharedFrequencies,
                                    m_state.settings.zoneMode)
                           .measure();
     return ContestPublication::page(source);
@@ -104,17 +104,17 @@ std::optional<Standings> PublishCommands::standingsOf(const Contest& contest) co
 ContestOutputSource PublishCommands::sourceOf(const Contest& contest,
                                               const std::optional<Standings>& standings) const {
     ContestOutputSource source;
-    source.drawn = &m_state.contest;
+    source.drawn = &m_document.drawn();
     source.info = m_state.contestInfo();
     source.seed = DrawReplay::seedOf(contest);
-    source.sharedFrequencies = m_state.pilots.frequencyRule().sharedFrequencies();
+    source.sharedFrequencies = m_document.roster().frequencyRule().sharedFrequencies();
     source.rules = contest.rules;
     source.standings = standings ? &*standings : nullptr;
     return source;
 }
 
 void PublishCommands::exportPageClicked() {
-    if (!m_state.contest.hasMatrix()) {
+    if (!m_document.drawn().hasMatrix()) {
         m_services.messageBoxes.show(PaperCommands::nothingToPrintMessage());
         return;
     }
@@ -122,7 +122,7 @@ void PublishCommands::exportPageClicked() {
 }
 
 void PublishCommands::exportCsvClicked() {
-    if (!m_state.contest.hasMatrix()) {
+    if (!m_document.drawn().hasMatrix()) {
         m_services.messageBoxes.show(PaperCommands::nothingToPrintMessage());
         return;
     }
@@ -130,7 +130,7 @@ void PublishCommands::exportCsvClicked() {
 }
 
 void PublishCommands::exportMeetingsCsvClicked() {
-    if (!m_state.contest.hasMatrix() || !m_meetings) {
+    if (!m_document.hasMatrix() || !m_meetings) {
         m_services.messageBoxes.show(PaperCommands::nothingToPrintMessage());
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contest/Contest.h"
+#include "document/ContestDocument.h"
 #include "draw/MeetingsTable.h"
 #include "mainwindow/FileDialogService.h"
 #include "mainwindow/FormServices.h"
@@ -24,8 +25,8 @@ class PublishCommands {
 public:
     // contest: the contest as it stands (its history gives the seed of the
     // fingerprint, its record the withdrawn pilots).
-    PublishCommands(MainFormState& state, const FormServices& services,
-                    std::function<Contest()> contest);
+    PublishCommands(MainFormState& state, const ContestDocument& document,
+                    const FormServices& services, std::function<Contest()> contest);
 
     // The table the Meetings tab shows (the pilots still on the roster,
     // the rules in force), for the Meetings CSV.
@@ -58,6 +59,7 @@ private:
     void exportFile(const FileDialogRequest& request, const QByteArray& bytes, const QString& what);
 
     MainFormState& m_state;
+    const ContestDocument& m_document;
     const FormServices& m_services;
     std::function<Contest()> m_contest;
     std::function<MeetingsTable()> m_meetings;

@@ -88,7 +88,7 @@ bool RecentFilesCommand::mayDropRoster(const QString& fileName) {
             return false;
         }
     }
-    return m_state.pilots.entriesToSave().isEmpty() ||
+    return !m_files.hasPilots() ||
            m_messages.show(PilotFileCommands::clearPilotsQuestion()) == MessageAnswer::Yes;
 }
 

@@ -8,19 +8,19 @@
 
 namespace rostrix {
 
-RosterEditor::RosterEditor(MainFormState& state, PickerPanel& pickers, ParameterFields& fields,
-                           MessageBoxService& messages)
-    : m_state(state), m_pickers(pickers), m_fields(fields), m_messages(messages) {}
+RosterEditor::RosterEditor(MainFormState& state, ContestDocument& document, PickerPanel& pickers,
+                           ParameterFields& fields, MessageBoxService& messages)
+    : m_state(state), m_document(document), m_pickers(pickers), m_fields(fields), m_messages(messages) {}
 
 void RosterEditor::addPilot(const QString& frequency, const QString& firstName,
                             const QString& lastName, const QString& zone) {
-    m_state.pilots.addToMaster(PilotEntry::build(frequency, zone, firstName, lastName));
+    m_document.rosterToEdit().addToMaster(PilotEntry::build(frequency, zone, firstName, lastName));
     updatePilotCount();
     m_pickers.registerZone(zone);
 }
 
 void RosterEditor::updatePilotCount() {
-    const int pilots = m_state.pilots.size();
+    const int pilots = m_document.roster().size();
     const int heats = m_fields.value(ParameterFields::Field::Heats);
     m_state.lbllstPilots.text = QLatin1Char('"') + QString::number(pilots) + QLatin1Char('"') +
                                 QStringLiteral(" pilots loaded.");
@@ -41,7 +41,7 @@ void RosterEditor::updatePilotCount() {
 }
 
 void RosterEditor::rebuildPilotList() {
-    m_state.pilots.rebuild();
+    m_document.rosterToEdit().rebuild();
     registerRosterZones();
     showPilotList();
 }
@@ -49,16 +49,24 @@ void RosterEditor::rebuildPilotList() {
 void RosterEditor::registerRosterZones() {
     // In the master list's order (by frequency). A pilot without a zone
     // offers none; editing him shows his empty zone.
-    for (const QString& entry : m_state.pilots.master())
+    for (const QString& entry : m_document.roster().master())
         if (const QString zone = PilotEntry::zone(entry); !zone.isEmpty())
             m_pickers.registerZone(zone);
 }
 
 void RosterEditor::showPilotList() {
-    m_state.lstPilots.items = m_state.pilots.visible();
+    m_state.lstPilots.items = m_document.roster().visible();
     m_state.lstPilots.selected = -1;
-    if (m_state.pilots.conflictLabelCount())
-        m_state.lblMatrix.text = m_state.pilots.conflictLabelText();
+    if (m_document.roster().conflictLabelCount())
+        m_state.lblMatrix.text = m_document.roster().conflictLabelText();
+}
+
+void RosterEditor::rosterRestored() {
+    updatePilotCount();
+    registerRosterZones();
+    showPilotList();
+    // Undo may bring back what the roster file holds, or not: asked at the end.
+    m_state.PilotListChanged = true;
 }
 
 void RosterEditor::clearAddEdit() {
@@ -139,6 +147,7 @@ void RosterEditor::addNewClicked() {
                                                 "this name."));
         return;
     }
+    m_document.beginRosterEdit(QStringLiteral("Add Pilot"));
     addPilot(m_state.txtFreq.text, firstName, lastName, zone);
     updatePilotCount();
     rebuildPilotList();
@@ -148,7 +157,7 @@ void RosterEditor::addNewClicked() {
 }
 
 QString RosterEditor::listedWithName(const QString& name) const {
-    for (const QString& entry : m_state.pilots.master())
+    for (const QString& entry : m_document.roster().master())
         if (PilotEntry::namePart(entry).compare(name, Qt::CaseInsensitive) == 0)
             return entry;
     return {};
@@ -196,7 +205,8 @@ void RosterEditor::replaceClicked() {
         return;
 
     const QString before = m_state.lstPilots.selectedText();
-    m_state.pilots.removeEntry(before);
+    m_document.beginRosterEdit(QStringLiteral("Replace Pilot"));
+    m_document.rosterToEdit().removeEntry(before);
     rebuildPilotList();
     const QString zone = chosenZone();
     addPilot(m_state.txtFreq.text, firstName, lastName, zone);
@@ -234,7 +244,8 @@ void RosterEditor::listDoubleClicked(int position) {
     m_state.cmdReplace.enabled = false;
     moveFromListToEdit();
     const QString entry = m_state.lstPilots.selectedText();
-    m_state.pilots.removeEntry(entry);
+    m_document.beginRosterEdit(QStringLiteral("Remove Pilot"));
+    m_document.rosterToEdit().removeEntry(entry);
     updatePilotCount();
     rebuildPilotList();
     m_state.setStatus(QStringLiteral("Pilot ") + entry + QStringLiteral(" removed."));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/ContestDocument.h"
 #include "core/MessageBoxService.h"
 #include "mainwindow/MainFormState.h"
 #include "mainwindow/ParameterFields.h"
@@ -13,7 +14,8 @@ namespace rostrix {
 // visible pilot list, and the pilot count every roster change runs.
 class RosterEditor {
 public:
-    RosterEditor(MainFormState& state, PickerPanel& pickers, ParameterFields& fields,
+    RosterEditor(MainFormState& state, ContestDocument& document, PickerPanel& pickers,
+                 ParameterFields& fields,
                  MessageBoxService& messages);
 
     // Adds "[freq] - {zone} - first last" to the master list unchecked,
@@ -36,6 +38,8 @@ public:
 
     // Empties the edit fields and leaves the edit state.
     void clearAddEdit();
+    // Shows the roster as Undo or Redo brought it back.
+    void rosterRestored();
 
     // Copies the selected visible-list entry into the edit fields and
     // pickers; the zone picker shows the pilot's own zone.
@@ -105,6 +109,7 @@ private:
     QString listedWithName(const QString& name) const;
 
     MainFormState& m_state;
+    ContestDocument& m_document;
     PickerPanel& m_pickers;
     ParameterFields& m_fields;
     MessageBoxService& m_messages;

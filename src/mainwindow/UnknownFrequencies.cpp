@@ -55,8 +55,9 @@ QStringList wellFormed(const QStringList& frequencies) {
 
 } // namespace
 
-UnknownFrequencies::UnknownFrequencies(MainFormState& state, MessageBoxService& messages)
-    : m_state(state), m_messages(messages) {}
+UnknownFrequencies::UnknownFrequencies(MainFormState& state, ContestDocument& document,
+                                       MessageBoxService& messages)
+    : m_state(state), m_document(document), m_messages(messages) {}
 
 UnknownFrequencies::Found UnknownFrequencies::find(const QStringList& entries,
                                                    const QStringList& usable) {
@@ -169,11 +170,11 @@ bool UnknownFrequencies::askBeforeLoad(const QStringList& entries, const QString
 
 void UnknownFrequencies::leaveOutUnusable(RosterEditor& roster, const QString& fileTitle) {
     const QStringList removed = RosterValidator::check(
-        m_state.pilots, m_state.comboFreq.items, m_state, [&roster] { roster.updatePilotCount(); });
+        m_document.rosterToEdit(), m_state.comboFreq.items, m_state, [&roster] { roster.updatePilotCount(); });
     if (!removed.isEmpty()) {
         roster.showPilotList();
         // The checker removes the pilot listed last first; kept in list order.
-        m_state.pilots.setLeftOut(QStringList(removed.rbegin(), removed.rend()));
+        m_document.rosterToEdit().setLeftOut(QStringList(removed.rbegin(), removed.rend()));
         const int count = static_cast<int>(removed.size());
         m_state.appendInfo(leftOutNote(count, fileTitle));
         m_state.showInfoEnd();
@@ -193,12 +194,12 @@ void UnknownFrequencies::takeBackUsable(RosterEditor& roster) {
     const QStringList& usable = m_state.comboFreq.items;
     QStringList back;
     QStringList stillOut;
-    for (const QString& entry : m_state.pilots.leftOut())
+    for (const QString& entry : m_document.roster().leftOut())
         (isUsable(PilotEntry::frequency(entry), usable) ? back : stillOut).append(entry);
     if (back.isEmpty())
         return;
-    m_state.pilots.setLeftOut(stillOut);
-    m_state.pilots.addToMaster(back);
+    m_document.rosterToEdit().setLeftOut(stillOut);
+    m_document.rosterToEdit().addToMaster(back);
     roster.updatePilotCount();
     roster.rebuildPilotList();
     m_state.setStatus(QStringLiteral("Back on the roster now that their frequency is in the "

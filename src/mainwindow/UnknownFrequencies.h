@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/ContestDocument.h"
 #include "core/MessageBoxService.h"
 #include "mainwindow/MainFormState.h"
 
@@ -40,7 +41,8 @@ public:
     };
     using Adder = std::function<Addition(const QStringList&)>;
 
-    UnknownFrequencies(MainFormState& state, MessageBoxService& messages);
+    UnknownFrequencies(MainFormState& state, ContestDocument& document,
+                       MessageBoxService& messages);
 
     // Without an adder, "Add to Frequency List" is not offered.
     void setAdder(Adder adder) { m_adder = std::move(adder); }
@@ -73,6 +75,7 @@ public:
 
 private:
     MainFormState& m_state;
+    ContestDocument& m_document;
     MessageBoxService& m_messages;
     Adder m_adder;
     // The frequencies the last question added, for the load's status line.

@@ -5,8 +5,10 @@
 
 namespace rostrix {
 
-ViewCommands::ViewCommands(MainFormState& state, MessageBoxService& messages)
-    : m_state(state), m_messages(messages), m_placement(m_layout.designWindowSize()) {
+ViewCommands::ViewCommands(MainFormState& state, const ContestDocument& document,
+                           MessageBoxService& messages)
+    : m_state(state), m_document(document), m_messages(messages),
+      m_placement(m_layout.designWindowSize()) {
     syncLayoutCheck();
 }
 
@@ -25,14 +27,14 @@ void ViewCommands::statusBarToggled() {
 }
 
 void ViewCommands::roundCardClicked() {
-    RoundCardBuilder::showIn(m_state, m_state.contest, m_state.contestInfo(),
+    RoundCardBuilder::showIn(m_state, m_document.drawn(), m_state.contestInfo(),
                              RoundCardBuilder::ScreenGap);
     // The cards are in the info log: its tab and its frame come to the front.
     m_state.tbsMain.select(0);
 }
 
 void ViewCommands::heatCardClicked() {
-    HeatCardBuilder::showIn(m_state, m_state.contest, m_state.contestInfo(),
+    HeatCardBuilder::showIn(m_state, m_document.drawn(), m_state.contestInfo(),
                             HeatCardBuilder::DefaultGap);
     // The cards are in the info log: its tab and its frame come to the front.
     m_state.tbsMain.select(0);
@@ -43,7 +45,8 @@ QSize ViewCommands::ownSize() const {
 }
 
 bool ViewCommands::atOwnSize(QSize screen) const {
-    const QSize given = ownSize().boundedTo(screen).expandedTo(m_smallestSizes[m_layout.isWide() ? 1 : 0]);
+    const QSize given =
+        ownSize().boundedTo(screen).expandedTo(m_smallestSizes[m_layout.isWide() ? 1 : 0]);
     return m_placement.size() == ownSize() || m_placement.size() == given;
 }
 

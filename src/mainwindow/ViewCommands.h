@@ -2,6 +2,7 @@
 
 #include "core/MessageBoxService.h"
 #include "display/WideLayoutModel.h"
+#include "document/ContestDocument.h"
 #include "mainwindow/MainFormState.h"
 #include "mainwindow/WindowPlacement.h"
 
@@ -14,7 +15,8 @@ namespace rostrix {
 // which the toggles and the layout change.
 class ViewCommands {
 public:
-    ViewCommands(MainFormState& state, MessageBoxService& messages);
+    ViewCommands(MainFormState& state, const ContestDocument& document,
+                 MessageBoxService& messages);
 
     const WideLayoutModel& layout() const { return m_layout; }
     WindowPlacement& placement() { return m_placement; }
@@ -51,7 +53,6 @@ public:
     // command runs).
     void applyStartLayout(bool wide, QSize screen);
 
-
 private:
     void syncLayoutCheck();
     // The layout's size as designed, enlarged to what its controls would like.
@@ -61,6 +62,7 @@ private:
     bool atOwnSize(QSize screen) const;
 
     MainFormState& m_state;
+    const ContestDocument& m_document;
     MessageBoxService& m_messages;
     WideLayoutModel m_layout;
     WindowPlacement m_placement;

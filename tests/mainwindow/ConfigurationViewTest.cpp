@@ -165,14 +165,14 @@ TEST_F(ConfigurationViewTest, SharedFrequenciesRegroupTheRosterAndReachGenerate)
     for (int i = 0; i < 4; ++i)
         addPilot(QStringLiteral("2.4"), QStringLiteral("P%1").arg(i), QStringLiteral("Pilot"));
     addPilot(QStringLiteral("A01"), QStringLiteral("Q"), QStringLiteral("Pilot"));
-    EXPECT_EQ(state().pilots.conflictBoundary(), 3);
+    EXPECT_EQ(document().roster().conflictBoundary(), 3);
     EXPECT_EQ(state().lblMatrix.text, QStringLiteral("4 pilots with conflicts."));
 
     // Options writes the shared list; closing it regroups the roster at once.
     writeConfiguration({QStringLiteral("2.4"), QStringLiteral("A01")},
                        "[SHARED_FREQ]\r\nentries=1\r\n1=2.4\r\n");
     commands->configuration().optionsClicked(QSize(1280, 900));
-    EXPECT_EQ(state().pilots.conflictBoundary(), 0);
+    EXPECT_EQ(document().roster().conflictBoundary(), 0);
     EXPECT_EQ(state().lblMatrix.text, QStringLiteral("0 pilots with conflicts."));
 
     state().txtHeats.text = QStringLiteral("1");
@@ -180,7 +180,7 @@ TEST_F(ConfigurationViewTest, SharedFrequenciesRegroupTheRosterAndReachGenerate)
     const GenerationResult result = model->generate().clicked();
     EXPECT_TRUE(fakes.messageBoxes.requests.isEmpty());
     EXPECT_EQ(result.outcome, GenerationOutcome::Completed);
-    EXPECT_EQ(state().contest.matrix.heats(), 1);
+    EXPECT_EQ(document().drawn().matrix.heats(), 1);
 }
 
 } // namespace

@@ -30,7 +30,7 @@ protected:
     }
 
     ContestCommands& contest() { return model->contest(); }
-    const ContestMatrix& matrix() { return state().contest.matrix; }
+    const ContestMatrix& matrix() { return document().drawn().matrix; }
     std::vector<RoundGrid> grids() { return state().tbsMain.grids; }
 
     QString save(const QString& name) {
@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(ContestCommandsTest, OpeningASavedContestRestoresRosterTextsAndGrids) {
-    ASSERT_TRUE(state().contest.hasMatrix());
+    ASSERT_TRUE(document().drawn().hasMatrix());
     const std::vector<RoundGrid> before = grids();
     const QStringList roster = state().lstPilots.items;
     const QString file = save(QStringLiteral("cup.rxc"));
@@ -79,13 +79,13 @@ TEST_F(ContestCommandsTest, OpeningASavedContestRestoresRosterTextsAndGrids) {
 // A contest drawn with shared frequencies keeps them when it is opened where
 // the settings list others, and is saved again with its own list.
 TEST_F(ContestCommandsTest, AnOpenedContestKeepsTheSharedFrequenciesItWasDrawnWith) {
-    state().pilots.setFrequencyRule(FrequencyRule({QStringLiteral("F01")}));
+    document().rosterToEdit().setFrequencyRule(FrequencyRule({QStringLiteral("F01")}));
     const QString file = save(QStringLiteral("shared.rxc"));
-    state().pilots.setFrequencyRule(FrequencyRule());
+    document().rosterToEdit().setFrequencyRule(FrequencyRule());
 
     dialogs.answers = {file};
     EXPECT_TRUE(commands->runMenuItem(QStringLiteral("mnuFileOpenContest")));
-    EXPECT_EQ(state().pilots.frequencyRule().sharedFrequencies(), QStringList{"F01"});
+    EXPECT_EQ(document().roster().frequencyRule().sharedFrequencies(), QStringList{"F01"});
     EXPECT_EQ(state().statusLine,
               QStringLiteral("Contest shared.rxc opened: 4 rounds, 0 flown. Shared frequencies "
                              "as it was drawn: F01."));
@@ -99,7 +99,7 @@ TEST_F(ContestCommandsTest, DamagedAndNewerFilesAreRefusedAndTheOpenContestIsKep
     newer.replace("\"version\": 1", "\"version\": 3");
     writeFile(QStringLiteral("newer.rxc"), newer);
     writeFile(QStringLiteral("cut.rxc"), readFile(QStringLiteral("cup.rxc")).left(300));
-    const GeneratedContest drawn = state().contest;
+    const GeneratedContest drawn = document().drawn();
     const std::vector<RoundGrid> shown = grids();
     const QStringList roster = state().lstPilots.items;
     for (const QString& name : {QStringLiteral("newer.rxc"), QStringLiteral("cut.rxc")}) {
@@ -113,7 +113,7 @@ TEST_F(ContestCommandsTest, DamagedAndNewerFilesAreRefusedAndTheOpenContestIsKep
                                                     ? QStringLiteral("newer version")
                                                     : QStringLiteral("damaged")))
             << state().statusLine.toStdString();
-        EXPECT_EQ(state().contest, drawn);
+        EXPECT_EQ(document().drawn(), drawn);
         EXPECT_EQ(grids(), shown);
         EXPECT_EQ(state().lstPilots.items, roster);
     }
@@ -122,11 +122,11 @@ TEST_F(ContestCommandsTest, DamagedAndNewerFilesAreRefusedAndTheOpenContestIsKep
 TEST_F(ContestCommandsTest, ARefusedSwapChangesNothingAndSaysWhy) {
     // A pilot on the frequency of a heat-mate of the other heat.
     const int other = matrix().at(1, 2, 1);
-    addPilot(state().contest.pilots[other].frequency, QStringLiteral("Zed"),
+    addPilot(document().drawn().pilots[other].frequency, QStringLiteral("Zed"),
              QStringLiteral("Twin"));
     numbers.answers = {1};
     ASSERT_TRUE(contest().redrawClicked());
-    const GeneratedContest drawn = state().contest;
+    const GeneratedContest drawn = document().drawn();
     const std::vector<RoundGrid> shown = grids();
     const int twin = drawn.pilotCount() - 1;
     const int twinHeat = drawn.matrix.heatOf(1, static_cast<qint16>(twin));
@@ -143,20 +143,20 @@ TEST_F(ContestCommandsTest, ARefusedSwapChangesNothingAndSaysWhy) {
     EXPECT_FALSE(result.accepted);
     EXPECT_EQ(state().statusLine, result.message);
     EXPECT_TRUE(result.message.startsWith(QStringLiteral("Swap refused: Zed Twin cannot fly")));
-    EXPECT_EQ(state().contest, drawn);
+    EXPECT_EQ(document().drawn(), drawn);
     EXPECT_EQ(grids(), shown);
-    EXPECT_EQ(contest().history().undoName(), QStringLiteral("Redraw"));
+    EXPECT_EQ(document().undoName(), QStringLiteral("Redraw"));
 }
 
 // The same swap with the twins' frequency on the settings' shared list:
 // they may fly together, so the window takes it.
 TEST_F(ContestCommandsTest, ASwapOntoASharedFrequencyIsTaken) {
     const int other = matrix().at(1, 2, 1);
-    const QString frequency = state().contest.pilots[other].frequency;
+    const QString frequency = document().drawn().pilots[other].frequency;
     addPilot(frequency, QStringLiteral("Zed"), QStringLiteral("Twin"));
     numbers.answers = {1};
     ASSERT_TRUE(contest().redrawClicked());
-    const GeneratedContest drawn = state().contest;
+    const GeneratedContest drawn = document().drawn();
     const int twin = drawn.pilotCount() - 1;
     const int twinHeat = drawn.matrix.heatOf(1, static_cast<qint16>(twin));
     const int mate = drawn.matrix.heatOf(1, static_cast<qint16>(other));
@@ -168,17 +168,17 @@ TEST_F(ContestCommandsTest, ASwapOntoASharedFrequencyIsTaken) {
         ++target;
 
     EXPECT_FALSE(contest().swapPlaces(1, {twinHeat, twinSlot}, {mate, target}).accepted);
-    state().pilots.setFrequencyRule(FrequencyRule({frequency}));
+    document().rosterToEdit().setFrequencyRule(FrequencyRule({frequency}));
     const HandSwap::Result result = contest().swapPlaces(1, {twinHeat, twinSlot}, {mate, target});
     EXPECT_TRUE(result.accepted) << result.message.toStdString();
     EXPECT_EQ(matrix().heatOf(1, static_cast<qint16>(twin)), mate);
     EXPECT_EQ(matrix().heatOf(1, static_cast<qint16>(other)), mate);
-    EXPECT_EQ(contest().history().undoName(), QStringLiteral("Swap"));
+    EXPECT_EQ(document().undoName(), QStringLiteral("Swap"));
 }
 
 TEST_F(ContestCommandsTest, UndoAfterTwoSwapsAndARedrawGivesBackEachEarlierMatrix) {
     const ContestMatrix generated = matrix();
-    EXPECT_FALSE(state().menuState(QStringLiteral("mnuEditUndo")).enabled);
+    EXPECT_EQ(document().undoName(), QStringLiteral("Generate"));
     ASSERT_TRUE(contest().swapPlaces(2, {1, 1}, {2, 1}).accepted);
     const ContestMatrix afterFirst = matrix();
     EXPECT_TRUE(state().menuState(QStringLiteral("mnuEditUndo")).enabled);
@@ -186,7 +186,7 @@ TEST_F(ContestCommandsTest, UndoAfterTwoSwapsAndARedrawGivesBackEachEarlierMatri
     const ContestMatrix afterSecond = matrix();
     // The grid of round 3 shows the swap.
     EXPECT_EQ(state().tbsMain.grid(3)->text(2, 3),
-              state().contest.pilots[matrix().at(3, 3, 2)].nameWithFrequency());
+              document().drawn().pilots[matrix().at(3, 3, 2)].nameWithFrequency());
 
     addPilot(QStringLiteral("G01"), QStringLiteral("Late"), QStringLiteral("Comer"));
     numbers.answers = {3};
@@ -207,8 +207,8 @@ TEST_F(ContestCommandsTest, UndoAfterTwoSwapsAndARedrawGivesBackEachEarlierMatri
     EXPECT_EQ(matrix(), afterFirst);
     commands->runMenuItem(QStringLiteral("mnuEditUndo"));
     EXPECT_EQ(matrix(), generated);
-    EXPECT_FALSE(state().menuState(QStringLiteral("mnuEditUndo")).enabled);
-    EXPECT_FALSE(contest().undoClicked());
+    // What is left to undo is the draw itself.
+    EXPECT_EQ(document().undoName(), QStringLiteral("Generate"));
 
     commands->runMenuItem(QStringLiteral("mnuEditRedo"));
     commands->runMenuItem(QStringLiteral("mnuEditRedo"));
@@ -251,7 +251,7 @@ TEST_F(ContestCommandsTest, GenerateAfterFlownRoundsAndARosterChangeOffersTheRed
         for (int heat = 1; heat <= 3; ++heat)
             for (int slot = 1; slot <= 4; ++slot)
                 EXPECT_EQ(matrix().at(round, heat, slot), generated.at(round, heat, slot));
-    EXPECT_EQ(state().contest.pilotCount(), 13);
+    EXPECT_EQ(document().drawn().pilotCount(), 13);
     EXPECT_FALSE(contest().contest().redrawDue);
     EXPECT_EQ(contest().contest().flownRounds, 2);
 
@@ -260,7 +260,7 @@ TEST_F(ContestCommandsTest, GenerateAfterFlownRoundsAndARosterChangeOffersTheRed
     fakes.messageBoxes.answers = {MessageAnswer::No};
     contest().generateClicked();
     EXPECT_EQ(contest().contest().flownRounds, 0);
-    EXPECT_FALSE(contest().history().canUndo());
+    EXPECT_EQ(document().undoName(), QStringLiteral("Generate"));
 }
 
 } // namespace
@@ -283,7 +283,7 @@ TEST_F(ContestCommandsTest, BalanceKeepsTheFlownRoundsAndLeavesTheWithdrawnPilot
     const int withdrawn = static_cast<int>(contest().contest().withdrawn.indexOf(true));
     ASSERT_GE(withdrawn, 0);
     EXPECT_TRUE(
-        gone.contains(state().contest.pilots[withdrawn].name.section(QLatin1Char(' '), 0, 0)));
+        gone.contains(document().drawn().pilots[withdrawn].name.section(QLatin1Char(' '), 0, 0)));
 
     DrawCommands draw(state(), contest(), fakes.messageBoxes);
     draw.setBudget(200'000);
@@ -313,7 +313,7 @@ TEST_F(ContestCommandsTest, BalanceKeepsTheFlownRoundsAndLeavesTheWithdrawnPilot
         }
     }
     EXPECT_EQ(contest().contest().steps.last().kind, DrawStep::Kind::Balance);
-    EXPECT_EQ(contest().history().undoName(), QStringLiteral("Balance"));
+    EXPECT_EQ(document().undoName(), QStringLiteral("Balance"));
     // The fairness figures count the pilots still on the roster.
     EXPECT_EQ(draw.meetings().size(), 11);
     ASSERT_TRUE(contest().undoClicked());
@@ -339,7 +339,7 @@ TEST_F(ZoneModeSwapTest, AStrictModeSpelledAnyWayCapsHandSwaps) {
         model->fields().setHeatsText(QStringLiteral("2"));
         model->fields().setContestantsText(QStringLiteral("2"));
         model->contest().generateClicked();
-        const GeneratedContest drawn = state().contest;
+        const GeneratedContest drawn = document().drawn();
         ASSERT_TRUE(drawn.hasMatrix());
         // A round with the two North pilots in different heats (the draw
         // keeps them from meeting twice): moving one of them into the
@@ -357,7 +357,7 @@ TEST_F(ZoneModeSwapTest, AStrictModeSpelledAnyWayCapsHandSwaps) {
         const HandSwap::Result result =
             model->contest().swapPlaces(round, {1, southSlot}, {2, otherNorth});
         EXPECT_FALSE(result.accepted);
-        EXPECT_EQ(state().contest, drawn);
+        EXPECT_EQ(document().drawn(), drawn);
     }
 }
 
@@ -451,7 +451,7 @@ TEST_F(ContestCommandsTest, AnOpenedContestsRulesOfTheFieldSteerBalanceAndTheRep
     draw.balanceFinished(*job, DrawCommands::run(*job, {}, nullptr));
     ASSERT_TRUE(state().statusLine.startsWith(QStringLiteral("Draw balanced: SD ")))
         << state().statusLine.toStdString();
-    ASSERT_TRUE(state().contest.hasTimekeepers());
+    ASSERT_TRUE(document().drawn().hasTimekeepers());
     const Contest now = contest().contest();
     DrawRules rules;
     rules.rest = 1;
@@ -530,7 +530,7 @@ TEST_F(ContestCommandsTest, GenerateDrawsByTheRulesInOptions) {
     // named as without one).
     state().settings.rules.timekeepers = true;
     contest().generateClicked();
-    EXPECT_TRUE(state().contest.hasTimekeepers());
+    EXPECT_TRUE(document().drawn().hasTimekeepers());
     EXPECT_TRUE(state().statusLine.contains(QStringLiteral("places have no timekeeper")))
         << state().statusLine.toStdString();
 
@@ -540,7 +540,7 @@ TEST_F(ContestCommandsTest, GenerateDrawsByTheRulesInOptions) {
     contest().generateClicked();
     EXPECT_EQ(contest().contest().drawn.matrix, usual.drawn.matrix);
     EXPECT_EQ(contest().contest().rules, DrawRules());
-    EXPECT_FALSE(state().contest.hasTimekeepers());
+    EXPECT_FALSE(document().drawn().hasTimekeepers());
 }
 
 TEST_F(ContestCommandsTest, FlownRoundsAreKeptFromSwapsAndRedrawsAndTheirTabsSaySo) {
@@ -590,23 +590,23 @@ TEST_F(ContestCommandsTest, ABalanceOrRedrawForARosterChangedMeanwhileIsSetAside
     ASSERT_TRUE(outcome.balanced());
     draw.balanceFinished(*job, outcome);
     EXPECT_EQ(state().statusLine, DrawCommands::setAsideText());
-    EXPECT_FALSE(contest().history().canUndo());
+    EXPECT_EQ(document().undoName(), QStringLiteral("Remove Pilot"));
 
     // The balanced redraw likewise.
     const ContestCommands::RedrawJob redraw = contest().redrawJobFrom(2, true);
     addPilot(QStringLiteral("G01"), QStringLiteral("Late"), QStringLiteral("Comer"));
     EXPECT_FALSE(contest().redrawFinished(redraw, ContestCommands::runRedraw(redraw, {}, nullptr)));
     EXPECT_TRUE(state().statusLine.startsWith(QStringLiteral("The roster or the matrix changed")));
-    EXPECT_FALSE(contest().history().canUndo());
+    EXPECT_EQ(document().undoName(), QStringLiteral("Remove Pilot"));
 }
 
 TEST_F(ContestCommandsTest, AReplacedPilotKeepsHisPlacesUnderHisNewNameAndAClashIsNamed) {
     // The first pilot of round 1, heat 1, and a heat mate of his.
     const qint16 pilot = matrix().at(1, 1, 1);
     const qint16 mate = matrix().at(1, 1, 2);
-    const PilotRecord mateRecord = state().contest.pilots[mate];
+    const PilotRecord mateRecord = document().drawn().pilots[mate];
     const auto select = [&](qint16 who) {
-        const QString frequency = state().contest.pilots[who].frequency;
+        const QString frequency = document().drawn().pilots[who].frequency;
         for (int row = 0; row < state().lstPilots.items.size(); ++row)
             if (state().lstPilots.items[row].startsWith(QLatin1Char('[') + frequency))
                 model->roster().listClicked(row);
@@ -618,7 +618,7 @@ TEST_F(ContestCommandsTest, AReplacedPilotKeepsHisPlacesUnderHisNewNameAndAClash
     fakes.messageBoxes.answers = {MessageAnswer::Yes};
     model->roster().replaceClicked();
     EXPECT_EQ(matrix(), before);
-    EXPECT_EQ(state().contest.pilots[pilot].name, QStringLiteral("Anna Pilot"));
+    EXPECT_EQ(document().drawn().pilots[pilot].name, QStringLiteral("Anna Pilot"));
     EXPECT_FALSE(contest().contest().withdrawn.contains(true));
     EXPECT_FALSE(contest().contest().redrawDue);
     bool shown = false;
@@ -641,7 +641,7 @@ TEST_F(ContestCommandsTest, AReplacedPilotKeepsHisPlacesUnderHisNewNameAndAClash
 TEST_F(ContestCommandsTest, APilotRemovedAfterFlownRoundsIsMarkedWithdrawnInTheLaterRounds) {
     // The pilot in round 1, heat 1, place 1, and every place he flies in.
     const qint16 pilot = matrix().at(1, 1, 1);
-    const QString name = state().contest.pilots[pilot].nameWithFrequency();
+    const QString name = document().drawn().pilots[pilot].nameWithFrequency();
     const auto placesOf = [&](int round) {
         QStringList texts;
         const RoundGrid grid = grids()[static_cast<size_t>(round - 1)];
@@ -653,14 +653,14 @@ TEST_F(ContestCommandsTest, APilotRemovedAfterFlownRoundsIsMarkedWithdrawnInTheL
     };
     numbers.answers = {2};
     ASSERT_TRUE(commands->runMenuItem(QStringLiteral("mnuEditRoundsFlown")));
-    const QString frequency = state().contest.pilots[pilot].frequency;
+    const QString frequency = document().drawn().pilots[pilot].frequency;
     for (int row = 0; row < state().lstPilots.items.size(); ++row)
         if (state().lstPilots.items[row].startsWith(QLatin1Char('[') + frequency)) {
             model->roster().listDoubleClicked(row);
             break;
         }
 
-    EXPECT_EQ(state().contest.matrix.rounds(), 4);
+    EXPECT_EQ(document().drawn().matrix.rounds(), 4);
     for (int round = 1; round <= 2; ++round)
         EXPECT_EQ(placesOf(round), QStringList{name}) << round;
     for (int round = 3; round <= 4; ++round)

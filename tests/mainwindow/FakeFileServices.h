@@ -96,6 +96,7 @@ protected:
     }
 
     MainFormState& state() { return model->state(); }
+    ContestDocument& document() { return model->document(); }
 
     QString path(const QString& name) const { return folder.filePath(name); }
     QString configurationPath() const { return path(QStringLiteral("rostrixv2.ini")); }
@@ -133,7 +134,7 @@ protected:
         for (int i = 0; i < frequencies.size(); ++i)
             addPilot(frequencies[i], QStringLiteral("P%1").arg(i), QStringLiteral("Pilot"));
         model->generate().clicked();
-        ASSERT_TRUE(state().contest.hasMatrix());
+        ASSERT_TRUE(document().drawn().hasMatrix());
     }
 
     void setContest(const QString& name, const QString& contestClass, const QString& director,

@@ -20,6 +20,7 @@ protected:
     }
 
     MainFormState& state() { return model.state(); }
+    ContestDocument& document() { return model.document(); }
 
     // Types the names, picks the frequency (when listed) and presses Add New.
     void addThroughPanel(const QString& first, const QString& last, const QString& frequency) {
@@ -37,7 +38,7 @@ protected:
         for (int i = 0; i < count; ++i) {
             const QString first = QStringLiteral("P%1").arg(i);
             const bool listed = std::any_of(
-                state().pilots.master().begin(), state().pilots.master().end(),
+                document().roster().master().begin(), document().roster().master().end(),
                 [&first](const QString& entry) {
                     return entry.endsWith(QStringLiteral("} - ") + first + QStringLiteral(" Pilot"));
                 });

@@ -36,7 +36,7 @@ TEST_F(GenerateCommandTest, FivePilotsOnOneFrequencyAskForFiveHeatsAndYesRaisesT
 
     EXPECT_EQ(state().txtHeats.text, QStringLiteral("5"));
     EXPECT_EQ(result.outcome, GenerationOutcome::Completed);
-    EXPECT_EQ(state().contest.matrix.heats(), 5);
+    EXPECT_EQ(document().drawn().matrix.heats(), 5);
     ASSERT_EQ(state().tbsMain.roundCount(), 2);
     EXPECT_EQ(state().tbsMain.grids[0].columns(), 6);
 }
@@ -60,7 +60,7 @@ TEST_F(GenerateCommandTest, ANonNumericHeatsFieldCountsAsNoHeats) {
     EXPECT_EQ(result.outcome, GenerationOutcome::Declined);
     EXPECT_EQ(state().txtHeats.text, QStringLiteral("lots"));
     // Nothing was ever generated: the commands that read a matrix stay off.
-    EXPECT_FALSE(state().contest.hasMatrix());
+    EXPECT_FALSE(document().drawn().hasMatrix());
     EXPECT_FALSE(state().cmdExportExcel.enabled);
     EXPECT_FALSE(state().menuState(QStringLiteral("mnuViewRoundCard")).enabled);
 }
@@ -126,18 +126,18 @@ TEST_F(GenerateCommandTest, WithoutTheSpreadsheetTheExportStaysDisabled) {
 TEST_F(GenerateCommandTest, DeclinedRunKeepsShowingThePreviousContestWithItsOwnPilots) {
     addPilots(2, QStringLiteral("A01"));
     ASSERT_EQ(model.generate().clicked().outcome, GenerationOutcome::Completed);
-    const GeneratedContest before = state().contest;
+    const GeneratedContest before = document().drawn();
 
     // A new roster with three pilots on A02 would need three heats.
-    state().pilots.clearMaster();
+    document().rosterToEdit().clearMaster();
     model.roster().rebuildPilotList();
     addPilots(3, QStringLiteral("A02"));
     addThroughPanel(QStringLiteral("Zed"), QStringLiteral("Last"), QStringLiteral("C03"));
     fakes.messageBoxes.answers = {MessageAnswer::No};
     model.generate().clicked();
 
-    EXPECT_EQ(state().contest.pilots, before.pilots);
-    EXPECT_EQ(state().contest.matrix, before.matrix);
+    EXPECT_EQ(document().drawn().pilots, before.pilots);
+    EXPECT_EQ(document().drawn().matrix, before.matrix);
     const QMap<QString, int> cells = pilotCells(state().tbsMain.grids[0]);
     EXPECT_EQ(cells.keys(),
               (QList<QString>{QStringLiteral("[A01] P0 Pilot"), QStringLiteral("[A01] P1 Pilot")}));
@@ -148,10 +148,10 @@ TEST_F(GenerateCommandTest, ContestantsChangedAfterGenerationRefillUsesTheMatrix
     addPilots(2, QStringLiteral("B02"));
     model.fields().setHeatsText(QStringLiteral("4"));
     ASSERT_EQ(model.generate().clicked().outcome, GenerationOutcome::Completed);
-    const int slots = state().contest.matrix.slotsPerHeat();
+    const int slots = document().drawn().matrix.slotsPerHeat();
     model.fields().setContestantsText(QStringLiteral("1"));
     ASSERT_EQ(state().tbsMain.grids[0].rows(), 2);
-    model.roundGrids().fillRoundGrids(state().contest);
+    model.roundGrids().fillRoundGrids(document().drawn());
     EXPECT_EQ(state().tbsMain.grids[0].rows(), slots + 1);
     int shown = 0;
     for (int count : pilotCells(state().tbsMain.grids[0]))
@@ -178,7 +178,7 @@ TEST_F(GenerateCommandTest, IterationLimitComesFromTheSettingsInForce) {
     state().settings.iterationLimit = 0;
     const GenerationResult refused = model.generate().clicked();
     EXPECT_EQ(refused.outcome, GenerationOutcome::Refused);
-    EXPECT_FALSE(state().contest.hasMatrix());
+    EXPECT_FALSE(document().drawn().hasMatrix());
 
     state().settings.iterationLimit = 50;
     const GenerationResult done = model.generate().clicked();

@@ -171,9 +171,9 @@ TEST_F(PaperCommandsTest, TheMeetingsTablePrintsWithItsLegend) {
     EXPECT_TRUE(page.title.startsWith(QStringLiteral("Meetings (white: met "))) << page.title.toStdString();
     EXPECT_TRUE(page.title.contains(QStringLiteral("pink: never met")));
     const QStringList texts = page.textList();
-    for (int pilot = 0; pilot < state().contest.pilotCount(); ++pilot)
+    for (int pilot = 0; pilot < document().drawn().pilotCount(); ++pilot)
         EXPECT_TRUE(texts.contains(
-            QStringLiteral("%1 %2").arg(pilot + 1).arg(state().contest.pilots[pilot].name)))
+            QStringLiteral("%1 %2").arg(pilot + 1).arg(document().drawn().pilots[pilot].name)))
             << pilot;
 }
 
@@ -188,7 +188,7 @@ TEST_F(PaperCommandsTest, ThePrintedReportHasTheFiguresTheWindowShows) {
     model->fields().setHeatsText(QStringLiteral("2"));
     model->fields().setContestantsText(QStringLiteral("2"));
     model->contest().generateClicked();
-    ASSERT_TRUE(state().contest.hasMatrix());
+    ASSERT_TRUE(document().drawn().hasMatrix());
 
     DrawCommands draw(state(), model->contest(), fakes.messageBoxes);
     draw.fairnessClicked();
@@ -210,7 +210,7 @@ TEST_F(PaperCommandsTest, APilotPickedFromAGridPlaceHasHisDayShownAndPrinted) {
                                         [&] { return draw.pilotDayShowing(); });
     EXPECT_FALSE(commands->paper().offered().contains(PaperKind::PilotDay));
 
-    const ContestMatrix& matrix = state().contest.matrix;
+    const ContestMatrix& matrix = document().drawn().matrix;
     const int round = 2;
     const int heat = 1;
     const int slot = 2;
@@ -227,7 +227,7 @@ TEST_F(PaperCommandsTest, APilotPickedFromAGridPlaceHasHisDayShownAndPrinted) {
     draw.placeOpened(round, 0, heat);
     EXPECT_FALSE(commands->paper().offered().contains(PaperKind::PilotDay)) << "a heading opens nothing";
     draw.placeOpened(round, slot, heat);
-    const QString name = state().contest.pilots[flying].name;
+    const QString name = document().drawn().pilots[flying].name;
     EXPECT_TRUE(state().txtInfo.text.startsWith(QStringLiteral("Pilot Schedule: ") + name + QStringLiteral("\r\n")))
         << state().txtInfo.text.toStdString();
     EXPECT_EQ(state().tbsMain.selected, 0);

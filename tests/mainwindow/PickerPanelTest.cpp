@@ -45,7 +45,7 @@ TEST_F(PickerPanelTest, AddNewAfterAnEmptyZoneStoresEmptyBraces) {
     state().txtZone.text.clear();
     model.pickers().zoneOkClicked();
     addThroughPanel(QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("A01"));
-    EXPECT_EQ(state().pilots.master(), QStringList{QStringLiteral("[A01] - {} - Ann Lee")});
+    EXPECT_EQ(document().roster().master(), QStringList{QStringLiteral("[A01] - {} - Ann Lee")});
 }
 
 TEST_F(PickerPanelTest, CancelGoesBackToThePreviousSelection) {

@@ -140,7 +140,7 @@ TEST_F(PilotFileCommandsTest, FileCutShortLoadsTheBoxesItHolds) {
 TEST_F(PilotFileCommandsTest, FailedLoadLeavesTheFormerRosterExactlyAsItWas) {
     fillSpringCup();
     writeFile(QStringLiteral("roster.dat"), springCupFile);
-    const QStringList master = state().pilots.master();
+    const QStringList master = document().roster().master();
     const QStringList visible = state().lstPilots.items;
     const QString rounds = state().txtRounds.text;
     const QString contestName = state().txtContestInfo[0].text;
@@ -163,8 +163,8 @@ TEST_F(PilotFileCommandsTest, FailedLoadLeavesTheFormerRosterExactlyAsItWas) {
         EXPECT_FALSE(commands->files().importClicked());
         EXPECT_TRUE(state().statusLine.startsWith(c.statusStart))
             << state().statusLine.toStdString();
-        EXPECT_EQ(state().pilots.master(), master);
-        EXPECT_EQ(state().pilots.visible(), visible);
+        EXPECT_EQ(document().roster().master(), master);
+        EXPECT_EQ(document().roster().visible(), visible);
         EXPECT_EQ(state().lstPilots.items, visible);
         EXPECT_EQ(state().txtRounds.text, rounds);
         EXPECT_EQ(state().txtContestInfo[0].text, contestName);
@@ -257,15 +257,15 @@ TEST_F(PilotFileCommandsTest, PilotsLeftOutAreReportedAndASaveWritesThemBack) {
     fakes.messageBoxes.answers.push_back(MessageAnswer::Yes);
     writeFile(QStringLiteral("Spring Cup-Open.rx2"), springCupFile);
     ASSERT_TRUE(loadFrom(QStringLiteral("Spring Cup-Open.rx2")));
-    EXPECT_TRUE(state().pilots.leftOut().isEmpty());
+    EXPECT_TRUE(document().roster().leftOut().isEmpty());
 }
 
 TEST_F(PilotFileCommandsTest, AddingTheFrequenciesLoadsEveryPilotAndKeepsThemInTheSettings) {
     writeFile(QStringLiteral("mixed.rx2"), mixedFile);
     fakes.messageBoxes.answers.push_back(MessageAnswer::Yes);
     ASSERT_TRUE(loadFrom(QStringLiteral("mixed.rx2")));
-    EXPECT_EQ(state().pilots.size(), 4);
-    EXPECT_TRUE(state().pilots.leftOut().isEmpty());
+    EXPECT_EQ(document().roster().size(), 4);
+    EXPECT_TRUE(document().roster().leftOut().isEmpty());
     EXPECT_EQ(state().comboFreq.items,
               (QStringList{usableA01, usableB02, QStringLiteral("C03"), QStringLiteral("C77"),
                            QStringLiteral("D04")}));
@@ -300,8 +300,8 @@ TEST_F(PilotFileCommandsTest, ANoFlyFrequencyStaysOutWhenTheOthersAreAdded) {
     writeFile(QStringLiteral("mixed.rx2"), mixedFile);
     fakes.messageBoxes.answers.push_back(MessageAnswer::Yes);
     ASSERT_TRUE(loadFrom(QStringLiteral("mixed.rx2")));
-    EXPECT_EQ(state().pilots.leftOut(), QStringList{QStringLiteral("[D04] - {None} - Di Noe")});
-    EXPECT_EQ(state().pilots.size(), 3);
+    EXPECT_EQ(document().roster().leftOut(), QStringList{QStringLiteral("[D04] - {None} - Di Noe")});
+    EXPECT_EQ(document().roster().size(), 3);
     // C03 went in before D04: the no-fly mark moved with D04.
     load();
     EXPECT_EQ(state().comboFreq.items,
@@ -320,12 +320,12 @@ TEST_F(PilotFileCommandsTest, AFreshInstallOffersTheRostersFrequencies) {
         << question.text.toStdString();
     EXPECT_EQ(question.noText, QStringLiteral("Not Now"));
     // Not now: every pilot as he is, as with an empty list before.
-    EXPECT_EQ(state().pilots.size(), 4);
+    EXPECT_EQ(document().roster().size(), 4);
     EXPECT_TRUE(state().comboFreq.items.isEmpty());
 
     fakes.messageBoxes.answers = {MessageAnswer::Yes, MessageAnswer::Yes};
     ASSERT_TRUE(loadFrom(QStringLiteral("mixed.rx2")));
-    EXPECT_EQ(state().pilots.size(), 4);
+    EXPECT_EQ(document().roster().size(), 4);
     EXPECT_EQ(state().comboFreq.items,
               (QStringList{QStringLiteral("a01"), QStringLiteral("C03"), QStringLiteral("D04")}));
 }
@@ -342,19 +342,19 @@ TEST_F(PilotFileCommandsTest, NewAsksAboutARosterOfLeftOutPilotsOnly) {
     fakes.messageBoxes.answers.push_back(MessageAnswer::Yes);
     commands->files().newClicked();
     EXPECT_EQ(fakes.messageBoxes.requests.last(), PilotFileCommands::clearPilotsQuestion());
-    EXPECT_TRUE(state().pilots.leftOut().isEmpty());
+    EXPECT_TRUE(document().roster().leftOut().isEmpty());
 }
 
 TEST_F(PilotFileCommandsTest, FrequenciesAddedInOptionsBringTheLeftOutPilotsBack) {
     writeFile(QStringLiteral("mixed.rx2"), mixedFile);
     fakes.messageBoxes.answers.push_back(MessageAnswer::No);
     ASSERT_TRUE(loadFrom(QStringLiteral("mixed.rx2")));
-    ASSERT_EQ(state().pilots.leftOut().size(), 3);
+    ASSERT_EQ(document().roster().leftOut().size(), 3);
     // Options closed with C03 added (the test writes the file the dialog would).
     writeConfiguration({usableA01, usableB02, QStringLiteral("C03"), QStringLiteral("C77")});
     ASSERT_TRUE(commands->runMenuItem(QStringLiteral("mnuViewOptions")));
-    EXPECT_EQ(state().pilots.leftOut(), QStringList{QStringLiteral("[D04] - {None} - Di Noe")});
-    EXPECT_EQ(state().pilots.size(), 3);
+    EXPECT_EQ(document().roster().leftOut(), QStringList{QStringLiteral("[D04] - {None} - Di Noe")});
+    EXPECT_EQ(document().roster().size(), 3);
     EXPECT_EQ(state().lbllstPilots.text, QStringLiteral("\"3\" pilots loaded."));
 }
 
@@ -387,7 +387,7 @@ TEST_F(PilotFileCommandsTest, NewAnsweredYesResetsTheContest) {
     commands->files().newClicked();
 
     EXPECT_TRUE(state().lstPilots.items.isEmpty());
-    EXPECT_TRUE(state().pilots.master().isEmpty());
+    EXPECT_TRUE(document().roster().master().isEmpty());
     EXPECT_EQ(state().txtRounds.text, QStringLiteral("2"));
     EXPECT_EQ(state().txtHeats.text, QStringLiteral("2"));
     // The pilot count runs after the fields are reset: no pilots, 1 per heat.

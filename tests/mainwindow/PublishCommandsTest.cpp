@@ -64,8 +64,8 @@ TEST_F(PublishCommandsTest, TheExportsWriteTheWindowsDrawToTheChosenFiles) {
 
     const DrawCsvImport read = DrawCsv::read(readFile(QStringLiteral("cup.csv")), FrequencyRule());
     ASSERT_TRUE(read.ok()) << read.problems.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(read.drawn.pilots, state().contest.pilots);
-    EXPECT_EQ(read.drawn.matrix, state().contest.matrix);
+    EXPECT_EQ(read.drawn.pilots, document().drawn().pilots);
+    EXPECT_EQ(read.drawn.matrix, document().drawn().matrix);
 }
 
 // A contest opened with results: the page shows its standings and round
@@ -83,23 +83,23 @@ TEST_F(PublishCommandsTest, TheExportsOfAContestWithResultsCarryTheStandings) {
     fakes.messageBoxes.answers = {MessageAnswer::No};
     dialogs.answers = {path(QStringLiteral("scored.rxc"))};
     ASSERT_TRUE(commands->runMenuItem(QStringLiteral("mnuFileOpenContest")));
-    ASSERT_EQ(state().contest, scored.drawn) << state().statusLine.toStdString();
+    ASSERT_EQ(document().drawn(), scored.drawn) << state().statusLine.toStdString();
 
     const QString page = QString::fromUtf8(commands->publish().pageBytes());
     EXPECT_TRUE(page.contains(QStringLiteral("id=\"standings\"")));
     EXPECT_TRUE(page.contains(QStringLiteral("<summary>Round No. 1 Scores</summary>")));
     const QByteArray csv = commands->publish().csvBytes();
-    EXPECT_TRUE(csv.startsWith(DrawCsv::columns(state().contest.hasTimekeepers(), true)
+    EXPECT_TRUE(csv.startsWith(DrawCsv::columns(document().drawn().hasTimekeepers(), true)
                                    .join(QLatin1Char(','))
                                    .toUtf8()));
     // The last pilot has the best raw score of the first round: 1000 in his heat.
-    const QString best = state().contest.pilots.last().name;
+    const QString best = document().drawn().pilots.last().name;
     EXPECT_TRUE(QString::fromUtf8(csv).contains(QRegularExpression(
         QStringLiteral("\\r\\n1,\\d+,\\d+,\\d+,%1,[^\\r]*,1000\\.0\\r\\n").arg(QRegularExpression::escape(best)))))
         << csv.toStdString();
     const DrawCsvImport read = DrawCsv::read(csv, FrequencyRule());
     ASSERT_TRUE(read.ok()) << read.problems.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(read.drawn.matrix, state().contest.matrix);
+    EXPECT_EQ(read.drawn.matrix, document().drawn().matrix);
 }
 
 // File > Export Meetings CSV… asks for a file in the roster's folder, named

@@ -24,7 +24,7 @@ protected:
 
     // Load Pilots, confirming that a roster on screen may go.
     bool openThroughChooser(const QString& name) {
-        if (!state().pilots.visible().isEmpty())
+        if (!document().roster().visible().isEmpty())
             fakes.messageBoxes.answers.push_back(MessageAnswer::Yes);
         dialogs.answers.push_back(path(name));
         return commands->files().importClicked();
@@ -79,7 +79,7 @@ TEST_F(RecentFilesCommandTest, ChoosingOneLoadsItAfterTheQuestions) {
     EXPECT_TRUE(commands->runMenuItem(QStringLiteral("mnuFileMRU2")));
     ASSERT_EQ(fakes.messageBoxes.requests.size(), 1);
     EXPECT_EQ(fakes.messageBoxes.requests[0], PilotFileCommands::clearPilotsQuestion());
-    EXPECT_TRUE(state().pilots.master().contains(QStringLiteral("[A01] - {None} - Bea Smith")));
+    EXPECT_TRUE(document().roster().master().contains(QStringLiteral("[A01] - {None} - Bea Smith")));
 
     // Unsaved changes: Cancel keeps everything, No loads without saving.
     state().PilotListChanged = true;
@@ -88,11 +88,11 @@ TEST_F(RecentFilesCommandTest, ChoosingOneLoadsItAfterTheQuestions) {
     EXPECT_FALSE(commands->recentFiles().openClicked(1));
     ASSERT_EQ(fakes.messageBoxes.requests.size(), 1);
     EXPECT_EQ(fakes.messageBoxes.requests[0], RecentFilesCommand::saveChangesQuestion(first));
-    EXPECT_TRUE(state().pilots.master().contains(QStringLiteral("[A01] - {None} - Bea Smith")));
+    EXPECT_TRUE(document().roster().master().contains(QStringLiteral("[A01] - {None} - Bea Smith")));
 
     fakes.messageBoxes.answers = {MessageAnswer::No};
     EXPECT_TRUE(commands->recentFiles().openClicked(1));
-    EXPECT_TRUE(state().pilots.master().contains(QStringLiteral("[A01] - {None} - Amy Smith")));
+    EXPECT_TRUE(document().roster().master().contains(QStringLiteral("[A01] - {None} - Amy Smith")));
     EXPECT_EQ(state().caption, QStringLiteral("Rostrix V2 - first.rx2"));
     EXPECT_EQ(commands->recentFiles().list().files(), (QStringList{first, second}));
 }
@@ -105,13 +105,13 @@ TEST_F(RecentFilesCommandTest, YesSavesFirstAndAFailedSaveLoadsNothing) {
 
     fakes.messageBoxes.answers = {MessageAnswer::Yes};
     EXPECT_FALSE(commands->recentFiles().openClicked(0)); // the chooser is cancelled
-    EXPECT_TRUE(state().pilots.master().contains(QStringLiteral("[A01] - {None} - Cy Moe")));
+    EXPECT_TRUE(document().roster().master().contains(QStringLiteral("[A01] - {None} - Cy Moe")));
 
     fakes.messageBoxes.answers = {MessageAnswer::Yes};
     dialogs.answers.push_back(path(QStringLiteral("kept.rx2")));
     EXPECT_TRUE(commands->recentFiles().openClicked(0));
     EXPECT_TRUE(readFile(QStringLiteral("kept.rx2")).contains("Cy Moe"));
-    EXPECT_TRUE(state().pilots.master().contains(QStringLiteral("[A01] - {None} - Amy Smith")));
+    EXPECT_TRUE(document().roster().master().contains(QStringLiteral("[A01] - {None} - Amy Smith")));
 }
 
 TEST_F(RecentFilesCommandTest, AFileThatIsGoneIsReportedAndTakenOffTheList) {

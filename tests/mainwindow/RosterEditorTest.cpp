@@ -9,9 +9,9 @@ using RosterEditorTest = LoadedForm;
 TEST_F(RosterEditorTest, AddNewNormalisesNamesAndChoosesNoneWithoutAZone) {
     addThroughPanel(QStringLiteral("  Mary Ann  "), QStringLiteral("  van Dam "),
                     QStringLiteral("A01"));
-    EXPECT_EQ(state().pilots.master(),
+    EXPECT_EQ(document().roster().master(),
               QStringList{QStringLiteral("[A01] - {None!} - Mary_Ann van Dam")});
-    EXPECT_EQ(state().lstPilots.items, state().pilots.master());
+    EXPECT_EQ(state().lstPilots.items, document().roster().master());
     EXPECT_EQ(state().comboZone.selectedText(), QStringLiteral("None!"));
     EXPECT_TRUE(state().PilotListChanged);
     // The panel keeps its texts, so a second click adds the same pilot again.
@@ -26,7 +26,7 @@ TEST_F(RosterEditorTest, AddPilotRegistersZonesIgnoringCaseButKeepsTheGivenText)
     EXPECT_EQ(state().comboZone.items,
               (QStringList{QStringLiteral("New zone ..."), QStringLiteral("None!"),
                            QStringLiteral("North")}));
-    EXPECT_TRUE(state().pilots.master().contains(QStringLiteral("[A02] - {north} - Bob Ray")));
+    EXPECT_TRUE(document().roster().master().contains(QStringLiteral("[A02] - {north} - Bob Ray")));
     // AddPilot leaves the visible list to its callers.
     EXPECT_TRUE(state().lstPilots.items.isEmpty());
 }
@@ -42,7 +42,7 @@ TEST_F(RosterEditorTest, ANameAlreadyOnTheRosterIsAddedOnlyWhenAnsweredYes) {
               RosterEditor::sameNameQuestion(QStringLiteral("ann LEE"),
                                              QStringLiteral("[A01] - {None!} - Ann Lee")));
     EXPECT_EQ(fakes.messageBoxes.requests.front().defaultButton, MessageAnswer::No);
-    EXPECT_EQ(state().pilots.size(), 1);
+    EXPECT_EQ(document().roster().size(), 1);
     EXPECT_FALSE(state().PilotListChanged);
     EXPECT_EQ(state().statusLine,
               QStringLiteral("ann LEE was not added: the roster has a pilot of this name."));
@@ -57,13 +57,13 @@ TEST_F(RosterEditorTest, ANameAlreadyOnTheRosterIsAddedOnlyWhenAnsweredYes) {
     // Another name is added without a question.
     addThroughPanel(QStringLiteral("Ann"), QStringLiteral("Leeds"), QStringLiteral("A01"));
     EXPECT_EQ(fakes.messageBoxes.requests.size(), 2);
-    EXPECT_EQ(state().pilots.size(), 3);
+    EXPECT_EQ(document().roster().size(), 3);
 }
 
 TEST_F(RosterEditorTest, TheSearchShowsTheEntriesMatchingEveryWord) {
     for (const char* entry : {"[A01] - {North} - Mary_Ann Lee", "[B02] - {South} - Bob Ray",
                               "[C03] - {North} - Cy Young", "[A02] - {East} - Dee Northcott"})
-        state().pilots.addToMaster(QString::fromLatin1(entry));
+        document().rosterToEdit().addToMaster(QString::fromLatin1(entry));
     model.roster().rebuildPilotList();
     const auto shownNames = [this] {
         QStringList names;
@@ -106,9 +106,9 @@ TEST_F(RosterEditorTest, ContestantsPerHeatFollowThePilotCount) {
     for (const Case& c : {Case{7, QStringLiteral("4")}, Case{6, QStringLiteral("3")},
                           Case{0, QStringLiteral("1")}}) {
         SCOPED_TRACE(c.pilots);
-        state().pilots.clearMaster();
+        document().rosterToEdit().clearMaster();
         for (int i = 0; i < c.pilots; ++i)
-            state().pilots.addToMaster(QStringLiteral("[A0%1] - {None!} - P%1 Q").arg(i));
+            document().rosterToEdit().addToMaster(QStringLiteral("[A0%1] - {None!} - P%1 Q").arg(i));
         model.roster().updatePilotCount();
         EXPECT_EQ(state().txtContestants.text, c.contestants);
         EXPECT_EQ(state().UpDown4, c.contestants.toInt());
@@ -140,7 +140,7 @@ TEST_F(RosterEditorTest, ClickingAnEntryCopiesItIntoTheEditFields) {
 }
 
 TEST_F(RosterEditorTest, ClickingAnEntryWithAnUnusableFrequencyReportsIt) {
-    state().pilots.addToMaster(QStringLiteral("[Z99] - {None!} - Ann Lee"));
+    document().rosterToEdit().addToMaster(QStringLiteral("[Z99] - {None!} - Ann Lee"));
     model.roster().rebuildPilotList();
     model.roster().listClicked(0);
     EXPECT_EQ(state().comboFreq.selected, 0);
@@ -152,7 +152,7 @@ TEST_F(RosterEditorTest, ClickingAnEntryWithAnUnusableFrequencyReportsIt) {
 
 TEST_F(RosterEditorTest, ClickWithAnEmptyFrequencyPickerLeavesItUnselected) {
     state().comboFreq.items.clear();
-    state().pilots.addToMaster(QStringLiteral("[A01] - {None!} - Ann Lee"));
+    document().rosterToEdit().addToMaster(QStringLiteral("[A01] - {None!} - Ann Lee"));
     model.roster().rebuildPilotList();
     model.roster().listClicked(0);
     EXPECT_EQ(state().comboFreq.selected, -1);
@@ -171,13 +171,13 @@ TEST_F(RosterEditorTest, ReplaceKeepsThePilotsZoneUnlessAnotherIsPicked) {
     for (const Case& c : {Case{"Far", {QStringLiteral("Far")}},
                           Case{"north", {QStringLiteral("North"), QStringLiteral("north")}}}) {
         SCOPED_TRACE(c.zone);
-        state().pilots.clearMaster();
+        document().rosterToEdit().clearMaster();
         state().comboZone.items = state().comboZone.items.mid(0, 2);
         if (QString::fromLatin1(c.zone) == QStringLiteral("north"))
             model.pickers().registerZone(QStringLiteral("North"));
         addThroughPanel(QStringLiteral("Bob"), QStringLiteral("Ray"), QStringLiteral("A02"));
         const QString entry = QStringLiteral("[A01] - {%1} - Ann Lee").arg(QLatin1String(c.zone));
-        state().pilots.addToMaster(entry);
+        document().rosterToEdit().addToMaster(entry);
         model.roster().rebuildPilotList();
         model.roster().listClicked(visiblePosition(entry));
         EXPECT_EQ(state().comboZone.selectedText(), QString::fromLatin1(c.zone));
@@ -186,15 +186,15 @@ TEST_F(RosterEditorTest, ReplaceKeepsThePilotsZoneUnlessAnotherIsPicked) {
         state().txtLastName.text = QStringLiteral("Smith");
         fakes.messageBoxes.answers = {MessageAnswer::Yes};
         model.roster().replaceClicked();
-        EXPECT_TRUE(state().pilots.master().contains(
+        EXPECT_TRUE(document().roster().master().contains(
             QStringLiteral("[A01] - {%1} - Ann Smith").arg(QLatin1String(c.zone))));
-        EXPECT_FALSE(state().pilots.master().contains(entry));
+        EXPECT_FALSE(document().roster().master().contains(entry));
     }
 }
 
 TEST_F(RosterEditorTest, ANewZoneCancelledLeavesTheEditedPilotsZone) {
-    state().pilots.addToMaster(QStringLiteral("[A01] - {North} - Ann Lee"));
-    state().pilots.addToMaster(QStringLiteral("[A02] - {South} - Bob Ray"));
+    document().rosterToEdit().addToMaster(QStringLiteral("[A01] - {North} - Ann Lee"));
+    document().rosterToEdit().addToMaster(QStringLiteral("[A02] - {South} - Bob Ray"));
     model.roster().rebuildPilotList();
     model.roster().listClicked(visiblePosition(QStringLiteral("[A01] - {North} - Ann Lee")));
     model.pickers().selectZone(PickerPanel::NewZoneEntry);
@@ -203,11 +203,11 @@ TEST_F(RosterEditorTest, ANewZoneCancelledLeavesTheEditedPilotsZone) {
     state().txtFirstName.text = QStringLiteral("Anne");
     fakes.messageBoxes.answers = {MessageAnswer::Yes};
     model.roster().replaceClicked();
-    EXPECT_TRUE(state().pilots.master().contains(QStringLiteral("[A01] - {North} - Anne Lee")));
+    EXPECT_TRUE(document().roster().master().contains(QStringLiteral("[A01] - {North} - Anne Lee")));
 }
 
 TEST_F(RosterEditorTest, ReplaceWithNothingChangedAsksNothingAndChangesNothing) {
-    state().pilots.addToMaster(QStringLiteral("[A01] - {North} - Mary_Ann Lee"));
+    document().rosterToEdit().addToMaster(QStringLiteral("[A01] - {North} - Mary_Ann Lee"));
     model.roster().rebuildPilotList();
     state().PilotListChanged = false;
     model.roster().listClicked(0);
@@ -215,7 +215,7 @@ TEST_F(RosterEditorTest, ReplaceWithNothingChangedAsksNothingAndChangesNothing) 
     state().txtLastName.text = QStringLiteral(" Lee ");
     model.roster().replaceClicked();
     EXPECT_TRUE(fakes.messageBoxes.requests.isEmpty());
-    EXPECT_EQ(state().pilots.master(),
+    EXPECT_EQ(document().roster().master(),
               QStringList{QStringLiteral("[A01] - {North} - Mary_Ann Lee")});
     EXPECT_EQ(state().statusLine, RosterEditor::nothingToReplaceMessage(
                                       QStringLiteral("[A01] - {North} - Mary_Ann Lee")));
@@ -226,7 +226,7 @@ TEST_F(RosterEditorTest, ReplaceWithNothingChangedAsksNothingAndChangesNothing) 
     fakes.messageBoxes.answers = {MessageAnswer::Yes};
     model.roster().replaceClicked();
     EXPECT_EQ(fakes.messageBoxes.requests.size(), 1);
-    EXPECT_EQ(state().pilots.master(),
+    EXPECT_EQ(document().roster().master(),
               QStringList{QStringLiteral("[A01] - {None!} - Mary_Ann Lee")});
 }
 
@@ -265,7 +265,7 @@ TEST_F(RosterEditorTest, ReplaceAskedAndAnsweredYesSwapsThePilot) {
     EXPECT_EQ(question.defaultButton, MessageAnswer::No);
     EXPECT_TRUE(question.systemModal);
 
-    EXPECT_EQ(state().pilots.master(), (QStringList{QStringLiteral("[A01] - {None!} - Ann Smith"),
+    EXPECT_EQ(document().roster().master(), (QStringList{QStringLiteral("[A01] - {None!} - Ann Smith"),
                                                     QStringLiteral("[B02] - {None!} - Bob Ray")}));
     EXPECT_EQ(state().lbllstPilots.text, QStringLiteral("\"2\" pilots loaded."));
     EXPECT_FALSE(state().cmdReplace.enabled);
@@ -279,7 +279,7 @@ TEST_F(RosterEditorTest, ReplaceAnsweredNoChangesNothing) {
     state().txtLastName.text = QStringLiteral("Smith");
     fakes.messageBoxes.answers = {MessageAnswer::No};
     model.roster().replaceClicked();
-    EXPECT_EQ(state().pilots.master(), QStringList{QStringLiteral("[A01] - {None!} - Ann Lee")});
+    EXPECT_EQ(document().roster().master(), QStringList{QStringLiteral("[A01] - {None!} - Ann Lee")});
     EXPECT_TRUE(state().cmdReplace.enabled);
     EXPECT_FALSE(state().PilotListChanged);
 }
@@ -290,10 +290,10 @@ TEST_F(RosterEditorTest, ReplaceAfterTheSelectionWasLostAsksForAPilotInstead) {
     // Add New rebuilds the list: the selection goes, Replace stays enabled.
     addThroughPanel(QStringLiteral("Bob"), QStringLiteral("Ray"), QStringLiteral("B02"));
     ASSERT_TRUE(state().cmdReplace.enabled);
-    const QStringList before = state().pilots.master();
+    const QStringList before = document().roster().master();
     model.roster().replaceClicked();
     EXPECT_TRUE(fakes.messageBoxes.requests.isEmpty());
-    EXPECT_EQ(state().pilots.master(), before);
+    EXPECT_EQ(document().roster().master(), before);
     EXPECT_EQ(state().statusLine, RosterEditor::selectPilotFirstMessage());
 }
 
@@ -304,10 +304,10 @@ TEST_F(RosterEditorTest, ReplaceUsesTxtFreqWhileAddNewReadsThePicker) {
     state().comboFreq.selected = 1; // A02 picked without the change handler
     fakes.messageBoxes.answers = {MessageAnswer::Yes};
     model.roster().replaceClicked();
-    EXPECT_EQ(state().pilots.master(), QStringList{QStringLiteral("[C03] - {None!} - Ann Lee")});
+    EXPECT_EQ(document().roster().master(), QStringList{QStringLiteral("[C03] - {None!} - Ann Lee")});
     fakes.messageBoxes.answers = {MessageAnswer::Yes}; // Ann Lee once more
     model.roster().addNewClicked();
-    EXPECT_TRUE(state().pilots.master().contains(QStringLiteral("[A02] - {None!} - Ann Lee")));
+    EXPECT_TRUE(document().roster().master().contains(QStringLiteral("[A02] - {None!} - Ann Lee")));
 }
 
 TEST_F(RosterEditorTest, ClearEntryEmptiesOnlyTheNames) {
@@ -338,7 +338,7 @@ TEST_F(RosterEditorTest, ClickOutsideTheEntriesDoesNothing) {
     model.roster().listClicked(5);
     model.roster().listDoubleClicked(-1);
     EXPECT_FALSE(state().cmdReplace.enabled);
-    EXPECT_EQ(state().pilots.size(), 1);
+    EXPECT_EQ(document().roster().size(), 1);
     EXPECT_EQ(state().statusLine, status);
 }
 
@@ -360,7 +360,7 @@ TEST_F(RosterEditorTest, ListTakingTheFocusAfterKeyMovesEntersNoEditing) {
 
     roster.listClicked(2);
     roster.listDoubleClicked(2);
-    ASSERT_EQ(state().pilots.size(), 2);
+    ASSERT_EQ(document().roster().size(), 2);
     EXPECT_FALSE(state().cmdReplace.enabled);
     state().txtFirstName.text = QStringLiteral("Dan");
     state().txtLastName.text = QStringLiteral("Fox");
@@ -377,11 +377,11 @@ TEST_F(RosterEditorTest, ListTakingTheFocusAfterKeyMovesEntersNoEditing) {
 TEST_F(RosterEditorTest, AFrequencyOfOtherThanThreeCharactersIsRefused) {
     // No frequency picked: nothing is added and the status line says why.
     addThroughPanel(QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("none"));
-    EXPECT_TRUE(state().pilots.master().isEmpty());
+    EXPECT_TRUE(document().roster().master().isEmpty());
     EXPECT_EQ(state().statusHistory.last(), RosterEditor::frequencyRefusal(QString()));
     EXPECT_FALSE(state().PilotListChanged);
     addThroughPanel(QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("A01"));
-    EXPECT_EQ(state().pilots.master().size(), 1);
+    EXPECT_EQ(document().roster().master().size(), 1);
 }
 
 } // namespace

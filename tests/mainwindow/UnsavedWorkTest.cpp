@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(UnsavedWorkTest, ADrawNotSavedIsMarkedInTheTitleUntilSaved) {
-    ASSERT_TRUE(state().contest.hasMatrix());
+    ASSERT_TRUE(document().drawn().hasMatrix());
     EXPECT_TRUE(contest().hasUnsavedWork());
     EXPECT_TRUE(model->windowTitle().startsWith(QLatin1Char('*')));
 
@@ -130,7 +130,7 @@ TEST_F(UnsavedWorkTest, CancelKeepsTheContestWhereverItWouldBeDropped) {
          [&] { return commands->recentFiles().openClicked(0); },
          QStringLiteral("opening club.rx2")},
     };
-    const ContestMatrix matrix = state().contest.matrix;
+    const ContestMatrix matrix = document().drawn().matrix;
     const QStringList roster = state().lstPilots.items;
     for (const auto& each : cases) {
         messages().requests.clear();
@@ -141,7 +141,7 @@ TEST_F(UnsavedWorkTest, CancelKeepsTheContestWhereverItWouldBeDropped) {
         EXPECT_EQ(messages().requests.last(), ContestCommands::unsavedWorkQuestion(each.before))
             << each.name;
         EXPECT_TRUE(dialogs.requests.isEmpty()) << each.name << ": no file was chosen";
-        EXPECT_EQ(state().contest.matrix, matrix) << each.name;
+        EXPECT_EQ(document().drawn().matrix, matrix) << each.name;
         EXPECT_EQ(state().lstPilots.items, roster) << each.name;
         EXPECT_TRUE(contest().hasUnsavedWork()) << each.name;
     }

@@ -12,7 +12,7 @@ protected:
         addPilot(QStringLiteral("B01"), QStringLiteral("Cy"), QStringLiteral("Noe"));
         addPilot(QStringLiteral("B02"), QStringLiteral("Di"), QStringLiteral("Poe"));
         model->generate().clicked();
-        ASSERT_TRUE(state().contest.hasMatrix());
+        ASSERT_TRUE(document().drawn().hasMatrix());
     }
 
     QList<PanelCell> panelCells() const {

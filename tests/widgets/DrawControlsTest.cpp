@@ -68,7 +68,7 @@ protected:
 
     // The meeting count of the first two pilots of heat 1 of round 1.
     int meetingsOfHeatOneLeaders(MeetingsTableWidget* table) {
-        const ContestMatrix& m = window->model().state().contest.matrix;
+        const ContestMatrix& m = window->model().document().drawn().matrix;
         return table->item(m.at(1, 1, 1), m.at(1, 1, 2))->text().toInt();
     }
 };
@@ -80,7 +80,7 @@ TEST_F(DrawControlsTest, BalanceWaitsForAMatrixThenBalancesOffTheWindowThread) {
     EXPECT_FALSE(extras->menuAction(QStringLiteral("mnuViewBalance"))->isEnabled());
     generate();
     ASSERT_TRUE(balance->isEnabled());
-    const ContestMatrix generated = window->model().state().contest.matrix;
+    const ContestMatrix generated = window->model().document().drawn().matrix;
 
     QTest::mouseClick(balance, Qt::LeftButton);
     EXPECT_TRUE(controls().balancing());
@@ -93,7 +93,7 @@ TEST_F(DrawControlsTest, BalanceWaitsForAMatrixThenBalancesOffTheWindowThread) {
 
     EXPECT_TRUE(status().startsWith(QStringLiteral("Draw balanced: SD ")))
         << status().toStdString();
-    EXPECT_NE(window->model().state().contest.matrix, generated);
+    EXPECT_NE(window->model().document().drawn().matrix, generated);
     EXPECT_FALSE(find<QProgressBar>(QStringLiteral("prgBalance"))->isVisible());
     EXPECT_TRUE(window->commandButton(QStringLiteral("cmdGenerate"))->isEnabled());
     EXPECT_TRUE(balance->isEnabled());
@@ -106,7 +106,7 @@ TEST_F(DrawControlsTest, ProgressAndCancelShowWithTheStatusBarHidden) {
     extras->runMenuItem(QStringLiteral("mnuViewStatusBar"));
     ASSERT_FALSE(window->statusBar()->isVisible());
     controls().model().setBudget(2'000'000'000);
-    const ContestMatrix generated = window->model().state().contest.matrix;
+    const ContestMatrix generated = window->model().document().drawn().matrix;
     QTest::mouseClick(find<QPushButton>(QStringLiteral("cmdBalance")), Qt::LeftButton);
     auto* cancel = find<QPushButton>(QStringLiteral("cmdCancelBalance"));
     EXPECT_TRUE(find<QProgressBar>(QStringLiteral("prgBalance"))->isVisible());
@@ -119,7 +119,7 @@ TEST_F(DrawControlsTest, ProgressAndCancelShowWithTheStatusBarHidden) {
     QTest::mouseClick(cancel, Qt::LeftButton);
     ASSERT_TRUE(waitForBalance());
     EXPECT_FALSE(cancel->isVisible());
-    EXPECT_EQ(window->model().state().contest.matrix, generated);
+    EXPECT_EQ(window->model().document().drawn().matrix, generated);
 }
 
 // Answers the next message box with `button` and notes its text.
@@ -140,7 +140,7 @@ TEST_F(DrawControlsTest, EscAfterABalanceAsksAboutTheContestAndCancelKeepsTheWin
     window->runEvent([&] { window->model().state().PilotListChanged = false; });
     EXPECT_TRUE(window->windowTitle().startsWith(QLatin1Char('*')))
         << window->windowTitle().toStdString();
-    const ContestMatrix balanced = window->model().state().contest.matrix;
+    const ContestMatrix balanced = window->model().document().drawn().matrix;
 
     // A click on a grid cell, then Esc, as a director would.
     auto* grid = find<RoundGridWidget>(QStringLiteral("MatrixGrid(1)"));
@@ -153,7 +153,7 @@ TEST_F(DrawControlsTest, EscAfterABalanceAsksAboutTheContestAndCancelKeepsTheWin
     EXPECT_TRUE(asked.startsWith(QStringLiteral("The contest has changes that are not saved")))
         << asked.toStdString();
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->model().state().contest.matrix, balanced);
+    EXPECT_EQ(window->model().document().drawn().matrix, balanced);
 
     // The close box asks the same; Don't Save lets the window close.
     asked.clear();
@@ -169,12 +169,12 @@ TEST_F(DrawControlsTest, EscAfterABalanceAsksAboutTheContestAndCancelKeepsTheWin
 TEST_F(DrawControlsTest, CancelKeepsTheMatrixAsItWas) {
     generate();
     controls().model().setBudget(2'000'000'000);
-    const ContestMatrix generated = window->model().state().contest.matrix;
+    const ContestMatrix generated = window->model().document().drawn().matrix;
     QTest::mouseClick(find<QPushButton>(QStringLiteral("cmdBalance")), Qt::LeftButton);
     QTest::mouseClick(find<QPushButton>(QStringLiteral("cmdCancelBalance")), Qt::LeftButton);
     ASSERT_TRUE(waitForBalance());
     EXPECT_EQ(status(), QStringLiteral("Balancing cancelled; the matrix is as it was."));
-    EXPECT_EQ(window->model().state().contest.matrix, generated);
+    EXPECT_EQ(window->model().document().drawn().matrix, generated);
 }
 
 TEST_F(DrawControlsTest, DrawFairnessWritesTheReportIntoTheTextWindow) {
@@ -197,10 +197,10 @@ public:
 
 TEST_F(DrawControlsTest, BalanceIsUndoneAndRedoneAndRecordedWithItsSeed) {
     generate();
-    const ContestMatrix generated = window->model().state().contest.matrix;
+    const ContestMatrix generated = window->model().document().drawn().matrix;
     QTest::mouseClick(find<QPushButton>(QStringLiteral("cmdBalance")), Qt::LeftButton);
     ASSERT_TRUE(waitForBalance());
-    const ContestMatrix balanced = window->model().state().contest.matrix;
+    const ContestMatrix balanced = window->model().document().drawn().matrix;
     ASSERT_NE(balanced, generated);
     const Contest contest = window->model().contest().contest();
     ASSERT_EQ(contest.steps.size(), 2);
@@ -213,12 +213,12 @@ TEST_F(DrawControlsTest, BalanceIsUndoneAndRedoneAndRecordedWithItsSeed) {
     ASSERT_TRUE(undo->isEnabled());
     EXPECT_EQ(undo->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
     undo->trigger();
-    EXPECT_EQ(window->model().state().contest.matrix, generated);
+    EXPECT_EQ(window->model().document().drawn().matrix, generated);
     EXPECT_TRUE(status().startsWith(QStringLiteral("Undone: Balance   SD ")))
         << status().toStdString();
     EXPECT_EQ(window->model().contest().contest().steps.size(), 1);
     extras->menuAction(QStringLiteral("mnuEditRedo"))->trigger();
-    EXPECT_EQ(window->model().state().contest.matrix, balanced);
+    EXPECT_EQ(window->model().document().drawn().matrix, balanced);
 }
 
 TEST_F(DrawControlsTest, MeetingsTabAppearsAfterADrawAndShowsTheCountsInThePlaceOfTheGrids) {
@@ -391,7 +391,7 @@ TEST_F(DrawControlsTest, ASwapAndItsUndoRefreshTheMeetingsAndTheFairnessReport) 
     const QString report = info->toPlainText();
     tabs->setCurrentIndex(tabs->count() - 1);
     auto* table = find<MeetingsTableWidget>(QStringLiteral("grdMeetings"));
-    const ContestMatrix before = window->model().state().contest.matrix;
+    const ContestMatrix before = window->model().document().drawn().matrix;
     const int leaders = meetingsOfHeatOneLeaders(table);
     ASSERT_GT(leaders, 0);
 
@@ -406,7 +406,7 @@ TEST_F(DrawControlsTest, ASwapAndItsUndoRefreshTheMeetingsAndTheFairnessReport) 
     // The status line gives the swap and the draw's figures after it.
     EXPECT_TRUE(status().startsWith(result.message + QStringLiteral("   SD ")))
         << status().toStdString();
-    const GeneratedContest& swapped = window->model().state().contest;
+    const GeneratedContest& swapped = window->model().document().drawn();
     const FairnessReport figures =
         FairnessReport::measure(DrawLayout::fromMatrix(swapped.matrix),
                                 DrawRoster::fromPilots(swapped.pilots, {}, ZoneMode::None));
@@ -423,7 +423,7 @@ TEST_F(DrawControlsTest, ASwapAndItsUndoRefreshTheMeetingsAndTheFairnessReport) 
               true);
 
     extras->menuAction(QStringLiteral("mnuEditUndo"))->trigger();
-    EXPECT_EQ(window->model().state().contest.matrix, before);
+    EXPECT_EQ(window->model().document().drawn().matrix, before);
     EXPECT_EQ(info->toPlainText(), report);
     tabs->setCurrentIndex(tabs->count() - 1);
     EXPECT_EQ(table->item(firstOfHeat1, secondOfHeat1)->text().toInt(), leaders);
@@ -434,7 +434,7 @@ TEST_F(DrawControlsTest, BalancedRedrawRunsOffTheWindowThreadWithASeedAndCanBeCa
     answer.round = 4;
     window->model().services().integerInput = &answer;
     generate();
-    const ContestMatrix generated = window->model().state().contest.matrix;
+    const ContestMatrix generated = window->model().document().drawn().matrix;
     QAction* redraw = extras->menuAction(QStringLiteral("mnuEditRedrawBalanced"));
 
     controls().model().setBudget(2'000'000'000);
@@ -447,7 +447,7 @@ TEST_F(DrawControlsTest, BalancedRedrawRunsOffTheWindowThreadWithASeedAndCanBeCa
     QTest::mouseClick(find<QPushButton>(QStringLiteral("cmdCancelBalance")), Qt::LeftButton);
     ASSERT_TRUE(waitForBalance());
     EXPECT_EQ(status(), QStringLiteral("Redraw cancelled; the contest is as it was."));
-    EXPECT_EQ(window->model().state().contest.matrix, generated);
+    EXPECT_EQ(window->model().document().drawn().matrix, generated);
 
     controls().model().setBudget(200'000);
     redraw->trigger();
@@ -455,7 +455,7 @@ TEST_F(DrawControlsTest, BalancedRedrawRunsOffTheWindowThreadWithASeedAndCanBeCa
     EXPECT_TRUE(
         status().startsWith(QStringLiteral("Rounds 4 to 6 drawn again and balanced (seed ")))
         << status().toStdString();
-    const ContestMatrix redrawn = window->model().state().contest.matrix;
+    const ContestMatrix redrawn = window->model().document().drawn().matrix;
     for (int heat = 1; heat <= 4; ++heat)
         for (int slot = 1; slot <= 6; ++slot)
             for (int round = 1; round <= 3; ++round)
@@ -465,7 +465,7 @@ TEST_F(DrawControlsTest, BalancedRedrawRunsOffTheWindowThreadWithASeedAndCanBeCa
     EXPECT_TRUE(contest.steps.last().balanced);
     EXPECT_TRUE(status().contains(QStringLiteral("(seed %1)").arg(contest.steps.last().seed)));
     extras->menuAction(QStringLiteral("mnuEditUndo"))->trigger();
-    EXPECT_EQ(window->model().state().contest.matrix, generated);
+    EXPECT_EQ(window->model().document().drawn().matrix, generated);
 }
 
 } // namespace

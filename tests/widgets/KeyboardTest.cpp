@@ -154,7 +154,7 @@ TEST_F(KeyboardTest, SpacePicksAPlaceAndSpaceOnAnotherSwapsThemAsADragDoes) {
     QTest::keyClick(grid, Qt::Key_Left);
     EXPECT_EQ(grid->currentRow(), 1);
     EXPECT_EQ(grid->currentColumn(), 1);
-    const ContestMatrix before = window->model().state().contest.matrix;
+    const ContestMatrix before = window->model().document().drawn().matrix;
     const QString first = grid->item(1, 1)->text();
     const QString second = grid->item(1, 2)->text();
     ASSERT_FALSE(first.isEmpty());
@@ -172,7 +172,7 @@ TEST_F(KeyboardTest, SpacePicksAPlaceAndSpaceOnAnotherSwapsThemAsADragDoes) {
     QTest::keyClick(grid, Qt::Key_Escape);
     EXPECT_FALSE(grid->pickedPlace().has_value());
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->model().state().contest.matrix, before);
+    EXPECT_EQ(window->model().document().drawn().matrix, before);
 
     // Every pilot has a frequency of his own, so the swap keeps the rules.
     grid->setCurrentCell(1, 1);
@@ -180,7 +180,7 @@ TEST_F(KeyboardTest, SpacePicksAPlaceAndSpaceOnAnotherSwapsThemAsADragDoes) {
     grid->setCurrentCell(1, 2);
     QTest::keyClick(grid, Qt::Key_Space);
     EXPECT_FALSE(grid->pickedPlace().has_value());
-    EXPECT_NE(window->model().state().contest.matrix, before);
+    EXPECT_NE(window->model().document().drawn().matrix, before);
     EXPECT_EQ(grid->item(1, 1)->text(), second);
     EXPECT_EQ(grid->item(1, 2)->text(), first);
 }
@@ -201,20 +201,20 @@ TEST_F(KeyboardTest, DoubleClickOrEnterOnAPlaceShowsThatPilotsDay) {
     auto* grid = find<RoundGridWidget>(QStringLiteral("MatrixGrid(2)"));
     ASSERT_NE(grid, nullptr);
     ASSERT_TRUE(grid->isVisible());
-    const ContestMatrix before = window->model().state().contest.matrix;
+    const ContestMatrix before = window->model().document().drawn().matrix;
     const QString pilot = grid->item(2, 3)->text();
     ASSERT_FALSE(pilot.isEmpty());
     const qint16 record = before.at(2, 3, 2);
     ASSERT_NE(record, EmptySlot);
     const QString day = QStringLiteral("Pilot Schedule: ") +
-                        window->model().state().contest.pilots[record].name;
+                        window->model().document().drawn().pilots[record].name;
 
     const QPoint centre = grid->visualRect(grid->model()->index(2, 3)).center();
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
     EXPECT_TRUE(window->model().state().txtInfo.text.startsWith(day))
         << window->model().state().txtInfo.text.left(80).toStdString();
     EXPECT_EQ(tabs->currentIndex(), 0);
-    EXPECT_EQ(window->model().state().contest.matrix, before);
+    EXPECT_EQ(window->model().document().drawn().matrix, before);
     EXPECT_FALSE(grid->pickedPlace().has_value());
 
     // By keyboard: a place picked with Space stays picked while Enter on
@@ -229,7 +229,7 @@ TEST_F(KeyboardTest, DoubleClickOrEnterOnAPlaceShowsThatPilotsDay) {
     QTest::keyClick(grid, Qt::Key_Return);
     EXPECT_TRUE(window->model().state().txtInfo.text.startsWith(day));
     EXPECT_TRUE(grid->pickedPlace().has_value());
-    EXPECT_EQ(window->model().state().contest.matrix, before);
+    EXPECT_EQ(window->model().document().drawn().matrix, before);
     EXPECT_TRUE(window->isVisible());
 }
 

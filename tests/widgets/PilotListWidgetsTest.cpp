@@ -20,11 +20,11 @@ protected:
         window = std::make_unique<MainWindow>();
         window->load();
         window->runEvent([this] {
-            MainFormState& state = window->model().state();
+            PilotLists& roster = window->model().document().rosterToEdit();
             for (const char* entry :
                  {"[A01] - {North} - Ann Lee", "[B02] - {Far Away Field} - Bob Ray",
                   "[C03] - {N} - Cy Young", "[D04] - {South} - Dee Northcott"})
-                state.pilots.addToMaster(QString::fromLatin1(entry));
+                roster.addToMaster(QString::fromLatin1(entry));
             window->model().roster().rebuildPilotList();
         });
         window->show();

@@ -255,7 +255,7 @@ void DrawControls::showMeetings() {
         tabs->setCurrentIndex(tabs->count() - 1);
         widgets.frames->setCurrentWidget(m_meetingsPage);
     }
-    const GeneratedContest& contest = m_window.model().state().contest;
+    const GeneratedContest& contest = m_window.model().document().drawn();
     if (showing &&
         (contest.pilots != m_shownContest.pilots || contest.matrix != m_shownContest.matrix)) {
         const MeetingsTable table = m_model.meetings();

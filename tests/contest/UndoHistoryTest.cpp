@@ -1,4 +1,4 @@
-#include "contest/ContestHistory.h"
+#include "core/UndoHistory.h"
 
 #include "ContestTestSupport.h"
 #include "contest/ContestRedraw.h"
@@ -16,7 +16,7 @@ struct ThreeChanges {
     Contest afterFirst;
     Contest afterSecond;
     Contest afterRedraw;
-    ContestHistory history;
+    UndoHistory<Contest> history;
 
     ThreeChanges() {
         Contest contest = original;
@@ -40,9 +40,9 @@ struct ThreeChanges {
 
 } // namespace
 
-TEST(ContestHistory, UndoGivesBackEachEarlierMatrixAndRedoMakesThemAgain) {
+TEST(UndoHistory, UndoGivesBackEachEarlierMatrixAndRedoMakesThemAgain) {
     ThreeChanges changes;
-    ContestHistory& history = changes.history;
+    UndoHistory<Contest>& history = changes.history;
     EXPECT_NE(changes.afterFirst.drawn.matrix, changes.original.drawn.matrix);
     EXPECT_NE(changes.afterSecond.drawn.matrix, changes.afterFirst.drawn.matrix);
     EXPECT_NE(changes.afterRedraw.drawn.matrix, changes.afterSecond.drawn.matrix);
@@ -67,7 +67,7 @@ TEST(ContestHistory, UndoGivesBackEachEarlierMatrixAndRedoMakesThemAgain) {
     EXPECT_FALSE(history.canRedo());
 }
 
-TEST(ContestHistory, ANewChangeDropsWhatCouldBeRedone) {
+TEST(UndoHistory, ANewChangeDropsWhatCouldBeRedone) {
     ThreeChanges changes;
     const std::optional<Contest> back = changes.history.undo(changes.afterRedraw);
     ASSERT_TRUE(back);

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "contest/Contest.h"
+#include "core/PilotLists.h"
+#include "core/UndoHistory.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace rostrix {
+
+// The contest the director works on, held once: the roster being edited
+// (with the pilots left out of it), and the contest record: its texts, the
+// roster the draw was made for, the pilot records and the matrix, the flown
+// rounds, how the draw came to be, the rules and shared frequencies it was
+// drawn with and the scores. The window and its printouts read it here, and
+// every change goes through here: a change is recorded for Undo and Redo,
+// counted, and announced to whoever shows the contest.
+class ContestDocument {
+public:
+    const Contest& contest() const { return m_state.contest; }
+    const GeneratedContest& drawn() const { return m_state.contest.drawn; }
+    bool hasMatrix() const { return m_state.contest.drawn.hasMatrix(); }
+    const PilotLists& roster() const { return m_state.roster; }
+
+    // A change the director makes, named for the Undo and Redo items
+    // ("Swap", "Balance"): the contest before it is kept for Undo.
+    void change(const QString& what, const Contest& next);
+    // Completes the change last made, which Undo then takes back as one
+    // (a new draw repaired for the rules of the field; a renamed pilot).
+    void amend(const Contest& next);
+    // Takes a contest that starts afresh (an opened file): nothing to undo.
+    void reset(const Contest& contest);
+
+    // Begins an edit of the roster named for Undo ("Add Pilot", "Load
+    // Pilots"): the roster and the contest as they stand are kept, so Undo
+    // brings back both, with the draw the edit put aside. The lists are
+    // then changed through rosterToEdit().
+    void beginRosterEdit(const QString& what);
+    // The roster's lists to change in place: within an edit begun above, or
+    // for what is no edit of the director's and is not recorded (the lists
+    // ordered for another shared list, an opened contest's roster).
+    PilotLists& rosterToEdit() {
+        ++m_revision;
+        return m_state.roster;
+    }
+    // True when the last Undo or Redo gave the roster another content.
+    bool rosterRestored() const { return m_rosterRestored; }
+
+    bool canUndo() const { return m_history.canUndo(); }
+    bool canRedo() const { return m_history.canRedo(); }
+    QString undoName() const { return m_history.undoName(); }
+    QString redoName() const { return m_history.redoName(); }
+    // Takes back the last change (or makes the last one undone again);
+    // false, with nothing changed, when there is none.
+    bool undo();
+    bool redo();
+
+    // The contest as it stands is the one in its file (opened or saved).
+    void markSaved();
+    // True while the contest holds work its file does not: a draw, Balance,
+    // swap, redraw, flown-rounds mark or score made since it was last
+    // opened or saved. The texts and the roster are the roster file's.
+    bool hasUnsavedWork() const;
+
+    // Counts every change, so a view can tell cheaply whether it is behind.
+    quint64 revision() const { return m_revision; }
+    // Called after every change, undo, redo and reset.
+    void addChangeListener(std::function<void()> listener) {
+        m_listeners.push_back(std::move(listener));
+    }
+
+private:
+    // What a change may touch and Undo brings back.
+    struct State {
+        Contest contest;
+        PilotLists roster;
+    };
+    // Takes a state from the history; the roster keeps today's shared list.
+    void restore(State state);
+    void changed();
+
+    State m_state;
+    UndoHistory<State> m_history;
+    bool m_rosterRestored = false;
+    // The contest as it was last opened or saved (no matrix before either).
+    Contest m_saved;
+    quint64 m_revision = 0;
+    quint64 m_savedRevision = 0;
+    // hasUnsavedWork compares whole draws; the answer holds until the next change.
+    mutable std::optional<std::pair<quint64, bool>> m_unsavedAt;
+    std::vector<std::function<void()>> m_listeners;
+};
+
+} // namespace rostrix

@@ -1,0 +1,140 @@
+#include "FakeFileServices.h"
+
+#include <functional>
+
+namespace rostrix::testing {
+namespace {
+
+// A loaded window with eight pilots on eight usable frequencies, drawn into
+// 3 rounds of 2 heats of 4.
+class RosterUndoTest : public CommandsForm {
+protected:
+    RosterUndoTest() {
+        QStringList frequencies;
+        for (int i = 0; i < 9; ++i)
+            frequencies.append(QStringLiteral("F0%1").arg(i));
+        writeConfiguration(frequencies);
+        load();
+        for (int i = 0; i < 8; ++i)
+            addPilot(frequencies[i], QStringLiteral("P%1").arg(i), QStringLiteral("Pilot"));
+        model->fields().setRoundsText(QStringLiteral("3"));
+        model->fields().setHeatsText(QStringLiteral("2"));
+        model->fields().setContestantsText(QStringLiteral("4"));
+        contest().generateClicked();
+        state().PilotListChanged = false;
+        fakes.messageBoxes.requests.clear();
+    }
+
+    ContestCommands& contest() { return model->contest(); }
+
+    // What the round grid of round 1 shows in its first place.
+    QString firstPlaceShown() { return state().tbsMain.grid(1)->text(1, 1); }
+};
+
+// Each roster edit is taken back by Undo with the draw it put aside, and
+// made again by Redo.
+TEST_F(RosterUndoTest, UndoTakesBackEachRosterEditAndBringsTheDrawBack) {
+    struct Edit {
+        const char* name;
+        std::function<void()> make;
+    };
+    const std::vector<Edit> edits = {
+        {"Add Pilot",
+         [&] {
+             state().txtFirstName.text = QStringLiteral("Late");
+             state().txtLastName.text = QStringLiteral("Comer");
+             model->pickers().selectFrequency(8);
+             model->roster().addNewClicked();
+         }},
+        {"Replace Pilot",
+         [&] {
+             model->roster().listClicked(0);
+             state().txtFirstName.text = QStringLiteral("Renamed");
+             fakes.messageBoxes.answers = {MessageAnswer::Yes};
+             model->roster().replaceClicked();
+         }},
+        {"Remove Pilot", [&] { model->roster().listDoubleClicked(0); }},
+        {"Load Pilots",
+         [&] {
+             writeFile(QStringLiteral("other.rx2"), "\"[F00] - {None} - Other One\"\r\n"
+                                                    "\"[F01] - {None} - Other Two\"\r\n");
+             // Replace the roster? Yes; the draw is not saved: Don't Save.
+             fakes.messageBoxes.answers = {MessageAnswer::Yes, MessageAnswer::No};
+             dialogs.answers = {path(QStringLiteral("other.rx2"))};
+             commands->files().importClicked();
+         }},
+        {"New Roster",
+         [&] {
+             fakes.messageBoxes.answers = {MessageAnswer::Yes, MessageAnswer::No};
+             commands->files().newClicked();
+         }},
+    };
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.name);
+        const QStringList master = document().roster().master();
+        const QStringList listed = state().lstPilots.items;
+        const Contest drawn = document().contest();
+        const QString shown = firstPlaceShown();
+        ASSERT_FALSE(shown.isEmpty());
+
+        edit.make();
+        const QStringList edited = document().roster().master();
+        ASSERT_NE(edited, master);
+        EXPECT_EQ(document().undoName(), QString::fromLatin1(edit.name));
+        EXPECT_TRUE(state().menuState(QStringLiteral("mnuEditUndo")).enabled);
+
+        ASSERT_TRUE(contest().undoClicked());
+        EXPECT_EQ(document().roster().master(), master);
+        EXPECT_EQ(state().lstPilots.items, listed);
+        EXPECT_EQ(state().lbllstPilots.text, QStringLiteral("\"8\" pilots loaded."));
+        EXPECT_EQ(document().contest(), drawn);
+        EXPECT_EQ(firstPlaceShown(), shown);
+        EXPECT_TRUE(state().statusLine.startsWith(QStringLiteral("Undone: ") +
+                                                  QString::fromLatin1(edit.name)));
+
+        ASSERT_TRUE(contest().redoClicked());
+        EXPECT_EQ(document().roster().master(), edited);
+        ASSERT_TRUE(contest().undoClicked());
+        EXPECT_EQ(document().roster().master(), master);
+    }
+}
+
+// A pilot renamed after the draw is renamed in it too; one Undo takes back
+// both the roster's entry and the draw's record.
+TEST_F(RosterUndoTest, UndoOfAReplaceTakesBackTheNameInTheDraw) {
+    const Contest before = document().contest();
+    model->roster().listClicked(0);
+    const QString entry = state().lstPilots.selectedText();
+    state().txtFirstName.text = QStringLiteral("Renamed");
+    fakes.messageBoxes.answers = {MessageAnswer::Yes};
+    model->roster().replaceClicked();
+    const QList<PilotRecord>& pilots = document().drawn().pilots;
+    ASSERT_TRUE(std::any_of(pilots.begin(), pilots.end(), [](const PilotRecord& pilot) {
+        return pilot.name.startsWith(QStringLiteral("Renamed"));
+    }));
+
+    ASSERT_TRUE(contest().undoClicked());
+    EXPECT_EQ(document().contest(), before);
+    EXPECT_TRUE(document().roster().master().contains(entry));
+}
+
+// The first draw is a change too: Undo leaves no draw, Redo brings it back.
+TEST_F(RosterUndoTest, UndoOfTheFirstDrawEmptiesTheGridsAndRedoFillsThem) {
+    const ContestMatrix matrix = document().drawn().matrix;
+    ASSERT_EQ(document().undoName(), QStringLiteral("Generate"));
+    ASSERT_TRUE(contest().undoClicked());
+    EXPECT_FALSE(document().hasMatrix());
+    EXPECT_TRUE(firstPlaceShown().isEmpty());
+    EXPECT_FALSE(state().menuState(QStringLiteral("mnuViewHeatCard")).enabled);
+    EXPECT_FALSE(state().menuState(QStringLiteral("mnuEditUndo")).enabled);
+    // No draw is no unsaved contest work.
+    EXPECT_FALSE(contest().hasUnsavedWork());
+
+    ASSERT_TRUE(contest().redoClicked());
+    EXPECT_EQ(document().drawn().matrix, matrix);
+    EXPECT_FALSE(firstPlaceShown().isEmpty());
+    EXPECT_TRUE(state().menuState(QStringLiteral("mnuViewHeatCard")).enabled);
+}
+
+} // namespace
+} // namespace rostrix::testing
