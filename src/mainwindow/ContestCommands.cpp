@@ -128,7 +128,11 @@ void ContestCommands::updateMenus() {
     MenuItemState& undo = m_state.menu(QStringLiteral("mnuEditUndo"));
     undo.visible = true;
     undo.enabled = m_document.canUndo();
-    m_state.menu(QStringLiteral("mnuEditRedo")).enabled = m_document.canRedo();
+    // The items name what they take back or make again ("Undo Swap").
+    undo.caption = undo.enabled ? QStringLiteral("&Undo ") + m_document.undoName() : QString();
+    MenuItemState& redo = m_state.menu(QStringLiteral("mnuEditRedo"));
+    redo.enabled = m_document.canRedo();
+    redo.caption = redo.enabled ? QStringLiteral("&Redo ") + m_document.redoName() : QString();
 }
 
 void ContestCommands::showFailure(const QString& text) {
@@ -552,6 +556,17 @@ void ContestCommands::markWithdrawn(const Contest& contest) {
         return;
     const ContestRoster roster(contest.drawn.pilots, m_state.lstPilots.items);
     m_grids.markWithdrawn(contest.drawn, roster.withdrawn(), contest.flownRounds + 1);
+}
+
+void ContestCommands::dropContest() {
+    if (!m_document.hasMatrix())
+        return;
+    m_document.amend(Contest{});
+    m_grids.clearGrids();
+    m_grids.markFlown(0);
+    m_state.cmdExportExcel.enabled = false;
+    m_state.menu(QStringLiteral("mnuViewHeatCard")).enabled = false;
+    m_state.menu(QStringLiteral("mnuViewRoundCard")).enabled = false;
 }
 
 void ContestCommands::rosterEdited() {

@@ -127,6 +127,9 @@ public:
     // keeps his flown rounds and is marked as withdrawn in the later ones,
     // which Generate! then offers to redraw.
     void rosterEdited();
+    // A new roster replaced the contest: its draw, flown rounds and scores
+    // go with it, as part of the roster edit Undo takes back.
+    void dropContest();
 
     bool undoClicked();
     bool redoClicked();

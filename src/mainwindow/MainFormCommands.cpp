@@ -53,6 +53,7 @@ MainFormCommands::MainFormCommands(MainFormModel& model, QString configurationPa
               exporter != nullptr ? *exporter : *m_builtInExport),
       m_recent(model.state(), m_files, model.services().messageBoxes,
                m_configuration.configurationPath()) {
+    registerActions();
     m_files.setFileUsedHandler([this](const QString& fileName) { m_recent.fileUsed(fileName); });
     m_files.unknownFrequencies().setAdder([this](const QStringList& frequencies) {
         const ConfigurationView::FrequencyAddition done =
@@ -66,6 +67,7 @@ MainFormCommands::MainFormCommands(MainFormModel& model, QString configurationPa
     });
     m_files.setContestGuard(
         [this](const QString& before) { return m_model.contest().mayDiscard(before); });
+    m_files.setContestDrop([this] { m_model.contest().dropContest(); });
     m_model.contest().setRosterGuard(
         [this] { return m_files.mayDropRosterChanges(QStringLiteral("opening a contest")); });
     model.addLoadStep([this] { loadConfigurationAndReadMe(); });
@@ -123,7 +125,15 @@ void MainFormCommands::openContest() {
 }
 
 bool MainFormCommands::runMenuItem(const QString& name) {
-    const QMap<QString, std::function<void()>> commands = {
+    if (const int recent = RecentFilesCommand::positionOf(name); recent >= 0) {
+        m_recent.openClicked(recent);
+        return true;
+    }
+    return m_actions.run(name);
+}
+
+void MainFormCommands::registerActions() {
+    const QList<std::pair<QString, ActionRegistry::Command>> commands = {
         {QStringLiteral("mnuFileNew"), [this] { m_files.newClicked(); }},
         {QStringLiteral("mnuEditClearPilots"), [this] { m_files.newClicked(); }},
         {QStringLiteral("mnuFileOpen"), [this] { m_files.importClicked(); }},
@@ -145,7 +155,12 @@ bool MainFormCommands::runMenuItem(const QString& name) {
         {QStringLiteral("mnuEditRedo"), [this] { m_model.contest().redoClicked(); }},
         {QStringLiteral("mnuEditRedraw"), [this] { m_model.contest().redrawClicked(); }},
         {QStringLiteral("mnuEditRedrawBalanced"),
-         [this] { m_model.contest().redrawClicked(true); }},
+         [this] {
+             if (m_balancedRedrawRunner)
+                 m_balancedRedrawRunner();
+             else
+                 m_model.contest().redrawClicked(true);
+         }},
         {QStringLiteral("mnuEditRoundsFlown"), [this] { m_model.contest().roundsFlownClicked(); }},
         {QStringLiteral("mnuEditCut"), [this] { m_edit.cutClicked(); }},
         {QStringLiteral("mnuEditCopy"), [this] { m_edit.copyClicked(); }},
@@ -157,15 +172,8 @@ bool MainFormCommands::runMenuItem(const QString& name) {
         {QStringLiteral("mnuWideLayout"), [this] { m_view.wideLayoutClicked(m_screen); }},
         {QStringLiteral("mnuViewOptions"), [this] { m_configuration.optionsClicked(m_screen); }},
     };
-    if (const int recent = RecentFilesCommand::positionOf(name); recent >= 0) {
-        m_recent.openClicked(recent);
-        return true;
-    }
-    const auto command = commands.find(name);
-    if (command == commands.end())
-        return false;
-    (*command)();
-    return true;
+    for (const auto& command : commands)
+        m_actions.add(command.first, command.second);
 }
 
 void MainFormCommands::toolbarButtonPressed(const QString& key) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mainwindow/ActionRegistry.h"
 #include "mainwindow/ConfigurationView.h"
 #include "mainwindow/EditCommands.h"
 #include "mainwindow/ExcelCommand.h"
@@ -18,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace rostrix {
 
@@ -53,6 +55,15 @@ public:
 
     // Runs the command of a menu item; false for an unknown name.
     bool runMenuItem(const QString& name);
+    // The menu items' commands; the window adds its own.
+    ActionRegistry& actions() { return m_actions; }
+    // The balanced redraw, run where long work runs: the window runs it off
+    // its thread. Without a runner it runs here and now.
+    void setBalancedRedrawRunner(std::function<void()> runner) {
+        m_balancedRedrawRunner = std::move(runner);
+    }
+    // True once after Exit allowed the program to close.
+    bool takeCloseRequest() { return std::exchange(m_closeRequested, false); }
     // A toolbar button: routed to its menu command. A key that matches no
     // button does nothing. Disabled menu items are run all the same (Print).
     void toolbarButtonPressed(const QString& key);
@@ -82,6 +93,9 @@ private:
     // Save and Open Contest; the window's state keeps the contest's file.
     void saveContest();
     void openContest();
+    // Registers the command of every menu item that needs no window.
+    void registerActions();
+
     MainFormModel& m_model;
     ViewCommands m_view;
     PilotFileCommands m_files;
@@ -100,6 +114,8 @@ private:
     QSize m_screen{1280, 900};
     QList<QRect> m_screens;
     bool m_closeRequested = false;
+    ActionRegistry m_actions;
+    std::function<void()> m_balancedRedrawRunner;
 };
 
 } // namespace rostrix

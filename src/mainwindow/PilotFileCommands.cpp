@@ -132,6 +132,8 @@ void PilotFileCommands::forgetFile() {
 
 void PilotFileCommands::takeOverLoaded(const PilotListDocument& document, const QString& fileName) {
     m_document.beginRosterEdit(QStringLiteral("Load Pilots"));
+    if (m_contestDrop)
+        m_contestDrop();
     m_document.rosterToEdit().clearMaster();
     if (document.isV1) {
         for (const ImportedPilot& pilot : document.importedPilots)
@@ -245,6 +247,8 @@ void PilotFileCommands::newClicked() {
     if (!mayReplaceContest(QStringLiteral("starting a new roster")))
         return;
     m_document.beginRosterEdit(QStringLiteral("New Roster"));
+    if (m_contestDrop)
+        m_contestDrop();
     m_document.rosterToEdit().clearMaster();
     forgetFile();
     m_state.setInfoText(QString());

@@ -61,6 +61,9 @@ public:
     bool mayReplaceContest(const QString& before) {
         return !m_contestGuard || m_contestGuard(before);
     }
+    // Drops the contest when a new roster replaces it (New, Load Pilots):
+    // its draw belongs to the roster that went.
+    void setContestDrop(std::function<void()> drop) { m_contestDrop = std::move(drop); }
     // With roster changes not saved, asks whether to save them first
     // (Yes saves, No drops them, Cancel keeps all); true when the roster
     // may be replaced.
@@ -93,6 +96,7 @@ private:
     const FormServices& m_services;
     std::function<void(const QString&)> m_fileUsed;
     std::function<bool(const QString&)> m_contestGuard;
+    std::function<void()> m_contestDrop;
     // The roster file as it was loaded or last saved.
     OpenedFileGuard m_file;
     UnknownFrequencies m_unknownFrequencies;

@@ -37,6 +37,8 @@ TEST_F(RosterUndoTest, UndoTakesBackEachRosterEditAndBringsTheDrawBack) {
     struct Edit {
         const char* name;
         std::function<void()> make;
+        // A new roster replaces the contest: its draw goes with it.
+        bool dropsTheDraw = false;
     };
     const std::vector<Edit> edits = {
         {"Add Pilot",
@@ -62,12 +64,14 @@ TEST_F(RosterUndoTest, UndoTakesBackEachRosterEditAndBringsTheDrawBack) {
              fakes.messageBoxes.answers = {MessageAnswer::Yes, MessageAnswer::No};
              dialogs.answers = {path(QStringLiteral("other.rx2"))};
              commands->files().importClicked();
-         }},
+         },
+         true},
         {"New Roster",
          [&] {
              fakes.messageBoxes.answers = {MessageAnswer::Yes, MessageAnswer::No};
              commands->files().newClicked();
-         }},
+         },
+         true},
     };
     for (const Edit& edit : edits) {
         SCOPED_TRACE(edit.name);
@@ -82,6 +86,7 @@ TEST_F(RosterUndoTest, UndoTakesBackEachRosterEditAndBringsTheDrawBack) {
         ASSERT_NE(edited, master);
         EXPECT_EQ(document().undoName(), QString::fromLatin1(edit.name));
         EXPECT_TRUE(state().menuState(QStringLiteral("mnuEditUndo")).enabled);
+        EXPECT_EQ(document().hasMatrix(), !edit.dropsTheDraw);
 
         ASSERT_TRUE(contest().undoClicked());
         EXPECT_EQ(document().roster().master(), master);

@@ -36,21 +36,14 @@ DrawControls::DrawControls(MainWindow& window, MainWindowCommands& commands)
     addBalanceButton();
     addProgress();
     addMeetingsTab();
-    if (QAction* fairness = commands.menuAction(QStringLiteral("mnuViewFairness")))
-        connect(fairness, &QAction::triggered, this,
-                [this] { m_window.runEvent([this] { m_model.fairnessClicked(); }); });
-    if (QAction* schedule = commands.menuAction(QStringLiteral("mnuViewPilotSchedule")))
-        connect(schedule, &QAction::triggered, this, [this] {
-            m_window.runEvent(
-                [this] { m_model.pilotScheduleClicked(m_window.model().services().integerInput); });
-        });
-    if (QAction* balance = commands.menuAction(QStringLiteral("mnuViewBalance")))
-        connect(balance, &QAction::triggered, this, &DrawControls::balanceClicked);
+    ActionRegistry& actions = commands.commands().actions();
+    actions.add(QStringLiteral("mnuViewFairness"), [this] { m_model.fairnessClicked(); });
+    actions.add(QStringLiteral("mnuViewPilotSchedule"), [this] {
+        m_model.pilotScheduleClicked(m_window.model().services().integerInput);
+    });
+    actions.add(QStringLiteral("mnuViewBalance"), [this] { balanceClicked(); });
     // The balanced redraw runs off the window's thread like Balance.
-    if (QAction* redraw = commands.menuAction(QStringLiteral("mnuEditRedrawBalanced"))) {
-        disconnect(redraw, &QAction::triggered, &commands, nullptr);
-        connect(redraw, &QAction::triggered, this, &DrawControls::balancedRedrawClicked);
-    }
+    commands.commands().setBalancedRedrawRunner([this] { balancedRedrawClicked(); });
     // The pilot whose day was looked at last has it offered as a printout.
     commands.commands().paper().setPilotDaySource([this] { return m_model.pilotDayText(); },
                                                   [this] { return m_model.pilotDayShowing(); });

@@ -85,6 +85,7 @@ MainWindowCommands::MainWindowCommands(MainWindow& window, const QString& config
         screens.append(screen->availableGeometry());
     m_commands->setScreens(screens);
 
+    registerWindowActions();
     buildMenus();
     buildToolBar();
     buildStatusPanels();
@@ -195,27 +196,19 @@ void MainWindowCommands::runMenuItem(const QString& name) {
     syncPlacement();
     if (clipboardItems.contains(name))
         takeFocusedText();
-    if (name == QStringLiteral("mnuHelpTipOfTheDay")) {
-        m_programWindows->showTipOfTheDay();
-        return;
-    }
-    if (name == QStringLiteral("mnuHelpManual")) {
-        m_programWindows->showManual();
-        return;
-    }
-    if (name == QStringLiteral("mnuHelpAbout")) {
-        m_programWindows->showAbout();
-        return;
-    }
-    if (name == QStringLiteral("mnuFileExit")) {
-        bool allowed = false;
-        m_window.runEvent([&] { allowed = m_commands->exit().fileExitClicked(); });
-        closeIfAllowed(allowed);
-        return;
-    }
     m_window.runEvent([this, name] { m_commands->runMenuItem(name); });
+    // Exit closes the window once the questions allowed it.
+    closeIfAllowed(m_commands->takeCloseRequest());
     if (name == QStringLiteral("mnuFilePrint"))
         printJob();
+}
+
+void MainWindowCommands::registerWindowActions() {
+    ActionRegistry& actions = m_commands->actions();
+    actions.add(QStringLiteral("mnuHelpTipOfTheDay"),
+                [this] { m_programWindows->showTipOfTheDay(); });
+    actions.add(QStringLiteral("mnuHelpManual"), [this] { m_programWindows->showManual(); });
+    actions.add(QStringLiteral("mnuHelpAbout"), [this] { m_programWindows->showAbout(); });
 }
 
 void MainWindowCommands::takeFocusedText() {

@@ -59,6 +59,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The commands of the items that open the window's own windows.
+    void registerWindowActions();
     void buildMenus();
     void buildToolBar();
     void buildStatusPanels();

@@ -63,9 +63,11 @@ void ResultsControls::connectMenu() {
         {QStringLiteral("mnuScoresSettings"), &ResultsControls::scoringSettingsClicked},
         {QStringLiteral("mnuScoresFlyOff"), &ResultsControls::flyOffClicked},
     };
-    for (const auto& [name, handler] : handlers)
-        if (QAction* action = m_commands.menuAction(name))
-            connect(action, &QAction::triggered, this, handler);
+    ActionRegistry& actions = m_commands.commands().actions();
+    for (const auto& item : handlers) {
+        const auto handler = item.second;
+        actions.add(item.first, [this, handler] { (this->*handler)(); });
+    }
     // The menu's keys work in the results window too: F6, F7, Undo, Redo.
     for (const QString& name :
          {QStringLiteral("mnuScoresEntry"), QStringLiteral("mnuScoresStandings"),
