@@ -368,7 +368,7 @@ void FormWidgets::buildOutputPanel() {
     box->addWidget(frames, 1);
 }
 
-void FormWidgets::show(const MainFormState& state, int twipsPerPixel) {
+void FormWidgets::show(const MainFormState& state, bool drawn, int twipsPerPixel) {
     lstPilots->blockSignals(true);
     lstPilots->showEntries(state.lstPilots.items,
                            RosterSearch::shownPositions(state.lstPilots.items,
@@ -425,7 +425,7 @@ void FormWidgets::show(const MainFormState& state, int twipsPerPixel) {
     m_splitters->fitRoster(lstPilots);
     // The grids' rows once there is a draw to show in them.
     int gridRows = 0;
-    if (state.contest.hasMatrix())
+    if (drawn)
         for (const RoundGrid& grid : state.tbsMain.grids)
             gridRows = std::max(gridRows, grid.rows());
     m_splitters->setGridRows(gridRows);

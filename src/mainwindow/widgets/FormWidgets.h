@@ -67,8 +67,9 @@ public:
     // The controls in the Tab order orderTabChain() gives them.
     QList<QWidget*> tabChain() const;
 
-    // Copies the state into the widgets without raising their signals.
-    void show(const MainFormState& state, int twipsPerPixel);
+    // Copies the state into the widgets without raising their signals;
+    // `drawn` while the contest has a draw (its grids' rows want room).
+    void show(const MainFormState& state, bool drawn, int twipsPerPixel);
 
     QWidget* central() const { return m_central; }
     // The splitters between the roster, the edit panels and the output.

@@ -76,7 +76,8 @@ void MainWindow::refresh() {
     const MainFormState& state = m_model->state();
     setWindowTitle(m_model->windowTitle());
     m_statusPanel->setText(state.statusLine);
-    m_widgets->show(state, m_model->services().textMeasurer.twipsPerPixelX());
+    m_widgets->show(state, m_model->document().hasMatrix(),
+                    m_model->services().textMeasurer.twipsPerPixelX());
     applyFocus();
     for (const auto& hook : m_refreshHooks)
         hook();
