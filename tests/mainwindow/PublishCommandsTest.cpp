@@ -123,7 +123,7 @@ TEST_F(PublishCommandsTest, TheMeetingsCsvWritesHowOftenEachPairMeetsFromTheRost
     EXPECT_TRUE(asked.overwritePrompt);
     EXPECT_EQ(state().statusLine, PublishCommands::savedStatus(QStringLiteral("Meetings CSV"), file));
 
-    const GeneratedContest& drawn = state().contest;
+    const GeneratedContest& drawn = document().drawn();
     const int pilots = static_cast<int>(drawn.pilots.size());
     const QStringList lines =
         QString::fromUtf8(readFile(QStringLiteral("club/cup meetings.csv"))).split(QStringLiteral("\r\n"));
