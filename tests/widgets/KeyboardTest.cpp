@@ -94,8 +94,11 @@ TEST_F(KeyboardTest, TabGoesFromRosterToEditPanelDetailsSizeGenerateAndOutput) {
         QStringLiteral("comboZone"),         QStringLiteral("txtContestInfo(0)"),
         QStringLiteral("txtContestInfo(3)"), QStringLiteral("txtRounds"),
         QStringLiteral("txtHeats"),          QStringLiteral("txtContestants"),
-        QStringLiteral("cmdGenerate"),       QStringLiteral("tbsMain"),
+        QStringLiteral("cmdGenerate"),       QStringLiteral("cmdShowSpash"),
+        QStringLiteral("tbsMain"),
         QStringLiteral("cmdImport"),         QStringLiteral("cmdExit")};
+    // The scroll area round the edit panels is no stop of its own.
+    EXPECT_FALSE(visited.contains(QStringLiteral("scrEditPanels")));
     qsizetype from = 0;
     for (const QString& name : expected) {
         const qsizetype at = visited.indexOf(name, from);

@@ -113,10 +113,29 @@ QList<QWidget*> FormWidgets::tabChain() const {
         // Children come in the order they were made, which is each panel's
         // order on screen.
         // Pop-ups of the pickers are windows of their own and stay out.
+        QList<QWidget*> inPanel;
         for (QWidget* child : frame->findChildren<QWidget*>())
             if ((child->focusPolicy() & Qt::TabFocus) != 0 && child->focusProxy() == nullptr &&
                 child->window() == frame->window())
-                chain.append(child);
+                inPanel.append(child);
+        // Commands added later to a panel's row (Balance, "<>") come in
+        // the row's order, left to right, where the row's commands stand
+        // (a row's place may hold a group of commands, Generate! with
+        // Balance).
+        if (const QBoxLayout* row = m_commandRows.value(tag)) {
+            QList<QWidget*> rowOrder;
+            for (int i = 0; i < row->count(); ++i) {
+                const QWidget* place = row->itemAt(i)->widget();
+                for (QWidget* control : std::as_const(inPanel))
+                    if (place != nullptr && (control == place || place->isAncestorOf(control)))
+                        rowOrder.append(control);
+            }
+            qsizetype next = 0;
+            for (QWidget*& control : inPanel)
+                if (rowOrder.contains(control))
+                    control = rowOrder[next++];
+        }
+        chain.append(inPanel);
     }
     return chain;
 }

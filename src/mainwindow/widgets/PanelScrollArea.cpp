@@ -11,6 +11,8 @@ PanelScrollArea::PanelScrollArea(QWidget* panels, QWidget* parent) : QScrollArea
     setWidgetResizable(true);
     // The area is always as wide as the panels: only their height scrolls.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab goes to the panels' controls, not to the area around them.
+    setFocusPolicy(Qt::NoFocus);
     setWidget(panels);
     panels->installEventFilter(this);
 }
