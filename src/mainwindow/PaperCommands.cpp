@@ -203,7 +203,7 @@ std::optional<PrintedDocument> PaperCommands::printJobDocument(const PrintJob& j
         return std::nullopt;
     const PageSetup setup = pageSetup();
     // The round as shown, with each pilot's timekeeper under him.
-    const RoundGrid timed = TimedRoundGrid::of(*grid, m_state.contest, job.round);
+    const RoundGrid timed = TimedRoundGrid::of(*grid, m_document.drawn(), job.round);
     PrintedDocument document = RoundGridLayout(metrics, setup).layout({{job.title, &timed}});
     document.title = job.title;
     PageFrame(metrics, setup).decorate(document, subtitleOrToday(job.subtitle));

@@ -374,11 +374,13 @@ TEST_F(PaperCommandsTest, ThePrintJobPrintsItsRoundUnderItsHeaderLines) {
                      .printJobDocument({9, QStringLiteral("Round No. 9"), QString()}, metrics)
                      .has_value());
     // With timekeepers, each one is named under his pilot.
-    GeneratedContest& contest = state().contest;
+    Contest withTimekeepers = model->document().contest();
+    GeneratedContest& contest = withTimekeepers.drawn;
     contest.timekeepers = ContestMatrix(contest.matrix.rounds(), contest.matrix.heats(),
                                         contest.matrix.slotsPerHeat());
     const qint16 timer = contest.matrix.at(1, 2, 1);
     contest.timekeepers.set(1, 1, 1, timer);
+    model->document().amend(withTimekeepers);
     const auto timed =
         commands->paper().printJobDocument({1, QStringLiteral("Round No. 1"), QString()}, metrics);
     ASSERT_TRUE(timed.has_value());

@@ -296,7 +296,7 @@ TEST_F(KeyboardTest, ARosterToTheHeatCardsPdfWithoutTheMouse) {
     }
     ASSERT_EQ(QApplication::focusWidget(), generate);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    ASSERT_TRUE(window->model().state().contest.hasMatrix()) << status().toStdString();
+    ASSERT_TRUE(window->model().document().drawn().hasMatrix()) << status().toStdString();
 
     // The printout dialog: Down moves the choice to the heat cards, Enter
     // takes it; the file chooser gives the PDF's name.
