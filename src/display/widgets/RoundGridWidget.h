@@ -39,8 +39,10 @@ public:
     std::optional<QPoint> pickedPlace() const { return m_picked; }
 
     // Rows a grid would like to show at once: the window's first size is
-    // made for them where the screen has the room.
-    static constexpr int PreferredRows = 12;
+    // made for them where the screen has the room (a heading and ten
+    // places, with a row's room left for a horizontal scroll bar and the
+    // frame).
+    static constexpr int PreferredRows = 13;
     // The height of one row, and of that many rows with the frame, in the
     // grids' font.
     static int rowHeight();
