@@ -8,7 +8,8 @@ QString ExitCode::helpText() {
         "2 bad input or usage, or a file that cannot be read or written,\n"
         "3 a round went over the iteration limit (no paperwork made),\n"
         "4 a file changed on the disk after it was read, so it was not written over,\n"
-        "5 (verify) the draw is not the one its recorded history makes.\n");
+        "5 (verify) the draw is not the one its recorded history makes, or that\n"
+        "history was balanced by an earlier revision and cannot be checked.\n");
 }
 
 } // namespace rostrix

@@ -88,7 +88,10 @@ QString VerifySubcommand::verdictText(const DrawVerdict& verdict, const Contest&
     text += QStringLiteral("History: %1\n").arg(historyText(contest));
     if (verdict.matches)
         return text + QStringLiteral("The draw matches: its history makes this very draw.\n");
-    text += QStringLiteral("The draw does not match: ");
+    if (verdict.earlierRevision > 0)
+        text += QStringLiteral("The draw cannot be checked: ");
+    else
+        text += QStringLiteral("The draw does not match: ");
     text += verdict.remadeFingerprint.isEmpty()
                 ? QStringLiteral("its history cannot be made again.\n")
                 : QStringLiteral("its history makes %1.\n").arg(verdict.remadeFingerprint);
@@ -107,6 +110,8 @@ QJsonObject VerifySubcommand::verdictJson(const DrawVerdict& verdict, const Cont
         object.insert(QStringLiteral("remadeFingerprint"), verdict.remadeFingerprint);
     if (!verdict.recordedFingerprint.isEmpty())
         object.insert(QStringLiteral("recordedFingerprint"), verdict.recordedFingerprint);
+    if (verdict.earlierRevision > 0)
+        object.insert(QStringLiteral("earlierRevision"), verdict.earlierRevision);
     return object;
 }
 

@@ -3,6 +3,7 @@
 #include "core/ContestInfo.h"
 #include "core/GeneratedContest.h"
 #include "core/ZoneMode.h"
+#include "draw/BalancedDraw.h"
 #include "draw/DrawRules.h"
 #include "scoring/ContestScores.h"
 
@@ -34,6 +35,9 @@ struct DrawStep {
     ZoneMode zoneMode = ZoneMode::None;
     long long budget = 0;
     int fixedRounds = 0;
+    // Balance and balanced Redraw: the revision of the balanced draw that
+    // made it (this program's for a step made here).
+    int revision = BalanceSettings::Revision;
 
     bool operator==(const DrawStep&) const = default;
 };

@@ -35,6 +35,8 @@ void insertBalanceSettings(QJsonObject& object, const DrawStep& step) {
         object.insert(QStringLiteral("budget"), QString::number(step.budget));
     if (step.fixedRounds > 0)
         object.insert(QStringLiteral("fixedRounds"), step.fixedRounds);
+    if (step.revision != 1)
+        object.insert(QStringLiteral("revision"), step.revision);
 }
 
 QJsonObject stepObject(const DrawStep& step) {
@@ -203,6 +205,10 @@ std::optional<DrawStep> readStep(const QJsonValue& value, int position, int roun
         if (fixedRounds && fields.contains(QStringLiteral("fixedRounds")))
             step.fixedRounds =
                 reader.integer(QStringLiteral("fixedRounds"), 1, rounds).value_or(0);
+        // Files from before the revision was kept were balanced by the first.
+        step.revision = fields.contains(QStringLiteral("revision"))
+                            ? reader.integer(QStringLiteral("revision"), 1, 1000).value_or(1)
+                            : 1;
     };
     if (known) {
         switch (step.kind) {

@@ -332,6 +332,23 @@ DrawVerdict DrawReplay::verify(const Contest& file, const std::optional<DrawFing
                                "was changed after the file was saved.")
                     .arg(verdict.recordedFingerprint, verdict.fingerprint));
     }
+    // A draw balanced by an earlier revision of the search cannot be made
+    // again here; that is no sign of a change.
+    for (const DrawStep& step : file.steps)
+        if ((step.kind == DrawStep::Kind::Balance ||
+             (step.kind == DrawStep::Kind::Redraw && step.balanced)) &&
+            step.revision != BalanceSettings::Revision) {
+            verdict.earlierRevision = step.revision;
+            verdict.differences =
+                recordedDifferences +
+                QStringList{QStringLiteral("It was balanced by revision %1 of the balanced draw; "
+                                           "this program balances by revision %2 and makes "
+                                           "other draws from the same seed, so its history "
+                                           "cannot be checked here.")
+                                .arg(step.revision)
+                                .arg(BalanceSettings::Revision)};
+            return verdict;
+        }
     const ReplayOutcome outcome = remake(file);
     if (!outcome.contest) {
         verdict.differences = recordedDifferences + outcome.problems;

@@ -28,6 +28,9 @@ struct DrawVerdict {
     // The fingerprint the file records as it was saved; empty for files
     // that record none (version 1), whose fingerprint is their draw's.
     QString recordedFingerprint;
+    // The revision of the balanced draw that balanced the file when it is
+    // not this program's (its history cannot be made again here); 0 else.
+    int earlierRevision = 0;
 };
 
 // Makes a contest's draw again from its recorded history with this

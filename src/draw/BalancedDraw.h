@@ -22,6 +22,12 @@ struct BalanceSettings {
     // Independent searches, each with its share of the budget and a seed of
     // its own; the same on every machine, so one seed gives one draw.
     static constexpr int Chains = 2;
+    // The balanced draw's revision, raised whenever a change to the search
+    // makes other draws from the same seed. Contest files name it with
+    // every balanced step, so a draw balanced by an earlier revision is
+    // told apart from a draw changed after it was saved. Files without it
+    // were balanced by revision 1.
+    static constexpr int Revision = 2;
 
     std::uint64_t seed = 1;
     long long budget = DefaultBudget; // evaluations, all chains together

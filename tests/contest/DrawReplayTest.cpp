@@ -175,10 +175,22 @@ TEST(DrawReplayTest, TheSeedIsTheLastBalancedStepsAndExtraSettingsOnlyWhereNeede
     balance.seed = 12;
     contest.steps.append(balance);
     EXPECT_EQ(DrawReplay::seedOf(contest), 12u);
-    // A default Balance is written as before: its step and seed only.
-    const QJsonObject written = QJsonDocument::fromJson(ContestFile::toBytes(contest)).object();
-    const QJsonObject step = written[QStringLiteral("history")].toArray().last().toObject();
-    EXPECT_EQ(step.keys(), (QStringList{QStringLiteral("seed"), QStringLiteral("step")}));
+    // A default Balance is written with its step, seed and the revision of
+    // the balanced draw; one from a file of the first revision as it was:
+    // its step and seed only.
+    const auto writtenStep = [](const Contest& balanced) {
+        const QJsonObject written =
+            QJsonDocument::fromJson(ContestFile::toBytes(balanced)).object();
+        return written[QStringLiteral("history")].toArray().last().toObject();
+    };
+    EXPECT_EQ(writtenStep(contest).keys(), (QStringList{QStringLiteral("revision"),
+                                                        QStringLiteral("seed"),
+                                                        QStringLiteral("step")}));
+    Contest older = contest;
+    older.steps.last().revision = 1;
+    EXPECT_EQ(writtenStep(older).keys(),
+              (QStringList{QStringLiteral("seed"), QStringLiteral("step")}));
+    EXPECT_EQ(throughTheFile(older).steps, older.steps);
     DrawStep redraw;
     redraw.kind = DrawStep::Kind::Redraw;
     redraw.fromRound = 1;
