@@ -33,9 +33,23 @@ RgbColour PaletteTint::mix(RgbColour from, RgbColour to, double share) {
             channel(from.blue, to.blue)};
 }
 
+RgbColour PaletteTint::multiply(RgbColour base, RgbColour tint) {
+    const auto channel = [](int a, int b) { return static_cast<int>(std::lround(a * b / 255.0)); };
+    return {channel(base.red, tint.red), channel(base.green, tint.green),
+            channel(base.blue, tint.blue)};
+}
+
 RgbColour PaletteTint::onBase(RgbColour tint, RgbColour base, RgbColour text) {
     if (tint == White)
         return base;
+    // Dark text on a light base: the tint is laid over the base as a filter,
+    // so white keeps it exactly and a grey base (a light theme's) keeps its
+    // tinted cells apart from its plain ones.
+    if (luminance(text) < luminance(base)) {
+        const RgbColour shown = multiply(base, tint);
+        if (contrast(shown, text) >= ReadableContrast)
+            return shown;
+    }
     // As much of the tint as the text allows, in twentieths: the whole tint
     // on a light palette, a shade of it on a dark one. The share is the one
     // white itself could have, so that every tint of a palette gets the same

@@ -7,10 +7,12 @@ namespace rostrix {
 // Background tints that stay readable under the window palette's text.
 //
 // The grids and the meetings table mark cells with light tints chosen for
-// dark text on a white page. Under a dark palette the text is light and
-// those tints would leave it unreadable, so a tint is moved towards the
-// palette's own base colour only as far as the text needs: light palettes
-// keep the tints exactly, dark ones get darker shades of the same hues.
+// dark text on a white page. On a light base that is not white (a grey
+// theme) the tint is laid over the base as a filter, so tinted cells stay
+// apart from plain ones. Under a dark palette the text is light and those
+// tints would leave it unreadable, so a tint is moved towards the palette's
+// own base colour only as far as the text needs: white bases keep the tints
+// exactly, dark ones get darker shades of the same hues.
 class PaletteTint {
 public:
     // Contrast a text must keep against its background (as the web's
@@ -29,6 +31,8 @@ public:
 
 private:
     static RgbColour mix(RgbColour from, RgbColour to, double share);
+    // Each channel of the base scaled by the tint's (a filter over it).
+    static RgbColour multiply(RgbColour base, RgbColour tint);
 };
 
 } // namespace rostrix

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 using namespace rostrix;
@@ -56,6 +57,32 @@ TEST(PaletteTintTest, DarkPalettesGetReadableShadesThatStayDistinct) {
             const RgbColour shade = PaletteTint::onBase(tint, palette.base, palette.text);
             EXPECT_GE(PaletteTint::contrast(shade, palette.text), PaletteTint::ReadableContrast);
             EXPECT_NE(shade, palette.base);
+            for (const RgbColour other : shown)
+                EXPECT_NE(shade, other);
+            shown.push_back(shade);
+        }
+    }
+}
+
+// A light theme whose cells are grey (dark text on a grey base): the tints
+// lie over the grey, so a pair that can never meet is not as grey as a pair
+// that met as usual, and every tint stays readable and apart from the rest.
+TEST(PaletteTintTest, GreyLightPalettesKeepTintsApartFromPlainCells) {
+    const std::vector<PaletteCase> palettes = {
+        {"grey cells, black text", {0xc8, 0xc8, 0xc8}, {0, 0, 0}},
+        {"off-white cells, dark grey text", {0xee, 0xee, 0xe8}, {0x30, 0x30, 0x30}},
+    };
+    for (const PaletteCase& palette : palettes) {
+        SCOPED_TRACE(palette.name);
+        std::vector<RgbColour> shown;
+        for (const RgbColour tint : Tints) {
+            const RgbColour shade = PaletteTint::onBase(tint, palette.base, palette.text);
+            EXPECT_GE(PaletteTint::contrast(shade, palette.text), PaletteTint::ReadableContrast);
+            // Nearly as far from the plain cells as the tint is from white
+            // (the darkest only as far as the text still reads on it).
+            EXPECT_NE(shade, palette.base);
+            EXPECT_GE(PaletteTint::contrast(shade, palette.base),
+                      std::min(0.9 * PaletteTint::contrast(tint, White), 1.3));
             for (const RgbColour other : shown)
                 EXPECT_NE(shade, other);
             shown.push_back(shade);
