@@ -611,28 +611,47 @@ void ContestCommands::pilotReplaced(const QString& before, const QString& after)
 QString ContestCommands::frequencyClash(int pilot) const {
     const Contest& record = m_document.contest();
     const ContestMatrix& matrix = record.drawn.matrix;
-    const FrequencyRule& rule = m_document.roster().frequencyRule();
-    const QString frequency = record.drawn.pilots[pilot].frequency;
+    // Who may not share a heat as the contest was drawn: one frequency (the
+    // shared ones excepted), or channels closer than its spacing.
+    const ContestBalancer balancer(record.drawn, sharedFrequencies(), m_state.settings.zoneMode,
+                                   record.rules, channelList());
+    const DrawRoster& roster = balancer.roster();
     for (int round = record.flownRounds + 1; round <= matrix.rounds(); ++round)
         for (int heat = 1; heat <= matrix.heats(); ++heat) {
-            QString other;
+            const PilotRecord* other = nullptr;
             bool flies = false;
             for (int slot = 1; slot <= matrix.slotsPerHeat(); ++slot) {
                 const qint16 placed = matrix.at(round, heat, slot);
                 if (placed == pilot)
                     flies = true;
-                else if (const PilotRecord* placedPilot = record.drawn.pilot(placed);
-                         placedPilot != nullptr && rule.conflict(placedPilot->frequency, frequency))
-                    other = placedPilot->name;
+                else if (record.drawn.pilot(placed) != nullptr && roster.conflicts(pilot, placed))
+                    other = record.drawn.pilot(placed);
             }
-            if (flies && !other.isEmpty())
-                return QStringLiteral("%1 now shares frequency %2 with %3 in round %4, heat %5: "
-                                      "redraw from round %4 (Edit, Redraw) to mend it.")
-                    .arg(record.drawn.pilots[pilot].name, frequency, other)
-                    .arg(round)
-                    .arg(heat);
+            if (flies && other != nullptr)
+                return clashText(record.drawn.pilots[pilot], *other, round, heat,
+                                 record.rules.channelSpacing);
         }
     return {};
+}
+
+QString ContestCommands::clashText(const PilotRecord& pilot, const PilotRecord& other, int round,
+                                   int heat, int channelSpacing) {
+    const QString mend = QStringLiteral(": redraw from round %1 (Edit, Redraw) to mend it.")
+                             .arg(round);
+    if (pilot.frequency == other.frequency)
+        return QStringLiteral("%1 now shares frequency %2 with %3 in round %4, heat %5")
+                   .arg(pilot.name, pilot.frequency, other.name)
+                   .arg(round)
+                   .arg(heat) +
+               mend;
+    return QStringLiteral("%1 now flies on %2, closer than the channel spacing of %3 to %4 (%5), "
+                          "in round %6, heat %7")
+               .arg(pilot.name, pilot.frequency)
+               .arg(channelSpacing)
+               .arg(other.name, other.frequency)
+               .arg(round)
+               .arg(heat) +
+           mend;
 }
 
 bool ContestCommands::undoClicked() {

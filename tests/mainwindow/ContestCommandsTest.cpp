@@ -638,6 +638,59 @@ TEST_F(ContestCommandsTest, AReplacedPilotKeepsHisPlacesUnderHisNewNameAndAClash
                   .arg(mateRecord.frequency, mateRecord.name));
 }
 
+// With a channel spacing, a new frequency on the channel next to a heat
+// mate's is named too, not only an equal one.
+TEST_F(ContestCommandsTest, AReplacedFrequencyTooCloseToAHeatMatesChannelIsNamed) {
+    Contest spaced = document().contest();
+    spaced.rules.channelSpacing = 2;
+    for (int i = 0; i < 12; ++i)
+        spaced.channelList.append(QStringLiteral("F%1").arg(i, 2, 10, QLatin1Char('0')));
+    spaced.channelList.append(QStringLiteral("F0A")); // between F09 and F10
+    document().amend(spaced);
+    const GeneratedContest& drawn = document().drawn();
+    const auto onFrequency = [&](const QString& frequency) {
+        for (qint16 i = 0; i < drawn.pilots.size(); ++i)
+            if (drawn.pilots[i].frequency == frequency)
+                return i;
+        return qint16(-1);
+    };
+    const qint16 pilot = onFrequency(QStringLiteral("F00"));
+    const QList<qint16> neighbours = {onFrequency(QStringLiteral("F09")),
+                                      onFrequency(QStringLiteral("F10"))};
+    // The first heat where he meets the pilot on F09 or F10.
+    int clashRound = 0;
+    int clashHeat = 0;
+    for (int round = 1; round <= matrix().rounds() && clashRound == 0; ++round)
+        for (int heat = 1; heat <= matrix().heats() && clashRound == 0; ++heat) {
+            bool flies = false;
+            bool neighbour = false;
+            for (int slot = 1; slot <= matrix().slotsPerHeat(); ++slot) {
+                flies = flies || matrix().at(round, heat, slot) == pilot;
+                neighbour = neighbour || neighbours.contains(matrix().at(round, heat, slot));
+            }
+            if (flies && neighbour) {
+                clashRound = round;
+                clashHeat = heat;
+            }
+        }
+    ASSERT_GT(clashRound, 0);
+
+    for (int row = 0; row < state().lstPilots.items.size(); ++row)
+        if (state().lstPilots.items[row].startsWith(QStringLiteral("[F00]")))
+            model->roster().listClicked(row);
+    state().txtFreq.text = QStringLiteral("F0A");
+    fakes.messageBoxes.answers = {MessageAnswer::Yes};
+    model->roster().replaceClicked();
+    EXPECT_TRUE(state().statusLine.startsWith(
+        QStringLiteral("P0 Pilot now flies on F0A, closer than the channel spacing of 2 to ")))
+        << state().statusLine.toStdString();
+    EXPECT_TRUE(state().statusLine.endsWith(
+        QStringLiteral("in round %1, heat %2: redraw from round %1 (Edit, Redraw) to mend it.")
+            .arg(clashRound)
+            .arg(clashHeat)))
+        << state().statusLine.toStdString();
+}
+
 TEST_F(ContestCommandsTest, APilotRemovedAfterFlownRoundsIsMarkedWithdrawnInTheLaterRounds) {
     // The pilot in round 1, heat 1, place 1, and every place he flies in.
     const qint16 pilot = matrix().at(1, 1, 1);
