@@ -127,6 +127,20 @@ protected:
         model->roster().rebuildPilotList();
     }
 
+    // Eight pilots P0 Pilot ... P7 Pilot on the first eight frequencies,
+    // drawn into 3 rounds of 2 heats of 4; the roster counts as saved and
+    // no question is left over.
+    void drawEight(const QStringList& frequencies) {
+        for (int i = 0; i < 8; ++i)
+            addPilot(frequencies[i], QStringLiteral("P%1").arg(i), QStringLiteral("Pilot"));
+        model->fields().setRoundsText(QStringLiteral("3"));
+        model->fields().setHeatsText(QStringLiteral("2"));
+        model->fields().setContestantsText(QStringLiteral("4"));
+        model->contest().generateClicked();
+        state().PilotListChanged = false;
+        fakes.messageBoxes.requests.clear();
+    }
+
     // Four pilots on four frequencies, generated with the loaded parameters.
     void generate() {
         const QStringList frequencies = {QStringLiteral("A01"), QStringLiteral("A02"),

@@ -15,14 +15,7 @@ protected:
             frequencies.append(QStringLiteral("F0%1").arg(i));
         writeConfiguration(frequencies);
         load();
-        for (int i = 0; i < 8; ++i)
-            addPilot(frequencies[i], QStringLiteral("P%1").arg(i), QStringLiteral("Pilot"));
-        model->fields().setRoundsText(QStringLiteral("3"));
-        model->fields().setHeatsText(QStringLiteral("2"));
-        model->fields().setContestantsText(QStringLiteral("4"));
-        contest().generateClicked();
-        state().PilotListChanged = false;
-        fakes.messageBoxes.requests.clear();
+        drawEight(frequencies);
     }
 
     ContestCommands& contest() { return model->contest(); }

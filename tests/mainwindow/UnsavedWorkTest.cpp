@@ -11,15 +11,10 @@ class UnsavedWorkTest : public CommandsForm {
 protected:
     UnsavedWorkTest() {
         load();
+        QStringList frequencies;
         for (int i = 0; i < 8; ++i)
-            addPilot(QStringLiteral("F%1").arg(i), QStringLiteral("P%1").arg(i),
-                     QStringLiteral("Pilot"));
-        model->fields().setRoundsText(QStringLiteral("3"));
-        model->fields().setHeatsText(QStringLiteral("2"));
-        model->fields().setContestantsText(QStringLiteral("4"));
-        contest().generateClicked();
-        state().PilotListChanged = false;
-        fakes.messageBoxes.requests.clear();
+            frequencies.append(QStringLiteral("F%1").arg(i));
+        drawEight(frequencies);
     }
 
     ContestCommands& contest() { return model->contest(); }
