@@ -81,14 +81,14 @@ bool ContestCommands::rosterChangedAfterFlown() {
     const Contest& record = m_document.contest();
     return record.drawn.hasMatrix() && record.flownRounds > 0 &&
            record.flownRounds < record.rounds() &&
-           sorted(m_state.lstPilots.items) != sorted(record.roster);
+           sorted(m_document.roster().visible()) != sorted(record.roster);
 }
 
 Contest ContestCommands::contest() {
     Contest contest = m_document.contest();
     contest.info = m_state.contestInfo();
     contest.redrawDue = contest.redrawDue || rosterChangedAfterFlown();
-    contest.roster = m_state.lstPilots.items;
+    contest.roster = m_document.roster().visible();
     contest.sharedFrequencies = sharedFrequencies();
     const ContestRoster roster(contest.drawn.pilots, contest.roster);
     contest.withdrawn = roster.withdrawn().mid(0, contest.drawn.pilotCount());
@@ -426,7 +426,7 @@ ContestCommands::RedrawJob ContestCommands::redrawJobFrom(int fromRound, bool ba
     RedrawJob job;
     RedrawRequest& request = job.request;
     request.fromRound = fromRound;
-    request.roster = m_state.lstPilots.items;
+    request.roster = m_document.roster().visible();
     request.balanced = balanced;
     request.seed = balanced ? newSeed() : 0;
     request.budget = m_balanceBudget;
@@ -459,7 +459,7 @@ RedrawResult ContestCommands::runRedraw(const RedrawJob& job, const SwapSearch::
 bool ContestCommands::redrawFinished(const RedrawJob& job, const RedrawResult& result) {
     const Contest& record = m_document.contest();
     if (record.drawn != job.contest.drawn || record.flownRounds != job.contest.flownRounds ||
-        m_state.lstPilots.items != job.request.roster) {
+        m_document.roster().visible() != job.request.roster) {
         m_state.setStatus(QStringLiteral("The roster or the matrix changed while it was "
                                          "redrawn; the redraw was set aside."));
         return false;
@@ -554,7 +554,7 @@ std::optional<Standings> ContestCommands::standings() {
 void ContestCommands::markWithdrawn(const Contest& contest) {
     if (contest.flownRounds == 0)
         return;
-    const ContestRoster roster(contest.drawn.pilots, m_state.lstPilots.items);
+    const ContestRoster roster(contest.drawn.pilots, m_document.roster().visible());
     m_grids.markWithdrawn(contest.drawn, roster.withdrawn(), contest.flownRounds + 1);
 }
 
@@ -636,8 +636,8 @@ QString ContestCommands::frequencyClash(int pilot) const {
 
 QString ContestCommands::clashText(const PilotRecord& pilot, const PilotRecord& other, int round,
                                    int heat, int channelSpacing) {
-    const QString mend = QStringLiteral(": redraw from round %1 (Edit, Redraw) to mend it.")
-                             .arg(round);
+    const QString mend =
+        QStringLiteral(": redraw from round %1 (Edit, Redraw) to mend it.").arg(round);
     if (pilot.frequency == other.frequency)
         return QStringLiteral("%1 now shares frequency %2 with %3 in round %4, heat %5")
                    .arg(pilot.name, pilot.frequency, other.name)

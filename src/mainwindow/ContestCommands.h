@@ -95,6 +95,8 @@ public:
     QStringList sharedFrequencies() const;
     // Which frequencies conflict: the roster's rule (the shared list in force).
     const FrequencyRule& frequencyRule() const { return m_document.roster().frequencyRule(); }
+    // The roster as it stands (the document's).
+    const PilotLists& roster() const { return m_document.roster(); }
     // The rules of the field the contest was drawn with (an opened contest
     // file's), and the frequency list its channel spacing counts places in:
     // the contest's own, else the settings'.

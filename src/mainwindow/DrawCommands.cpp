@@ -145,7 +145,7 @@ std::optional<DrawCommands::Job> DrawCommands::balanceClicked() {
     job.settings.budget = m_contest.balanceBudget();
     job.settings.seed = m_contest.newSeed();
     job.settings.fixedRounds = m_contest.flownRounds();
-    job.roster = m_state.lstPilots.items;
+    job.roster = m_contest.roster().visible();
     m_running = true;
     m_progressPercent = 0;
     m_state.setStatus(QStringLiteral("Balancing the draw (seed %1) ...").arg(job.settings.seed));
@@ -184,7 +184,7 @@ void DrawCommands::balanceFinished(const Job& job, const ContestBalancer::Outcom
     m_running = false;
     m_progressPercent = 0;
     if (outcome.balanced()) {
-        if (m_state.lstPilots.items != job.roster ||
+        if (m_contest.roster().visible() != job.roster ||
             m_contest.flownRounds() != job.settings.fixedRounds) {
             m_state.setStatus(setAsideText());
             return;

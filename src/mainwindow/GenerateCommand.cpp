@@ -34,7 +34,7 @@ GenerationResult GenerateCommand::clicked() {
     m_state.setInfoText(QString());
 
     GenerationInput input;
-    input.visibleEntries = m_state.lstPilots.items;
+    input.visibleEntries = m_document.roster().visible();
     input.conflictBoundary = m_document.roster().conflictBoundary();
     input.iterationLimitText = QString::number(m_state.settings.iterationLimit);
     input.sharedFrequencies = m_document.roster().frequencyRule().sharedFrequencies();
@@ -71,7 +71,7 @@ void GenerateCommand::takeDraw(GeneratedContest drawn, bool complete) {
     if (drawn == m_document.drawn())
         return;
     Contest next = Contest::generated(m_state.contestInfo(), m_state.settings.iterationLimit,
-                                      m_state.lstPilots.items, drawn);
+                                      m_document.roster().visible(), drawn);
     if (next.iterationLimit < 1)
         next.iterationLimit = 200;
     m_document.change(QStringLiteral("Generate"), next);
