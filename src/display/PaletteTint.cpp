@@ -25,6 +25,16 @@ double PaletteTint::contrast(RgbColour first, RgbColour second) {
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
+RgbColour PaletteTint::readableText(RgbColour wanted, RgbColour background, RgbColour text) {
+    constexpr int Steps = 20;
+    for (int step = 0; step < Steps; ++step) {
+        const RgbColour shown = mix(wanted, text, static_cast<double>(step) / Steps);
+        if (contrast(shown, background) >= ReadableContrast)
+            return shown;
+    }
+    return text;
+}
+
 RgbColour PaletteTint::mix(RgbColour from, RgbColour to, double share) {
     const auto channel = [share](int a, int b) {
         return static_cast<int>(std::lround(a + (b - a) * share));

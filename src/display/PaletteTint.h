@@ -29,6 +29,11 @@ public:
 
     static double luminance(RgbColour colour);
 
+    // A text colour (an error's red) readable on the background: itself
+    // where it is, else moved towards the palette's own text colour only as
+    // far as the contrast needs, so it keeps its hue where it can.
+    static RgbColour readableText(RgbColour wanted, RgbColour background, RgbColour text);
+
 private:
     static RgbColour mix(RgbColour from, RgbColour to, double share);
     // Each channel of the base scaled by the tint's (a filter over it).

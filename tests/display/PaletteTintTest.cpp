@@ -96,3 +96,17 @@ TEST(PaletteTintTest, APaletteWithoutContrastGetsItsBase) {
     const RgbColour grey{0x77, 0x77, 0x77};
     EXPECT_EQ(PaletteTint::onBase(LightYellow, grey, RgbColour{0x88, 0x88, 0x88}), grey);
 }
+
+// An error's red stays itself where it reads well and moves towards the
+// palette's text only as far as a dark window needs, keeping its hue.
+TEST(PaletteTintTest, AnErrorRedIsReadableOnLightAndDarkWindows) {
+    const RgbColour red{0xb0, 0x00, 0x20};
+    EXPECT_EQ(PaletteTint::readableText(red, White, RgbColour{0, 0, 0}), red);
+    const RgbColour darkWindow{0x35, 0x35, 0x35};
+    const RgbColour shown = PaletteTint::readableText(red, darkWindow, White);
+    EXPECT_GE(PaletteTint::contrast(shown, darkWindow), PaletteTint::ReadableContrast);
+    EXPECT_GT(shown.red, shown.green);
+    EXPECT_NE(shown, White);
+    // A palette without contrast gets its own text colour.
+    EXPECT_EQ(PaletteTint::readableText(red, darkWindow, darkWindow), darkWindow);
+}

@@ -50,7 +50,8 @@ ScoresView::ScoresView(ScoreEntryModel& model, QWidget* parent) : QWidget(parent
         m_table);
     m_table->setItemDelegate(delegate);
     layout->addWidget(m_table, 1);
-    m_status = new QLabel(this);
+    m_status = new ProblemLabel(this);
+    m_status->setProblem(false);
     m_status->setObjectName(QStringLiteral("lblScoresStatus"));
     m_status->setWordWrap(true);
     layout->addWidget(m_status);
@@ -119,7 +120,7 @@ void ScoresView::fillTable() {
     m_table->resizeColumnsToContents();
     if (current.isValid() && current.row() < m_table->rowCount())
         m_table->setCurrentCell(current.row(), current.column());
-    m_status->setStyleSheet(QString());
+    m_status->setProblem(false);
     m_status->setText(m_model.progressText());
 }
 
@@ -134,7 +135,7 @@ std::optional<QString> ScoresView::commit(const QModelIndex& index, const QStrin
 }
 
 void ScoresView::showRefusal(const QString& reason) {
-    m_status->setStyleSheet(QStringLiteral("color: #b00020;"));
+    m_status->setProblem(true);
     m_status->setText(reason);
 }
 

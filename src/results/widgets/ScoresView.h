@@ -1,6 +1,7 @@
 #pragma once
 
 #include "results/ScoreEntryModel.h"
+#include "results/widgets/ProblemLabel.h"
 
 #include <QWidget>
 
@@ -36,7 +37,7 @@ private:
     ScoreEntryModel& m_model;
     QComboBox* m_rounds = nullptr;
     QTableWidget* m_table = nullptr;
-    QLabel* m_status = nullptr;
+    ProblemLabel* m_status = nullptr;
     bool m_filling = false;
 };
 

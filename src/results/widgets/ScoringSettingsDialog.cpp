@@ -56,10 +56,9 @@ ScoringSettingsDialog::ScoringSettingsDialog(ScoringSettingsModel& model, QWidge
                            QStringLiteral("chkNormalise"));
     m_teams = addCheck(form, QStringLiteral("T&eams (by zone)"), QStringLiteral("chkTeams"));
     m_teamSize = addField(form, QStringLiteral("Pilots per team:"), QStringLiteral("txtTeamSize"));
-    m_problem = new QLabel(this);
+    m_problem = new ProblemLabel(this);
     m_problem->setObjectName(QStringLiteral("lblScoringProblem"));
     m_problem->setWordWrap(true);
-    m_problem->setStyleSheet(QStringLiteral("color: #b00020;"));
     layout->addWidget(m_problem);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("buttons"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "results/ScoringSettingsModel.h"
+#include "results/widgets/ProblemLabel.h"
 
 #include <QDialog>
 
@@ -49,7 +50,7 @@ private:
     QCheckBox* m_normalise = nullptr;
     QCheckBox* m_teams = nullptr;
     QLineEdit* m_teamSize = nullptr;
-    QLabel* m_problem = nullptr;
+    ProblemLabel* m_problem = nullptr;
 };
 
 } // namespace rostrix
