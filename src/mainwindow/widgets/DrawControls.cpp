@@ -33,14 +33,13 @@ DrawControls::DrawControls(MainWindow& window, MainWindowCommands& commands)
     : QObject(&window), m_window(window), m_commands(commands),
       m_model(window.model().state(), window.model().contest(),
               window.model().services().messageBoxes) {
-    addBalanceButton();
-    addProgress();
+    connectBalance();
+    connectProgress();
     addMeetingsTab();
     ActionRegistry& actions = commands.commands().actions();
     actions.add(QStringLiteral("mnuViewFairness"), [this] { m_model.fairnessClicked(); });
-    actions.add(QStringLiteral("mnuViewPilotSchedule"), [this] {
-        m_model.pilotScheduleClicked(m_window.model().services().integerInput);
-    });
+    actions.add(QStringLiteral("mnuViewPilotSchedule"),
+                [this] { m_model.pilotScheduleClicked(m_window.model().services().integerInput); });
     actions.add(QStringLiteral("mnuViewBalance"), [this] { balanceClicked(); });
     // The balanced redraw runs off the window's thread like Balance.
     commands.commands().setBalancedRedrawRunner([this] { balancedRedrawClicked(); });
@@ -64,7 +63,8 @@ void DrawControls::connectNewGrids() {
         grid->setProperty(OpenConnectedProperty, true);
         const int round = static_cast<int>(i) + 1;
         connect(grid, &RoundGridWidget::placeOpened, this, [this, round](int row, int column) {
-            m_window.runEvent([this, round, row, column] { m_model.placeOpened(round, row, column); });
+            m_window.runEvent(
+                [this, round, row, column] { m_model.placeOpened(round, row, column); });
         });
     }
 }
@@ -76,61 +76,21 @@ DrawControls::~DrawControls() {
     }
 }
 
-// Balance shares Generate!'s place in its panel, to its right.
-void DrawControls::addBalanceButton() {
-    QPushButton* generate = m_window.commandButton(QStringLiteral("cmdGenerate"));
-    QWidget* panel = generate ? generate->parentWidget() : nullptr;
-    if (panel == nullptr || panel->layout() == nullptr)
-        return;
-    auto* pair = new QWidget(panel);
-    pair->setObjectName(QStringLiteral("fraGenerateBalance"));
-    // Takes Generate!'s place in whatever layout holds it.
-    QLayoutItem* replaced = panel->layout()->replaceWidget(generate, pair);
-    if (replaced == nullptr) {
-        delete pair;
-        return;
-    }
-    delete replaced;
-    auto* row2 = new QHBoxLayout(pair);
-    row2->setContentsMargins(0, 0, 0, 0);
-    row2->setSpacing(4);
-    generate->setParent(pair);
-    row2->addWidget(generate, 3);
-    m_balance = new QPushButton(QStringLiteral("Balance"), pair);
-    m_balance->setObjectName(QStringLiteral("cmdBalance"));
-    m_balance->setAutoDefault(false);
-    m_balance->setMinimumHeight(generate->minimumHeight());
-    m_balance->setToolTip(QStringLiteral("Spread the meetings of the pilots evenly over the draw"));
-    row2->addWidget(m_balance, 2);
-    generate->show();
-    connect(m_balance, &QPushButton::clicked, this, &DrawControls::balanceClicked);
+// Balance and the progress strip are part of the window's panels; they run here.
+void DrawControls::connectBalance() {
+    m_balance = m_window.widgets().cmdBalance;
+    if (m_balance != nullptr)
+        connect(m_balance, &QPushButton::clicked, this, &DrawControls::balanceClicked);
 }
 
-// The progress and its Cancel stand in a strip under the output, in the
-// window itself, so they show with the status bar hidden too.
-void DrawControls::addProgress() {
-    QWidget* output = m_window.widgets().panel(QStringLiteral("OUTPUT"));
-    auto* box = output != nullptr ? qobject_cast<QBoxLayout*>(output->layout()) : nullptr;
-    m_progressStrip = new QWidget(output != nullptr ? output : m_window.centralWidget());
-    m_progressStrip->setObjectName(QStringLiteral("fraProgress"));
-    auto* row = new QHBoxLayout(m_progressStrip);
-    row->setContentsMargins(0, 4, 0, 0);
-    m_progressLabel = new QLabel(m_progressStrip);
-    m_progressLabel->setObjectName(QStringLiteral("lblProgress"));
-    m_progress = new QProgressBar(m_progressStrip);
-    m_progress->setObjectName(QStringLiteral("prgBalance"));
-    m_progress->setRange(0, 100);
-    m_progress->setAccessibleName(QStringLiteral("Progress"));
-    m_cancel = new QPushButton(QStringLiteral("Cancel"), m_progressStrip);
-    m_cancel->setObjectName(QStringLiteral("cmdCancelBalance"));
-    m_cancel->setAutoDefault(false);
-    row->addWidget(m_progressLabel);
-    row->addWidget(m_progress, 1);
-    row->addWidget(m_cancel);
-    if (box != nullptr)
-        box->addWidget(m_progressStrip);
-    m_progressStrip->hide();
-    connect(m_cancel, &QPushButton::clicked, this, &DrawControls::cancelClicked);
+void DrawControls::connectProgress() {
+    FormWidgets& widgets = m_window.widgets();
+    m_progressStrip = widgets.fraProgress;
+    m_progressLabel = widgets.lblProgress;
+    m_progress = widgets.prgBalance;
+    m_cancel = widgets.cmdCancelBalance;
+    if (m_cancel != nullptr)
+        connect(m_cancel, &QPushButton::clicked, this, &DrawControls::cancelClicked);
 }
 
 // The table is one more page of the round frames, after the grids, so it

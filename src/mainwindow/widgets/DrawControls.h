@@ -42,8 +42,8 @@ private:
     void
     runOffThread(std::function<void(const SwapSearch::Progress&, const std::atomic<bool>*)> work,
                  std::function<void()> finished);
-    void addBalanceButton();
-    void addProgress();
+    void connectBalance();
+    void connectProgress();
     void addMeetingsTab();
     void connectNewGrids();
     void meetingsTabChosen(int index);

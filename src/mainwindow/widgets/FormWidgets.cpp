@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
@@ -313,15 +314,28 @@ void FormWidgets::buildGeneratePanel() {
     std::tie(txtContestants, UpDown4) =
         addField(2, QStringLiteral("Contestants / Heat"), QStringLiteral("txtContestants"),
                  QStringLiteral("UpDown4"));
-    QPushButton* generate = addButton(QStringLiteral("cmdGenerate"), frame);
+    // Generate! and Balance share the first place of the row of commands.
+    auto* drawing = new QWidget(frame);
+    drawing->setObjectName(QStringLiteral("fraGenerateBalance"));
+    auto* drawingRow = new QHBoxLayout(drawing);
+    drawingRow->setContentsMargins(0, 0, 0, 0);
+    drawingRow->setSpacing(4);
+    QPushButton* generate = addButton(QStringLiteral("cmdGenerate"), drawing);
     QFont bold = generate->font();
     bold.setBold(true);
     generate->setFont(bold);
     generate->setMinimumHeight(36);
+    cmdBalance = new QPushButton(QStringLiteral("Balance"), drawing);
+    cmdBalance->setObjectName(QStringLiteral("cmdBalance"));
+    cmdBalance->setAutoDefault(false);
+    cmdBalance->setMinimumHeight(generate->minimumHeight());
+    cmdBalance->setToolTip(QStringLiteral("Spread the meetings of the pilots evenly over the draw"));
+    drawingRow->addWidget(generate, 3);
+    drawingRow->addWidget(cmdBalance, 2);
     grid->setRowStretch(GenerateCommandRow - 1, 1);
     auto* commands = new QHBoxLayout;
     commands->setSpacing(2);
-    commands->addWidget(generate, 1);
+    commands->addWidget(drawing, 1);
     grid->addLayout(commands, GenerateCommandRow, 0, 1, 3);
     m_commandRows.insert(QStringLiteral("GENERATE"), commands);
 }
@@ -385,6 +399,30 @@ void FormWidgets::buildOutputPanel() {
     frames->addWidget(txtInfo);
     box->addWidget(tbsMain);
     box->addWidget(frames, 1);
+    buildProgressStrip(frame, box);
+}
+
+void FormWidgets::buildProgressStrip(QWidget* output, QBoxLayout* box) {
+    // Long work (Balance, a balanced redraw) shows what runs, how far it
+    // is and Cancel under the output, whether the status bar shows or not.
+    fraProgress = new QWidget(output);
+    fraProgress->setObjectName(QStringLiteral("fraProgress"));
+    auto* row = new QHBoxLayout(fraProgress);
+    row->setContentsMargins(0, 4, 0, 0);
+    lblProgress = new QLabel(fraProgress);
+    lblProgress->setObjectName(QStringLiteral("lblProgress"));
+    prgBalance = new QProgressBar(fraProgress);
+    prgBalance->setObjectName(QStringLiteral("prgBalance"));
+    prgBalance->setRange(0, 100);
+    prgBalance->setAccessibleName(QStringLiteral("Progress"));
+    cmdCancelBalance = new QPushButton(QStringLiteral("Cancel"), fraProgress);
+    cmdCancelBalance->setObjectName(QStringLiteral("cmdCancelBalance"));
+    cmdCancelBalance->setAutoDefault(false);
+    row->addWidget(lblProgress);
+    row->addWidget(prgBalance, 1);
+    row->addWidget(cmdCancelBalance);
+    box->addWidget(fraProgress);
+    fraProgress->hide();
 }
 
 void FormWidgets::show(const MainFormState& state, bool drawn, int twipsPerPixel) {

@@ -18,6 +18,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 class QStackedWidget;
 class QTabBar;
@@ -97,6 +98,13 @@ public:
     SpinnerButtons* UpDown4 = nullptr;
     std::array<QLineEdit*, 4> txtContestInfo{};
     std::array<QLineEdit*, 3> txtFileIO{};
+    // Balance beside Generate!, and the strip under the output that shows
+    // long work's progress with its Cancel (hidden while nothing runs).
+    QPushButton* cmdBalance = nullptr;
+    QWidget* fraProgress = nullptr;
+    QLabel* lblProgress = nullptr;
+    QProgressBar* prgBalance = nullptr;
+    QPushButton* cmdCancelBalance = nullptr;
     QTabBar* tbsMain = nullptr;
     QStackedWidget* frames = nullptr;
     QPlainTextEdit* txtInfo = nullptr;
@@ -113,6 +121,7 @@ private:
     void buildContestPanel();
     void buildButtonPanel();
     void buildOutputPanel();
+    void buildProgressStrip(QWidget* output, QBoxLayout* box);
 
     void showButtons(const MainFormState& state);
     void showTabs(const RoundTabsState& tabs, int twipsPerPixel);
