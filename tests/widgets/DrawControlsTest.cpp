@@ -269,18 +269,22 @@ TEST_F(DrawControlsTest, MeetingsTabAppearsAfterADrawAndShowsTheCountsInThePlace
     EXPECT_TRUE(find<QPlainTextEdit>(QStringLiteral("txtInfo"))->isVisible());
 }
 
+// The palette with dark window, base and button colours under white text.
+QPalette darkened(QPalette palette) {
+    palette.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+    palette.setColor(QPalette::Text, Qt::white);
+    palette.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    palette.setColor(QPalette::ButtonText, Qt::white);
+    return palette;
+}
+
 // The light tints of the grids and the Meetings tab under a dark palette
 // would leave the light text unreadable: every coloured cell keeps a
 // readable contrast with the palette's text, and plain cells are the base.
 TEST_F(DrawControlsTest, DarkPalettesKeepTheGridsAndTheMeetingsReadable) {
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
-    dark.setColor(QPalette::WindowText, Qt::white);
-    dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
-    dark.setColor(QPalette::Text, Qt::white);
-    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
-    dark.setColor(QPalette::ButtonText, Qt::white);
-    window->setPalette(dark);
+    window->setPalette(darkened(QPalette()));
     generate();
     const auto readable = [&](const QTableWidget* grid) {
         int coloured = 0;
@@ -354,14 +358,7 @@ TEST_F(DrawControlsTest, APaletteChangeWhileRunningRecoloursTheGridsTheMeetingsA
         QPalette palette;
         ~Restore() { QApplication::setPalette(palette); }
     } restore{light};
-    QPalette dark = light;
-    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
-    dark.setColor(QPalette::WindowText, Qt::white);
-    dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
-    dark.setColor(QPalette::Text, Qt::white);
-    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
-    dark.setColor(QPalette::ButtonText, Qt::white);
-    QApplication::setPalette(dark);
+    QApplication::setPalette(darkened(light));
     QApplication::processEvents();
     const auto readableOnDark = [](const QColor& c) {
         return PaletteTint::contrast({c.red(), c.green(), c.blue()}, {255, 255, 255}) >=
