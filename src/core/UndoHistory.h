@@ -28,6 +28,9 @@ public:
     // Name of the change Undo or Redo would take back or make again.
     QString undoName() const { return canUndo() ? m_undo.back().what : QString(); }
     QString redoName() const { return canRedo() ? m_redo.back().what : QString(); }
+    // The state Undo or Redo would hand back; nullptr when there is none.
+    const State* nextUndo() const { return canUndo() ? &m_undo.back().state : nullptr; }
+    const State* nextRedo() const { return canRedo() ? &m_redo.back().state : nullptr; }
 
     // The state before the last change; `current` is kept for Redo.
     std::optional<State> undo(const State& current) { return takeLast(m_undo, m_redo, current); }

@@ -31,21 +31,32 @@ void ContestDocument::reset(const Contest& contest) {
     changed();
 }
 
-void ContestDocument::beginRosterEdit(const QString& what) {
-    m_history.record(what, m_state);
+void ContestDocument::beginRosterEdit(const QString& what,
+                                      const std::optional<ContestInfo>& textsBefore) {
+    State before = m_state;
+    before.texts = textsBefore;
+    m_history.record(what, before);
     changed();
 }
 
-bool ContestDocument::undo() {
-    std::optional<State> earlier = m_history.undo(m_state);
+ContestDocument::State ContestDocument::current(const State* next,
+                                                const ContestInfo& textsNow) const {
+    State now = m_state;
+    now.texts = next != nullptr && next->texts ? std::optional<ContestInfo>(textsNow)
+                                               : std::nullopt;
+    return now;
+}
+
+bool ContestDocument::undo(const ContestInfo& textsNow) {
+    std::optional<State> earlier = m_history.undo(current(m_history.nextUndo(), textsNow));
     if (!earlier)
         return false;
     restore(std::move(*earlier));
     return true;
 }
 
-bool ContestDocument::redo() {
-    std::optional<State> later = m_history.redo(m_state);
+bool ContestDocument::redo(const ContestInfo& textsNow) {
+    std::optional<State> later = m_history.redo(current(m_history.nextRedo(), textsNow));
     if (!later)
         return false;
     restore(std::move(*later));
@@ -63,6 +74,7 @@ void ContestDocument::restore(State state) {
         roster.rebuild();
     m_state.roster = roster;
     m_state.contest = std::move(state.contest);
+    m_restoredTexts = state.texts;
     changed();
 }
 

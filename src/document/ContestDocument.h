@@ -38,7 +38,10 @@ public:
     // Pilots"): the roster and the contest as they stand are kept, so Undo
     // brings back both, with the draw the edit put aside. The lists are
     // then changed through rosterToEdit().
-    void beginRosterEdit(const QString& what);
+    // An edit that also sets the window's contest texts (New, a roster file
+    // with its header) gives them as they were, so Undo brings them back.
+    void beginRosterEdit(const QString& what,
+                         const std::optional<ContestInfo>& textsBefore = std::nullopt);
     // The roster's lists to change in place: within an edit begun above, or
     // for what is no edit of the director's and is not recorded (the lists
     // ordered for another shared list, an opened contest's roster).
@@ -54,9 +57,13 @@ public:
     QString undoName() const { return m_history.undoName(); }
     QString redoName() const { return m_history.redoName(); }
     // Takes back the last change (or makes the last one undone again);
-    // false, with nothing changed, when there is none.
-    bool undo();
-    bool redo();
+    // false, with nothing changed, when there is none. textsNow: the
+    // window's contest texts, kept for Redo (or Undo) of an edit that set
+    // them.
+    bool undo(const ContestInfo& textsNow = {});
+    bool redo(const ContestInfo& textsNow = {});
+    // The contest texts the last Undo or Redo brought back, if it did.
+    const std::optional<ContestInfo>& restoredTexts() const { return m_restoredTexts; }
 
     // The contest as it stands is the one in its file (opened or saved).
     void markSaved();
@@ -77,7 +84,12 @@ private:
     struct State {
         Contest contest;
         PilotLists roster;
+        // The window's contest texts, for an edit that set them.
+        std::optional<ContestInfo> texts;
     };
+    // The state as it stands, with the texts when `next` (what Undo or
+    // Redo hands back) holds some.
+    State current(const State* next, const ContestInfo& textsNow) const;
     // Takes a state from the history; the roster keeps today's shared list.
     void restore(State state);
     void changed();
@@ -85,6 +97,7 @@ private:
     State m_state;
     UndoHistory<State> m_history;
     bool m_rosterRestored = false;
+    std::optional<ContestInfo> m_restoredTexts;
     // The contest as it was last opened or saved (no matrix before either).
     Contest m_saved;
     quint64 m_revision = 0;

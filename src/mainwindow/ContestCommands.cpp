@@ -657,7 +657,7 @@ QString ContestCommands::clashText(const PilotRecord& pilot, const PilotRecord& 
 bool ContestCommands::undoClicked() {
     const QString what = m_document.undoName();
     const bool hadMatrix = m_document.hasMatrix();
-    if (!m_document.undo()) {
+    if (!m_document.undo(m_state.contestInfo())) {
         m_state.setStatus(QStringLiteral("Nothing to undo."));
         return false;
     }
@@ -668,7 +668,7 @@ bool ContestCommands::undoClicked() {
 bool ContestCommands::redoClicked() {
     const QString what = m_document.redoName();
     const bool hadMatrix = m_document.hasMatrix();
-    if (!m_document.redo()) {
+    if (!m_document.redo(m_state.contestInfo())) {
         m_state.setStatus(QStringLiteral("Nothing to redo."));
         return false;
     }
@@ -679,6 +679,12 @@ bool ContestCommands::redoClicked() {
 void ContestCommands::showUndone(const QString& done, const QString& what, bool hadMatrix) {
     if (m_document.rosterRestored())
         m_roster.rosterRestored();
+    if (const std::optional<ContestInfo>& texts = m_document.restoredTexts()) {
+        m_state.txtContestInfo[0].text = texts->name;
+        m_state.txtContestInfo[1].text = texts->contestClass;
+        m_state.txtContestInfo[2].text = texts->director;
+        m_state.txtContestInfo[3].text = texts->date;
+    }
     // Without a draw before or after, the info log keeps what it shows.
     if (hadMatrix || m_document.hasMatrix())
         show(m_document.contest());

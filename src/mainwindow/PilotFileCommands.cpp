@@ -131,7 +131,7 @@ void PilotFileCommands::forgetFile() {
 }
 
 void PilotFileCommands::takeOverLoaded(const PilotListDocument& document, const QString& fileName) {
-    m_document.beginRosterEdit(QStringLiteral("Load Pilots"));
+    m_document.beginRosterEdit(QStringLiteral("Load Pilots"), m_state.contestInfo());
     if (m_contestDrop)
         m_contestDrop();
     m_document.rosterToEdit().clearMaster();
@@ -246,7 +246,7 @@ void PilotFileCommands::newClicked() {
         return;
     if (!mayReplaceContest(QStringLiteral("starting a new roster")))
         return;
-    m_document.beginRosterEdit(QStringLiteral("New Roster"));
+    m_document.beginRosterEdit(QStringLiteral("New Roster"), m_state.contestInfo());
     if (m_contestDrop)
         m_contestDrop();
     m_document.rosterToEdit().clearMaster();

@@ -15,6 +15,8 @@ protected:
             frequencies.append(QStringLiteral("F0%1").arg(i));
         writeConfiguration(frequencies);
         load();
+        setContest(QStringLiteral("Spring Cup"), QStringLiteral("F3K"), QStringLiteral("Dee Rector"),
+                   QStringLiteral("12.05.2026"));
         drawEight(frequencies);
     }
 
@@ -72,10 +74,12 @@ TEST_F(RosterUndoTest, UndoTakesBackEachRosterEditAndBringsTheDrawBack) {
         const QStringList listed = state().lstPilots.items;
         const Contest drawn = document().contest();
         const QString shown = firstPlaceShown();
+        const ContestInfo texts = state().contestInfo();
         ASSERT_FALSE(shown.isEmpty());
 
         edit.make();
         const QStringList edited = document().roster().master();
+        const ContestInfo editedTexts = state().contestInfo();
         ASSERT_NE(edited, master);
         EXPECT_EQ(document().undoName(), QString::fromLatin1(edit.name));
         EXPECT_TRUE(state().menuState(QStringLiteral("mnuEditUndo")).enabled);
@@ -87,13 +91,17 @@ TEST_F(RosterUndoTest, UndoTakesBackEachRosterEditAndBringsTheDrawBack) {
         EXPECT_EQ(state().lbllstPilots.text, QStringLiteral("\"8\" pilots loaded."));
         EXPECT_EQ(document().contest(), drawn);
         EXPECT_EQ(firstPlaceShown(), shown);
+        // New clears the contest texts; Undo brings them back too.
+        EXPECT_EQ(state().contestInfo(), texts);
         EXPECT_TRUE(state().statusLine.startsWith(QStringLiteral("Undone: ") +
                                                   QString::fromLatin1(edit.name)));
 
         ASSERT_TRUE(contest().redoClicked());
         EXPECT_EQ(document().roster().master(), edited);
+        EXPECT_EQ(state().contestInfo(), editedTexts);
         ASSERT_TRUE(contest().undoClicked());
         EXPECT_EQ(document().roster().master(), master);
+        EXPECT_EQ(state().contestInfo(), texts);
     }
 }
 
