@@ -105,7 +105,7 @@ void ContestWorkbookBuilder::build(Workbook& workbook) {
     // Refuse a contest that cannot fit on a worksheet before touching it.
     const qint64 slotRows = static_cast<qint64>(m_slots) * m_rowsPerSlot;
     const qint64 allRoundsRows = static_cast<qint64>(m_rounds) * (slotRows + 3) + 6;
-    const qint64 heatRows = (static_cast<qint64>(m_pilots) / 2 + 3) * BlockRows;
+    const qint64 heatRows = (static_cast<qint64>(m_pilots) / 2 + 3) * heatBlockRows();
     if (m_heats + 2 > Worksheet::MaxColumns || m_rounds + 3 > Worksheet::MaxColumns ||
         (m_choices.allRoundsSheet && allRoundsRows > Worksheet::MaxRows) ||
         slotRows + 5 > Worksheet::MaxRows || m_pilots + 6 > Worksheet::MaxRows ||
@@ -281,20 +281,55 @@ void ContestWorkbookBuilder::fillHeatCard(Worksheet& sheet, int pilot, int top, 
     }
     sheet.setText(top + 4, column, rounds);
     sheet.setText(top + 5, column, heats);
+    if (m_contest.hasTimekeepers())
+        fillTimingLines(sheet, pilot, top, column);
+}
+
+// Under the card: his timekeeper in each of his flights, in the order of
+// the R: and H: lines, and the pilots he times ("R:2 H:3 Ann Lee").
+void ContestWorkbookBuilder::fillTimingLines(Worksheet& sheet, int pilot, int top,
+                                             int column) const {
+    const ContestMatrix& matrix = m_contest.matrix;
+    QString timers = QStringLiteral("Timer: ");
+    QStringList duties;
+    for (int round = 1; round <= m_rounds; ++round)
+        for (int heat = 1; heat <= m_heats; ++heat)
+            for (int slot = 1; slot <= m_slots; ++slot) {
+                const qint16 timer = m_contest.timekeepers.at(round, heat, slot);
+                if (matrix.at(round, heat, slot) == pilot)
+                    timers += (timer >= 0 && timer < m_pilots ? pilotName(timer)
+                                                              : QStringLiteral("-")) +
+                              QStringLiteral(" | ");
+                else if (timer == pilot && matrix.at(round, heat, slot) >= 0)
+                    duties.append(QStringLiteral("R:%1 H:%2 ").arg(round).arg(heat) +
+                                  pilotName(matrix.at(round, heat, slot)));
+            }
+    sheet.setText(top + 7, column, timers);
+    sheet.setText(top + 8, column,
+                  QStringLiteral("Times: ") +
+                      (duties.isEmpty() ? QStringLiteral("-") : duties.join(QStringLiteral(" | "))));
+}
+
+int ContestWorkbookBuilder::heatBlockRows() const {
+    // Two more lines a card with timekeepers: his timekeepers, his duties.
+    return m_contest.hasTimekeepers() ? BlockRows + 2 : BlockRows;
 }
 
 void ContestWorkbookBuilder::addHeatSheet(Workbook& workbook) {
     Worksheet& sheet = workbook.insertCopyAt(HeatTemplate, QStringLiteral("HEAT_SHEET"), m_made++);
     startBar(m_pilots);
     int pair = 0;
+    // The cards go below the template's rows, which are then deleted.
+    const int firstCard = 2 * BlockRows;
+    const int blockRows = heatBlockRows();
     for (int pilot = 0; pilot < m_pilots; ++pilot) {
         advanceBar();
         int column = 2;
         if (pilot % 2 == 0)
-            sheet.duplicateRows(1, CardRows, (pair + 2) * BlockRows);
+            sheet.duplicateRows(1, CardRows, firstCard + pair * blockRows);
         else
             column = 8;
-        fillHeatCard(sheet, pilot, (pair + 2) * BlockRows, column);
+        fillHeatCard(sheet, pilot, firstCard + pair * blockRows, column);
         if (pilot % 2 == 1)
             ++pair;
     }
@@ -303,10 +338,12 @@ void ContestWorkbookBuilder::addHeatSheet(Workbook& workbook) {
     // The card widths come from the template; a card text too long for
     // them widens its column rather than being cut.
     sheet.widenColumns(1, sheet.columnCount());
-    startBar((pair + 1) * BlockRows);
-    for (int row = 1; row <= (pair + 1) * BlockRows; ++row) {
+    startBar((pair + 1) * blockRows);
+    // Five cards a page, four with timekeepers; the break falls between two.
+    const int pageRows = blockRows == BlockRows ? PageRows : 4 * blockRows;
+    for (int row = 1; row <= (pair + 1) * blockRows; ++row) {
         advanceBar();
-        if (row % PageRows == 0)
+        if (row % pageRows == 0)
             sheet.setPageBreakAbove(row);
     }
     setOverall(95);

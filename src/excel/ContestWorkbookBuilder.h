@@ -49,6 +49,9 @@ private:
     void addHeatSheet(Workbook& workbook);
     static void keepRepeatedRowsAboveRoundBlocks(Worksheet& sheet);
     void fillHeatCard(Worksheet& sheet, int pilot, int top, int column) const;
+    void fillTimingLines(Worksheet& sheet, int pilot, int top, int column) const;
+    // Rows from one pair of heat cards to the next.
+    int heatBlockRows() const;
     void setContestCells(Worksheet& sheet) const;
     QString pilotName(int pilot) const;
 

@@ -188,6 +188,40 @@ TEST(ContestWorkbookBuilderTest, RoundSheetsNameEachPilotsTimekeeperUnderHim) {
     EXPECT_EQ(text(allRounds, 16, 3), "Timer: Cid Moe");
 }
 
+// With timekeepers each heat card names, under the card, the pilot's
+// timekeeper in each of his flights and the pilots he times; the cards then
+// stand eleven rows apart instead of nine.
+TEST(ContestWorkbookBuilderTest, HeatCardsNameTheTimekeepersAndTheDuties) {
+    GeneratedContest contest;
+    contest.pilots = {{"Ann Lee", "A01", ""}, {"Bob Ray", "B02", ""}, {"Cid Moe", "C03", ""}};
+    contest.matrix = ContestMatrix(2, 2, 2);
+    contest.timekeepers = ContestMatrix(2, 2, 2);
+    const int flyers[2][2][2] = {{{0, 1}, {2, -1}}, {{2, -1}, {0, 1}}};
+    const int timers[2][2][2] = {{{2, 2}, {1, -1}}, {{1, -1}, {2, 2}}};
+    for (int r = 0; r < 2; ++r)
+        for (int h = 0; h < 2; ++h)
+            for (int s = 0; s < 2; ++s) {
+                contest.matrix.set(r + 1, h + 1, s + 1, static_cast<qint16>(flyers[r][h][s]));
+                contest.timekeepers.set(r + 1, h + 1, s + 1, static_cast<qint16>(timers[r][h][s]));
+            }
+    ExportChoices choices = only(false, false, false, true);
+    choices.frequencyInNames = false;
+    const Workbook workbook = built(contest, choices);
+    const Worksheet& sheet = *workbook.find(QStringLiteral("HEAT_SHEET"));
+    EXPECT_EQ(text(sheet, 3, 2), "Ann Lee");
+    EXPECT_EQ(text(sheet, 6, 2), "R:1 | R:2 | ");
+    EXPECT_EQ(text(sheet, 9, 2), "Timer: Cid Moe | Cid Moe | ");
+    EXPECT_EQ(text(sheet, 10, 2), "Times: -");
+    EXPECT_EQ(text(sheet, 9, 8), "Timer: Cid Moe | Cid Moe | ");
+    EXPECT_EQ(text(sheet, 13, 2), "HEAT CARD");
+    EXPECT_EQ(text(sheet, 14, 2), "Cid Moe");
+    EXPECT_EQ(text(sheet, 17, 2), "R:1 | R:2 | ");
+    EXPECT_EQ(text(sheet, 18, 2), "H:2 | H:1 | ");
+    EXPECT_EQ(text(sheet, 20, 2), "Timer: Bob Ray | Bob Ray | ");
+    EXPECT_EQ(text(sheet, 21, 2),
+              "Times: R:1 H:1 Ann Lee | R:1 H:1 Bob Ray | R:2 H:2 Ann Lee | R:2 H:2 Bob Ray");
+}
+
 TEST(ContestWorkbookBuilderTest, ScoreSheetFormulasForThreeRoundsAndTenPilots) {
     const Workbook workbook = built(rotatingContest(10, 3, 2, 5), only(false, false, true, false));
     const Worksheet& sheet = *workbook.find(QStringLiteral("SCORES"));
