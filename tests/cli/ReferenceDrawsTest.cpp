@@ -25,7 +25,7 @@ struct ReferenceDraw {
     bool savedContest; // files/<roster>.rxc holds the contest it saved
 };
 
-// The spec's Generate draws every example roster and every roster of the
+// Generate draws every example roster and every roster of the
 // generation tests as before: the same pilots in the same order, the same
 // matrix, iteration counts and status line, and the same contest file to
 // the byte.
