@@ -179,16 +179,8 @@ bool PilotFileCommands::saveClicked() {
     const QString ownFile = m_file.path();
     if (ownFile.isEmpty() || !PilotListFile::isSavableFileName(ownFile))
         return saveAsClicked();
-    const PilotListDocument document = documentOf(m_state, m_document.roster());
-    switch (writeTo(ownFile, document)) {
-    case Written::Saved:
-        return true;
-    case Written::NotSaved:
-        return false;
-    case Written::SaveElsewhere:
-        break;
-    }
-    return saveAsClicked();
+    const Written written = writeTo(ownFile, documentOf(m_state, m_document.roster()));
+    return written == Written::SaveElsewhere ? saveAsClicked() : written == Written::Saved;
 }
 
 bool PilotFileCommands::saveAsClicked() {
@@ -199,14 +191,9 @@ bool PilotFileCommands::saveAsClicked() {
             m_state.setStatus(FileError::cancelSelected().textFor(saveName));
             return false;
         }
-        switch (writeTo(*fileName, document)) {
-        case Written::Saved:
-            return true;
-        case Written::NotSaved:
-            return false;
-        case Written::SaveElsewhere:
-            break;
-        }
+        const Written written = writeTo(*fileName, document);
+        if (written != Written::SaveElsewhere)
+            return written == Written::Saved;
     }
 }
 

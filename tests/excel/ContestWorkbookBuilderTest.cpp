@@ -148,15 +148,16 @@ TEST(ContestWorkbookBuilderTest, AllRoundsSheetStacksRoundBlocks) {
     EXPECT_TRUE(sheet.cell(15, 4).isBlank());
 }
 
-// With timekeepers every place takes two rows on the round sheets: the
-// pilot and under him "Timer: ..."; an empty place has neither.
-TEST(ContestWorkbookBuilderTest, RoundSheetsNameEachPilotsTimekeeperUnderHim) {
+namespace {
+
+// Three pilots in 2 rounds of 2 heats of 2, each with a timekeeper. Round
+// 1: heat 1 Ann and Bob (timed by Cid), heat 2 Cid (timed by Bob) and an
+// empty place; round 2 the other way round.
+GeneratedContest threePilotsTimed() {
     GeneratedContest contest;
     contest.pilots = {{"Ann Lee", "A01", ""}, {"Bob Ray", "B02", ""}, {"Cid Moe", "C03", ""}};
     contest.matrix = ContestMatrix(2, 2, 2);
     contest.timekeepers = ContestMatrix(2, 2, 2);
-    // Round 1: heat 1 Ann and Bob, heat 2 Cid and an empty place; round 2
-    // the other way round.
     const int flyers[2][2][2] = {{{0, 1}, {2, -1}}, {{2, -1}, {0, 1}}};
     const int timers[2][2][2] = {{{2, 2}, {1, -1}}, {{1, -1}, {2, 2}}};
     for (int r = 0; r < 2; ++r)
@@ -165,6 +166,15 @@ TEST(ContestWorkbookBuilderTest, RoundSheetsNameEachPilotsTimekeeperUnderHim) {
                 contest.matrix.set(r + 1, h + 1, s + 1, static_cast<qint16>(flyers[r][h][s]));
                 contest.timekeepers.set(r + 1, h + 1, s + 1, static_cast<qint16>(timers[r][h][s]));
             }
+    return contest;
+}
+
+} // namespace
+
+// With timekeepers every place takes two rows on the round sheets: the
+// pilot and under him "Timer: ..."; an empty place has neither.
+TEST(ContestWorkbookBuilderTest, RoundSheetsNameEachPilotsTimekeeperUnderHim) {
+    const GeneratedContest contest = threePilotsTimed();
     ExportChoices choices = only(true, true, false, false);
     choices.frequencyInNames = false;
     const Workbook workbook = built(contest, choices);
@@ -192,18 +202,7 @@ TEST(ContestWorkbookBuilderTest, RoundSheetsNameEachPilotsTimekeeperUnderHim) {
 // timekeeper in each of his flights and the pilots he times; the cards then
 // stand eleven rows apart instead of nine.
 TEST(ContestWorkbookBuilderTest, HeatCardsNameTheTimekeepersAndTheDuties) {
-    GeneratedContest contest;
-    contest.pilots = {{"Ann Lee", "A01", ""}, {"Bob Ray", "B02", ""}, {"Cid Moe", "C03", ""}};
-    contest.matrix = ContestMatrix(2, 2, 2);
-    contest.timekeepers = ContestMatrix(2, 2, 2);
-    const int flyers[2][2][2] = {{{0, 1}, {2, -1}}, {{2, -1}, {0, 1}}};
-    const int timers[2][2][2] = {{{2, 2}, {1, -1}}, {{1, -1}, {2, 2}}};
-    for (int r = 0; r < 2; ++r)
-        for (int h = 0; h < 2; ++h)
-            for (int s = 0; s < 2; ++s) {
-                contest.matrix.set(r + 1, h + 1, s + 1, static_cast<qint16>(flyers[r][h][s]));
-                contest.timekeepers.set(r + 1, h + 1, s + 1, static_cast<qint16>(timers[r][h][s]));
-            }
+    const GeneratedContest contest = threePilotsTimed();
     ExportChoices choices = only(false, false, false, true);
     choices.frequencyInNames = false;
     const Workbook workbook = built(contest, choices);

@@ -35,6 +35,16 @@ protected:
     }
     QString status() const { return window->model().state().statusLine; }
 
+    // Twelve pilots drawn by Generate! into 2 rounds of 3 heats.
+    void drawTwelveInTwoRoundsOfThreeHeats() {
+        addPilots(12);
+        window->runEvent([&] {
+            window->model().fields().setRoundsText(QStringLiteral("2"));
+            window->model().fields().setHeatsText(QStringLiteral("3"));
+        });
+        QTest::mouseClick(window->commandButton(QStringLiteral("cmdGenerate")), Qt::LeftButton);
+    }
+
     void addPilots(int count) {
         window->runEvent([&] {
             RosterEditor& roster = window->model().roster();
@@ -140,12 +150,7 @@ TEST_F(KeyboardTest, EveryControlReadsOutItsOwnName) {
 
 TEST_F(KeyboardTest, SpacePicksAPlaceAndSpaceOnAnotherSwapsThemAsADragDoes) {
     ASSERT_TRUE(activated);
-    addPilots(12);
-    window->runEvent([&] {
-        window->model().fields().setRoundsText(QStringLiteral("2"));
-        window->model().fields().setHeatsText(QStringLiteral("3"));
-    });
-    QTest::mouseClick(window->commandButton(QStringLiteral("cmdGenerate")), Qt::LeftButton);
+    drawTwelveInTwoRoundsOfThreeHeats();
     find<QTabBar>(QStringLiteral("tbsMain"))->setCurrentIndex(1);
     auto* grid = find<RoundGridWidget>(QStringLiteral("MatrixGrid(1)"));
     ASSERT_NE(grid, nullptr);
@@ -193,12 +198,7 @@ TEST_F(KeyboardTest, SpacePicksAPlaceAndSpaceOnAnotherSwapsThemAsADragDoes) {
 // pick alone and does not press the window's default button.
 TEST_F(KeyboardTest, DoubleClickOrEnterOnAPlaceShowsThatPilotsDay) {
     ASSERT_TRUE(activated);
-    addPilots(12);
-    window->runEvent([&] {
-        window->model().fields().setRoundsText(QStringLiteral("2"));
-        window->model().fields().setHeatsText(QStringLiteral("3"));
-    });
-    QTest::mouseClick(window->commandButton(QStringLiteral("cmdGenerate")), Qt::LeftButton);
+    drawTwelveInTwoRoundsOfThreeHeats();
     auto* tabs = find<QTabBar>(QStringLiteral("tbsMain"));
     tabs->setCurrentIndex(2);
     auto* grid = find<RoundGridWidget>(QStringLiteral("MatrixGrid(2)"));
