@@ -7,6 +7,8 @@
 #include "core/MessageLog.h"
 #include "core/WriteErrors.h"
 #include "core/ZoneMode.h"
+#include "document/ContestDocumentFile.h"
+#include "document/ContestEdits.h"
 #include "mainwindow/FileDialogFilter.h"
 #include "output/RoundCardBuilder.h"
 
@@ -209,40 +211,26 @@ void ContestCommands::drawByTheRules() {
     const DrawRules rules = m_state.settings.rules;
     if (!rules.anyOn() || !m_document.hasMatrix())
         return;
-    // The contest keeps the rules it is drawn with, so Balance, the redraws
-    // and the rules report go on by them whatever Options says later.
-    Contest next = m_document.contest();
-    next.rules = rules;
-    if (rules.channelSpacing > 1)
-        next.channelList = m_state.settings.frequencies;
+    ContestEdits::keepRules(m_document, rules, m_state.settings.frequencies);
     // As on the command line: the usual draw repaired by the balanced
     // search from its fixed seed, so one roster and one set of rules give
     // one draw, and the history makes it again.
     const BalanceSettings settings = ContestBalancer::repairSettings();
     const ContestBalancer::Outcome outcome =
-        ContestBalancer(next.drawn, sharedFrequencies(), m_state.settings.zoneMode, rules,
-                        next.channelList.isEmpty() ? m_state.settings.frequencies
-                                                   : next.channelList)
+        ContestBalancer(m_document.drawn(), sharedFrequencies(), m_state.settings.zoneMode, rules,
+                        channelList())
             .balance(settings);
     const QString generated = m_state.statusLine;
     const QString repaired = outcome.repairText(rules);
     if (!outcome.balanced()) {
         // The usual draw stays; the rules report names what it breaks.
-        m_document.amend(next);
         showFailure(generated + QStringLiteral("   ") + repaired);
         return;
     }
-    next.drawn.matrix = outcome.matrix;
-    next.drawn.timekeepers = outcome.timekeepers;
-    DrawStep step;
-    step.kind = DrawStep::Kind::Balance;
-    step.seed = settings.seed;
-    step.zoneMode = m_state.settings.zoneMode;
-    step.budget = settings.budget;
-    next.steps.append(step);
     // The repaired draw is part of the Generate that made it: one Undo
     // takes both back.
-    m_document.amend(next);
+    ContestEdits::balanceNewDraw(m_document, outcome.matrix, outcome.timekeepers, settings,
+                                 m_state.settings.zoneMode);
     m_grids.fillRoundGrids(m_document.drawn());
     RoundCardBuilder::showIn(m_state, m_document.drawn(), m_state.contestInfo(),
                              RoundCardBuilder::ScreenGap);
@@ -266,7 +254,8 @@ bool ContestCommands::saveContestClicked() {
         }
         // Saved back over the contest as it was opened: only unasked while
         // nobody else changed that file.
-        std::optional<QString> error = ContestFile::save(*path, current, m_file.stampFor(*path));
+        std::optional<QString> error =
+            ContestDocumentFile::save(m_document, *path, current, m_file.stampFor(*path));
         if (error == WriteErrors::changedSinceRead().description) {
             const OpenedFileGuard::Choice choice =
                 OpenedFileGuard::ask(m_services.messageBoxes, QStringLiteral("contest"), *path);
@@ -277,7 +266,7 @@ bool ContestCommands::saveContestClicked() {
                                       .arg(QDir::toNativeSeparators(*path)));
                 return false;
             }
-            error = ContestFile::save(*path, current);
+            error = ContestDocumentFile::save(m_document, *path, current);
         }
         if (error) {
             showFailure(QStringLiteral("The contest could not be saved to %1: %2")
@@ -285,7 +274,6 @@ bool ContestCommands::saveContestClicked() {
             return false;
         }
         m_file.remember(*path, FileStamp::ofFile(*path));
-        m_document.markSaved();
         m_state.setStatus(QStringLiteral("Contest saved as ") + QDir::toNativeSeparators(*path));
         return true;
     }
@@ -456,7 +444,7 @@ RedrawResult ContestCommands::runRedraw(const RedrawJob& job, const SwapSearch::
     return ContestRedraw::redraw(job.contest, request, log);
 }
 
-bool ContestCommands::redrawFinished(const RedrawJob& job, const RedrawResult& result) {
+bool ContestCommands::redrawFinished(const RedrawJob& job, const RedrawResult& redrawn) {
     const Contest& record = m_document.contest();
     if (record.drawn != job.contest.drawn || record.flownRounds != job.contest.flownRounds ||
         m_document.roster().visible() != job.request.roster) {
@@ -464,11 +452,7 @@ bool ContestCommands::redrawFinished(const RedrawJob& job, const RedrawResult& r
                                          "redrawn; the redraw was set aside."));
         return false;
     }
-    if (const QString flown = ContestRedraw::flownRoundProblem(record, job.request.fromRound);
-        !flown.isEmpty()) {
-        showFailure(flown);
-        return false;
-    }
+    const RedrawResult result = ContestEdits::takeRedraw(m_document, job.request.fromRound, redrawn);
     switch (result.outcome) {
     case RedrawResult::Outcome::Cancelled:
         m_state.setStatus(result.message);
@@ -483,7 +467,7 @@ bool ContestCommands::redrawFinished(const RedrawJob& job, const RedrawResult& r
     case RedrawResult::Outcome::Completed:
         break;
     }
-    change(QStringLiteral("Redraw"), result.contest);
+    show(m_document.contest());
     m_state.setStatus(result.message);
     return true;
 }
@@ -520,27 +504,16 @@ QStringList ContestCommands::sharedFrequencies() const {
 }
 
 bool ContestCommands::takeBalanced(const GeneratedContest& from, const ContestMatrix& balanced,
-                                   const ContestMatrix& timekeepers, quint64 seed) {
-    if (m_document.drawn() != from)
+                                   const ContestMatrix& timekeepers,
+                                   const BalanceSettings& settings, ZoneMode zoneMode) {
+    if (!ContestEdits::balance(m_document, from, balanced, timekeepers, settings, zoneMode))
         return false;
-    Contest next = m_document.contest();
-    next.drawn.matrix = balanced;
-    next.drawn.timekeepers = timekeepers;
-    DrawStep step;
-    step.kind = DrawStep::Kind::Balance;
-    step.seed = seed;
-    next.steps.append(step);
-    change(QStringLiteral("Balance"), next);
+    show(m_document.contest());
     return true;
 }
 
 bool ContestCommands::changeScores(const QString& what, const ContestScores& scores) {
-    if (!m_document.hasMatrix() || scores == m_document.contest().scores)
-        return false;
-    Contest next = m_document.contest();
-    next.scores = scores;
-    m_document.change(what, next);
-    return true;
+    return ContestEdits::changeScores(m_document, what, scores);
 }
 
 std::optional<Standings> ContestCommands::standings() {

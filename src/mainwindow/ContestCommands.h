@@ -82,11 +82,12 @@ public:
     // tries afresh; the seed is recorded in the contest and shown.
     quint64 newSeed() const;
     // Takes a balanced matrix and its timekeepers (empty for none) as a
-    // change that Undo takes back, recorded as Balance with its seed. False
-    // (nothing changed) when the contest is no longer the one the balancing
-    // started from.
+    // change that Undo takes back, recorded as Balance with the settings
+    // and zone mode it was balanced with. False (nothing changed) when the
+    // contest is no longer the one the balancing started from.
     bool takeBalanced(const GeneratedContest& from, const ContestMatrix& balanced,
-                      const ContestMatrix& timekeepers, quint64 seed);
+                      const ContestMatrix& timekeepers, const BalanceSettings& settings,
+                      ZoneMode zoneMode);
     // Rounds already flown (Balance keeps them as they are).
     int flownRounds() const { return m_document.contest().flownRounds; }
     // Per pilot record of the matrix: no longer on the roster.

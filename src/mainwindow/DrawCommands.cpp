@@ -190,7 +190,7 @@ void DrawCommands::balanceFinished(const Job& job, const ContestBalancer::Outcom
             return;
         }
         if (!m_contest.takeBalanced(job.contest, outcome.matrix, outcome.timekeepers,
-                                    job.settings.seed)) {
+                                    job.settings, job.zoneMode)) {
             m_state.setStatus(QStringLiteral("The matrix changed while it was balanced; "
                                              "the balanced draw was set aside."));
             return;

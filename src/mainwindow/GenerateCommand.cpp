@@ -1,5 +1,6 @@
 #include "mainwindow/GenerateCommand.h"
 
+#include "document/ContestEdits.h"
 #include "output/RoundCardBuilder.h"
 
 namespace rostrix {
@@ -68,13 +69,9 @@ void GenerateCommand::takeDraw(GeneratedContest drawn, bool complete) {
     // the draw before belong to other heats.
     if (complete)
         drawn.timekeepers = ContestMatrix();
-    if (drawn == m_document.drawn())
-        return;
-    Contest next = Contest::generated(m_state.contestInfo(), m_state.settings.iterationLimit,
-                                      m_document.roster().visible(), drawn);
-    if (next.iterationLimit < 1)
-        next.iterationLimit = 200;
-    m_document.change(QStringLiteral("Generate"), next);
+    ContestEdits::generate(m_document, m_state.contestInfo(), m_state.settings.iterationLimit,
+                           m_document.roster().visible(), drawn,
+                           m_document.roster().frequencyRule().sharedFrequencies());
 }
 
 } // namespace rostrix
