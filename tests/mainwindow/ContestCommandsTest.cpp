@@ -314,6 +314,10 @@ TEST_F(ContestCommandsTest, BalanceKeepsTheFlownRoundsAndLeavesTheWithdrawnPilot
     }
     EXPECT_EQ(contest().contest().steps.last().kind, DrawStep::Kind::Balance);
     EXPECT_EQ(document().undoName(), QStringLiteral("Balance"));
+    // The history keeps the flown rounds and the budget the Balance ran
+    // with, so the saved contest's draw is made again from it.
+    const DrawVerdict verdict = DrawReplay::verify(contest().contest());
+    EXPECT_TRUE(verdict.matches) << verdict.differences.join(QLatin1Char('\n')).toStdString();
     // The fairness figures count the pilots still on the roster.
     EXPECT_EQ(draw.meetings().size(), 11);
     ASSERT_TRUE(contest().undoClicked());
