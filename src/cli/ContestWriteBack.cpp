@@ -2,17 +2,17 @@
 
 #include "cli/ExitCode.h"
 #include "cli/RunFiles.h"
-#include "contest/ContestFile.h"
 #include "core/WriteErrors.h"
+#include "document/ContestDocumentFile.h"
 
 namespace rostrix {
 
-int ContestWriteBack::save(const Target& target, const Contest& contest, QTextStream& note,
+int ContestWriteBack::save(const Target& target, ContestDocument& document, QTextStream& note,
                            QTextStream& err) {
     const bool overItself = RunFiles::sameFile(target.outPath, target.contestPath);
-    const std::optional<QString> error =
-        ContestFile::save(target.outPath, contest,
-                          overItself ? std::optional<FileStamp>(target.readStamp) : std::nullopt);
+    const std::optional<QString> error = ContestDocumentFile::save(
+        document, target.outPath,
+        overItself ? std::optional<FileStamp>(target.readStamp) : std::nullopt);
     if (overItself && error == WriteErrors::changedSinceRead().description) {
         err << QStringLiteral("rostrix-cli: cannot write \"%1\": the file changed after this run "
                               "read it (%2), so %3 were not written over it. Write them to "

@@ -2,6 +2,7 @@
 
 #include "contest/Contest.h"
 #include "core/FileStamp.h"
+#include "document/ContestDocument.h"
 
 #include <QString>
 #include <QTextStream>
@@ -22,9 +23,10 @@ public:
         QString what;        // "the scores", "the fly-off": what would be lost
     };
 
-    // "Contest saved to F." goes to note (standard output, or the error
-    // stream when standard output holds JSON).
-    static int save(const Target& target, const Contest& contest, QTextStream& note,
+    // Saves the document's contest. "Contest saved to F." goes to note
+    // (standard output, or the error stream when standard output holds
+    // JSON).
+    static int save(const Target& target, ContestDocument& document, QTextStream& note,
                     QTextStream& err);
 };
 

@@ -5,8 +5,9 @@
 #include "cli/ExitCode.h"
 #include "cli/RunFiles.h"
 #include "cli/ScoresCommand.h"
-#include "contest/ContestFile.h"
 #include "contest/ContestJson.h"
+#include "document/ContestDocumentFile.h"
+#include "document/ContestEdits.h"
 #include "scoring/FlyOffDraw.h"
 
 #include <QJsonArray>
@@ -76,11 +77,12 @@ int FlyOffCommand::run(const FlyOffOptions& options) {
     if (const std::optional<QString> clash = files.clash())
         return fail(*clash);
     FileStamp readStamp;
-    std::variant<Contest, QString> loaded = ContestFile::load(options.contestPath, &readStamp);
-    if (const QString* problem = std::get_if<QString>(&loaded))
+    ContestDocument document;
+    if (const std::optional<QString> problem =
+            ContestDocumentFile::open(document, options.contestPath, &readStamp))
         return fail(QStringLiteral("cannot open the contest \"%1\": %2")
                         .arg(options.contestPath, *problem));
-    Contest contest = std::get<Contest>(std::move(loaded));
+    const Contest& contest = document.contest();
     if (!contest.scores.flyOff.results.empty() && !options.replace)
         return fail(QStringLiteral("the fly-off of \"%1\" already has results; give --replace to "
                                    "draw it again and drop them.")
@@ -94,7 +96,9 @@ int FlyOffCommand::run(const FlyOffOptions& options) {
     if (const QString* reason = std::get_if<QString>(&drawn))
         return fail(*reason);
     const Standings preliminary = FlyOffDraw::preliminaryStandings(ScoresCommand::view(contest));
-    contest.scores.flyOff = std::get<FlyOff>(std::move(drawn));
+    ContestScores scores = contest.scores;
+    scores.flyOff = std::get<FlyOff>(std::move(drawn));
+    ContestEdits::changeScores(document, QStringLiteral("Fly-off"), scores);
     if (!preliminary.complete)
         m_err << QStringLiteral("rostrix-cli: the preliminary standings are provisional (%1 "
                                 "results missing).")
@@ -109,7 +113,7 @@ int FlyOffCommand::run(const FlyOffOptions& options) {
     if (options.outPath)
         return ContestWriteBack::save(
             {*options.outPath, options.contestPath, readStamp, QStringLiteral("the fly-off")},
-            contest, options.json ? m_err : m_out, m_err);
+            document, options.json ? m_err : m_out, m_err);
     return ExitCode::Success;
 }
 

@@ -9,7 +9,6 @@
 #include "cli/MatrixWorksheet.h"
 #include "cli/RulesJson.h"
 #include "cli/RunFiles.h"
-#include "contest/ContestFile.h"
 #include "core/DrawFingerprint.h"
 #include "core/FrequencyRule.h"
 #include "core/MessageLog.h"
@@ -17,6 +16,8 @@
 #include "core/PilotLists.h"
 #include "core/RosterInUse.h"
 #include "core/TextFile.h"
+#include "document/ContestDocumentFile.h"
+#include "document/ContestEdits.h"
 #include "draw/ContestBalancer.h"
 #include "draw/FairnessReportText.h"
 #include "draw/RulesReportText.h"
@@ -250,8 +251,8 @@ int GenerateCommand::run(const GenerateOptions& options) {
     const GenerationInput input{
         lists.visible(), lists.conflictBoundary(),
         options.maxIterations.value_or(QString::number(settings.iterationLimit)), shared};
-    GeneratedContest contest;
-    const GenerationResult result = GenerationDriver(fields, questions, log).run(input, contest);
+    GeneratedContest generated;
+    const GenerationResult result = GenerationDriver(fields, questions, log).run(input, generated);
 
     switch (result.outcome) {
     case GenerationOutcome::Refused:
@@ -276,6 +277,15 @@ int GenerateCommand::run(const GenerateOptions& options) {
                                 "frequency list, and there is none (give --frequencies); only "
                                 "equal frequencies are kept apart.")
               << Qt::endl;
+    // The new draw is the document's from here on: balanced there, read
+    // from there by every output and saved from there, as in the window.
+    const ContestInfo info = contestInfo(options, document);
+    ContestDocument record;
+    ContestEdits::generate(record, info, result.iterationLimit, lists.visible(), generated, shared);
+    ContestEdits::keepRules(record, rules, usable);
+    // The document's draw as it stands: the balancer and every output below
+    // read the balanced matrix once the balance is taken.
+    const GeneratedContest& contest = record.drawn();
     const ContestBalancer balancer(contest, shared, zoneMode(options, settings), rules, usable);
     const bool repaired = !options.balanced && rules.anyOn();
     const BalanceSettings drawSettings =
@@ -285,8 +295,8 @@ int GenerateCommand::run(const GenerateOptions& options) {
         balance = balancer.balance(drawSettings);
         if (!balance->balanced())
             return fail(balance->statusText());
-        contest.matrix = balance->matrix;
-        contest.timekeepers = balance->timekeepers;
+        ContestEdits::balanceNewDraw(record, balance->matrix, balance->timekeepers, drawSettings,
+                                     zoneMode(options, settings));
         m_seed = drawSettings.seed;
     }
     const std::vector<RuleBreak> ruleBreaks = balancer.checkRules();
@@ -311,7 +321,6 @@ int GenerateCommand::run(const GenerateOptions& options) {
                                   : repaired ? balance->repairText(rules)
                                              : balance->statusText();
 
-    const ContestInfo info = contestInfo(options, document);
     const bool complete = result.outcome == GenerationOutcome::Completed || balance.has_value();
     QJsonObject report =
         MatrixReport::json(contest, result, lists.conflictBoundary(), log.status());
@@ -389,23 +398,8 @@ int GenerateCommand::run(const GenerateOptions& options) {
         return OverLimit;
     }
     if (options.saveContestPath) {
-        Contest record = Contest::generated(info, result.iterationLimit, lists.visible(), contest);
-        record.sharedFrequencies = shared;
-        record.rules = rules;
-        if (rules.channelSpacing > 1)
-            record.channelList = usable;
-        if (balance) {
-            DrawStep step;
-            step.kind = DrawStep::Kind::Balance;
-            step.seed = drawSettings.seed;
-            // What the balance needs to be made again besides its seed.
-            step.zoneMode = zoneMode(options, settings);
-            if (drawSettings.budget != BalanceSettings::DefaultBudget)
-                step.budget = drawSettings.budget;
-            record.steps.append(step);
-        }
         if (const std::optional<QString> error =
-                ContestFile::save(*options.saveContestPath, record))
+                ContestDocumentFile::save(record, *options.saveContestPath))
             return fail(
                 QStringLiteral("cannot write \"%1\": %2").arg(*options.saveContestPath, *error));
         note(options, QStringLiteral("Contest saved to %1.").arg(*options.saveContestPath));

@@ -3,9 +3,9 @@
 #include "cli/CommandSettings.h"
 #include "cli/ContestOutputs.h"
 #include "cli/RunFiles.h"
-#include "contest/ContestFile.h"
 #include "core/PilotEntry.h"
 #include "core/TextFile.h"
+#include "document/ContestDocumentFile.h"
 #include "draw/ContestBalancer.h"
 #include "draw/FairnessReportText.h"
 #include "generation/GenerationDriver.h"
@@ -196,7 +196,10 @@ int ImportSubcommand::run(const ImportOptions& options, CommandContext& context)
             context.out << QStringLiteral("  ") << rule << Qt::endl;
     }
 
-    const Contest contest = contestOf(imported, options);
+    // An imported draw starts a contest afresh: nothing before it to undo.
+    ContestDocument document;
+    document.reset(contestOf(imported, options));
+    const Contest& contest = document.contest();
     if (options.saveContestPath) {
         if (const std::optional<int> round = roundWithAPilotTwice(contest.drawn.matrix))
             return failed(context, QStringLiteral("cannot write \"%1\": a contest file holds a "
@@ -205,7 +208,7 @@ int ImportSubcommand::run(const ImportOptions& options, CommandContext& context)
                                        .arg(*options.saveContestPath)
                                        .arg(*round));
         if (const std::optional<QString> error =
-                ContestFile::save(*options.saveContestPath, contest))
+                ContestDocumentFile::save(document, *options.saveContestPath))
             return failed(
                 context,
                 QStringLiteral("cannot write \"%1\": %2").arg(*options.saveContestPath, *error));

@@ -7,7 +7,6 @@
 #include "cli/MatrixReport.h"
 #include "cli/RulesJson.h"
 #include "cli/RunFiles.h"
-#include "contest/ContestFile.h"
 #include "contest/DrawFairness.h"
 #include "contest/ContestRoster.h"
 #include "contest/DrawReplay.h"
@@ -17,6 +16,8 @@
 #include "core/PilotLists.h"
 #include "core/RosterInUse.h"
 #include "core/WriteErrors.h"
+#include "document/ContestDocumentFile.h"
+#include "document/ContestEdits.h"
 #include "generation/ContestSizing.h"
 #include "generation/GenerationDriver.h"
 #include "publish/ContestPublication.h"
@@ -99,13 +100,14 @@ std::optional<QString> RedrawCommand::fileClash(const RedrawOptions& options) {
     return files.clash();
 }
 
-int RedrawCommand::writeContest(const RedrawOptions& options, const Contest& contest,
+int RedrawCommand::writeContest(const RedrawOptions& options, ContestDocument& document,
                                 const FileStamp& readStamp) {
     // Written back over the contest it read: only when nobody changed that
     // file meanwhile (another redraw, a hand edit).
     const bool overItself = RunFiles::sameFile(*options.outPath, options.contestPath);
-    const std::optional<QString> error = ContestFile::save(
-        *options.outPath, contest, overItself ? std::optional<FileStamp>(readStamp) : std::nullopt);
+    const std::optional<QString> error = ContestDocumentFile::save(
+        document, *options.outPath,
+        overItself ? std::optional<FileStamp>(readStamp) : std::nullopt);
     if (overItself && error == WriteErrors::changedSinceRead().description) {
         m_err << QStringLiteral("rostrix-cli: cannot write \"%1\": the file changed after this "
                                 "run read it (%2), so the redrawn contest was not written over "
@@ -129,11 +131,13 @@ int RedrawCommand::run(const RedrawOptions& options) {
     // The roster read is the pilot file in use: no writer may replace it.
     const RosterInUse::Scope rosterInUse(options.rosterPath.value_or(QString()));
     FileStamp readStamp;
-    const std::variant<Contest, QString> loaded = ContestFile::load(options.contestPath, &readStamp);
-    if (const QString* problem = std::get_if<QString>(&loaded))
+    ContestDocument document;
+    if (const std::optional<QString> problem =
+            ContestDocumentFile::open(document, options.contestPath, &readStamp))
         return fail(QStringLiteral("cannot open the contest \"%1\": %2")
                         .arg(options.contestPath, *problem));
-    const Contest& contest = std::get<Contest>(loaded);
+    // The contest as it was opened; the redraw is made on the document.
+    const Contest contest = document.contest();
     if (const QString flown = ContestRedraw::flownRoundProblem(contest, options.fromRound);
         !flown.isEmpty())
         return fail(flown);
@@ -174,7 +178,7 @@ int RedrawCommand::run(const RedrawOptions& options) {
 
     MessageLog log;
     const RedrawResult result =
-        ContestRedraw::redraw(contest, request, m_progress ? *m_progress : log);
+        ContestEdits::redraw(document, request, m_progress ? *m_progress : log);
     if (result.outcome == RedrawResult::Outcome::Refused)
         return fail(result.message);
     if (options.json) {
@@ -201,7 +205,7 @@ int RedrawCommand::run(const RedrawOptions& options) {
         return ExitCode::OverLimit;
     }
     if (options.outPath)
-        if (const int written = writeContest(options, result.contest, readStamp);
+        if (const int written = writeContest(options, document, readStamp);
             written != ExitCode::Success)
             return written;
     return writePublished(options, result.contest, request.sharedFrequencies, request.rules);

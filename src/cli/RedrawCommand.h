@@ -4,6 +4,7 @@
 #include "contest/ContestRedraw.h"
 #include "core/FileStamp.h"
 #include "core/StatusSink.h"
+#include "document/ContestDocument.h"
 
 #include <QJsonObject>
 #include <QStringList>
@@ -34,7 +35,8 @@ public:
 private:
     static std::optional<QString> fileClash(const RedrawOptions& options);
     std::optional<QStringList> readRoster(const QString& path);
-    int writeContest(const RedrawOptions& options, const Contest& contest,
+    // Saves the document's contest to --out.
+    int writeContest(const RedrawOptions& options, ContestDocument& document,
                      const FileStamp& readStamp);
     int fail(const QString& message);
     // The printouts, contest page and CSV asked for; the exit status.

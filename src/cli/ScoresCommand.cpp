@@ -7,13 +7,14 @@
 #include "cli/ExitCode.h"
 #include "cli/RunFiles.h"
 #include "cli/ScoreTablesText.h"
-#include "contest/ContestFile.h"
 #include "contest/DrawFairness.h"
 #include "contest/DrawReplay.h"
 #include "core/DrawFingerprint.h"
 #include "core/MessageLog.h"
 #include "core/TextCodec.h"
 #include "core/TextFile.h"
+#include "document/ContestDocumentFile.h"
+#include "document/ContestEdits.h"
 #include "excel/ExcelExporter.h"
 #include "paper/PageFrame.h"
 #include "paper/PaperCatalog.h"
@@ -89,7 +90,8 @@ std::optional<QString> ScoresCommand::fileClash(const ScoresOptions& options) co
     return files.clash();
 }
 
-bool ScoresCommand::importResults(const QString& path, Contest& contest) {
+bool ScoresCommand::importResults(const QString& path, ContestDocument& document) {
+    const Contest& contest = document.contest();
     // A row is one pilot's result in one round: a file with more rows than
     // the contest has results is refused at the first row too many.
     const qint64 results =
@@ -118,7 +120,8 @@ bool ScoresCommand::importResults(const QString& path, Contest& contest) {
               << Qt::endl;
         return false;
     }
-    contest.scores = ScoresCsv::applied(contest.scores, import);
+    ContestEdits::changeScores(document, QStringLiteral("Import Results"),
+                               ScoresCsv::applied(contest.scores, import));
     return true;
 }
 
@@ -251,14 +254,17 @@ int ScoresCommand::run(const ScoresOptions& options) {
     if (const std::optional<QString> clash = fileClash(options))
         return fail(*clash);
     FileStamp readStamp;
-    std::variant<Contest, QString> loaded = ContestFile::load(options.contestPath, &readStamp);
-    if (const QString* problem = std::get_if<QString>(&loaded))
+    ContestDocument document;
+    if (const std::optional<QString> problem =
+            ContestDocumentFile::open(document, options.contestPath, &readStamp))
         return fail(QStringLiteral("cannot open the contest \"%1\": %2")
                         .arg(options.contestPath, *problem));
-    Contest contest = std::get<Contest>(std::move(loaded));
-    contest.scores = contest.scores.withSettings(settingsFor(options, contest.scores.settings));
-    if (options.importPath && !importResults(*options.importPath, contest))
+    const ContestScores& scores = document.contest().scores;
+    ContestEdits::changeScores(document, QStringLiteral("Scoring Settings"),
+                               scores.withSettings(settingsFor(options, scores.settings)));
+    if (options.importPath && !importResults(*options.importPath, document))
         return ExitCode::BadInput;
+    const Contest& contest = document.contest();
 
     const Standings standings = Standings::of(view(contest));
     printStandings(options, standings, contest);
@@ -273,7 +279,7 @@ int ScoresCommand::run(const ScoresOptions& options) {
     if (options.outPath)
         return ContestWriteBack::save(
             {*options.outPath, options.contestPath, readStamp, QStringLiteral("the scores")},
-            contest, options.json ? m_err : m_out, m_err);
+            document, options.json ? m_err : m_out, m_err);
     return ExitCode::Success;
 }
 

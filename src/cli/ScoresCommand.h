@@ -2,6 +2,7 @@
 
 #include "cli/ScoresOptions.h"
 #include "contest/Contest.h"
+#include "document/ContestDocument.h"
 #include "scoring/ScoredContest.h"
 #include "scoring/Standings.h"
 
@@ -37,7 +38,8 @@ public:
 
 private:
     std::optional<QString> fileClash(const ScoresOptions& options) const;
-    bool importResults(const QString& path, Contest& contest);
+    // Takes the results of the file into the document's scores.
+    bool importResults(const QString& path, ContestDocument& document);
     void printStandings(const ScoresOptions& options, const Standings& standings,
                         const Contest& contest);
     bool writeExport(const ScoresOptions& options, const Contest& contest);
