@@ -1,6 +1,5 @@
 #include "mainwindow/ContestCommands.h"
 
-#include "contest/ContestFile.h"
 #include "contest/ContestRoster.h"
 #include "core/FileError.h"
 #include "core/FrequencyRule.h"
@@ -292,14 +291,14 @@ bool ContestCommands::openContestClicked() {
         return false;
     }
     FileStamp stamp;
-    const std::variant<Contest, QString> loaded = ContestFile::load(*path, &stamp);
-    if (const QString* problem = std::get_if<QString>(&loaded)) {
+    if (const std::optional<QString> problem =
+            ContestDocumentFile::open(m_document, *path, &stamp)) {
         showFailure(QStringLiteral("The contest %1 was not opened; the open contest is kept.")
                         .arg(FileDialogFilter::fileTitle(*path)) +
                     CrLf + CrLf + *problem);
         return false;
     }
-    const Contest& contest = std::get<Contest>(loaded);
+    const Contest contest = m_document.contest();
     // The contest's swaps, redraws and Balance keep the shared frequencies it
     // was drawn with, not this computer's settings (until Options is closed).
     const bool ownSharedList = contest.sharedFrequencies != sharedFrequencies();
@@ -317,8 +316,6 @@ bool ContestCommands::openContestClicked() {
     m_state.cmdGenerate.enabled = !m_state.lstPilots.items.isEmpty();
     m_state.PilotListChanged = false;
     m_file.remember(*path, stamp);
-    m_document.reset(contest);
-    m_document.markSaved();
     show(contest);
     const QString title = FileDialogFilter::fileTitle(*path);
     m_state.caption = applicationTitle() + QStringLiteral(" - ") + title;
