@@ -39,8 +39,10 @@ struct Case {
 
 GeneratedContest generate(const Case& c) {
     const PilotLists lists = SampleRoster::numbered(c.pilots, c.frequencyGroup, c.teamSize);
-    return WindowlessGeneration::run(WindowlessGeneration::inputOf(lists, QStringLiteral("32000")),
-                                     c.rounds, c.heats, c.contestants, MessageAnswer::Yes)
+    return WindowlessGeneration::run(WindowlessGeneration::requestOf(lists, c.rounds, c.heats,
+                                                                     c.contestants,
+                                                                     QStringLiteral("32000")),
+                                     MessageAnswer::Yes)
         .contest;
 }
 

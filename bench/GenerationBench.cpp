@@ -14,11 +14,12 @@ void generate(benchmark::State& state, int pilots, int groupSize, int rounds, in
               int contestants) {
     // Pilots sharing a frequency come in groups of groupSize.
     const PilotLists lists = SampleRoster::numbered(pilots, groupSize);
-    const GenerationInput input = WindowlessGeneration::inputOf(lists, QStringLiteral("32000"));
+    const GenerationRequest request =
+        WindowlessGeneration::requestOf(lists, rounds, heats, contestants, QStringLiteral("32000"));
     int largest = 0;
     for (auto _ : state) {
         const WindowlessGeneration::Run run =
-            WindowlessGeneration::run(input, rounds, heats, contestants, MessageAnswer::Yes);
+            WindowlessGeneration::run(request, MessageAnswer::Yes);
         if (run.result.outcome != GenerationOutcome::Completed) {
             state.SkipWithError("generation did not complete");
             return;

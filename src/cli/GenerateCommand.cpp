@@ -1,6 +1,5 @@
 #include "cli/GenerateCommand.h"
 
-#include "cli/BatchFields.h"
 #include "cli/BatchMessages.h"
 #include "cli/CommandSettings.h"
 #include "cli/ContestOutputs.h"
@@ -12,6 +11,7 @@
 #include "core/DrawFingerprint.h"
 #include "core/FrequencyRule.h"
 #include "core/MessageLog.h"
+#include "core/NumericText.h"
 #include "core/PilotEntry.h"
 #include "core/PilotLists.h"
 #include "core/RosterInUse.h"
@@ -22,6 +22,7 @@
 #include "draw/FairnessReportText.h"
 #include "draw/RulesReportText.h"
 #include "excel/ExcelExporter.h"
+#include "generation/ContestSizing.h"
 #include "generation/RosterValidator.h"
 #include "output/HeatCardBuilder.h"
 #include "output/MatrixFileWriter.h"
@@ -95,6 +96,14 @@ QJsonObject balanceJson(const BalanceSettings& settings, const ContestBalancer::
 
 // Field values the window starts with, used for a roster format that has none.
 const QString DefaultFieldText = QStringLiteral("2");
+
+// The contestants per heat that spread the pilots over the heats the text
+// reads as (a text beyond 16 bits counts as no heats), as the window's
+// contestants field follows its heats field.
+QString contestantsFor(const QString& heatsText, int pilotCount) {
+    const qint16 heats = NumericText::toInt16(heatsText).value_or(0);
+    return QString::number(ContestSizing::contestantsPerHeat(pilotCount, heats));
+}
 
 } // namespace
 
@@ -243,16 +252,17 @@ int GenerateCommand::run(const GenerateOptions& options) {
     const QString rounds =
         options.rounds.value_or(document.isV1 ? DefaultFieldText : document.rounds);
     const QString heats = options.heats.value_or(document.isV1 ? DefaultFieldText : document.heats);
-    const QString contestants =
-        options.contestants.value_or(BatchFields::contestantsFor(heats, pilotCount));
-    BatchFields fields(rounds, heats, contestants, pilotCount);
+    const QString contestants = options.contestants.value_or(contestantsFor(heats, pilotCount));
     BatchMessages questions(options.raiseHeats);
     MessageLog log;
-    const GenerationInput input{
-        lists.visible(), lists.conflictBoundary(),
-        options.maxIterations.value_or(QString::number(settings.iterationLimit)), shared};
+    const GenerationRequest request{
+        PilotEntry::records(lists.visible()), lists.conflictBoundary(),
+        GenerationCounts::read(
+            rounds, heats, contestants,
+            options.maxIterations.value_or(QString::number(settings.iterationLimit))),
+        shared};
     GeneratedContest generated;
-    const GenerationResult result = GenerationDriver(fields, questions, log).run(input, generated);
+    const GenerationResult result = GenerationDriver(questions, log).run(request, generated);
 
     switch (result.outcome) {
     case GenerationOutcome::Refused:

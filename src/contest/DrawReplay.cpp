@@ -17,24 +17,6 @@ namespace rostrix {
 
 namespace {
 
-// The parameter fields of the first draw, as the window had them.
-class ReplayFields : public GenerationHost {
-public:
-    ReplayFields(int rounds, int heats, int places)
-        : m_rounds(QString::number(rounds)), m_heats(QString::number(heats)),
-          m_places(QString::number(places)) {}
-
-    QString roundsText() const override { return m_rounds; }
-    QString heatsText() const override { return m_heats; }
-    QString contestantsText() const override { return m_places; }
-    void setHeatsText(const QString& text) override { m_heats = text; }
-
-private:
-    QString m_rounds;
-    QString m_heats;
-    QString m_places;
-};
-
 // The file's heats are the ones the draw was made with: a question to
 // raise them is answered No.
 class NoQuestions : public MessageBoxService {
@@ -89,13 +71,13 @@ std::optional<Contest> generate(const Contest& file, int records, int places, QS
     lists.setFrequencyRule(FrequencyRule(file.sharedFrequencies));
     lists.addToMaster(entries);
     lists.rebuild();
-    ReplayFields fields(file.rounds(), file.heats(), places);
     NoQuestions questions;
     MessageLog log;
     GeneratedContest drawn;
     const GenerationResult result =
-        GenerationDriver(fields, questions, log)
-            .run({lists.visible(), lists.conflictBoundary(), QString::number(file.iterationLimit),
+        GenerationDriver(questions, log)
+            .run({PilotEntry::records(lists.visible()), lists.conflictBoundary(),
+                  GenerationCounts::of(file.rounds(), file.heats(), places, file.iterationLimit),
                   file.sharedFrequencies},
                  drawn);
     if (result.outcome != GenerationOutcome::Completed) {

@@ -44,4 +44,16 @@ QString PilotEntry::normaliseFirstName(const QString& typed) {
 
 QString PilotEntry::normaliseLastName(const QString& typed) { return typed.trimmed(); }
 
+PilotRecord PilotEntry::record(const QString& entry) {
+    return {firstName(entry) + QLatin1Char(' ') + lastName(entry), frequency(entry), zone(entry)};
+}
+
+QList<PilotRecord> PilotEntry::records(const QStringList& entries) {
+    QList<PilotRecord> pilots;
+    pilots.reserve(entries.size());
+    for (const QString& entry : entries)
+        pilots.append(record(entry));
+    return pilots;
+}
+
 } // namespace rostrix

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/PilotRecord.h"
+
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace rostrix {
 
@@ -22,6 +26,12 @@ public:
     static QString firstName(const QString& entry);
     // The name part after its first blank (empty when it has none).
     static QString lastName(const QString& entry);
+
+    // The pilot an entry names, as a draw takes him: "Ann Lee" (first name,
+    // one blank, last name), his frequency and his zone.
+    static PilotRecord record(const QString& entry);
+    // The pilots of a list of entries, in its order.
+    static QList<PilotRecord> records(const QStringList& entries);
 
     // The first name as Add New and Replace store it: trimmed, with inner
     // blanks turned into "_" so the name splits at its first blank.

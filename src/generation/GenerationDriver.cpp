@@ -1,12 +1,9 @@
 #include "generation/GenerationDriver.h"
 
-#include "core/NumericText.h"
-#include "core/PilotEntry.h"
 #include "generation/ContestSizing.h"
 #include "generation/RoundPlacer.h"
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 #include <vector>
 
@@ -16,42 +13,14 @@ namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
 
-QList<PilotRecord> pilotRecordsOf(const QStringList& entries) {
-    QList<PilotRecord> pilots;
-    pilots.reserve(entries.size());
-    for (const QString& entry : entries)
-        pilots.append(
-            {PilotEntry::firstName(entry) + QLatin1Char(' ') + PilotEntry::lastName(entry),
-             PilotEntry::frequency(entry), PilotEntry::zone(entry)});
-    return pilots;
-}
-
-// A count typed into a field: its leading number rounded half to even, and
-// accepted only from 1 to the largest 16-bit count (a text without a number
-// reads as 0 and is refused with the rest below 1).
-std::optional<int> readCount(const QString& text) {
-    static_assert(GenerationDriver::LargestCount == std::numeric_limits<qint16>::max());
-    const std::optional<qint16> count = NumericText::toInt16(text);
-    if (!count || *count < 1)
-        return std::nullopt;
-    return *count;
-}
-
-QString countProblem(const QString& what, const QString& text) {
-    return QStringLiteral("The %1 must be a whole number from 1 to %2, not \"%3\".")
-        .arg(what)
-        .arg(GenerationDriver::LargestCount)
-        .arg(text);
-}
-
 } // namespace
 
 std::optional<int> GenerationDriver::countOf(const QString& text) {
-    return readCount(text);
+    return FieldCount::read(QString(), text).value;
 }
 
 QString GenerationDriver::countProblem(const QString& what, const QString& text) {
-    return rostrix::countProblem(what, text);
+    return FieldCount::problemWith(what, text);
 }
 
 QString GenerationDriver::iterationLimitHint(int round, int limit, int pilotCount) {
@@ -97,9 +66,8 @@ QStringList GenerationDriver::clashesBelow(const QList<PilotRecord>& pilots,
     return clashes;
 }
 
-GenerationDriver::GenerationDriver(GenerationHost& host, MessageBoxService& messages,
-                                   StatusSink& sink)
-    : m_host(host), m_messages(messages), m_sink(sink) {}
+GenerationDriver::GenerationDriver(MessageBoxService& messages, StatusSink& sink)
+    : m_messages(messages), m_sink(sink) {}
 
 MessageRequest GenerationDriver::tooFewHeatsQuestion(int minimumHeats) {
     MessageRequest request;
@@ -117,104 +85,121 @@ MessageRequest GenerationDriver::tooFewHeatsQuestion(int minimumHeats) {
     return request;
 }
 
-GenerationResult GenerationDriver::run(const GenerationInput& input, GeneratedContest& contest) {
-    GenerationResult result;
-    const auto refuse = [&](const QString& message) {
-        result.outcome = GenerationOutcome::Refused;
-        result.message = message;
-        m_sink.setStatus(message);
-        MessageRequest request;
-        request.text = message;
-        request.icon = MessageIcon::Exclamation;
-        m_messages.show(request);
-        return result;
-    };
+GenerationResult GenerationDriver::run(const GenerationRequest& request,
+                                       GeneratedContest& contest) {
+    return finish(request, check(request), contest);
+}
 
-    const QList<PilotRecord> pilots = pilotRecordsOf(input.visibleEntries);
+GenerationResult GenerationDriver::refused(GenerationResult result, const QString& message) {
+    result.outcome = GenerationOutcome::Refused;
+    result.message = message;
+    m_sink.setStatus(message);
+    MessageRequest request;
+    request.text = message;
+    request.icon = MessageIcon::Exclamation;
+    m_messages.show(request);
+    return result;
+}
+
+GenerationCheck GenerationDriver::check(const GenerationRequest& request) {
+    GenerationCheck check;
+    const auto stop = [&check](GenerationResult result) {
+        check.stopped = true;
+        check.result = std::move(result);
+        return check;
+    };
+    const QList<PilotRecord>& pilots = request.pilots;
+    if (pilots.isEmpty())
+        return stop(refused({}, QStringLiteral("There are no pilots in the roster to place.")));
+    if (pilots.size() > LargestCount)
+        return stop(refused({}, QStringLiteral("A contest holds at most %1 pilots; the roster "
+                                               "has %2.")
+                                    .arg(LargestCount)
+                                    .arg(pilots.size())));
     const int pilotCount = static_cast<int>(pilots.size());
-    if (pilotCount == 0)
-        return refuse(QStringLiteral("There are no pilots in the roster to place."));
-    if (pilotCount > LargestCount)
-        return refuse(QStringLiteral("A contest holds at most %1 pilots; the roster has %2.")
-                          .arg(LargestCount)
-                          .arg(pilotCount));
 
     const QString checking = QStringLiteral("Running Consistency Checks ...");
     m_sink.setStatus(checking);
     m_sink.setInfoText(checking + CrLf);
     m_sink.showInfoEnd();
 
-    const FrequencyRule rule(input.sharedFrequencies);
+    const FrequencyRule rule(request.sharedFrequencies);
+    GenerationResult& result = check.result;
     result.minimumHeats = ContestSizing::minimumHeats(pilots, rule);
+    const FieldCount& heats = request.counts.heats;
     // A heats field that holds a number below 1 is a typing slip, not too few
     // heats for the conflicts: it gets the range message, not the question.
-    if (NumericText::startsWithNumber(m_host.heatsText()) && !readCount(m_host.heatsText()))
-        return refuse(countProblem(QStringLiteral("number of heats"), m_host.heatsText()));
-    // Without conflict groups there is no minimum to raise the heats to.
-    if (result.minimumHeats > 0 &&
-        result.minimumHeats > NumericText::leadingNumber(m_host.heatsText())) {
+    if (heats.startsWithNumber && !heats.value)
+        return stop(refused(result, heats.problem));
+    // Without conflict groups there is no minimum to raise the heats to. The
+    // heats are compared as typed, before rounding.
+    if (result.minimumHeats > 0 && result.minimumHeats > heats.typed) {
         m_sink.setStatus(QStringLiteral("Consistancy errors detected"));
-        result.clashes = clashesBelow(
-            pilots, rule, static_cast<int>(NumericText::leadingNumber(m_host.heatsText())));
+        result.clashes = clashesBelow(pilots, rule, static_cast<int>(heats.typed));
         m_sink.appendInfo(result.clashes.join(CrLf) + CrLf);
         m_sink.showInfoEnd();
         if (m_messages.show(tooFewHeatsQuestion(result.minimumHeats)) != MessageAnswer::Yes) {
             result.outcome = GenerationOutcome::Declined;
-            return result;
+            return stop(result);
         }
-        m_host.setHeatsText(QString::number(result.minimumHeats));
+        check.raisedHeats = result.minimumHeats;
+        check.contestants = ContestSizing::contestantsPerHeat(pilotCount, result.minimumHeats);
     }
+    return check;
+}
 
-    if (const std::optional<QString> problem =
-            readParameters(input.iterationLimitText, pilotCount, result))
-        return refuse(*problem);
+GenerationResult GenerationDriver::finish(GenerationRequest request, const GenerationCheck& check,
+                                          GeneratedContest& contest) {
+    if (check.stopped)
+        return check.result;
+    GenerationResult result = check.result;
+    if (check.raisedHeats) {
+        request.counts.raiseHeats(*check.raisedHeats, check.contestants);
+        result.raisedHeats = check.raisedHeats;
+    }
+    const int pilotCount = static_cast<int>(request.pilots.size());
+    if (const std::optional<QString> problem = readCounts(request.counts, pilotCount, result))
+        return refused(result, *problem);
 
-    contest.pilots = pilots;
+    contest.pilots = request.pilots;
     contest.matrix = ContestMatrix(result.rounds, result.heats, result.contestants);
-    m_host.clearAddEdit();
-    placeRounds(contest, std::clamp(input.conflictBoundary, 0, pilotCount - 1), rule, result);
+    placeRounds(contest, std::clamp(request.conflictBoundary, 0, pilotCount - 1),
+                FrequencyRule(request.sharedFrequencies), result);
     if (result.outcome == GenerationOutcome::Completed && m_roundCardWriter)
         m_roundCardWriter(contest);
     return result;
 }
 
-std::optional<QString> GenerationDriver::readParameters(const QString& iterationLimitText,
-                                                        int pilotCount,
-                                                        GenerationResult& result) const {
-    const std::optional<int> rounds = readCount(m_host.roundsText());
-    if (!rounds)
-        return countProblem(QStringLiteral("number of rounds"), m_host.roundsText());
-    const std::optional<int> heats = readCount(m_host.heatsText());
-    if (!heats)
-        return countProblem(QStringLiteral("number of heats"), m_host.heatsText());
-    const std::optional<int> contestants = readCount(m_host.contestantsText());
-    if (!contestants)
-        return countProblem(QStringLiteral("number of contestants per heat"),
-                            m_host.contestantsText());
-    const std::optional<int> limit = readCount(iterationLimitText);
-    if (!limit)
-        return countProblem(QStringLiteral("iteration limit"), iterationLimitText);
+std::optional<QString> GenerationDriver::readCounts(const GenerationCounts& counts,
+                                                    int pilotCount, GenerationResult& result) {
+    for (const FieldCount* count :
+         {&counts.rounds, &counts.heats, &counts.contestants, &counts.iterationLimit})
+        if (!count->value)
+            return count->problem;
+    const int rounds = *counts.rounds.value;
+    const int heats = *counts.heats.value;
+    const int contestants = *counts.contestants.value;
 
-    const qint64 places = static_cast<qint64>(*heats) * *contestants;
+    const qint64 places = static_cast<qint64>(heats) * contestants;
     if (places < pilotCount)
         return QStringLiteral("%1 heats of %2 contestants hold %3 pilots, but the roster "
                               "has %4. Raise the heats or the contestants per heat.")
-            .arg(*heats)
-            .arg(*contestants)
+            .arg(heats)
+            .arg(contestants)
             .arg(places)
             .arg(pilotCount);
-    if (places * *rounds > LargestMatrixCells)
+    if (places * rounds > LargestMatrixCells)
         return QStringLiteral("%1 rounds of %2 heats of %3 contestants is too large a "
                               "matrix; at most %4 places are possible.")
-            .arg(*rounds)
-            .arg(*heats)
-            .arg(*contestants)
+            .arg(rounds)
+            .arg(heats)
+            .arg(contestants)
             .arg(LargestMatrixCells);
 
-    result.rounds = *rounds;
-    result.heats = *heats;
-    result.contestants = *contestants;
-    result.iterationLimit = *limit;
+    result.rounds = rounds;
+    result.heats = heats;
+    result.contestants = contestants;
+    result.iterationLimit = *counts.iterationLimit.value;
     return std::nullopt;
 }
 

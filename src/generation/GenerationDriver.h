@@ -4,7 +4,7 @@
 #include "core/GeneratedContest.h"
 #include "core/MessageBoxService.h"
 #include "core/StatusSink.h"
-#include "generation/GenerationHost.h"
+#include "generation/GenerationCounts.h"
 
 #include <QList>
 #include <QString>
@@ -15,10 +15,10 @@
 namespace rostrix {
 
 // What one generation run starts from.
-struct GenerationInput {
-    QStringList visibleEntries; // the visible list, in order
-    int conflictBoundary = 0;   // visible position of the last conflict pilot
-    QString iterationLimitText = QStringLiteral("200"); // the configured limit, as text
+struct GenerationRequest {
+    QList<PilotRecord> pilots; // the pilots of the visible list, in its order
+    int conflictBoundary = 0;  // position of the last pilot of a conflict group
+    GenerationCounts counts;   // rounds, heats, contestants per heat, iteration limit
     QStringList sharedFrequencies{}; // frequencies whose pilots may fly together
 };
 
@@ -46,17 +46,34 @@ struct GenerationResult {
     // A round over the iteration limit: which setting that is and how to
     // raise it (empty otherwise).
     QString limitHint;
+    // Yes to the too-few-heats question: the heats the run went on with;
+    // `contestants` are then the pilots spread over them. A window puts
+    // both into its parameter fields.
+    std::optional<int> raisedHeats;
 
+    // A matrix was made (the pilot edit fields are then emptied).
     bool madeMatrix() const {
         return outcome == GenerationOutcome::Completed || outcome == GenerationOutcome::OverLimit;
     }
 };
 
-// Turns the visible list and the contest parameter fields into the contest
-// matrix: builds the pilot records, asks to raise the heats when a frequency
-// group needs more of them, checks the parameters and the iteration limit,
-// then places every round (conflict pilots first) and reports progress on
-// the status line.
+// How the checks before the matrix ended (GenerationDriver::check).
+struct GenerationCheck {
+    bool stopped = false;          // refused or declined: `result` is the run's result
+    GenerationResult result;       // the minimum heats and clashes found, and why it stopped
+    std::optional<int> raisedHeats; // Yes to the too-few-heats question: the heats to go on with
+    int contestants = 0;           // with raised heats, the contestants per heat over them
+};
+
+// Turns the pilots of the visible list and the contest's counts into the
+// contest matrix: asks to raise the heats when a frequency group needs more
+// of them, checks the counts and the iteration limit, then places every
+// round (conflict pilots first) and reports progress on the status line.
+//
+// A run has two steps, so a window can put raised heats into its parameter
+// fields between them, where their change handling always ran: check()
+// (the roster, the heats against the conflict groups, the question) and
+// finish() (the counts, the matrix, the rounds). run() makes both.
 //
 // The contest's pilots and matrix are replaced together, and only when a new
 // matrix is made, so a matrix is never read against a roster it was not made
@@ -66,11 +83,17 @@ public:
     // Writes the round cards of a finished contest into the info log.
     using RoundCardWriter = std::function<void(const GeneratedContest&)>;
 
-    GenerationDriver(GenerationHost& host, MessageBoxService& messages, StatusSink& sink);
+    GenerationDriver(MessageBoxService& messages, StatusSink& sink);
 
     void setRoundCardWriter(RoundCardWriter writer) { m_roundCardWriter = std::move(writer); }
 
-    GenerationResult run(const GenerationInput& input, GeneratedContest& contest);
+    GenerationResult run(const GenerationRequest& request, GeneratedContest& contest);
+
+    GenerationCheck check(const GenerationRequest& request);
+    // After a check that did not stop the run: the counts (with the raised
+    // heats, if any) and the rounds. After one that did: its result.
+    GenerationResult finish(GenerationRequest request, const GenerationCheck& check,
+                            GeneratedContest& contest);
 
     // What to do about a round over the iteration limit.
     static QString iterationLimitHint(int round, int limit, int pilotCount);
@@ -79,10 +102,11 @@ public:
     static QStringList clashesBelow(const QList<PilotRecord>& pilots, const FrequencyRule& rule,
                                     int heats);
 
-    // A count as the parameter fields and --max-iterations take it: its
-    // leading number rounded half to even, from 1 to LargestCount; nothing
-    // for anything else. countProblem is the message for such a text
-    // ("The iteration limit must be a whole number from 1 to 32767, ...").
+    // A count as the parameter fields and --max-iterations take it
+    // (FieldCount): its leading number rounded half to even, from 1 to
+    // LargestCount; nothing for anything else. countProblem is the message
+    // for such a text ("The iteration limit must be a whole number from 1 to
+    // 32767, ...").
     static std::optional<int> countOf(const QString& text);
     static QString countProblem(const QString& what, const QString& text);
 
@@ -96,16 +120,17 @@ public:
     static constexpr qint64 LargestMatrixCells = 16 * 1024 * 1024;
 
 private:
-    // Reads the parameter fields and the limit into result and checks that
-    // the pilots fit and the matrix is not too large; the refusal otherwise.
-    std::optional<QString> readParameters(const QString& iterationLimitText, int pilotCount,
-                                          GenerationResult& result) const;
+    // Puts the refusal into the status line and a message box.
+    GenerationResult refused(GenerationResult result, const QString& message);
+    // Takes the counts into result and checks that the pilots fit and the
+    // matrix is not too large; the refusal otherwise.
+    static std::optional<QString> readCounts(const GenerationCounts& counts, int pilotCount,
+                                             GenerationResult& result);
     // Places every round of the contest's matrix, conflict pilots first, and
     // sets the outcome: Completed, or OverLimit at the first round that failed.
     void placeRounds(GeneratedContest& contest, int conflictBoundary, const FrequencyRule& rule,
                      GenerationResult& result);
 
-    GenerationHost& m_host;
     MessageBoxService& m_messages;
     StatusSink& m_sink;
     RoundCardWriter m_roundCardWriter;

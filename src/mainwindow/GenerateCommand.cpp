@@ -1,5 +1,6 @@
 #include "mainwindow/GenerateCommand.h"
 
+#include "core/PilotEntry.h"
 #include "document/ContestEdits.h"
 #include "output/RoundCardBuilder.h"
 
@@ -11,43 +12,43 @@ GenerateCommand::GenerateCommand(MainFormState& state, ContestDocument& document
     : m_state(state), m_document(document), m_fields(fields), m_roster(roster), m_grids(grids),
       m_messages(messages) {}
 
-QString GenerateCommand::roundsText() const {
-    return m_state.txtRounds.text;
+GenerationRequest GenerateCommand::request() const {
+    GenerationRequest request;
+    request.pilots = PilotEntry::records(m_document.roster().visible());
+    request.conflictBoundary = m_document.roster().conflictBoundary();
+    request.counts = GenerationCounts::read(m_state.txtRounds.text, m_state.txtHeats.text,
+                                            m_state.txtContestants.text,
+                                            QString::number(m_state.settings.iterationLimit));
+    request.sharedFrequencies = m_document.roster().frequencyRule().sharedFrequencies();
+    return request;
 }
 
-QString GenerateCommand::heatsText() const {
-    return m_state.txtHeats.text;
-}
-
-QString GenerateCommand::contestantsText() const {
-    return m_state.txtContestants.text;
-}
-
-void GenerateCommand::setHeatsText(const QString& text) {
-    m_fields.setHeatsText(text);
-}
-
-void GenerateCommand::clearAddEdit() {
-    m_roster.clearAddEdit();
+GenerationResult GenerateCommand::draw(GeneratedContest& drawn) {
+    GenerationDriver driver(m_messages, m_state);
+    const ContestInfo info = m_state.contestInfo();
+    driver.setRoundCardWriter([this, info](const GeneratedContest& contest) {
+        RoundCardBuilder::showIn(m_state, contest, info, RoundCardBuilder::ScreenGap);
+    });
+    const GenerationRequest asked = request();
+    const GenerationCheck check = driver.check(asked);
+    if (check.raisedHeats) {
+        // The heats field's change handling recomputes the contestants per
+        // heat to the same spread the driver goes on with.
+        m_fields.setHeatsText(QString::number(*check.raisedHeats));
+        m_fields.setContestantsText(QString::number(check.contestants));
+    }
+    const GenerationResult result = driver.finish(asked, check, drawn);
+    if (result.madeMatrix())
+        m_roster.clearAddEdit();
+    return result;
 }
 
 GenerationResult GenerateCommand::clicked() {
     m_state.setInfoText(QString());
 
-    GenerationInput input;
-    input.visibleEntries = m_document.roster().visible();
-    input.conflictBoundary = m_document.roster().conflictBoundary();
-    input.iterationLimitText = QString::number(m_state.settings.iterationLimit);
-    input.sharedFrequencies = m_document.roster().frequencyRule().sharedFrequencies();
-    GenerationDriver driver(*this, m_messages, m_state);
-    const ContestInfo info = m_state.contestInfo();
-    driver.setRoundCardWriter([this, info](const GeneratedContest& contest) {
-        RoundCardBuilder::showIn(m_state, contest, info, RoundCardBuilder::ScreenGap);
-    });
     GeneratedContest drawn = m_document.drawn();
-    const GenerationResult result = driver.run(input, drawn);
-    takeDraw(std::move(drawn), result.outcome == GenerationOutcome::Completed ||
-                                   result.outcome == GenerationOutcome::OverLimit);
+    const GenerationResult result = draw(drawn);
+    takeDraw(std::move(drawn), result.madeMatrix());
 
     if (!m_state.infoText().isEmpty())
         m_state.showInfoEnd();

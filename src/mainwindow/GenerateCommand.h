@@ -4,7 +4,6 @@
 #include "display/RoundGridsModel.h"
 #include "document/ContestDocument.h"
 #include "generation/GenerationDriver.h"
-#include "generation/GenerationHost.h"
 #include "mainwindow/MainFormState.h"
 #include "mainwindow/ParameterFields.h"
 #include "mainwindow/RosterEditor.h"
@@ -14,10 +13,10 @@
 namespace rostrix {
 
 // The Generate! button: empties the info log, runs the generation driver on
-// the visible list and the parameter fields, then fills the round grids and
-// enables the export and card commands. A new draw becomes the document's
-// contest as a change that Undo takes back.
-class GenerateCommand : private GenerationHost {
+// the pilots of the visible list and the counts of the parameter fields,
+// then fills the round grids and enables the export and card commands. A new
+// draw becomes the document's contest as a change that Undo takes back.
+class GenerateCommand {
 public:
     GenerateCommand(MainFormState& state, ContestDocument& document, ParameterFields& fields,
                     RosterEditor& roster, RoundGridsModel& grids, MessageBoxService& messages);
@@ -25,12 +24,12 @@ public:
     GenerationResult clicked();
 
 private:
-    QString roundsText() const override;
-    QString heatsText() const override;
-    QString contestantsText() const override;
-    void setHeatsText(const QString& text) override;
-    void clearAddEdit() override;
-
+    // What the driver draws from: the visible list's pilots, the parameter
+    // fields and the iteration-limit setting.
+    GenerationRequest request() const;
+    // Runs the driver; raised heats go into the fields between its checks
+    // and its rounds, where the fields' change handling has always run.
+    GenerationResult draw(GeneratedContest& drawn);
     // Takes the driver's draw as the contest when it differs from the one held.
     void takeDraw(GeneratedContest drawn, bool complete);
 

@@ -32,8 +32,9 @@ inline QStringList entries(int count, int firstNumber = 0, const QList<int>& sha
 inline Contest generatedContest(const QStringList& roster, int rounds, int heats, int contestants) {
     const PilotLists lists = SampleRoster::listsOf(roster);
     const WindowlessGeneration::Run run =
-        WindowlessGeneration::run(WindowlessGeneration::inputOf(lists, QStringLiteral("200")),
-                                  rounds, heats, contestants, MessageAnswer::No);
+        WindowlessGeneration::run(WindowlessGeneration::requestOf(lists, rounds, heats, contestants,
+                                                                  QStringLiteral("200")),
+                                  MessageAnswer::No);
     EXPECT_EQ(run.result.outcome, GenerationOutcome::Completed) << run.status.toStdString();
     ContestInfo info{QStringLiteral("Spring Cup"), QStringLiteral("F3K"),
                      QStringLiteral("Dee Rector"), QStringLiteral("12.05.2026")};

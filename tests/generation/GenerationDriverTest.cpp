@@ -1,10 +1,8 @@
 #include "generation/GenerationDriver.h"
 
 #include "core/MessageLog.h"
-#include "core/NumericText.h"
 #include "core/PilotEntry.h"
 #include "core/PilotLists.h"
-#include "generation/ContestSizing.h"
 #include "generation/GenerationTestSupport.h"
 
 #include <algorithm>
@@ -14,32 +12,6 @@ using namespace rostrix;
 using namespace rostrix::testing;
 
 namespace {
-
-// The three parameter fields; setting the heats recomputes the contestants
-// the way the window's heats field does.
-class FieldsHost : public GenerationHost {
-public:
-    FieldsHost(const char* roundsField, const char* heatsField, const char* contestantsField,
-               int pilots)
-        : rounds(QString::fromLatin1(roundsField)), heats(QString::fromLatin1(heatsField)),
-          contestants(QString::fromLatin1(contestantsField)), pilotCount(pilots) {}
-
-    QString roundsText() const override { return rounds; }
-    QString heatsText() const override { return heats; }
-    QString contestantsText() const override { return contestants; }
-    void setHeatsText(const QString& text) override {
-        heats = text;
-        contestants = QString::number(ContestSizing::contestantsPerHeat(
-            pilotCount, static_cast<int>(NumericText::leadingNumber(text))));
-    }
-    void clearAddEdit() override { ++clearCalls; }
-
-    QString rounds;
-    QString heats;
-    QString contestants;
-    int pilotCount;
-    int clearCalls = 0;
-};
 
 class ScriptedAnswers : public MessageBoxService {
 public:
@@ -64,8 +36,13 @@ PilotLists rosterOn(const QStringList& frequencies) {
     return lists;
 }
 
-GenerationInput inputFor(const PilotLists& lists, const char* limit = "200") {
-    return {lists.visible(), lists.conflictBoundary(), QString::fromLatin1(limit), {}};
+// What the window asks for: the visible list's pilots and the field texts.
+GenerationRequest requestFor(const PilotLists& lists, const char* rounds, const char* heats,
+                             const char* contestants, const char* limit = "200") {
+    return {PilotEntry::records(lists.visible()), lists.conflictBoundary(),
+            GenerationCounts::read(QString::fromLatin1(rounds), QString::fromLatin1(heats),
+                                   QString::fromLatin1(contestants), QString::fromLatin1(limit)),
+            {}};
 }
 
 QStringList withGroup(int groupSize, int others) {
@@ -89,10 +66,9 @@ GeneratedContest previousContest() {
 
 TEST(GenerationDriverTest, SixPilotsReportProgressAndTheLargestCount) {
     const PilotLists lists = rosterOn(distinctFrequencies(6));
-    FieldsHost host("2", "2", "3", 6);
     ScriptedAnswers answers(MessageAnswer::No);
     MessageLog log;
-    GenerationDriver driver(host, answers, log);
+    GenerationDriver driver(answers, log);
     int cardCalls = 0;
     driver.setRoundCardWriter([&](const GeneratedContest& written) {
         ++cardCalls;
@@ -100,14 +76,14 @@ TEST(GenerationDriverTest, SixPilotsReportProgressAndTheLargestCount) {
         log.setInfoText(QStringLiteral("cards"));
     });
     GeneratedContest contest = previousContest();
-    const GenerationResult result = driver.run(inputFor(lists), contest);
+    const GenerationResult result = driver.run(requestFor(lists, "2", "2", "3"), contest);
 
     EXPECT_EQ(result.outcome, GenerationOutcome::Completed);
     EXPECT_EQ(result.roundIterations, (QList<int>{6, 8}));
     EXPECT_EQ(result.largestIterations, 8);
     EXPECT_EQ(result.minimumHeats, 0);
     EXPECT_TRUE(answers.shown.isEmpty());
-    EXPECT_EQ(host.clearCalls, 1);
+    EXPECT_FALSE(result.raisedHeats);
     EXPECT_EQ(cardCalls, 1);
     EXPECT_EQ(log.infoText(), QStringLiteral("cards"));
     EXPECT_EQ(log.statusHistory(),
@@ -128,12 +104,11 @@ TEST(GenerationDriverTest, SuccessReportsTheLargestRoundCountNotTheLast) {
     frequencies.append({QStringLiteral("C01"), QStringLiteral("C01"), QStringLiteral("D01"),
                         QStringLiteral("D01"), QStringLiteral("D01"), QStringLiteral("D01")});
     const PilotLists lists = rosterOn(frequencies);
-    FieldsHost host("8", "5", "6", 29);
     ScriptedAnswers answers(MessageAnswer::No);
     MessageLog log;
     GeneratedContest contest;
     const GenerationResult result =
-        GenerationDriver(host, answers, log).run(inputFor(lists), contest);
+        GenerationDriver(answers, log).run(requestFor(lists, "8", "5", "6"), contest);
     ASSERT_EQ(result.outcome, GenerationOutcome::Completed);
     ASSERT_EQ(result.roundIterations.size(), 8);
     const int largest =
@@ -146,12 +121,11 @@ TEST(GenerationDriverTest, SuccessReportsTheLargestRoundCountNotTheLast) {
 
 TEST(GenerationDriverTest, TooFewHeatsAsksWithTheExactTextAndYesRaisesThem) {
     const PilotLists lists = rosterOn(withGroup(5, 5));
-    FieldsHost host("2", "4", "3", 10);
     ScriptedAnswers answers(MessageAnswer::Yes);
     MessageLog log;
     GeneratedContest contest;
     const GenerationResult result =
-        GenerationDriver(host, answers, log).run(inputFor(lists), contest);
+        GenerationDriver(answers, log).run(requestFor(lists, "2", "4", "3"), contest);
 
     ASSERT_EQ(answers.shown.size(), 1);
     const MessageRequest& question = answers.shown.front();
@@ -166,7 +140,7 @@ TEST(GenerationDriverTest, TooFewHeatsAsksWithTheExactTextAndYesRaisesThem) {
     EXPECT_TRUE(question.systemModal);
     EXPECT_TRUE(log.statusHistory().contains(QStringLiteral("Consistancy errors detected")));
 
-    EXPECT_EQ(host.heats, QStringLiteral("5"));
+    EXPECT_EQ(result.raisedHeats, 5);
     EXPECT_EQ(result.outcome, GenerationOutcome::Completed);
     EXPECT_EQ(result.minimumHeats, 5);
     EXPECT_EQ(result.heats, 5);
@@ -176,20 +150,19 @@ TEST(GenerationDriverTest, TooFewHeatsAsksWithTheExactTextAndYesRaisesThem) {
 
 TEST(GenerationDriverTest, NoLeavesThePreviousPilotsWithThePreviousMatrix) {
     const PilotLists lists = rosterOn(withGroup(3, 3));
-    FieldsHost host("2", "2", "3", 6);
     ScriptedAnswers answers(MessageAnswer::No);
     MessageLog log;
     GeneratedContest contest = previousContest();
     const GeneratedContest before = contest;
     const GenerationResult result =
-        GenerationDriver(host, answers, log).run(inputFor(lists), contest);
+        GenerationDriver(answers, log).run(requestFor(lists, "2", "2", "3"), contest);
 
     EXPECT_EQ(result.outcome, GenerationOutcome::Declined);
     EXPECT_EQ(answers.shown.size(), 1);
     EXPECT_EQ(contest.pilots, before.pilots);
     EXPECT_EQ(contest.matrix, before.matrix);
-    EXPECT_EQ(host.heats, QStringLiteral("2"));
-    EXPECT_EQ(host.clearCalls, 0);
+    EXPECT_FALSE(result.raisedHeats);
+    EXPECT_FALSE(result.madeMatrix());
     EXPECT_EQ(log.status(), QStringLiteral("Consistancy errors detected"));
 }
 
@@ -211,17 +184,71 @@ TEST(GenerationDriverTest, AsksOnlyWhenTheHeatsFieldIsBelowTheLargestGroup) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.heats);
         const PilotLists lists = rosterOn(withGroup(c.groupSize, 4));
-        FieldsHost host("1", c.heats, "4", static_cast<int>(lists.visible().size()));
         ScriptedAnswers answers(MessageAnswer::No);
         MessageLog log;
         GeneratedContest contest;
         const GenerationResult result =
-            GenerationDriver(host, answers, log).run(inputFor(lists), contest);
+            GenerationDriver(answers, log).run(requestFor(lists, "1", c.heats, "4"), contest);
         const bool asked = !answers.shown.isEmpty() &&
                            answers.shown.front().title == QStringLiteral("CONSISTANCY ERROR");
         EXPECT_EQ(asked, c.asks);
         EXPECT_EQ(result.outcome, c.outcome);
     }
+}
+
+// The counts are read before the run, but a count that is no count is
+// refused where the run reads it: after the too-few-heats question, so a
+// bad rounds field never hides the question (and No leaves it unmentioned).
+TEST(GenerationDriverTest, TheQuestionComesBeforeTheRefusalOfAnotherCount) {
+    struct Case {
+        MessageAnswer answer;
+        GenerationOutcome outcome;
+        int messages; // the question, then the refusal after Yes
+    };
+    const Case cases[] = {{MessageAnswer::Yes, GenerationOutcome::Refused, 2},
+                          {MessageAnswer::No, GenerationOutcome::Declined, 1}};
+    const PilotLists lists = rosterOn(withGroup(3, 3));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
+        ScriptedAnswers answers(c.answer);
+        MessageLog log;
+        GeneratedContest contest = previousContest();
+        const GenerationResult result =
+            GenerationDriver(answers, log).run(requestFor(lists, "many", "2", "3"), contest);
+        EXPECT_EQ(result.outcome, c.outcome);
+        ASSERT_EQ(answers.shown.size(), c.messages);
+        EXPECT_EQ(answers.shown.front().title, QStringLiteral("CONSISTANCY ERROR"));
+        if (c.messages == 2) {
+            EXPECT_EQ(answers.shown.back().text,
+                      QStringLiteral("The number of rounds must be a whole number from 1 to "
+                                     "32767, not \"many\"."));
+        }
+        EXPECT_EQ(contest.matrix, previousContest().matrix);
+    }
+}
+
+// The window puts raised heats into its fields between the checks and the
+// rounds: check() names them with the contestants spread over them, and
+// finish() draws with those, not with the heats first asked for.
+TEST(GenerationDriverTest, CheckNamesTheRaisedHeatsAndFinishDrawsWithThem) {
+    const PilotLists lists = rosterOn(withGroup(4, 6));
+    ScriptedAnswers answers(MessageAnswer::Yes);
+    MessageLog log;
+    GenerationDriver driver(answers, log);
+    const GenerationRequest request = requestFor(lists, "2", "2", "5");
+    const GenerationCheck check = driver.check(request);
+    EXPECT_FALSE(check.stopped);
+    EXPECT_EQ(check.raisedHeats, 4);
+    EXPECT_EQ(check.contestants, 3); // 10 pilots over 4 heats
+    EXPECT_EQ(log.status(), QStringLiteral("Consistancy errors detected"));
+
+    GeneratedContest contest;
+    const GenerationResult result = driver.finish(request, check, contest);
+    EXPECT_EQ(result.outcome, GenerationOutcome::Completed);
+    EXPECT_EQ(result.raisedHeats, 4);
+    EXPECT_EQ(result.minimumHeats, 4);
+    EXPECT_EQ(contest.matrix.heats(), 4);
+    EXPECT_EQ(contest.matrix.slotsPerHeat(), 3);
 }
 
 TEST(GenerationDriverTest, RefusesBadParametersWithAClearMessageAndKeepsTheContest) {
@@ -250,12 +277,11 @@ TEST(GenerationDriverTest, RefusesBadParametersWithAClearMessageAndKeepsTheConte
     const PilotLists lists = rosterOn(distinctFrequencies(6));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.messagePart);
-        FieldsHost host(c.rounds, c.heats, c.contestants, 6);
         ScriptedAnswers answers(MessageAnswer::Yes);
         MessageLog log;
         GeneratedContest contest = previousContest();
-        const GenerationResult result =
-            GenerationDriver(host, answers, log).run(inputFor(lists, c.limit), contest);
+        const GenerationResult result = GenerationDriver(answers, log).run(
+            requestFor(lists, c.rounds, c.heats, c.contestants, c.limit), contest);
         EXPECT_EQ(result.outcome, GenerationOutcome::Refused);
         EXPECT_TRUE(result.message.contains(QString::fromUtf8(c.messagePart)))
             << result.message.toStdString();
@@ -264,16 +290,15 @@ TEST(GenerationDriverTest, RefusesBadParametersWithAClearMessageAndKeepsTheConte
         EXPECT_EQ(answers.shown.front().text, result.message);
         EXPECT_EQ(contest.pilots, previousContest().pilots);
         EXPECT_EQ(contest.matrix, previousContest().matrix);
-        EXPECT_EQ(host.clearCalls, 0);
     }
 }
 
 TEST(GenerationDriverTest, RefusesAnEmptyRoster) {
-    FieldsHost host("2", "2", "2", 0);
     ScriptedAnswers answers(MessageAnswer::Yes);
     MessageLog log;
     GeneratedContest contest;
-    const GenerationResult result = GenerationDriver(host, answers, log).run({}, contest);
+    const GenerationResult result =
+        GenerationDriver(answers, log).run(requestFor(PilotLists(), "2", "2", "2"), contest);
     EXPECT_EQ(result.outcome, GenerationOutcome::Refused);
     EXPECT_FALSE(result.message.isEmpty());
     EXPECT_FALSE(contest.hasMatrix());
@@ -281,14 +306,13 @@ TEST(GenerationDriverTest, RefusesAnEmptyRoster) {
 
 TEST(GenerationDriverTest, RoundOverTheLimitStopsTheRunAndKeepsThePartialMatrix) {
     const PilotLists lists = rosterOn(distinctFrequencies(201));
-    FieldsHost host("3", "21", "10", 201);
     ScriptedAnswers answers(MessageAnswer::Yes);
     MessageLog log;
-    GenerationDriver driver(host, answers, log);
+    GenerationDriver driver(answers, log);
     bool cardsWritten = false;
     driver.setRoundCardWriter([&](const GeneratedContest&) { cardsWritten = true; });
     GeneratedContest contest;
-    const GenerationResult result = driver.run(inputFor(lists), contest);
+    const GenerationResult result = driver.run(requestFor(lists, "3", "21", "10"), contest);
 
     EXPECT_EQ(result.outcome, GenerationOutcome::OverLimit);
     EXPECT_EQ(result.roundIterations, QList<int>{201});
@@ -304,12 +328,11 @@ TEST(GenerationDriverTest, RoundOverTheLimitStopsTheRunAndKeepsThePartialMatrix)
 
 TEST(GenerationDriverTest, ParametersAreRoundedHalfToEven) {
     const PilotLists lists = rosterOn(distinctFrequencies(6));
-    FieldsHost host("2.5", "1.5", "3.5 each", 6);
     ScriptedAnswers answers(MessageAnswer::Yes);
     MessageLog log;
     GeneratedContest contest;
     const GenerationResult result =
-        GenerationDriver(host, answers, log).run(inputFor(lists), contest);
+        GenerationDriver(answers, log).run(requestFor(lists, "2.5", "1.5", "3.5 each"), contest);
     EXPECT_EQ(result.outcome, GenerationOutcome::Completed);
     EXPECT_EQ(result.rounds, 2);
     EXPECT_EQ(result.heats, 2);

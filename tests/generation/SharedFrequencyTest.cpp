@@ -6,10 +6,8 @@
 
 #include "core/FrequencyRule.h"
 #include "core/MessageLog.h"
-#include "core/NumericText.h"
 #include "core/PilotEntry.h"
 #include "core/PilotLists.h"
-#include "generation/ContestSizing.h"
 #include "generation/GenerationTestSupport.h"
 
 #include <QCryptographicHash>
@@ -20,16 +18,6 @@ using namespace rostrix;
 using namespace rostrix::testing;
 
 namespace {
-
-class Fields : public GenerationHost {
-public:
-    Fields(QString r, QString h, QString c) : rounds(r), heats(h), contestants(c) {}
-    QString roundsText() const override { return rounds; }
-    QString heatsText() const override { return heats; }
-    QString contestantsText() const override { return contestants; }
-    void setHeatsText(const QString& text) override { heats = text; }
-    QString rounds, heats, contestants;
-};
 
 class AnswerYes : public MessageBoxService {
 public:
@@ -58,12 +46,20 @@ GenerationRun generate(const QStringList& frequencies, const QString& rounds,
                                             QStringLiteral("P%1").arg(i, 3, 10, QLatin1Char('0')),
                                             QStringLiteral("Lee")));
     lists.rebuild();
-    Fields fields(rounds, heats, contestants);
     AnswerYes answers;
     MessageLog log;
     GenerationRun run;
-    run.result = GenerationDriver(fields, answers, log)
-                     .run({lists.visible(), lists.conflictBoundary(), limit, shared}, run.contest);
+    const GenerationRequest request{PilotEntry::records(lists.visible()),
+                                    lists.conflictBoundary(),
+                                    GenerationCounts::read(rounds, heats, contestants, limit),
+                                    shared};
+    GenerationDriver driver(answers, log);
+    GenerationCheck check = driver.check(request);
+    // The fingerprints were taken with the contestants per heat kept as
+    // typed when the question raised the heats.
+    if (check.raisedHeats && request.counts.contestants.value)
+        check.contestants = *request.counts.contestants.value;
+    run.result = driver.finish(request, check, run.contest);
     run.visible = lists.visible();
     run.statuses = log.statusHistory();
     run.messages = answers.shown;

@@ -35,10 +35,23 @@ TEST_F(GenerateCommandTest, FivePilotsOnOneFrequencyAskForFiveHeatsAndYesRaisesT
     EXPECT_TRUE(state().statusHistory.contains(QStringLiteral("Consistancy errors detected")));
 
     EXPECT_EQ(state().txtHeats.text, QStringLiteral("5"));
+    EXPECT_EQ(state().txtContestants.text, QStringLiteral("2")); // 8 pilots over 5 heats
     EXPECT_EQ(result.outcome, GenerationOutcome::Completed);
     EXPECT_EQ(document().drawn().matrix.heats(), 5);
+    EXPECT_EQ(document().drawn().matrix.slotsPerHeat(), 2);
     ASSERT_EQ(state().tbsMain.roundCount(), 2);
     EXPECT_EQ(state().tbsMain.grids[0].columns(), 6);
+    // The heats field's change handling runs between the question and the
+    // rounds: its reset comes before the first round, and the draw's own
+    // outcome and round cards are what the window is left showing.
+    const QStringList& statuses = state().statusHistory;
+    const qsizetype asked = statuses.indexOf(QStringLiteral("Consistancy errors detected"));
+    const qsizetype reset = statuses.indexOf(ParameterFields::resetMessage(), asked);
+    const qsizetype firstRound = statuses.indexOf(QStringLiteral("Calculating Round No. :: 1"));
+    EXPECT_LT(asked, reset);
+    EXPECT_LT(reset, firstRound);
+    EXPECT_TRUE(state().statusLine.startsWith(SuccessPrefix)) << state().statusLine.toStdString();
+    EXPECT_TRUE(state().infoText().contains(QStringLiteral("P0 Pilot")));
 }
 
 TEST_F(GenerateCommandTest, TwoPilotsSharingAFrequencyFitTwoHeatsWithoutAQuestion) {

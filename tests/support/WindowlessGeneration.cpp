@@ -1,24 +1,26 @@
 #include "support/WindowlessGeneration.h"
 
 #include "core/MessageLog.h"
+#include "core/PilotEntry.h"
 #include "support/FixedAnswer.h"
-#include "support/FixedFields.h"
 
 namespace rostrix::testing {
 
-GenerationInput WindowlessGeneration::inputOf(const PilotLists& lists,
-                                              const QString& iterationLimitText) {
-    return {lists.visible(), lists.conflictBoundary(), iterationLimitText, {}};
+GenerationRequest WindowlessGeneration::requestOf(const PilotLists& lists, int rounds, int heats,
+                                                  int contestants,
+                                                  const QString& iterationLimitText) {
+    return {PilotEntry::records(lists.visible()), lists.conflictBoundary(),
+            GenerationCounts::read(QString::number(rounds), QString::number(heats),
+                                   QString::number(contestants), iterationLimitText),
+            {}};
 }
 
-WindowlessGeneration::Run WindowlessGeneration::run(const GenerationInput& input, int rounds,
-                                                    int heats, int contestants,
+WindowlessGeneration::Run WindowlessGeneration::run(const GenerationRequest& request,
                                                     MessageAnswer answer) {
-    FixedFields fields(rounds, heats, contestants);
     FixedAnswer answers(answer);
     MessageLog log;
     Run run;
-    run.result = GenerationDriver(fields, answers, log).run(input, run.contest);
+    run.result = GenerationDriver(answers, log).run(request, run.contest);
     run.status = log.status();
     return run;
 }

@@ -9,7 +9,7 @@
 namespace rostrix::testing {
 
 // One Generate run the way the window makes it, without the window: fixed
-// parameter fields and the same answer to every question.
+// counts and the same answer to every question.
 class WindowlessGeneration {
 public:
     struct Run {
@@ -18,12 +18,12 @@ public:
         QString status; // the last status line
     };
 
-    // The visible list of the lists and its conflict boundary, with the
-    // iteration limit as the setting's text.
-    static GenerationInput inputOf(const PilotLists& lists, const QString& iterationLimitText);
+    // The pilots of the visible list of the lists and its conflict boundary,
+    // the counts, and the iteration limit as the setting's text.
+    static GenerationRequest requestOf(const PilotLists& lists, int rounds, int heats,
+                                       int contestants, const QString& iterationLimitText);
 
-    static Run run(const GenerationInput& input, int rounds, int heats, int contestants,
-                   MessageAnswer answer);
+    static Run run(const GenerationRequest& request, MessageAnswer answer);
 };
 
 } // namespace rostrix::testing
