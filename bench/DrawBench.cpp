@@ -64,6 +64,14 @@ long long budgetFromEnvironment() {
     return ok && budget > 0 ? budget : BalanceSettings::DefaultBudget;
 }
 
+// ROSTRIX_DRAW_SEED balances with another seed than the default one, to see
+// how the figures vary from seed to seed.
+std::uint64_t seedFromEnvironment() {
+    bool ok = false;
+    const qulonglong seed = qEnvironmentVariable("ROSTRIX_DRAW_SEED").toULongLong(&ok);
+    return ok ? seed : BalanceSettings{}.seed;
+}
+
 // The rules a case runs with: none, or rest 1 with timekeepers.
 DrawRules rulesFor(bool fieldRules) {
     DrawRules rules;
@@ -95,6 +103,7 @@ void balance(benchmark::State& state, const Case& c, bool fieldRules) {
     const DrawLayout start = DrawLayout::fromMatrix(contest.matrix);
     BalanceSettings settings;
     settings.budget = budgetFromEnvironment();
+    settings.seed = seedFromEnvironment();
     settings.rules = rulesFor(fieldRules);
     BalanceResult result;
     TimekeeperAssignment::Result given;
