@@ -35,12 +35,16 @@ std::int64_t AnnealingSchedule::temperatureAt(long long done, long long budget) 
     return static_cast<std::int64_t>(halve(static_cast<std::uint64_t>(m_start), exponent));
 }
 
+std::uint64_t AnnealingSchedule::chance(std::int64_t delta, std::int64_t temperature) {
+    const std::int64_t exponent = (delta << 24) / temperature;
+    return halve(std::uint64_t{1} << 32, exponent);
+}
+
 bool AnnealingSchedule::acceptWorse(std::int64_t delta, std::int64_t temperature,
                                     DrawRandom& random) {
     if (temperature <= 0)
         return false;
-    const std::int64_t exponent = (delta << 24) / temperature;
-    return random.next32() < halve(std::uint64_t{1} << 32, exponent);
+    return random.next32() < chance(delta, temperature);
 }
 
 } // namespace rostrix

@@ -174,13 +174,13 @@ std::optional<DrawLayout> RotationSearch::run(DrawRandom& random, long long budg
     m_cost /= 2; // both orders of every zone pair
     const auto atTarget = [&] { return pairSquares() <= target; };
     m_reachedTarget = atTarget();
-    std::int64_t temperature = Cooling.temperatureAt(0, budget);
+    AnnealingSchedule::Chances chances;
     const auto teams = static_cast<std::uint32_t>(m_teams);
     const auto rounds = static_cast<std::uint32_t>(m_rounds);
     long long done = 0;
     for (; done < budget && !m_reachedTarget; ++done) {
         if (done % AnnealingSchedule::StepEvery == 0)
-            temperature = Cooling.temperatureAt(done, budget);
+            chances.setTemperature(Cooling.temperatureAt(done, budget));
         if (done % SwapSearch::ReportEvery == 0 && done > 0 && keepGoing && !keepGoing(done)) {
             m_cancelled = true;
             m_evaluations = done;
@@ -195,7 +195,7 @@ std::optional<DrawLayout> RotationSearch::run(DrawRandom& random, long long budg
         if (!mayShift(round, team, value))
             continue;
         const std::int64_t delta = moveDelta(round, team, value);
-        if (delta > 0 && !AnnealingSchedule::acceptWorse(delta, temperature, random))
+        if (delta > 0 && !chances.acceptWorse(delta, random))
             continue;
         setShift(round, team, value);
         m_cost += delta;

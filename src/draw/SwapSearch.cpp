@@ -48,6 +48,7 @@ SwapSearch::SwapSearch(DrawLayout& layout, const DrawRoster& roster, int firstFr
     const long long ceilingMean = pairs > 0 ? (meetings + pairs - 1) / pairs : 0;
     m_loosePenalty = 2 * ceilingMean + 2;
     priceCounts(meetings, pairs, mostMeetings);
+    priceSteps();
     for (const int pilot : keptOutOfFirstHeat)
         if (pilot >= 0 && static_cast<std::size_t>(pilot) < m_n) {
             m_keptOut.resize(m_n, false);
@@ -134,6 +135,12 @@ void SwapSearch::countAll() {
     if (!m_keptOut.empty() && m_firstFree < m_layout.roundCount() && m_layout.heatCount() > 0)
         for (const int pilot : m_layout.rounds[static_cast<std::size_t>(m_firstFree)].front())
             m_boundaryBreaks += boundaryBreakAt(m_firstFree, pilot, 0);
+    m_raiseAt.resize(m_n * m_n);
+    m_lowerAt.resize(m_n * m_n);
+    for (std::size_t at = 0; at < m_n * m_n; ++at) {
+        m_raiseAt[at] = m_raiseByKind[stepAt(at)];
+        m_lowerAt[at] = m_lowerByKind[stepAt(at)];
+    }
     m_cost = 0;
     for (std::size_t a = 0; a < m_n; ++a)
         for (std::size_t b = a + 1; b < m_n; ++b) {
@@ -144,6 +151,22 @@ void SwapSearch::countAll() {
         }
 }
 
+void SwapSearch::priceSteps() {
+    m_stepsPerKind = m_raiseBy.size();
+    constexpr std::size_t Kinds = std::size_t{CountsSquare | LoosePenalty | Conflict} + 1;
+    m_raiseByKind.assign(Kinds * m_stepsPerKind, 0);
+    m_lowerByKind.assign(Kinds * m_stepsPerKind, 0);
+    for (std::size_t kind = 0; kind < Kinds; ++kind)
+        for (std::size_t count = 0; count < m_stepsPerKind; ++count) {
+            const std::size_t step = kind * m_stepsPerKind + count;
+            const std::int64_t loose = (kind & LoosePenalty) ? m_loosePenalty : 0;
+            const std::int64_t raise = ((kind & CountsSquare) ? m_raiseBy[count] : 0) + loose;
+            const std::int64_t lower = ((kind & CountsSquare) ? m_lowerBy[count] : 0) - loose;
+            m_raiseByKind[step] = (kind & Conflict) ? Forbidden : static_cast<std::int32_t>(raise);
+            m_lowerByKind[step] = static_cast<std::int32_t>(lower);
+        }
+}
+
 bool SwapSearch::swapDelta(int round, int heatA, int slotA, int heatB, int slotB,
                            std::int64_t& delta) const {
     const DrawLayout::Round& heats = m_layout.rounds[static_cast<std::size_t>(round)];
@@ -151,35 +174,39 @@ bool SwapSearch::swapDelta(int round, int heatA, int slotA, int heatB, int slotB
     const DrawLayout::Heat& b = heats[static_cast<std::size_t>(heatB)];
     const int p = a[static_cast<std::size_t>(slotA)];
     const int q = b[static_cast<std::size_t>(slotB)];
+    const std::int32_t* lowerP = &m_lowerAt[pair(p, 0)];
+    const std::int32_t* raiseP = &m_raiseAt[pair(p, 0)];
+    const std::int32_t* lowerQ = &m_lowerAt[pair(q, 0)];
+    const std::int32_t* raiseQ = &m_raiseAt[pair(q, 0)];
+    // p leaves a for b and q b for a. Summed over whole heats: the terms of
+    // p in a and of q in b (lowering a pilot with himself is 0, raising p
+    // with q is counted once from each side) are taken out after.
+    std::int64_t sum = 0;
+    for (const int x : a)
+        sum += static_cast<std::int64_t>(lowerP[x]) + raiseQ[x];
+    for (const int y : b)
+        sum += static_cast<std::int64_t>(lowerQ[y]) + raiseP[y];
+    sum -= static_cast<std::int64_t>(raiseQ[p]) + raiseP[q];
+    // A conflict adds Forbidden; the real changes stay far below half of it.
+    if (sum >= Forbidden / 2)
+        return false;
     const int teamP = m_team[static_cast<std::size_t>(p)];
     const int teamQ = m_team[static_cast<std::size_t>(q)];
-    const bool checkTeams = m_strict && teamP != teamQ;
-    int teamQInA = 0;
-    int teamPInB = 0;
-    // Summed locally: the byte-sized pair kinds may alias the out parameter,
-    // which would make every step store it.
-    std::int64_t sum = 0;
-    for (const int x : a) {
-        if (x == p)
-            continue;
-        if (m_kind[pair(q, x)] & Conflict)
-            return false;
-        teamQInA += m_team[static_cast<std::size_t>(x)] == teamQ ? 1 : 0;
-        sum += lower(p, x) + raise(q, x);
-    }
-    for (const int y : b) {
-        if (y == q)
-            continue;
-        if (m_kind[pair(p, y)] & Conflict)
-            return false;
-        teamPInB += m_team[static_cast<std::size_t>(y)] == teamP ? 1 : 0;
-        sum += lower(q, y) + raise(p, y);
-    }
-    if (checkTeams) {
-        if (teamQ != DrawRoster::NoTeam && teamQInA + 1 > m_cap[static_cast<std::size_t>(teamQ)])
-            return false;
-        if (teamP != DrawRoster::NoTeam && teamPInB + 1 > m_cap[static_cast<std::size_t>(teamP)])
-            return false;
+    if (m_strict && teamP != teamQ) {
+        if (teamQ != DrawRoster::NoTeam) {
+            int teamQInA = 0;
+            for (const int x : a)
+                teamQInA += m_team[static_cast<std::size_t>(x)] == teamQ ? 1 : 0;
+            if (teamQInA + 1 > m_cap[static_cast<std::size_t>(teamQ)])
+                return false;
+        }
+        if (teamP != DrawRoster::NoTeam) {
+            int teamPInB = 0;
+            for (const int y : b)
+                teamPInB += m_team[static_cast<std::size_t>(y)] == teamP ? 1 : 0;
+            if (teamPInB + 1 > m_cap[static_cast<std::size_t>(teamP)])
+                return false;
+        }
     }
     delta = sum;
     return true;
@@ -209,17 +236,13 @@ void SwapSearch::applySwap(int round, int heatA, int slotA, int heatB, int slotB
     const int q = b[static_cast<std::size_t>(slotB)];
     for (const int x : a)
         if (x != p) {
-            --m_counts[pair(p, x)];
-            --m_counts[pair(x, p)];
-            ++m_counts[pair(q, x)];
-            ++m_counts[pair(x, q)];
+            meetMore(p, x, -1);
+            meetMore(q, x, 1);
         }
     for (const int y : b)
         if (y != q) {
-            --m_counts[pair(q, y)];
-            --m_counts[pair(y, q)];
-            ++m_counts[pair(p, y)];
-            ++m_counts[pair(y, p)];
+            meetMore(q, y, -1);
+            meetMore(p, y, 1);
         }
     a[static_cast<std::size_t>(slotA)] = q;
     b[static_cast<std::size_t>(slotB)] = p;
@@ -260,12 +283,12 @@ SwapSearch::Finish SwapSearch::run(DrawRandom& random, long long budget,
         bestBreaks = m_restBreaks;
         bestBoundary = m_boundaryBreaks;
     };
-    std::int64_t temperature = Cooling.temperatureAt(0, budget);
+    AnnealingSchedule::Chances chances;
     Finish finish = Finish::BudgetSpent;
     long long done = 0;
     for (; done < budget; ++done) {
         if (done % AnnealingSchedule::StepEvery == 0)
-            temperature = Cooling.temperatureAt(done, budget);
+            chances.setTemperature(Cooling.temperatureAt(done, budget));
         if (done % ReportEvery == 0 && done > 0 && keepGoing && !keepGoing(done)) {
             finish = Finish::Stopped;
             break;
@@ -304,7 +327,7 @@ SwapSearch::Finish SwapSearch::run(DrawRandom& random, long long budget,
                 continue;
         }
         if (restDelta == 0 && boundaryDelta == 0 && delta > 0 &&
-            !AnnealingSchedule::acceptWorse(delta, temperature, random))
+            !chances.acceptWorse(delta, random))
             continue;
         applySwap(round, heatA, slotA, heatB, slotB);
         m_cost += delta;

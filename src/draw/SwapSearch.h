@@ -75,24 +75,30 @@ private:
     static constexpr std::uint8_t CountsSquare = 1;
     static constexpr std::uint8_t LoosePenalty = 2;
     static constexpr std::uint8_t Conflict = 4;
+    static constexpr std::int32_t Forbidden = 1 << 28;
 
     std::size_t pair(int a, int b) const {
         return static_cast<std::size_t>(a) * m_n + static_cast<std::size_t>(b);
     }
-    // The change of cost when a and b meet once more (raise) or once less
-    // (lower). Inline: the two heats of every evaluation call them per pilot.
-    std::int64_t raise(int a, int b) const {
-        const std::size_t at = pair(a, b);
-        const std::uint8_t kind = m_kind[at];
-        return ((kind & CountsSquare) ? m_raiseBy[static_cast<std::size_t>(m_counts[at])] : 0) +
-               ((kind & LoosePenalty) ? m_loosePenalty : 0);
+    // The change of cost when pair `at` meets once more (raise) or once
+    // less (lower) at its present count, looked up by the pair's kind;
+    // raising a conflicting pair costs Forbidden, which no sum of real
+    // changes comes near.
+    std::size_t stepAt(std::size_t at) const {
+        return static_cast<std::size_t>(m_kind[at]) * m_stepsPerKind +
+               static_cast<std::size_t>(m_counts[at]);
     }
-    std::int64_t lower(int a, int b) const {
-        const std::size_t at = pair(a, b);
-        const std::uint8_t kind = m_kind[at];
-        return ((kind & CountsSquare) ? m_lowerBy[static_cast<std::size_t>(m_counts[at])] : 0) -
-               ((kind & LoosePenalty) ? m_loosePenalty : 0);
+    // Changes a pair's meetings (both orders) and its raise and lower.
+    void meetMore(int a, int b, int change) {
+        for (const std::size_t at : {pair(a, b), pair(b, a)}) {
+            m_counts[at] += change;
+            const std::size_t step = stepAt(at);
+            m_raiseAt[at] = m_raiseByKind[step];
+            m_lowerAt[at] = m_lowerByKind[step];
+        }
     }
+    // Fills the raise and lower of every kind of pair and count.
+    void priceSteps();
     // The change of cost of swapping the pilots at the two places, or false
     // when the swap would break a rule.
     bool swapDelta(int round, int heatA, int slotA, int heatB, int slotB,
@@ -138,6 +144,11 @@ private:
     std::vector<int> m_cap;     // per team, strict zone mode
     std::vector<int> m_counts;  // n x n meetings
     std::vector<std::uint8_t> m_kind; // n x n: CountsSquare | LoosePenalty | Conflict
+    // n x n, kept with the counts: what one meeting more or one less of the
+    // pair changes in the cost, so an evaluation looks up one number per
+    // pilot and side.
+    std::vector<std::int32_t> m_raiseAt;
+    std::vector<std::int32_t> m_lowerAt;
     std::vector<int> m_heatOf;  // rounds x n, with a rest only
     std::int64_t m_loosePenalty = 0;
     // By meeting count: the cost of a pair that meets so often, and its
@@ -145,6 +156,10 @@ private:
     std::vector<std::int64_t> m_pairCost;
     std::vector<std::int64_t> m_raiseBy;
     std::vector<std::int64_t> m_lowerBy;
+    // By kind of pair (m_kind) and count: the raise and the lower.
+    std::size_t m_stepsPerKind = 0;
+    std::vector<std::int32_t> m_raiseByKind;
+    std::vector<std::int32_t> m_lowerByKind;
     std::int64_t m_cost = 0;
     long long m_restBreaks = 0;
     std::vector<bool> m_keptOut; // per pilot; empty when nobody is kept out
