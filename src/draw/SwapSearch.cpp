@@ -19,7 +19,7 @@ SwapSearch::SwapSearch(DrawLayout& layout, const DrawRoster& roster, int firstFr
     : m_layout(layout), m_n(static_cast<std::size_t>(roster.pilotCount())),
       m_firstFree(firstFreeRound), m_rest(std::max(0, rest)),
       m_strict(roster.zoneMode == ZoneMode::Strict), m_team(roster.team),
-      m_counts(m_n * m_n, 0), m_kind(m_n * m_n, 0) {
+      m_kind(m_n * m_n, 0), m_steps(m_n * m_n, 0) {
     for (const int size : roster.teamSizes())
         m_cap.push_back(RoundBuilder::zoneCap(size, layout.heatCount()));
     long long pairs = 0;
@@ -115,13 +115,13 @@ int SwapSearch::restBreaksAt(int round, int pilot, int heat) const {
 }
 
 void SwapSearch::countAll() {
-    std::fill(m_counts.begin(), m_counts.end(), 0);
+    for (std::size_t at = 0; at < m_n * m_n; ++at)
+        m_steps[at] = firstStep(at);
     for (const DrawLayout::Round& round : m_layout.rounds)
         for (const DrawLayout::Heat& heat : round)
             for (std::size_t i = 0; i < heat.size(); ++i)
                 for (std::size_t j = i + 1; j < heat.size(); ++j) {
-                    ++m_counts[pair(heat[i], heat[j])];
-                    ++m_counts[pair(heat[j], heat[i])];
+                    meetMore(heat[i], heat[j], 1);
                 }
     m_restBreaks = 0;
     if (m_rest > 0) {
@@ -135,16 +135,10 @@ void SwapSearch::countAll() {
     if (!m_keptOut.empty() && m_firstFree < m_layout.roundCount() && m_layout.heatCount() > 0)
         for (const int pilot : m_layout.rounds[static_cast<std::size_t>(m_firstFree)].front())
             m_boundaryBreaks += boundaryBreakAt(m_firstFree, pilot, 0);
-    m_raiseAt.resize(m_n * m_n);
-    m_lowerAt.resize(m_n * m_n);
-    for (std::size_t at = 0; at < m_n * m_n; ++at) {
-        m_raiseAt[at] = m_raiseByKind[stepAt(at)];
-        m_lowerAt[at] = m_lowerByKind[stepAt(at)];
-    }
     m_cost = 0;
     for (std::size_t a = 0; a < m_n; ++a)
         for (std::size_t b = a + 1; b < m_n; ++b) {
-            const std::int64_t count = m_counts[a * m_n + b];
+            const std::int64_t count = m_steps[a * m_n + b] - firstStep(a * m_n + b);
             const std::uint8_t kind = m_kind[a * m_n + b];
             m_cost += ((kind & CountsSquare) ? m_pairCost[static_cast<std::size_t>(count)] : 0) +
                       ((kind & LoosePenalty) ? m_loosePenalty * count : 0);
@@ -152,18 +146,19 @@ void SwapSearch::countAll() {
 }
 
 void SwapSearch::priceSteps() {
-    m_stepsPerKind = m_raiseBy.size();
+    const std::size_t counts = m_raiseBy.size();
+    m_stepsPerKind = static_cast<std::int32_t>(counts);
     constexpr std::size_t Kinds = std::size_t{CountsSquare | LoosePenalty | Conflict} + 1;
-    m_raiseByKind.assign(Kinds * m_stepsPerKind, 0);
-    m_lowerByKind.assign(Kinds * m_stepsPerKind, 0);
+    m_raiseByStep.assign(Kinds * counts, 0);
+    m_lowerByStep.assign(Kinds * counts, 0);
     for (std::size_t kind = 0; kind < Kinds; ++kind)
-        for (std::size_t count = 0; count < m_stepsPerKind; ++count) {
-            const std::size_t step = kind * m_stepsPerKind + count;
+        for (std::size_t count = 0; count < counts; ++count) {
+            const std::size_t step = kind * counts + count;
             const std::int64_t loose = (kind & LoosePenalty) ? m_loosePenalty : 0;
             const std::int64_t raise = ((kind & CountsSquare) ? m_raiseBy[count] : 0) + loose;
             const std::int64_t lower = ((kind & CountsSquare) ? m_lowerBy[count] : 0) - loose;
-            m_raiseByKind[step] = (kind & Conflict) ? Forbidden : static_cast<std::int32_t>(raise);
-            m_lowerByKind[step] = static_cast<std::int32_t>(lower);
+            m_raiseByStep[step] = (kind & Conflict) ? Forbidden : static_cast<std::int32_t>(raise);
+            m_lowerByStep[step] = static_cast<std::int32_t>(lower);
         }
 }
 
@@ -174,19 +169,19 @@ bool SwapSearch::swapDelta(int round, int heatA, int slotA, int heatB, int slotB
     const DrawLayout::Heat& b = heats[static_cast<std::size_t>(heatB)];
     const int p = a[static_cast<std::size_t>(slotA)];
     const int q = b[static_cast<std::size_t>(slotB)];
-    const std::int32_t* lowerP = &m_lowerAt[pair(p, 0)];
-    const std::int32_t* raiseP = &m_raiseAt[pair(p, 0)];
-    const std::int32_t* lowerQ = &m_lowerAt[pair(q, 0)];
-    const std::int32_t* raiseQ = &m_raiseAt[pair(q, 0)];
+    const std::int32_t* stepsP = &m_steps[pair(p, 0)];
+    const std::int32_t* stepsQ = &m_steps[pair(q, 0)];
+    const std::int32_t* lowerBy = m_lowerByStep.data();
+    const std::int32_t* raiseBy = m_raiseByStep.data();
     // p leaves a for b and q b for a. Summed over whole heats: the terms of
     // p in a and of q in b (lowering a pilot with himself is 0, raising p
     // with q is counted once from each side) are taken out after.
     std::int64_t sum = 0;
     for (const int x : a)
-        sum += static_cast<std::int64_t>(lowerP[x]) + raiseQ[x];
+        sum += static_cast<std::int64_t>(lowerBy[stepsP[x]]) + raiseBy[stepsQ[x]];
     for (const int y : b)
-        sum += static_cast<std::int64_t>(lowerQ[y]) + raiseP[y];
-    sum -= static_cast<std::int64_t>(raiseQ[p]) + raiseP[q];
+        sum += static_cast<std::int64_t>(lowerBy[stepsQ[y]]) + raiseBy[stepsP[y]];
+    sum -= static_cast<std::int64_t>(raiseBy[stepsQ[p]]) + raiseBy[stepsP[q]];
     // A conflict adds Forbidden; the real changes stay far below half of it.
     if (sum >= Forbidden / 2)
         return false;
@@ -252,8 +247,10 @@ void SwapSearch::applySwap(int round, int heatA, int slotA, int heatB, int slotB
     }
 }
 
-SwapSearch::Finish SwapSearch::run(DrawRandom& random, long long budget,
+SwapSearch::Finish SwapSearch::run(DrawRandom& chainRandom, long long budget,
                                    const KeepGoing& keepGoing) {
+    // A copy the compiler can keep in registers; handed back at the end.
+    DrawRandom random = chainRandom;
     m_evaluations = 0;
     const int rounds = m_layout.roundCount();
     const int heats = m_layout.heatCount();
@@ -342,6 +339,7 @@ SwapSearch::Finish SwapSearch::run(DrawRandom& random, long long budget,
             keepBest();
     }
     m_evaluations = done;
+    chainRandom = random;
     // The best state kept wins when the current one is worse than it.
     const bool bestIsBetter =
         bestBreaks != m_restBreaks         ? bestBreaks < m_restBreaks

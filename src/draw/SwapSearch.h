@@ -80,24 +80,19 @@ private:
     std::size_t pair(int a, int b) const {
         return static_cast<std::size_t>(a) * m_n + static_cast<std::size_t>(b);
     }
-    // The change of cost when pair `at` meets once more (raise) or once
-    // less (lower) at its present count, looked up by the pair's kind;
-    // raising a conflicting pair costs Forbidden, which no sum of real
-    // changes comes near.
-    std::size_t stepAt(std::size_t at) const {
-        return static_cast<std::size_t>(m_kind[at]) * m_stepsPerKind +
-               static_cast<std::size_t>(m_counts[at]);
+    // A pair's step: its kind and its count in one number, which looks up
+    // the change of cost when the pair meets once more (m_raiseByStep) or
+    // once less (m_lowerByStep). Raising a conflicting pair costs
+    // Forbidden, which no sum of real changes comes near.
+    std::int32_t firstStep(std::size_t at) const {
+        return static_cast<std::int32_t>(m_kind[at]) * m_stepsPerKind;
     }
-    // Changes a pair's meetings (both orders) and its raise and lower.
+    // Changes a pair's meetings, in both orders.
     void meetMore(int a, int b, int change) {
-        for (const std::size_t at : {pair(a, b), pair(b, a)}) {
-            m_counts[at] += change;
-            const std::size_t step = stepAt(at);
-            m_raiseAt[at] = m_raiseByKind[step];
-            m_lowerAt[at] = m_lowerByKind[step];
-        }
+        m_steps[pair(a, b)] += change;
+        m_steps[pair(b, a)] += change;
     }
-    // Fills the raise and lower of every kind of pair and count.
+    // Fills the raise and lower of every step.
     void priceSteps();
     // The change of cost of swapping the pilots at the two places, or false
     // when the swap would break a rule.
@@ -142,13 +137,8 @@ private:
     bool m_strict;
     std::vector<int> m_team;
     std::vector<int> m_cap;     // per team, strict zone mode
-    std::vector<int> m_counts;  // n x n meetings
     std::vector<std::uint8_t> m_kind; // n x n: CountsSquare | LoosePenalty | Conflict
-    // n x n, kept with the counts: what one meeting more or one less of the
-    // pair changes in the cost, so an evaluation looks up one number per
-    // pilot and side.
-    std::vector<std::int32_t> m_raiseAt;
-    std::vector<std::int32_t> m_lowerAt;
+    std::vector<std::int32_t> m_steps; // n x n
     std::vector<int> m_heatOf;  // rounds x n, with a rest only
     std::int64_t m_loosePenalty = 0;
     // By meeting count: the cost of a pair that meets so often, and its
@@ -156,10 +146,10 @@ private:
     std::vector<std::int64_t> m_pairCost;
     std::vector<std::int64_t> m_raiseBy;
     std::vector<std::int64_t> m_lowerBy;
-    // By kind of pair (m_kind) and count: the raise and the lower.
-    std::size_t m_stepsPerKind = 0;
-    std::vector<std::int32_t> m_raiseByKind;
-    std::vector<std::int32_t> m_lowerByKind;
+    // By step (kind of pair and count): the raise and the lower.
+    std::int32_t m_stepsPerKind = 0;
+    std::vector<std::int32_t> m_raiseByStep;
+    std::vector<std::int32_t> m_lowerByStep;
     std::int64_t m_cost = 0;
     long long m_restBreaks = 0;
     std::vector<bool> m_keptOut; // per pilot; empty when nobody is kept out
