@@ -17,6 +17,7 @@ const AnnealingSchedule Cooling(6 << 16, 1256);
 SwapSearch::SwapSearch(DrawLayout& layout, const DrawRoster& roster, int firstFreeRound, int rest,
                        const std::vector<int>& keptOutOfFirstHeat)
     : m_layout(layout), m_n(static_cast<std::size_t>(roster.pilotCount())),
+      m_roundCount(layout.roundCount()), m_heatCount(layout.heatCount()),
       m_firstFree(firstFreeRound), m_rest(std::max(0, rest)),
       m_strict(roster.zoneMode == ZoneMode::Strict), m_team(roster.team),
       m_kind(m_n * m_n, 0), m_steps(m_n * m_n, 0) {
@@ -94,24 +95,6 @@ void SwapSearch::rebuildHeatOf() {
         for (int h = 0; h < m_layout.heatCount(); ++h)
             for (const int pilot : m_layout.rounds[static_cast<std::size_t>(r)][static_cast<std::size_t>(h)])
                 heatOf(r, pilot) = h;
-}
-
-int SwapSearch::restBreaksAt(int round, int pilot, int heat) const {
-    const int heats = m_layout.heatCount();
-    const int rounds = m_layout.roundCount();
-    int breaks = 0;
-    // Flights d rounds apart are at least d * heats - (heats - 1) heats apart.
-    for (int d = 1; d * heats - (heats - 1) <= m_rest; ++d) {
-        if (round - d >= 0) {
-            const int before = heatOf(round - d, pilot);
-            breaks += before >= 0 && d * heats + heat - before <= m_rest ? 1 : 0;
-        }
-        if (round + d < rounds) {
-            const int after = heatOf(round + d, pilot);
-            breaks += after >= 0 && d * heats + after - heat <= m_rest ? 1 : 0;
-        }
-    }
-    return breaks;
 }
 
 void SwapSearch::countAll() {
@@ -305,9 +288,8 @@ SwapSearch::Finish SwapSearch::run(DrawRandom& chainRandom, long long budget,
         int slotB = static_cast<int>(random.below(sizeB));
         if (m_strict && random.below(2) == 0)
             slotB = zoneMateSlot(current, heatA, slotA, heatB, slotB);
-        std::int64_t delta = 0;
-        if (!swapDelta(round, heatA, slotA, heatB, slotB, delta))
-            continue;
+        // The rest first: it is cheaper to look at than the meetings and
+        // refuses many swaps on its own.
         int restDelta = 0;
         int boundaryDelta = 0;
         if (m_rest > 0 || !m_keptOut.empty()) {
@@ -323,6 +305,9 @@ SwapSearch::Finish SwapSearch::run(DrawRandom& chainRandom, long long budget,
             if (restDelta > 0 || boundaryDelta > 0)
                 continue;
         }
+        std::int64_t delta = 0;
+        if (!swapDelta(round, heatA, slotA, heatB, slotB, delta))
+            continue;
         if (restDelta == 0 && boundaryDelta == 0 && delta > 0 &&
             !chances.acceptWorse(delta, random))
             continue;

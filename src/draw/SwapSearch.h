@@ -111,8 +111,25 @@ private:
     // mostMeetings.
     void priceCounts(long long meetings, long long pairs, long long mostMeetings);
     // Flights of the pilot in other rounds too close to his flight in heat
-    // `heat` of `round`.
-    int restBreaksAt(int round, int pilot, int heat) const;
+    // `heat` of `round`. Inline: every evaluation with a rest calls it four
+    // times.
+    int restBreaksAt(int round, int pilot, int heat) const {
+        const int heats = m_heatCount;
+        const int rounds = m_roundCount;
+        int breaks = 0;
+        // Flights d rounds apart are at least d * heats - (heats - 1) heats apart.
+        for (int d = 1; d * heats - (heats - 1) <= m_rest; ++d) {
+            if (round - d >= 0) {
+                const int before = heatOf(round - d, pilot);
+                breaks += before >= 0 && d * heats + heat - before <= m_rest ? 1 : 0;
+            }
+            if (round + d < rounds) {
+                const int after = heatOf(round + d, pilot);
+                breaks += after >= 0 && d * heats + after - heat <= m_rest ? 1 : 0;
+            }
+        }
+        return breaks;
+    }
     // 1 when the pilot is kept out of that heat and it is the first free one.
     int boundaryBreakAt(int round, int pilot, int heat) const {
         return round == m_firstFree && heat == 0 && !m_keptOut.empty() &&
@@ -132,6 +149,8 @@ private:
 
     DrawLayout& m_layout;
     std::size_t m_n;
+    int m_roundCount;
+    int m_heatCount;
     int m_firstFree;
     int m_rest;
     bool m_strict;
