@@ -136,16 +136,22 @@ bool RotationSearch::mayShift(int round, int team, int value) {
 
 std::int64_t RotationSearch::moveDelta(int round, int team, int value) {
     const int old = shift(round, team);
-    std::int64_t delta = 0;
-    for (int other = 0; other < static_cast<int>(m_teams); ++other) {
-        if (other == team)
-            continue;
-        const int theirs = shift(round, other);
-        delta += 2 * (m_meetings[key(team, other, difference(value, theirs))] -
-                      m_meetings[key(team, other, difference(old, theirs))]) +
-                 2;
+    const int heats = m_heatsInt;
+    const int teams = static_cast<int>(m_teams);
+    const int* shifts = &m_shifts[static_cast<std::size_t>(round) * m_teams];
+    // The zone's counts with each other zone, row by row; its row with
+    // itself stays all 0, so it needs no skipping.
+    const int* meetings = &m_meetings[key(team, 0, 0)];
+    std::int64_t sum = 0;
+    for (int other = 0; other < teams; ++other, meetings += heats) {
+        const int theirs = shifts[other];
+        int now = value - theirs;
+        now += now < 0 ? heats : 0;
+        int before = old - theirs;
+        before += before < 0 ? heats : 0;
+        sum += meetings[now] - meetings[before];
     }
-    return delta;
+    return 2 * sum + 2 * (teams - 1);
 }
 
 DrawLayout RotationSearch::layout() {
