@@ -82,15 +82,21 @@ private:
 inline constexpr int DefaultColumnWidthTwips = 960;
 
 // The tab strip on the right of the main window: tab 0 "  Text Window  "
-// shows the info log, tab r shows the grid of round r (grids[r - 1]).
-// frameVisible[i] tells whether the frame of tab i is shown (and enabled).
+// shows the info log, tab r shows the grid of round r (grids[r - 1]), and
+// while there is a draw the Meetings tab after the last round shows how
+// often every two pilots meet. frameVisible[i] tells whether the frame of
+// tab i is shown (and enabled).
 struct RoundTabsState {
     QStringList captions;
     int selected = 0;
     std::vector<bool> frameVisible;
     std::vector<RoundGrid> grids;
+    bool meetingsTab = false; // the Meetings tab stands after the round tabs
 
     int roundCount() const { return static_cast<int>(grids.size()); }
+    // The Meetings tab's position (after the last round), -1 without it.
+    int meetingsPosition() const { return meetingsTab ? roundCount() + 1 : -1; }
+    bool meetingsSelected() const { return meetingsTab && selected == meetingsPosition(); }
     // Selects tab `position` and shows its frame only, as a click on the tab
     // does; a position outside the tabs changes nothing.
     void select(int position) {

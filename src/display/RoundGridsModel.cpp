@@ -19,20 +19,43 @@ QString RoundGridsModel::roundCaption(int round) {
 
 void RoundGridsModel::addRoundTabs(int rounds, int rows, int columns) {
     rounds = std::min(rounds, LargestRoundCount);
+    const bool meetingsChosen = m_tabs.meetingsSelected();
     for (int round = m_tabs.roundCount() + 1; round <= rounds; ++round) {
-        m_tabs.captions.append(roundCaption(round));
-        m_tabs.frameVisible.push_back(false);
+        // Tab r is round r: the new tab goes where the Meetings tab stood.
+        m_tabs.captions.insert(round, roundCaption(round));
+        m_tabs.frameVisible.insert(m_tabs.frameVisible.begin() + round, false);
         m_tabs.grids.emplace_back(std::max(rows, 1), std::max(columns, 1));
     }
+    if (meetingsChosen)
+        m_tabs.selected = m_tabs.meetingsPosition();
 }
 
 void RoundGridsModel::removeRoundTabs() {
     while (!m_tabs.grids.empty()) {
+        const int last = m_tabs.roundCount();
         m_tabs.grids.pop_back();
-        m_tabs.frameVisible.pop_back();
-        m_tabs.captions.removeLast();
+        m_tabs.frameVisible.erase(m_tabs.frameVisible.begin() + last);
+        m_tabs.captions.removeAt(last);
     }
     selectTab(0);
+}
+
+void RoundGridsModel::showMeetingsTab(bool shown) {
+    if (shown == m_tabs.meetingsTab)
+        return;
+    if (shown) {
+        m_tabs.meetingsTab = true;
+        m_tabs.captions.append(meetingsCaption());
+        m_tabs.frameVisible.push_back(false);
+        return;
+    }
+    const bool chosen = m_tabs.meetingsSelected();
+    const int position = m_tabs.meetingsPosition();
+    m_tabs.captions.removeAt(position);
+    m_tabs.frameVisible.erase(m_tabs.frameVisible.begin() + position);
+    m_tabs.meetingsTab = false;
+    if (chosen)
+        selectTab(position - 1);
 }
 
 void RoundGridsModel::clearGrids() {
@@ -56,7 +79,7 @@ void RoundGridsModel::resetColumns(int columns) {
 
 void RoundGridsModel::markFlown(int flownRounds) {
     // Tab 0 is the Text Window; tab r shows round r.
-    for (int round = 1; round < m_tabs.captions.size(); ++round)
+    for (int round = 1; round <= m_tabs.roundCount(); ++round)
         m_tabs.captions[round] = round <= flownRounds
                                      ? roundCaption(round) + QStringLiteral(" (flown)")
                                      : roundCaption(round);

@@ -17,6 +17,7 @@ public:
 
     static QString textWindowCaption() { return QStringLiteral("  Text Window  "); }
     static QString roundCaption(int round);
+    static QString meetingsCaption() { return QStringLiteral("  Meetings  "); }
 
     // Extra width of a heat column beyond its text, and the width of the
     // leading column, in twips.
@@ -26,10 +27,14 @@ public:
     static constexpr int LargestRoundCount = 100;
 
     // Adds tabs, frames and grids for the rounds not yet shown, up to
-    // `rounds`; new grids get the given numbers of rows and columns.
+    // `rounds`, before the Meetings tab; new grids get the given numbers of
+    // rows and columns.
     void addRoundTabs(int rounds, int rows, int columns);
     // Removes every round tab with its grid and selects the first tab.
     void removeRoundTabs();
+    // Puts the Meetings tab after the round tabs, or takes it away; when it
+    // goes while chosen, the tab before it is chosen instead.
+    void showMeetingsTab(bool shown);
 
     // Empties every round grid, keeping its shape.
     void clearGrids();

@@ -122,16 +122,6 @@ MeetingsTable DrawCommands::meetings() const {
     return fairness().meetings();
 }
 
-void DrawCommands::meetingsTabClicked(bool meetings) {
-    m_meetingsChosen = meetings;
-    m_tabUnderMeetings = m_state.tbsMain.selected;
-}
-
-bool DrawCommands::meetingsShowing() const {
-    return m_meetingsChosen && meetingsAvailable() &&
-           m_state.tbsMain.selected == m_tabUnderMeetings;
-}
-
 std::optional<DrawCommands::Job> DrawCommands::balanceClicked() {
     if (!available())
         return std::nullopt;

@@ -97,11 +97,10 @@ public:
     // roster, with the shared frequencies, the zone mode and the contest's
     // rules as they stand (what the report and the Meetings tab show).
     static DrawFairness fairnessOf(const MainFormState& state, ContestCommands& contest);
-    // The Meetings tab: there after a draw; chosen by a click on it, left by
-    // a click on another tab or when another command selects a tab.
-    bool meetingsAvailable() const { return m_contest.drawn().hasMatrix(); }
-    void meetingsTabClicked(bool meetings);
-    bool meetingsShowing() const;
+    // The Meetings tab is chosen: the window shows its table. The tab is
+    // one of the round tabs' own (there while there is a draw), chosen by a
+    // click or a key on it and left like any other.
+    bool meetingsShowing() const { return m_state.tbsMain.meetingsSelected(); }
 
 private:
     // The fairness of the pilots still on the roster, with the shared
@@ -117,8 +116,6 @@ private:
     bool m_running = false;
     int m_progressPercent = 0;
     QString m_report; // the report as last written into the info log
-    bool m_meetingsChosen = false;
-    int m_tabUnderMeetings = 0; // the model's selected tab when Meetings was chosen
     std::optional<int> m_dayShown; // the pilot record whose day was shown last
     QString m_dayText;             // his day as then written into the info log
 };

@@ -16,6 +16,9 @@ MainFormModel::MainFormModel(FormServices services)
         m_contest.pilotReplaced(before, after);
     });
     m_roster.setRosterEditedHandler([this] { m_contest.rosterEdited(); });
+    // The Meetings tab stands after the round tabs whenever there is a draw:
+    // it comes with one, goes with it, and Undo and Redo bring it back.
+    m_document.addChangeListener([this] { m_grids.showMeetingsTab(m_document.hasMatrix()); });
 }
 
 void MainFormModel::formLoad() {

@@ -153,6 +153,48 @@ TEST_F(RoundGridsModelTest, AddingTabsOnlyAddsMissingRoundsAndCapsTheCount) {
     EXPECT_EQ(tabs.roundCount(), RoundGridsModel::LargestRoundCount);
 }
 
+// The Meetings tab stands after the round tabs while there is a draw: round
+// tabs come and go before it, the flown marks leave it alone, and when it
+// goes while chosen the last round's tab is chosen instead.
+TEST_F(RoundGridsModelTest, TheMeetingsTabStaysAfterTheRoundTabs) {
+    const QString text = QStringLiteral("  Text Window  ");
+    const QString meetings = QStringLiteral("  Meetings  ");
+    model.addRoundTabs(2, 2, 2);
+    EXPECT_EQ(tabs.meetingsPosition(), -1);
+    model.showMeetingsTab(true);
+    model.showMeetingsTab(true);
+    EXPECT_EQ(tabs.captions, (QStringList{text, QStringLiteral("Round No. 1"),
+                                          QStringLiteral("Round No. 2"), meetings}));
+    EXPECT_EQ(tabs.meetingsPosition(), 3);
+    model.selectTab(3);
+    EXPECT_TRUE(tabs.meetingsSelected());
+    EXPECT_EQ(tabs.frameVisible, (std::vector<bool>{false, false, false, true}));
+
+    model.addRoundTabs(3, 2, 2);
+    EXPECT_EQ(tabs.captions, (QStringList{text, QStringLiteral("Round No. 1"),
+                                          QStringLiteral("Round No. 2"),
+                                          QStringLiteral("Round No. 3"), meetings}));
+    EXPECT_TRUE(tabs.meetingsSelected()) << "the chosen tab moves with its caption";
+    EXPECT_EQ(tabs.frameVisible, (std::vector<bool>{false, false, false, false, true}));
+    model.markFlown(3);
+    EXPECT_EQ(tabs.captions.last(), meetings);
+    EXPECT_EQ(tabs.captions[3], QStringLiteral("Round No. 3 (flown)"));
+
+    model.showMeetingsTab(false);
+    EXPECT_EQ(tabs.captions.size(), 4);
+    EXPECT_EQ(tabs.selected, 3);
+    EXPECT_EQ(tabs.frameVisible, (std::vector<bool>{false, false, false, true}));
+    model.selectTab(4);
+    EXPECT_EQ(tabs.selected, 3) << "no tab where the Meetings tab stood";
+
+    model.showMeetingsTab(true);
+    model.removeRoundTabs();
+    EXPECT_EQ(tabs.captions, (QStringList{text, meetings}));
+    EXPECT_EQ(tabs.selected, 0);
+    EXPECT_EQ(tabs.meetingsPosition(), 1);
+    EXPECT_EQ(tabs.frameVisible, (std::vector<bool>{true, false}));
+}
+
 TEST(RoundGridTest, ReshapeKeepsFittingCellsAndIgnoresWritesOutside) {
     RoundGrid grid(3, 3);
     grid.setText(1, 1, QStringLiteral("a"));

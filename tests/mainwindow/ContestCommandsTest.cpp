@@ -234,6 +234,43 @@ TEST_F(ContestCommandsTest, UndoAfterTwoSwapsAndARedrawGivesBackEachEarlierMatri
     EXPECT_EQ(matrix(), afterRedraw);
 }
 
+// The Meetings tab is one of the round tabs: it stands after the last round
+// while there is a draw, is chosen like any tab, goes when Undo takes the
+// draw back (the last round's tab chosen in its place) and comes back with
+// Redo; a command that writes into the Text Window leaves it.
+TEST_F(ContestCommandsTest, TheMeetingsTabComesAndGoesWithTheDraw) {
+    const RoundTabsState& tabs = state().tbsMain;
+    const QString meetings = QStringLiteral("  Meetings  ");
+    DrawCommands draw(state(), contest(), fakes.messageBoxes);
+    ASSERT_EQ(tabs.captions.size(), 6);
+    EXPECT_EQ(tabs.captions.last(), meetings);
+    model->roundGrids().selectTab(5);
+    EXPECT_TRUE(draw.meetingsShowing());
+    EXPECT_EQ(tabs.frameVisible, (std::vector<bool>{false, false, false, false, false, true}));
+
+    while (document().hasMatrix())
+        ASSERT_TRUE(commands->runMenuItem(QStringLiteral("mnuEditUndo")));
+    EXPECT_FALSE(tabs.captions.contains(meetings));
+    EXPECT_EQ(tabs.selected, 4);
+    EXPECT_FALSE(draw.meetingsShowing());
+
+    ASSERT_TRUE(commands->runMenuItem(QStringLiteral("mnuEditRedo")));
+    ASSERT_TRUE(document().hasMatrix());
+    EXPECT_EQ(tabs.captions.last(), meetings);
+    EXPECT_EQ(tabs.meetingsPosition(), 5);
+    model->roundGrids().selectTab(5);
+    ASSERT_TRUE(draw.meetingsShowing());
+    // Print takes the round of the tab chosen: none while the table shows.
+    fakes.messageBoxes.requests.clear();
+    commands->toolbarButtonPressed(QStringLiteral("Print"));
+    EXPECT_FALSE(commands->lastPrintJob().has_value());
+    ASSERT_FALSE(fakes.messageBoxes.requests.isEmpty());
+    EXPECT_EQ(fakes.messageBoxes.requests.last().text, PrintCommand::selectTabMessage().text);
+    draw.fairnessClicked();
+    EXPECT_EQ(tabs.selected, 0);
+    EXPECT_FALSE(draw.meetingsShowing());
+}
+
 TEST_F(ContestCommandsTest, GenerateAfterFlownRoundsAndARosterChangeOffersTheRedraw) {
     const ContestMatrix generated = matrix();
     numbers.answers = {2};
@@ -553,7 +590,7 @@ TEST_F(ContestCommandsTest, FlownRoundsAreKeptFromSwapsAndRedrawsAndTheirTabsSay
     EXPECT_EQ(state().tbsMain.captions.mid(1),
               QStringList({QStringLiteral("Round No. 1 (flown)"),
                            QStringLiteral("Round No. 2 (flown)"), QStringLiteral("Round No. 3"),
-                           QStringLiteral("Round No. 4")}));
+                           QStringLiteral("Round No. 4"), QStringLiteral("  Meetings  ")}));
     const ContestMatrix flown = matrix();
 
     const HandSwap::Result swap = contest().swapPlaces(2, {1, 1}, {2, 1});

@@ -90,7 +90,8 @@ TEST_F(ViewCommandsTest, CardsNeedAGenerationAndBringTheTextWindowToFront) {
 
     generateFourPilots();
     // The round's tab is chosen as the user does, which shows its grid.
-    const std::vector<bool> textWindowOnly = {true, false, false};
+    // Text Window, two rounds and the Meetings tab of the draw.
+    const std::vector<bool> textWindowOnly = {true, false, false, false};
     model->roundGrids().selectTab(2);
     commands->runMenuItem(QStringLiteral("mnuViewHeatCard"));
     EXPECT_EQ(state().tbsMain.selected, 0);

@@ -2,7 +2,6 @@
 
 #include "display/widgets/RoundGridWidget.h"
 #include "draw/widgets/MeetingsPage.h"
-#include "draw/widgets/MeetingsTableWidget.h"
 #include "mainwindow/widgets/FormWidgets.h"
 #include "mainwindow/widgets/MainWindow.h"
 #include "mainwindow/widgets/MainWindowCommands.h"
@@ -15,8 +14,6 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStackedWidget>
-#include <QTabBar>
 #include <QThread>
 #include <memory>
 
@@ -24,7 +21,6 @@ namespace rostrix {
 
 namespace {
 
-const QString MeetingsCaption = QStringLiteral("  Meetings  ");
 const char* const OpenConnectedProperty = "pilotDayConnected";
 
 } // namespace
@@ -35,7 +31,7 @@ DrawControls::DrawControls(MainWindow& window, MainWindowCommands& commands)
               window.model().services().messageBoxes) {
     connectBalance();
     connectProgress();
-    addMeetingsTab();
+    m_meetingsPage = window.widgets().meetingsPage;
     ActionRegistry& actions = commands.commands().actions();
     actions.add(QStringLiteral("mnuViewFairness"), [this] { m_model.fairnessClicked(); });
     actions.add(QStringLiteral("mnuViewPilotSchedule"),
@@ -91,22 +87,6 @@ void DrawControls::connectProgress() {
     m_cancel = widgets.cmdCancelBalance;
     if (m_cancel != nullptr)
         connect(m_cancel, &QPushButton::clicked, this, &DrawControls::cancelClicked);
-}
-
-// The table is one more page of the round frames, after the grids, so it
-// takes the frames' place in both layouts and grows with them.
-void DrawControls::addMeetingsTab() {
-    FormWidgets& widgets = m_window.widgets();
-    m_meetingsPage = new MeetingsPage(widgets.frames);
-    m_meetings = m_meetingsPage->table();
-    widgets.frames->addWidget(m_meetingsPage);
-    connect(widgets.tbsMain, &QTabBar::currentChanged, this, &DrawControls::meetingsTabChosen);
-}
-
-void DrawControls::meetingsTabChosen(int index) {
-    QTabBar* tabs = m_window.widgets().tbsMain;
-    const bool meetings = index == tabs->count() - 1 && tabs->tabText(index) == MeetingsCaption;
-    m_window.runEvent([&] { m_model.meetingsTabClicked(meetings); });
 }
 
 void DrawControls::balanceClicked() {
@@ -189,30 +169,14 @@ void DrawControls::showState() {
     showMeetings();
 }
 
+// The page of the Meetings tab is the window's; here it gets the table of
+// the draw in the window whenever it shows and the draw has changed.
 void DrawControls::showMeetings() {
-    if (m_meetings == nullptr)
+    if (m_meetingsPage == nullptr || !m_model.meetingsShowing())
         return;
-    FormWidgets& widgets = m_window.widgets();
-    QTabBar* tabs = widgets.tbsMain;
-    const QSignalBlocker blocker(tabs);
-    const bool present = tabs->tabText(tabs->count() - 1) == MeetingsCaption;
-    if (m_model.meetingsAvailable() && !present) {
-        tabs->addTab(MeetingsCaption);
-        tabs->setTabToolTip(tabs->count() - 1,
-                            QStringLiteral("How often every two pilots share a heat"));
-    } else if (!m_model.meetingsAvailable() && present) {
-        tabs->removeTab(tabs->count() - 1);
-    }
-    const bool showing = m_model.meetingsShowing();
-    if (showing) {
-        tabs->setCurrentIndex(tabs->count() - 1);
-        widgets.frames->setCurrentWidget(m_meetingsPage);
-    }
     const GeneratedContest& contest = m_window.model().document().drawn();
-    if (showing &&
-        (contest.pilots != m_shownContest.pilots || contest.matrix != m_shownContest.matrix)) {
-        const MeetingsTable table = m_model.meetings();
-        m_meetingsPage->showTable(table);
+    if (contest.pilots != m_shownContest.pilots || contest.matrix != m_shownContest.matrix) {
+        m_meetingsPage->showTable(m_model.meetings());
         m_shownContest = contest;
     }
 }

@@ -17,12 +17,11 @@ namespace rostrix {
 class MainWindow;
 class MainWindowCommands;
 class MeetingsPage;
-class MeetingsTableWidget;
 
 // The draw fairness controls of the main window: the Balance button under
 // Generate!, the View menu's "Draw Fairness" and "Balance Draw", a progress
 // bar with Cancel under the output while balancing (which runs on a thread
-// of its own), and the Meetings tab after the round tabs.
+// of its own), and the table on the Meetings tab's page.
 class DrawControls : public QObject {
     Q_OBJECT
 public:
@@ -44,9 +43,7 @@ private:
                  std::function<void()> finished);
     void connectBalance();
     void connectProgress();
-    void addMeetingsTab();
     void connectNewGrids();
-    void meetingsTabChosen(int index);
     void showState();
     void showMeetings();
 
@@ -59,7 +56,6 @@ private:
     QProgressBar* m_progress = nullptr;
     QPushButton* m_cancel = nullptr;
     MeetingsPage* m_meetingsPage = nullptr; // the table with its legend
-    MeetingsTableWidget* m_meetings = nullptr;
     GeneratedContest m_shownContest;
     QThread* m_thread = nullptr;
     std::atomic<bool> m_cancelRequested{false};

@@ -2,6 +2,7 @@
 
 #include "display/WideLayoutModel.h"
 #include "display/widgets/RoundGridWidget.h"
+#include "draw/widgets/MeetingsPage.h"
 #include "mainwindow/RosterSearch.h"
 #include "mainwindow/widgets/PanelSplitters.h"
 #include "mainwindow/widgets/PilotListWidget.h"
@@ -397,6 +398,10 @@ void FormWidgets::buildOutputPanel() {
     txtInfo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     txtInfo->setProperty("frame", controlArrayName(QStringLiteral("fraMain"), 0));
     frames->addWidget(txtInfo);
+    // Frame i belongs to tab i: the round grids go in before this page, so
+    // it stays the frame after the last round, where its tab stands.
+    meetingsPage = new MeetingsPage(frames);
+    frames->addWidget(meetingsPage);
     box->addWidget(tbsMain);
     box->addWidget(frames, 1);
     buildProgressStrip(frame, box);
@@ -517,8 +522,12 @@ void FormWidgets::showTabs(const RoundTabsState& tabs, int twipsPerPixel) {
         tbsMain->removeTab(tbsMain->count() - 1);
     while (tbsMain->count() < tabs.captions.size())
         tbsMain->addTab(QString());
-    for (int i = 0; i < tabs.captions.size(); ++i)
+    for (int i = 0; i < tabs.captions.size(); ++i) {
         tbsMain->setTabText(i, tabs.captions[i]);
+        tbsMain->setTabToolTip(i, i == tabs.meetingsPosition()
+                                      ? QStringLiteral("How often every two pilots share a heat")
+                                      : QString());
+    }
 
     const std::size_t rounds = tabs.grids.size();
     while (grids.size() > rounds) {

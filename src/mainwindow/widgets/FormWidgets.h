@@ -26,6 +26,7 @@ class QWidget;
 
 namespace rostrix {
 
+class MeetingsPage;
 class PanelSplitters;
 class PilotListWidget;
 class PilotSearchBox;
@@ -110,6 +111,8 @@ public:
     QPlainTextEdit* txtInfo = nullptr;
     // Round grids, grids[r - 1] for round r.
     std::vector<RoundGridWidget*> grids;
+    // The Meetings tab's page, the frame after the last round's grid.
+    MeetingsPage* meetingsPage = nullptr;
 
 private:
     QGroupBox* addPanel(const QString& tag, const QString& caption);
