@@ -185,7 +185,9 @@ RedrawResult ContestRedraw::redraw(const Contest& contest, const RedrawRequest& 
     if (const QString problem = problemWith(contest, request); !problem.isEmpty())
         return refuse(problem);
 
-    const ContestRoster roster(contest.drawn.pilots, request.roster);
+    const ContestRoster roster = request.rosterPilots.isEmpty()
+                                     ? ContestRoster(contest.drawn.pilots, request.roster)
+                                     : ContestRoster(contest.drawn.pilots, request.rosterPilots);
     const QList<bool>& withdrawn = roster.withdrawn();
     const int current = static_cast<int>(request.roster.size());
     const int heats = contest.heats();

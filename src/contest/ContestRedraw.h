@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contest/Contest.h"
+#include "core/RosterPilot.h"
 #include "core/StatusSink.h"
 #include "draw/BalancedDraw.h"
 #include "core/ZoneMode.h"
@@ -17,6 +18,10 @@ namespace rostrix {
 struct RedrawRequest {
     int fromRound = 1;  // rounds before it are kept as they are
     QStringList roster; // the roster now: late pilots in, withdrawn pilots out
+    // The same roster as pilots with their identities, where the caller
+    // has them (the window): each finds his own record even where two
+    // entries read alike. Empty: the records are matched by their texts.
+    QList<RosterPilot> rosterPilots;
     // Placement passes a redrawn round may take; the contest's limit when
     // not given (the redrawn contest keeps the limit it was drawn with).
     std::optional<int> iterationLimit;

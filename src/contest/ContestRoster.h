@@ -1,16 +1,20 @@
 #pragma once
 
 #include "core/PilotRecord.h"
+#include "core/RosterPilot.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace rostrix {
 
-// How a contest's pilot records meet a roster: each roster entry finds the
-// first record not yet taken that it would have made; entries without one
-// are new pilots, records without an entry have withdrawn.
+// How a contest's pilot records meet a roster: each roster pilot finds his
+// own record (the one of his identity) or, where the record or the roster
+// has no identities (a contest file, the command line), the first record
+// not yet taken that his entry would have made; pilots without one are new
+// pilots, records without a pilot have withdrawn.
 class ContestRoster {
 public:
     // The record a pilot list entry makes, as the generation builds it.
@@ -18,6 +22,17 @@ public:
     static QList<PilotRecord> recordsOf(const QStringList& entries);
 
     ContestRoster(const QList<PilotRecord>& pilots, const QStringList& roster);
+    ContestRoster(const QList<PilotRecord>& pilots, const QList<RosterPilot>& roster);
+
+    // Gives the records of a contest read from a file (which keeps no
+    // identities) those of the roster pilots they are, matched by their
+    // texts, and each withdrawn record an identity of its own from issueId.
+    static void identify(QList<PilotRecord>& records, const QList<RosterPilot>& roster,
+                         const std::function<RosterPilot::Id()>& issueId);
+
+    // True when the roster pilot's record is this one: the same identity
+    // where both have one, the same texts otherwise.
+    static bool isRecordOf(const PilotRecord& record, const PilotRecord& rosterPilot);
 
     // The records followed by one record per new pilot, in roster order.
     const QList<PilotRecord>& pilots() const { return m_pilots; }
@@ -29,8 +44,13 @@ public:
     bool unchanged() const { return m_added == 0 && withdrawnCount() == 0; }
 
 private:
+    // Matches the roster pilots' records, in roster order.
+    void match(const QList<PilotRecord>& roster);
+
     QList<PilotRecord> m_pilots;
     QList<bool> m_withdrawn;
+    // Per roster pilot: the position of his record in pilots().
+    QList<qsizetype> m_recordOfPilot;
     int m_added = 0;
 };
 

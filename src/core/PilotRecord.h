@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 namespace rostrix {
 
@@ -9,11 +10,21 @@ struct PilotRecord {
     QString name;      // first name, one blank, last name
     QString frequency; // three-character frequency text
     QString zone;      // any text, possibly empty
+    // The roster pilot this record is (RosterPilot::id), so a rename or a
+    // removal reaches the record of that very pilot even where two pilots
+    // read alike; 0 for a record that has not met the roster (read from a
+    // file, drawn on the command line): such a record is matched by its texts.
+    quint32 id = 0;
 
     // "[A01] " as grids, cards and sheets put it before a name.
     QString frequencyPrefix() const { return QLatin1Char('[') + frequency + QStringLiteral("] "); }
     // "[A01] Ann Lee".
     QString nameWithFrequency() const { return frequencyPrefix() + name; }
+
+    // The same name, frequency and zone, whoever the pilots are.
+    bool readsLike(const PilotRecord& other) const {
+        return name == other.name && frequency == other.frequency && zone == other.zone;
+    }
 
     bool operator==(const PilotRecord&) const = default;
 };

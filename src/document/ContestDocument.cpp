@@ -1,5 +1,7 @@
 #include "document/ContestDocument.h"
 
+#include "contest/ContestRoster.h"
+
 namespace rostrix {
 
 namespace {
@@ -66,7 +68,7 @@ bool ContestDocument::redo(const ContestInfo& textsNow) {
 void ContestDocument::restore(State state) {
     // The shared frequencies are the settings' (or the opened contest's),
     // not an edit: the restored lists are ordered by the rule in force.
-    m_rosterRestored = state.roster.master() != m_state.roster.master() ||
+    m_rosterRestored = state.roster.masterPilots() != m_state.roster.masterPilots() ||
                        state.roster.leftOut() != m_state.roster.leftOut();
     PilotLists roster = m_state.roster;
     roster.takeOver(state.roster);
@@ -76,6 +78,16 @@ void ContestDocument::restore(State state) {
     m_state.contest = std::move(state.contest);
     m_restoredTexts = state.texts;
     changed();
+}
+
+void ContestDocument::identifyPilots() {
+    const bool saved = !hasUnsavedWork();
+    ContestRoster::identify(m_state.contest.drawn.pilots, m_state.roster.visiblePilots(),
+                            [this] { return m_state.roster.issueId(); });
+    changed();
+    // Who the records are is no work of the director's.
+    if (saved)
+        markSaved();
 }
 
 void ContestDocument::markSaved() {

@@ -65,6 +65,13 @@ public:
     // The contest texts the last Undo or Redo brought back, if it did.
     const std::optional<ContestInfo>& restoredTexts() const { return m_restoredTexts; }
 
+    // Gives the contest's pilot records, read from a file that keeps no
+    // identities, those of the roster pilots they are (matched by their
+    // texts, once the roster is made from the contest's), and each withdrawn
+    // record one of its own; from then on a rename or a removal reaches the
+    // very pilot edited. Nothing to undo, nothing to save.
+    void identifyPilots();
+
     // The contest as it stands is the one in its file (opened or saved).
     void markSaved();
     // True while the contest holds work its file does not: a draw, Balance,

@@ -91,7 +91,7 @@ Contest ContestCommands::contest() {
     contest.redrawDue = contest.redrawDue || rosterChangedAfterFlown();
     contest.roster = m_document.roster().visible();
     contest.sharedFrequencies = sharedFrequencies();
-    const ContestRoster roster(contest.drawn.pilots, contest.roster);
+    const ContestRoster roster(contest.drawn.pilots, m_document.roster().visiblePilots());
     contest.withdrawn = roster.withdrawn().mid(0, contest.drawn.pilotCount());
     return contest;
 }
@@ -309,6 +309,7 @@ bool ContestCommands::openContestClicked() {
         m_document.rosterToEdit().addToMaster(entry);
     m_roster.updatePilotCount();
     m_roster.rebuildPilotList();
+    m_document.identifyPilots();
     m_state.txtContestInfo[0].text = contest.info.name;
     m_state.txtContestInfo[1].text = contest.info.contestClass;
     m_state.txtContestInfo[2].text = contest.info.director;
@@ -412,6 +413,7 @@ ContestCommands::RedrawJob ContestCommands::redrawJobFrom(int fromRound, bool ba
     RedrawRequest& request = job.request;
     request.fromRound = fromRound;
     request.roster = m_document.roster().visible();
+    request.rosterPilots = m_document.roster().visiblePilots();
     request.balanced = balanced;
     request.seed = balanced ? newSeed() : 0;
     request.budget = m_balanceBudget;
@@ -444,7 +446,7 @@ RedrawResult ContestCommands::runRedraw(const RedrawJob& job, const SwapSearch::
 bool ContestCommands::redrawFinished(const RedrawJob& job, const RedrawResult& redrawn) {
     const Contest& record = m_document.contest();
     if (record.drawn != job.contest.drawn || record.flownRounds != job.contest.flownRounds ||
-        m_document.roster().visible() != job.request.roster) {
+        m_document.roster().visiblePilots() != job.request.rosterPilots) {
         m_state.setStatus(QStringLiteral("The roster or the matrix changed while it was "
                                          "redrawn; the redraw was set aside."));
         return false;
@@ -524,7 +526,7 @@ std::optional<Standings> ContestCommands::standings() {
 void ContestCommands::markWithdrawn(const Contest& contest) {
     if (contest.flownRounds == 0)
         return;
-    const ContestRoster roster(contest.drawn.pilots, m_document.roster().visible());
+    const ContestRoster roster(contest.drawn.pilots, m_document.roster().visiblePilots());
     m_grids.markWithdrawn(contest.drawn, roster.withdrawn(), contest.flownRounds + 1);
 }
 
@@ -553,24 +555,24 @@ void ContestCommands::rosterEdited() {
                                    .arg(record.rounds()));
 }
 
-void ContestCommands::pilotReplaced(const QString& before, const QString& after) {
-    const PilotRecord was = ContestRoster::recordOf(before);
-    const PilotRecord now = ContestRoster::recordOf(after);
+void ContestCommands::pilotReplaced(RosterPilot::Id id, const QString& before) {
+    const RosterPilot* replaced = m_document.roster().pilot(id);
     Contest next = m_document.contest();
-    if (!next.drawn.hasMatrix() || was == now)
+    if (replaced == nullptr || !next.drawn.hasMatrix())
         return;
+    const PilotRecord now = replaced->record();
     const QList<PilotRecord>& pilots = next.drawn.pilots;
     qsizetype pilot = -1;
     for (qsizetype i = 0; i < pilots.size() && pilot < 0; ++i)
-        if (pilots[i] == was && !next.isWithdrawn(static_cast<int>(i)))
+        if (pilots[i].id == id && !next.isWithdrawn(static_cast<int>(i)))
             pilot = i;
-    if (pilot < 0)
+    if (pilot < 0 || pilots[pilot] == now)
         return;
     // The pilot is the same person: his record changes in place, so the
     // draw keeps him in his heats. The roster the draw was made for follows.
     next.drawn.pilots[pilot] = now;
     if (const qsizetype entry = next.roster.indexOf(before); entry >= 0)
-        next.roster[entry] = after;
+        next.roster[entry] = replaced->entry();
     // The renamed pilot is part of the roster edit that renamed him.
     m_document.amend(next);
     show(m_document.contest());

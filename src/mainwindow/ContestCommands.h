@@ -124,7 +124,7 @@ public:
     // him takes his new name, frequency and zone, so grids, cards and files
     // show them at once. A new frequency that clashes in a heat not flown
     // yet is named in the status line with the redraw that mends it.
-    void pilotReplaced(const QString& before, const QString& after);
+    void pilotReplaced(RosterPilot::Id pilot, const QString& before);
     // A pilot was added to or removed from the roster. Once rounds are
     // flown the draw stays on screen instead of being reset: a removed pilot
     // keeps his flown rounds and is marked as withdrawn in the later ones,

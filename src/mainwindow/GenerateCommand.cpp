@@ -68,8 +68,13 @@ GenerationResult GenerateCommand::clicked() {
 void GenerateCommand::takeDraw(GeneratedContest drawn, bool complete) {
     // A new draw has no timekeepers until the rules give it some: those of
     // the draw before belong to other heats.
-    if (complete)
+    if (complete) {
         drawn.timekeepers = ContestMatrix();
+        // Pilot index i is the visible list's pilot i: his record is he.
+        const QList<RosterPilot>& pilots = m_document.roster().visiblePilots();
+        for (qsizetype i = 0; i < drawn.pilots.size() && i < pilots.size(); ++i)
+            drawn.pilots[i].id = pilots[i].id();
+    }
     ContestEdits::generate(m_document, m_state.contestInfo(), m_state.settings.iterationLimit,
                            m_document.roster().visible(), drawn,
                            m_document.roster().frequencyRule().sharedFrequencies());

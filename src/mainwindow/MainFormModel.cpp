@@ -12,8 +12,8 @@ MainFormModel::MainFormModel(FormServices services)
         m_roster.updatePilotCount();
         m_roster.rebuildPilotList();
     });
-    m_roster.setPilotReplacedHandler([this](const QString& before, const QString& after) {
-        m_contest.pilotReplaced(before, after);
+    m_roster.setPilotReplacedHandler([this](RosterPilot::Id pilot, const QString& before) {
+        m_contest.pilotReplaced(pilot, before);
     });
     m_roster.setRosterEditedHandler([this] { m_contest.rosterEdited(); });
     // The Meetings tab stands after the round tabs whenever there is a draw:

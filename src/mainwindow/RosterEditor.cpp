@@ -204,19 +204,25 @@ void RosterEditor::replaceClicked() {
     if (m_messages.show(question) != MessageAnswer::Yes)
         return;
 
-    const QString before = m_state.lstPilots.selectedText();
-    m_document.beginRosterEdit(QStringLiteral("Replace Pilot"));
-    m_document.rosterToEdit().removeEntry(before);
-    rebuildPilotList();
+    // The pilot keeps his identity, so the draw follows him even where
+    // another pilot reads alike.
+    const RosterPilot::Id pilot = selectedPilot();
     const QString zone = chosenZone();
-    addPilot(m_state.txtFreq.text, firstName, lastName, zone);
+    m_document.beginRosterEdit(QStringLiteral("Replace Pilot"));
+    m_document.rosterToEdit().replacePilot(
+        pilot, PilotEntry::build(m_state.txtFreq.text, zone, firstName, lastName));
+    m_pickers.registerZone(zone);
     updatePilotCount();
     rebuildPilotList();
     m_state.cmdReplace.enabled = false;
     // A replaced pilot is an unsaved change like an added one.
     m_state.PilotListChanged = true;
     if (m_pilotReplaced)
-        m_pilotReplaced(before, PilotEntry::build(m_state.txtFreq.text, zone, firstName, lastName));
+        m_pilotReplaced(pilot, oldEntry);
+}
+
+RosterPilot::Id RosterEditor::selectedPilot() const {
+    return m_document.roster().visiblePilots().value(m_state.lstPilots.selected).id();
 }
 
 void RosterEditor::clearEntryClicked() {
@@ -244,8 +250,9 @@ void RosterEditor::listDoubleClicked(int position) {
     m_state.cmdReplace.enabled = false;
     moveFromListToEdit();
     const QString entry = m_state.lstPilots.selectedText();
+    const RosterPilot::Id pilot = selectedPilot();
     m_document.beginRosterEdit(QStringLiteral("Remove Pilot"));
-    m_document.rosterToEdit().removeEntry(entry);
+    m_document.rosterToEdit().removePilot(pilot);
     updatePilotCount();
     rebuildPilotList();
     m_state.setStatus(QStringLiteral("Pilot ") + entry + QStringLiteral(" removed."));

@@ -49,9 +49,10 @@ public:
     // is added only once the question is answered Yes.
     void addNewClicked();
     void replaceClicked();
-    // Told after Replace: the pilot list entry before and after, so a drawn
-    // contest can follow the pilot's new name, frequency or zone.
-    void setPilotReplacedHandler(std::function<void(const QString&, const QString&)> handler) {
+    // Told after Replace: the pilot replaced (who keeps his identity) and
+    // his entry before, so a drawn contest can follow his new name,
+    // frequency or zone.
+    void setPilotReplacedHandler(std::function<void(RosterPilot::Id, const QString&)> handler) {
         m_pilotReplaced = std::move(handler);
     }
     // Told after Add New or a removal from the list, so a contest with
@@ -104,6 +105,8 @@ private:
     // The zone Add New and Replace would store, without selecting anything.
     QString zoneToStore() const;
     void registerRosterZones();
+    // The pilot selected in the visible list (0 when none is).
+    RosterPilot::Id selectedPilot() const;
     // The first roster entry whose name is the given one, case ignored;
     // empty when there is none.
     QString listedWithName(const QString& name) const;
@@ -114,7 +117,7 @@ private:
     ParameterFields& m_fields;
     MessageBoxService& m_messages;
     bool m_keyPressInList = false;
-    std::function<void(const QString&, const QString&)> m_pilotReplaced;
+    std::function<void(RosterPilot::Id, const QString&)> m_pilotReplaced;
     std::function<void()> m_rosterEdited;
 };
 

@@ -1,6 +1,8 @@
 #include "core/PilotEntry.h"
 #include "core/PilotLists.h"
 
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 using namespace rostrix;
@@ -77,4 +79,45 @@ TEST(PilotEntryTest, ParsersTakeTheEntryApart) {
     EXPECT_EQ(PilotEntry::lastName(QStringLiteral("[A01] - {X} - Cher")), QString());
     EXPECT_EQ(PilotEntry::normaliseFirstName(QStringLiteral("  Mary Ann ")), QStringLiteral("Mary_Ann"));
     EXPECT_EQ(PilotEntry::normaliseLastName(QStringLiteral(" van Dam  ")), QStringLiteral("van Dam"));
+}
+
+// Each pilot keeps his identity through a rebuild, a Replace (which moves
+// his entry to its new sorted place) and the removal of a pilot who reads
+// exactly like him; identities are never given twice, not even by a list
+// that takes over an older copy of itself (an Undo).
+TEST(PilotListsTest, PilotsKeepTheirIdentityAndIdentitiesAreNotGivenTwice) {
+    const QString twin = PilotEntry::build(QStringLiteral("B02"), QStringLiteral("N"),
+                                           QStringLiteral("Sam"), QStringLiteral("Twin"));
+    PilotLists lists;
+    const RosterPilot::Id ann = lists.addToMaster(
+        PilotEntry::build(QStringLiteral("A01"), {}, QStringLiteral("Ann"), QStringLiteral("Lee")));
+    const RosterPilot::Id first = lists.addToMaster(twin);
+    const RosterPilot::Id second = lists.addToMaster(twin);
+    lists.rebuild();
+    const PilotLists before = lists;
+    EXPECT_EQ(QSet<RosterPilot::Id>({ann, first, second}).size(), 3);
+    EXPECT_EQ(lists.master(), (QStringList{lists.pilot(ann)->entry(), twin, twin}));
+
+    const QString renamed = PilotEntry::build(QStringLiteral("C03"), QStringLiteral("N"),
+                                              QStringLiteral("Ann"), QStringLiteral("Lee"));
+    ASSERT_TRUE(lists.replacePilot(ann, renamed));
+    EXPECT_EQ(lists.master(), (QStringList{twin, twin, renamed}));
+    EXPECT_EQ(lists.masterPilots().last().id(), ann);
+    EXPECT_EQ(lists.visible(), lists.master());
+
+    ASSERT_TRUE(lists.removePilot(first));
+    ASSERT_EQ(lists.size(), 2);
+    EXPECT_EQ(lists.pilot(first), nullptr);
+    ASSERT_NE(lists.pilot(second), nullptr);
+    EXPECT_EQ(lists.visiblePilots().front().id(), second);
+    EXPECT_FALSE(lists.removePilot(first));
+    EXPECT_FALSE(lists.replacePilot(first, twin));
+
+    // Undo brings the older lists back, with their identities; the next
+    // pilot still gets one no pilot ever had.
+    const RosterPilot::Id late = lists.issueId();
+    lists.takeOver(before);
+    EXPECT_EQ(lists.masterPilots(), before.masterPilots());
+    const RosterPilot::Id next = lists.addToMaster(twin);
+    EXPECT_GT(next, late);
 }
