@@ -20,7 +20,7 @@ QList<PilotRecord> ContestRoster::recordsOf(const QStringList& entries) {
 bool ContestRoster::isRecordOf(const PilotRecord& record, const PilotRecord& rosterPilot) {
     if (record.id != 0 && rosterPilot.id != 0)
         return record.id == rosterPilot.id;
-    return record.readsLike(rosterPilot);
+    return record == rosterPilot;
 }
 
 ContestRoster::ContestRoster(const QList<PilotRecord>& pilots, const QStringList& roster)

@@ -21,12 +21,14 @@ struct PilotRecord {
     // "[A01] Ann Lee".
     QString nameWithFrequency() const { return frequencyPrefix() + name; }
 
-    // The same name, frequency and zone, whoever the pilots are.
-    bool readsLike(const PilotRecord& other) const {
+    // Records are equal when they say the same of a pilot: the same name,
+    // frequency and zone. The identity is left out, as a contest file does
+    // (it keeps none): a draw made again from its file, or the window's
+    // draw beside the command line's, is the same draw. Who a record is, is
+    // compared by id where it matters (ContestRoster).
+    bool operator==(const PilotRecord& other) const {
         return name == other.name && frequency == other.frequency && zone == other.zone;
     }
-
-    bool operator==(const PilotRecord&) const = default;
 };
 
 } // namespace rostrix

@@ -42,8 +42,9 @@ TEST(ContestRosterTest, RecordsMeetTheirPilotsByIdentityElseByTheirTexts) {
         const ContestRoster roster(c.records, c.roster);
         EXPECT_EQ(roster.withdrawn(), c.withdrawn);
         EXPECT_EQ(roster.added(), c.added);
-        if (c.added > 0)
+        if (c.added > 0) {
             EXPECT_EQ(roster.pilots().last().id, c.roster.last().id());
+        }
     }
 }
 

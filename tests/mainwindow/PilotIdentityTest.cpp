@@ -58,6 +58,7 @@ TEST_F(PilotIdentityTest, EveryDrawnRecordIsARosterPilot) {
     for (int i = 0; i < roster.size(); ++i) {
         EXPECT_NE(roster[i].id(), 0u);
         EXPECT_EQ(drawn[i], roster[i].record()) << i;
+        EXPECT_EQ(drawn[i].id, roster[i].id()) << i;
     }
     ASSERT_EQ(twins().size(), 2);
     EXPECT_NE(idAt(twins()[0]), idAt(twins()[1]));
@@ -120,8 +121,9 @@ TEST_F(PilotIdentityTest, AnOpenedContestsRecordsTakeTheRosterPilotsIdentities) 
     model->roster().listDoubleClicked(twins()[0]);
     dialogs.answers = {path(QStringLiteral("twins.rxc"))};
     ASSERT_TRUE(commands->runMenuItem(QStringLiteral("mnuFileSaveContest")));
-    // The roster change is not kept as a roster file: Don't Save.
-    fakes.messageBoxes.answers = {MessageAnswer::No};
+    // The roster change is not kept as a roster file (Don't Save), and the
+    // later rounds are not redrawn now (No).
+    fakes.messageBoxes.answers = {MessageAnswer::No, MessageAnswer::No};
     dialogs.answers = {path(QStringLiteral("twins.rxc"))};
     ASSERT_TRUE(commands->runMenuItem(QStringLiteral("mnuFileOpenContest")));
 
