@@ -13,6 +13,7 @@
 #include "draw/ContestBalancer.h"
 #include "draw/FairnessReportText.h"
 #include "core/MessageLog.h"
+#include "core/PilotEntry.h"
 #include "core/PilotLists.h"
 #include "core/RosterInUse.h"
 #include "core/WriteErrors.h"
@@ -66,7 +67,7 @@ QJsonObject RedrawCommand::json(const RedrawResult& result, int fromRound) {
                                                                      : GenerationOutcome::OverLimit;
     run.roundIterations = result.roundIterations;
     run.largestIterations = result.largestIterations;
-    run.minimumHeats = ContestSizing::minimumHeats(ContestRoster::recordsOf(contest.roster));
+    run.minimumHeats = ContestSizing::minimumHeats(PilotEntry::records(contest.roster));
     run.rounds = contest.rounds();
     run.heats = contest.heats();
     run.contestants = contest.contestants();

@@ -4,19 +4,6 @@
 
 namespace rostrix {
 
-PilotRecord ContestRoster::recordOf(const QString& entry) {
-    return {PilotEntry::firstName(entry) + QLatin1Char(' ') + PilotEntry::lastName(entry),
-            PilotEntry::frequency(entry), PilotEntry::zone(entry)};
-}
-
-QList<PilotRecord> ContestRoster::recordsOf(const QStringList& entries) {
-    QList<PilotRecord> records;
-    records.reserve(entries.size());
-    for (const QString& entry : entries)
-        records.append(recordOf(entry));
-    return records;
-}
-
 bool ContestRoster::isRecordOf(const PilotRecord& record, const PilotRecord& rosterPilot) {
     if (record.id != 0 && rosterPilot.id != 0)
         return record.id == rosterPilot.id;
@@ -25,7 +12,7 @@ bool ContestRoster::isRecordOf(const PilotRecord& record, const PilotRecord& ros
 
 ContestRoster::ContestRoster(const QList<PilotRecord>& pilots, const QStringList& roster)
     : m_pilots(pilots), m_withdrawn(pilots.size(), true) {
-    match(recordsOf(roster));
+    match(PilotEntry::records(roster));
 }
 
 ContestRoster::ContestRoster(const QList<PilotRecord>& pilots, const QList<RosterPilot>& roster)

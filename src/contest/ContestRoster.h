@@ -17,10 +17,6 @@ namespace rostrix {
 // pilots, records without a pilot have withdrawn.
 class ContestRoster {
 public:
-    // The record a pilot list entry makes, as the generation builds it.
-    static PilotRecord recordOf(const QString& entry);
-    static QList<PilotRecord> recordsOf(const QStringList& entries);
-
     ContestRoster(const QList<PilotRecord>& pilots, const QStringList& roster);
     ContestRoster(const QList<PilotRecord>& pilots, const QList<RosterPilot>& roster);
 

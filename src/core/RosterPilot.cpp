@@ -20,7 +20,7 @@ QString RosterPilot::lastName() const { return PilotEntry::lastName(m_entry); }
 QString RosterPilot::name() const { return firstName() + QLatin1Char(' ') + lastName(); }
 
 PilotRecord RosterPilot::record() const {
-    PilotRecord record{name(), frequency(), zone()};
+    PilotRecord record = PilotEntry::record(m_entry);
     record.id = m_id;
     return record;
 }

@@ -1,6 +1,5 @@
 #include "mainwindow/GenerateCommand.h"
 
-#include "core/PilotEntry.h"
 #include "document/ContestEdits.h"
 #include "output/RoundCardBuilder.h"
 
@@ -14,7 +13,10 @@ GenerateCommand::GenerateCommand(MainFormState& state, ContestDocument& document
 
 GenerationRequest GenerateCommand::request() const {
     GenerationRequest request;
-    request.pilots = PilotEntry::records(m_document.roster().visible());
+    // The visible list's pilots, each with his identity: pilot index i of
+    // the draw is the visible list's pilot i.
+    for (const RosterPilot& pilot : m_document.roster().visiblePilots())
+        request.pilots.append(pilot.record());
     request.conflictBoundary = m_document.roster().conflictBoundary();
     request.counts = GenerationCounts::read(m_state.txtRounds.text, m_state.txtHeats.text,
                                             m_state.txtContestants.text,
@@ -68,13 +70,8 @@ GenerationResult GenerateCommand::clicked() {
 void GenerateCommand::takeDraw(GeneratedContest drawn, bool complete) {
     // A new draw has no timekeepers until the rules give it some: those of
     // the draw before belong to other heats.
-    if (complete) {
+    if (complete)
         drawn.timekeepers = ContestMatrix();
-        // Pilot index i is the visible list's pilot i: his record is he.
-        const QList<RosterPilot>& pilots = m_document.roster().visiblePilots();
-        for (qsizetype i = 0; i < drawn.pilots.size() && i < pilots.size(); ++i)
-            drawn.pilots[i].id = pilots[i].id();
-    }
     ContestEdits::generate(m_document, m_state.contestInfo(), m_state.settings.iterationLimit,
                            m_document.roster().visible(), drawn,
                            m_document.roster().frequencyRule().sharedFrequencies());

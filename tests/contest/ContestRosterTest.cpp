@@ -1,4 +1,5 @@
 #include "contest/ContestRoster.h"
+#include "core/PilotEntry.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@ const QString Twin = QStringLiteral("[B02] - {N} - Sam Twin");
 const QString Ann = QStringLiteral("[A01] - {N} - Ann Lee");
 
 PilotRecord recordWithId(const QString& entry, quint32 id) {
-    PilotRecord record = ContestRoster::recordOf(entry);
+    PilotRecord record = PilotEntry::record(entry);
     record.id = id;
     return record;
 }
@@ -49,8 +50,8 @@ TEST(ContestRosterTest, RecordsMeetTheirPilotsByIdentityElseByTheirTexts) {
 }
 
 TEST(ContestRosterTest, AContestFilesRecordsTakeTheIdentitiesOfTheirPilots) {
-    QList<PilotRecord> records = {ContestRoster::recordOf(Ann), ContestRoster::recordOf(Twin),
-                                  ContestRoster::recordOf(Twin)};
+    QList<PilotRecord> records = {PilotEntry::record(Ann), PilotEntry::record(Twin),
+                                  PilotEntry::record(Twin)};
     const QList<RosterPilot> roster = {RosterPilot(4, Twin), RosterPilot(5, Ann)};
     quint32 next = 9;
     ContestRoster::identify(records, roster, [&next] { return next++; });
