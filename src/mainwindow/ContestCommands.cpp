@@ -542,6 +542,17 @@ void ContestCommands::dropContest() {
 }
 
 void ContestCommands::rosterEdited() {
+    if (m_document.hasMatrix() && m_document.contest().flownRounds > 0) {
+        // Who has withdrawn is known at once (to the standings, to Balance),
+        // not only once the contest is saved; it is part of the roster edit,
+        // so Undo takes both back.
+        Contest next = m_document.contest();
+        next.withdrawn = ContestRoster(next.drawn.pilots, m_document.roster().visiblePilots())
+                             .withdrawn()
+                             .mid(0, next.drawn.pilotCount());
+        if (next.withdrawn != m_document.contest().withdrawn)
+            m_document.amend(next);
+    }
     const Contest& record = m_document.contest();
     if (!record.drawn.hasMatrix() || record.flownRounds == 0 ||
         record.flownRounds >= record.rounds())

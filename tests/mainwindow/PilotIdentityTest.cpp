@@ -95,11 +95,17 @@ TEST_F(PilotIdentityTest, ARemovalAfterAFlownRoundWithdrawsTheRemovedTwin) {
     const int staysRecord = recordOf(stays);
     model->roster().listDoubleClicked(twins()[0]);
 
-    const Contest contest = model->contest().contest();
+    // The document knows at once, before any save.
+    const Contest contest = document().contest();
     ASSERT_EQ(contest.withdrawn.size(), 10);
     EXPECT_TRUE(contest.withdrawn[removedRecord]);
     EXPECT_FALSE(contest.withdrawn[staysRecord]);
     EXPECT_EQ(contest.withdrawn.count(true), 1);
+    EXPECT_EQ(model->contest().contest().withdrawn, contest.withdrawn);
+    // Undo brings him back, with his record flying on.
+    ASSERT_TRUE(model->contest().undoClicked());
+    EXPECT_FALSE(document().contest().withdrawn.contains(true));
+    ASSERT_TRUE(model->contest().redoClicked());
     // The redraw of the later rounds keeps the one who stays and drops the other.
     ASSERT_TRUE(model->contest().redrawFrom(2));
     const ContestMatrix& matrix = document().drawn().matrix;
