@@ -268,6 +268,15 @@ TEST_F(KeyboardTest, ARosterToTheHeatCardsPdfWithoutTheMouse) {
             poll->stop();
             poll->deleteLater();
             modals.append(modal->objectName() + QLatin1Char(':') + modal->windowTitle());
+            // A dialog may show a moment before it takes the focus (a busy
+            // machine): the keys go in once it has it, as a user's would.
+            EXPECT_TRUE(QTest::qWaitFor(
+                [modal] {
+                    const QWidget* focused = QApplication::focusWidget();
+                    return focused != nullptr && modal->isAncestorOf(focused);
+                },
+                2000))
+                << modal->objectName().toStdString() << " takes the keyboard focus";
             keys(modal);
         });
         poll->start();
