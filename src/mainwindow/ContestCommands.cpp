@@ -91,9 +91,14 @@ Contest ContestCommands::contest() {
     contest.redrawDue = contest.redrawDue || rosterChangedAfterFlown();
     contest.roster = m_document.roster().visible();
     contest.sharedFrequencies = sharedFrequencies();
-    const ContestRoster roster(contest.drawn.pilots, m_document.roster().visiblePilots());
-    contest.withdrawn = roster.withdrawn().mid(0, contest.drawn.pilotCount());
+    contest.withdrawn = withdrawnFromRoster(contest);
     return contest;
+}
+
+QList<bool> ContestCommands::withdrawnFromRoster(const Contest& contest) const {
+    return ContestRoster(contest.drawn.pilots, m_document.roster().visiblePilots())
+        .withdrawn()
+        .mid(0, contest.drawn.pilotCount());
 }
 
 MessageRequest ContestCommands::unsavedWorkQuestion(const QString& before) {
@@ -526,8 +531,7 @@ std::optional<Standings> ContestCommands::standings() {
 void ContestCommands::markWithdrawn(const Contest& contest) {
     if (contest.flownRounds == 0)
         return;
-    const ContestRoster roster(contest.drawn.pilots, m_document.roster().visiblePilots());
-    m_grids.markWithdrawn(contest.drawn, roster.withdrawn(), contest.flownRounds + 1);
+    m_grids.markWithdrawn(contest.drawn, withdrawnFromRoster(contest), contest.flownRounds + 1);
 }
 
 void ContestCommands::dropContest() {
@@ -547,9 +551,7 @@ void ContestCommands::rosterEdited() {
         // not only once the contest is saved; it is part of the roster edit,
         // so Undo takes both back.
         Contest next = m_document.contest();
-        next.withdrawn = ContestRoster(next.drawn.pilots, m_document.roster().visiblePilots())
-                             .withdrawn()
-                             .mid(0, next.drawn.pilotCount());
+        next.withdrawn = withdrawnFromRoster(next);
         if (next.withdrawn != m_document.contest().withdrawn)
             m_document.amend(next);
     }

@@ -173,6 +173,9 @@ private:
     // Shows the contest as the document holds it after an Undo or Redo.
     void showUndone(const QString& done, const QString& what, bool hadMatrix);
     bool rosterChangedAfterFlown();
+    // Per pilot record of the contest: no longer on the roster (matched by
+    // identity, by texts for records without one).
+    QList<bool> withdrawnFromRoster(const Contest& contest) const;
     // Marks the pilots no longer on the roster in the rounds not flown.
     void markWithdrawn(const Contest& contest);
     // Makes the contest the window's: matrix, grids, cards, menus.
