@@ -8,6 +8,7 @@
 #include "contest/ContestJson.h"
 #include "document/ContestDocumentFile.h"
 #include "document/ContestEdits.h"
+#include "scoring/FlyOffChange.h"
 #include "scoring/FlyOffDraw.h"
 
 #include <QJsonArray>
@@ -83,22 +84,20 @@ int FlyOffCommand::run(const FlyOffOptions& options) {
         return fail(QStringLiteral("cannot open the contest \"%1\": %2")
                         .arg(options.contestPath, *problem));
     const Contest& contest = document.contest();
-    if (!contest.scores.flyOff.results.empty() && !options.replace)
+    if (FlyOffChange::dropsResults(contest.scores) && !options.replace)
         return fail(QStringLiteral("the fly-off of \"%1\" already has results; give --replace to "
                                    "draw it again and drop them.")
                         .arg(options.contestPath));
     const std::optional<QStringList> shared = sharedFrequencies(options, contest);
     if (!shared)
         return ExitCode::BadInput;
-    std::variant<FlyOff, QString> drawn =
-        FlyOffDraw::draw(ScoresCommand::view(contest), options.places, options.rounds, *shared,
-                         options.seed.value_or(FlyOffDraw::DefaultSeed));
-    if (const QString* reason = std::get_if<QString>(&drawn))
-        return fail(*reason);
-    const Standings preliminary = FlyOffDraw::preliminaryStandings(ScoresCommand::view(contest));
-    ContestScores scores = contest.scores;
-    scores.flyOff = std::get<FlyOff>(std::move(drawn));
-    ContestEdits::changeScores(document, QStringLiteral("Fly-off"), scores);
+    const FlyOffChange change =
+        FlyOffChange::draw(ScoresCommand::view(contest), options.places, options.rounds, *shared,
+                           options.seed.value_or(FlyOffDraw::DefaultSeed), options.replace);
+    if (change.outcome != FlyOffChange::Outcome::Drawn)
+        return fail(change.reason);
+    const Standings& preliminary = change.preliminary;
+    ContestEdits::changeScores(document, FlyOffChange::editName(), change.scores);
     if (!preliminary.complete)
         m_err << QStringLiteral("rostrix-cli: the preliminary standings are provisional (%1 "
                                 "results missing).")

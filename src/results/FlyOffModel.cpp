@@ -1,5 +1,6 @@
 #include "results/FlyOffModel.h"
 
+#include "scoring/FlyOffChange.h"
 #include "scoring/FlyOffDraw.h"
 
 #include <algorithm>
@@ -49,8 +50,8 @@ QString FlyOffModel::redrawQuestion() {
 }
 
 std::optional<QString> FlyOffModel::draw(int places, int rounds) {
-    const ContestScores& scores = m_document.scores();
-    if (!scores.flyOff.results.empty()) {
+    const bool dropResults = FlyOffChange::dropsResults(m_document.scores());
+    if (dropResults) {
         MessageRequest question;
         question.text = redrawQuestion();
         question.icon = MessageIcon::Question;
@@ -59,13 +60,12 @@ std::optional<QString> FlyOffModel::draw(int places, int rounds) {
         if (m_messages.show(question) != MessageAnswer::Yes)
             return QStringLiteral("The fly-off stays as it was.");
     }
-    std::variant<FlyOff, QString> drawn =
-        FlyOffDraw::draw(m_document.view(), places, rounds, m_document.sharedFrequencies());
-    if (const QString* reason = std::get_if<QString>(&drawn))
-        return *reason;
-    ContestScores next = scores;
-    next.flyOff = std::get<FlyOff>(drawn);
-    m_document.changeScores(QStringLiteral("Fly-off"), next);
+    const FlyOffChange change =
+        FlyOffChange::draw(m_document.view(), places, rounds, m_document.sharedFrequencies(),
+                           FlyOffDraw::DefaultSeed, dropResults);
+    if (change.outcome != FlyOffChange::Outcome::Drawn)
+        return change.reason;
+    m_document.changeScores(FlyOffChange::editName(), change.scores);
     return std::nullopt;
 }
 

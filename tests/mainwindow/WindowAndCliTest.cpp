@@ -1,5 +1,7 @@
 #include "FakeFileServices.h"
+#include "mainwindow/ContestScoreDocument.h"
 #include "mainwindow/DrawCommands.h"
+#include "results/FlyOffModel.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -49,19 +51,25 @@ protected:
         return readFile(QStringLiteral("window.rxc"));
     }
 
-    // The contest file "generate --save-contest" writes for the roster.
-    QByteArray savedByTheCommandLine(const QStringList& options) {
+    // Runs rostrix-cli with the test's configuration; its standard error
+    // when it fails.
+    void runCommandLine(const QStringList& arguments) {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
         process.setProcessEnvironment(environment);
         process.start(QDir(QStringLiteral(ROSTRIX_BIN_DIR)).filePath(QStringLiteral("rostrix-cli")),
-                      QStringList{QStringLiteral("generate"), writeRoster(),
-                                  QStringLiteral("--config"), configurationPath(),
-                                  QStringLiteral("--save-contest"), path(QStringLiteral("cli.rxc"))} +
-                          options);
+                      arguments + QStringList{QStringLiteral("--config"), configurationPath()});
         EXPECT_TRUE(process.waitForFinished(60000));
         EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    }
+
+    // The contest file "generate --save-contest" writes for the roster.
+    QByteArray savedByTheCommandLine(const QStringList& options) {
+        runCommandLine(QStringList{QStringLiteral("generate"), writeRoster(),
+                                   QStringLiteral("--save-contest"),
+                                   path(QStringLiteral("cli.rxc"))} +
+                       options);
         return readFile(QStringLiteral("cli.rxc"));
     }
 };
@@ -101,6 +109,62 @@ TEST_F(WindowAndCliTest, TheSameDrawMakesTheSameContestFile) {
         const QByteArray window = savedByTheWindow();
         ASSERT_FALSE(window.isEmpty());
         EXPECT_EQ(window, savedByTheCommandLine(draw.options));
+    }
+}
+
+// The fly-off the results window draws, rostrix-cli fly-off draws too: the
+// same scored contest, places and rounds give the same contest file, when
+// the finalists come from provisional standings and when a fly-off with
+// results is drawn again (Yes in the window, --replace on the command line).
+TEST_F(WindowAndCliTest, TheSameFlyOffMakesTheSameContestFile) {
+    model->contest().generateClicked();
+    ContestScoreDocument scores(model->contest());
+    ContestScores scored = scores.scores();
+    // Two rounds flown, P5's second result still missing.
+    for (int round = 1; round <= 2; ++round)
+        for (int pilot = 0; pilot < 12; ++pilot)
+            if (round == 1 || pilot != 5)
+                scored.results[{round, pilot}] =
+                    RoundResult::points(500 + (pilot * 37 + round * 53) % 400);
+    ASSERT_TRUE(scores.changeScores(QStringLiteral("Score"), scored));
+
+    struct Case {
+        const char* name;
+        int places;
+        int rounds;
+        bool flyOffHasResults;
+        QStringList options;
+    };
+    const std::vector<Case> cases = {
+        {"a first fly-off", 4, 2, false, {}},
+        {"drawn again over its results", 6, 3, true, {QStringLiteral("--replace")}},
+    };
+    for (const Case& flyOff : cases) {
+        SCOPED_TRACE(flyOff.name);
+        if (flyOff.flyOffHasResults) {
+            ContestScores withResult = scores.scores();
+            ASSERT_FALSE(withResult.flyOff.isEmpty());
+            withResult.flyOff.results[{1, withResult.flyOff.finalists.front()}] =
+                RoundResult::points(700);
+            ASSERT_TRUE(scores.changeScores(QStringLiteral("Score"), withResult));
+        }
+        dialogs.answers = {path(QStringLiteral("scored.rxc"))};
+        ASSERT_TRUE(commands->runMenuItem(QStringLiteral("mnuFileSaveContest")));
+
+        fakes.messageBoxes.answers = {MessageAnswer::Yes};
+        fakes.messageBoxes.requests.clear();
+        FlyOffModel dialog(scores, fakes.messageBoxes);
+        ASSERT_EQ(dialog.draw(flyOff.places, flyOff.rounds), std::nullopt);
+        EXPECT_EQ(fakes.messageBoxes.requests.size(), flyOff.flyOffHasResults ? 1 : 0);
+        const QByteArray window = savedByTheWindow();
+        ASSERT_FALSE(window.isEmpty());
+
+        runCommandLine(QStringList{QStringLiteral("fly-off"), path(QStringLiteral("scored.rxc")),
+                                   QStringLiteral("--pilots"), QString::number(flyOff.places),
+                                   QStringLiteral("--rounds"), QString::number(flyOff.rounds),
+                                   QStringLiteral("--out"), path(QStringLiteral("cli.rxc"))} +
+                       flyOff.options);
+        EXPECT_EQ(window, readFile(QStringLiteral("cli.rxc")));
     }
 }
 
