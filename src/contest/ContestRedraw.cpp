@@ -106,11 +106,15 @@ std::optional<QString> balance(Contest& next, const RedrawRequest& request, Stat
     settings.fixedRounds = request.fromRound - 1;
     // The timekeepers of the last kept heat time it: they are kept out of
     // the first heat drawn again, right after it.
+    // Their duties count when the redrawn rounds' duties are evened out.
     if (request.rules.wantsTimekeepers() && current.contest().hasTimekeepers() &&
-        settings.fixedRounds > 0)
+        settings.fixedRounds > 0) {
+        settings.keptTimekeepers =
+            Timekeepers::fromMatrix(current.contest().timekeepers, current.contest().matrix);
         settings.keptOutOfFirstHeat =
-            Timekeepers::fromMatrix(current.contest().timekeepers, current.contest().matrix)
-                .ofHeat(settings.fixedRounds - 1, matrix.heats() - 1);
+            settings.keptTimekeepers.ofHeat(settings.fixedRounds - 1, matrix.heats() - 1);
+    }
+    settings.revision = request.revision;
     settings.progress = request.progress;
     settings.cancel = request.cancel;
     sink.setStatus(QStringLiteral("Balancing rounds %1 to %2 ...")
@@ -287,6 +291,7 @@ RedrawResult ContestRedraw::redraw(const Contest& contest, const RedrawRequest& 
     step.fromRound = request.fromRound;
     step.balanced = request.balanced;
     step.seed = request.balanced ? request.seed : 0;
+    step.revision = request.revision;
     if (request.balanced) {
         // What the balanced redraw needs to be made again besides its seed.
         step.zoneMode = request.zoneMode;

@@ -37,6 +37,9 @@ struct RedrawRequest {
     // redrawn rounds get timekeepers and the kept ones keep theirs.
     DrawRules rules;
     QStringList frequencyList;
+    // The revision of the balanced draw: this program's own, or the one a
+    // recorded redraw was made by when it is made again.
+    int revision = BalanceSettings::Revision;
     // The balanced draw reports its progress here and stops when the flag is set.
     SwapSearch::Progress progress;
     const std::atomic<bool>* cancel = nullptr;

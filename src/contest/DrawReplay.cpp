@@ -99,6 +99,7 @@ void balance(Contest& contest, const DrawStep& step, const Contest& file) {
     if (step.budget > 0)
         settings.budget = step.budget;
     settings.fixedRounds = step.fixedRounds;
+    settings.revision = step.revision;
     const ContestBalancer::Outcome outcome =
         ContestBalancer(current.contest(), contest.sharedFrequencies, step.zoneMode, file.rules,
                         file.channelList)
@@ -207,6 +208,7 @@ ReplayOutcome DrawReplay::remake(const Contest& file, int generatedPlaces) {
             if (step.budget > 0)
                 request.budget = step.budget;
             request.zoneMode = step.zoneMode;
+            request.revision = step.revision;
             request.sharedFrequencies = file.sharedFrequencies;
             request.rules = file.rules;
             request.frequencyList = file.channelList;
@@ -314,20 +316,23 @@ DrawVerdict DrawReplay::verify(const Contest& file, const std::optional<DrawFing
                                "was changed after the file was saved.")
                     .arg(verdict.recordedFingerprint, verdict.fingerprint));
     }
-    // A draw balanced by an earlier revision of the search cannot be made
-    // again here; that is no sign of a change.
+    // A draw balanced by a revision of the search this program no longer
+    // (or not yet) makes cannot be made again here; that is no sign of a
+    // change.
     for (const DrawStep& step : file.steps)
         if ((step.kind == DrawStep::Kind::Balance ||
              (step.kind == DrawStep::Kind::Redraw && step.balanced)) &&
-            step.revision != BalanceSettings::Revision) {
+            (step.revision < BalanceSettings::EarliestRevision ||
+             step.revision > BalanceSettings::Revision)) {
             verdict.earlierRevision = step.revision;
             verdict.differences =
                 recordedDifferences +
                 QStringList{QStringLiteral("It was balanced by revision %1 of the balanced draw; "
-                                           "this program balances by revision %2 and makes "
-                                           "other draws from the same seed, so its history "
-                                           "cannot be checked here.")
+                                           "this program balances by revisions %2 to %3 and "
+                                           "makes other draws from the same seed, so its "
+                                           "history cannot be checked here.")
                                 .arg(step.revision)
+                                .arg(BalanceSettings::EarliestRevision)
                                 .arg(BalanceSettings::Revision)};
             return verdict;
         }

@@ -58,6 +58,7 @@ DrawStep ContestEdits::balanceStep(const BalanceSettings& settings, ZoneMode zon
     if (settings.budget != BalanceSettings::DefaultBudget)
         step.budget = settings.budget;
     step.fixedRounds = settings.fixedRounds;
+    step.revision = settings.revision;
     return step;
 }
 

@@ -1,6 +1,7 @@
 #include "draw/BalancedDraw.h"
 
 #include "draw/DrawFeasibility.h"
+#include "draw/DutyEvening.h"
 #include "draw/FairPlaces.h"
 #include "draw/OverlapBound.h"
 #include "draw/RotationSearch.h"
@@ -323,6 +324,18 @@ BalanceResult BalancedDraw::run(const DrawLayout& start, const DrawRoster& roste
     }
     result.layout = winner->layout;
     result.bestPossible = winner->reachedTarget;
+    if (settings.rules.wantsTimekeepers() && settings.revision >= BalanceSettings::DutyEveningRevision) {
+        DutyEvening::Setup setup;
+        setup.firstFreeRound = std::max(0, settings.fixedRounds);
+        setup.rest = rest;
+        setup.teamTimekeepers = settings.rules.teamTimekeepers;
+        setup.kept = settings.keptTimekeepers;
+        setup.keptOutOfFirstHeat = settings.keptOutOfFirstHeat;
+        // Pilots moved for the duties may cost meetings: the draw is then
+        // no longer known to be the best possible.
+        if (DutyEvening(roster, std::move(setup)).even(result.layout).meetingsChanged)
+            result.bestPossible = false;
+    }
     if (settings.rules.fairPlaces)
         FairPlaces::assign(result.layout, settings.places > 0 ? settings.places : largestHeat(result.layout),
                            std::max(0, settings.fixedRounds));

@@ -4,6 +4,7 @@
 #include "draw/DrawRoster.h"
 #include "draw/DrawRules.h"
 #include "draw/SwapSearch.h"
+#include "draw/Timekeepers.h"
 
 #include <QStringList>
 #include <atomic>
@@ -27,7 +28,12 @@ struct BalanceSettings {
     // every balanced step, so a draw balanced by an earlier revision is
     // told apart from a draw changed after it was saved. Files without it
     // were balanced by revision 1.
-    static constexpr int Revision = 2;
+    // Revision 3 evens the timing duties out over the layout (DutyEvening)
+    // where timekeepers are wanted; revision 2 left them as the search left
+    // them. Both are made here, so files of either still verify.
+    static constexpr int Revision = 3;
+    static constexpr int EarliestRevision = 2;
+    static constexpr int DutyEveningRevision = 3;
 
     std::uint64_t seed = 1;
     long long budget = DefaultBudget; // evaluations, all chains together
@@ -43,6 +49,12 @@ struct BalanceSettings {
     // timekeepers of the last kept heat, who time it and cannot be in the
     // air right after. The search moves them out where it can.
     std::vector<int> keptOutOfFirstHeat;
+    // The kept rounds' timekeepers (when timekeepers are wanted): their
+    // duties count when the free rounds' duties are evened out.
+    Timekeepers keptTimekeepers;
+    // The revision of the balanced draw to make: this program's own, or an
+    // earlier one to make a recorded draw again.
+    int revision = Revision;
     // Threads for the chains; 0 for as many as the machine has cores.
     int threads = 0;
     SwapSearch::Progress progress;            // called now and then, one call at a time

@@ -45,8 +45,10 @@ ContestBalancer::Outcome ContestBalancer::balance(const BalanceSettings& setting
     const Timekeepers kept = m_rules.wantsTimekeepers() && m_contest.hasTimekeepers()
                                  ? Timekeepers::fromMatrix(m_contest.timekeepers, m_contest.matrix)
                                  : Timekeepers{};
-    if (settings.fixedRounds > 0)
+    if (settings.fixedRounds > 0) {
         withRules.keptOutOfFirstHeat = kept.ofHeat(settings.fixedRounds - 1, start.heatCount() - 1);
+        withRules.keptTimekeepers = kept;
+    }
     const BalanceResult result = BalancedDraw::run(start, m_roster, withRules);
     outcome.outcome = result.outcome;
     outcome.problems = result.problems;

@@ -102,8 +102,8 @@ public:
         return m_graph.add(from, to, high - low);
     }
     FlowGraph& graph() { return m_graph; }
-    // Whether every lower bound can be met.
-    bool feasible() {
+    // How many units of the lower bounds cannot be met; 0 when all can.
+    long long shortfall() {
         long long needed = 0;
         for (std::size_t node = 0; node < m_excess.size(); ++node) {
             const int excess = m_excess[node];
@@ -114,7 +114,7 @@ public:
                 m_graph.add(static_cast<int>(node), m_sink, -excess);
             }
         }
-        return m_graph.maxFlow(m_source, m_sink) == needed;
+        return needed - m_graph.maxFlow(m_source, m_sink);
     }
 
 private:
@@ -130,8 +130,40 @@ ZoneDutyFlow::ZoneDutyFlow(const DrawLayout& layout, const DrawRoster& roster, i
     : m_layout(layout), m_roster(roster), m_firstFreeRound(std::max(0, firstFreeRound)),
       m_pilots(roster.pilotCount()) {}
 
+struct ZoneDutyFlow::Network {
+    explicit Network(int nodes) : flow(nodes) {}
+    BoundedFlow flow;
+    // pilot, heat -> edge, to read the flow back.
+    std::vector<int> edgeOf;
+    int freeHeats = 0;
+    // Duties of the kept rounds above low + 1: no table can even them.
+    long long keptAbove = 0;
+};
+
 std::optional<std::vector<std::vector<int>>> ZoneDutyFlow::keepers(const Timekeepers& table,
                                                                    int low) const {
+    Network network = build(table, low);
+    if (network.keptAbove > 0 || network.flow.shortfall() > 0)
+        return std::nullopt;
+    const int freeHeats = network.freeHeats;
+    std::vector<std::vector<int>> chosen(static_cast<std::size_t>(freeHeats));
+    for (int heat = 0; heat < freeHeats; ++heat)
+        for (int pilot = 0; pilot < m_pilots; ++pilot) {
+            const int edge =
+                network.edgeOf[static_cast<std::size_t>(pilot) * static_cast<std::size_t>(freeHeats) +
+                               static_cast<std::size_t>(heat)];
+            if (edge >= 0 && network.flow.graph().flowOn(edge) > 0)
+                chosen[static_cast<std::size_t>(heat)].push_back(pilot);
+        }
+    return chosen;
+}
+
+long long ZoneDutyFlow::shortfall(const Timekeepers& table, int low) const {
+    Network network = build(table, low);
+    return network.keptAbove + network.flow.shortfall();
+}
+
+ZoneDutyFlow::Network ZoneDutyFlow::build(const Timekeepers& table, int low) const {
     const int heats = m_layout.heatCount();
     const int rounds = m_layout.roundCount();
     const int teams = std::max(0, m_roster.teamCount());
@@ -145,7 +177,9 @@ std::optional<std::vector<std::vector<int>>> ZoneDutyFlow::keepers(const Timekee
     const auto zoneNode = [&](int heat, int team) {
         return 2 + m_pilots + freeHeats + heat * teams + team;
     };
-    BoundedFlow flow(2 + m_pilots + freeHeats + freeHeats * teams);
+    Network network(2 + m_pilots + freeHeats + freeHeats * teams);
+    network.freeHeats = freeHeats;
+    BoundedFlow& flow = network.flow;
 
     std::vector<int> keptDuties(static_cast<std::size_t>(m_pilots), 0);
     for (int r = 0; r < std::min(m_firstFreeRound, rounds); ++r)
@@ -155,13 +189,11 @@ std::optional<std::vector<std::vector<int>>> ZoneDutyFlow::keepers(const Timekee
                     ++keptDuties[static_cast<std::size_t>(keeper)];
     for (int pilot = 0; pilot < m_pilots; ++pilot) {
         const int kept = keptDuties[static_cast<std::size_t>(pilot)];
-        if (kept > low + 1)
-            return std::nullopt;
-        flow.add(source, pilotNode(pilot), std::max(0, low - kept), low + 1 - kept);
+        network.keptAbove += std::max(0, kept - (low + 1));
+        flow.add(source, pilotNode(pilot), std::max(0, low - kept), std::max(0, low + 1 - kept));
     }
-    // pilot, heat -> edge, to read the flow back.
-    std::vector<int> edgeOf(
-        static_cast<std::size_t>(m_pilots) * static_cast<std::size_t>(freeHeats), -1);
+    std::vector<int>& edgeOf = network.edgeOf;
+    edgeOf.assign(static_cast<std::size_t>(m_pilots) * static_cast<std::size_t>(freeHeats), -1);
     for (int heat = 0; heat < freeHeats; ++heat) {
         const int round = m_firstFreeRound + heat / heats;
         const int h = heat % heats;
@@ -192,18 +224,7 @@ std::optional<std::vector<std::vector<int>>> ZoneDutyFlow::keepers(const Timekee
         }
     }
     flow.add(sink, source, 0, Unbounded);
-    if (!flow.feasible())
-        return std::nullopt;
-    std::vector<std::vector<int>> chosen(static_cast<std::size_t>(freeHeats));
-    for (int heat = 0; heat < freeHeats; ++heat)
-        for (int pilot = 0; pilot < m_pilots; ++pilot) {
-            const int edge =
-                edgeOf[static_cast<std::size_t>(pilot) * static_cast<std::size_t>(freeHeats) +
-                       static_cast<std::size_t>(heat)];
-            if (edge >= 0 && flow.graph().flowOn(edge) > 0)
-                chosen[static_cast<std::size_t>(heat)].push_back(pilot);
-        }
-    return chosen;
+    return network;
 }
 
 } // namespace rostrix

@@ -29,8 +29,14 @@ public:
     // their numbers of timed places from `table`. Nothing when no such
     // table exists.
     std::optional<std::vector<std::vector<int>>> keepers(const Timekeepers& table, int low) const;
+    // How far from such a table the layout is: the units of duty the
+    // bounds ask for that no table can give (0 when keepers finds one).
+    long long shortfall(const Timekeepers& table, int low) const;
 
 private:
+    struct Network;
+    Network build(const Timekeepers& table, int low) const;
+
     const DrawLayout& m_layout;
     const DrawRoster& m_roster;
     int m_firstFreeRound;

@@ -349,3 +349,69 @@ TEST(ContestRedraw, TheRulesOfTheFieldHoldInTheRedrawnRoundsAndTheKeptOnesKeepTh
             << b.text.toStdString();
     EXPECT_EQ(ContestRedraw::redraw(contest, request, log).contest, next); // one draw
 }
+
+namespace {
+
+// 24 pilots in 4 heats of 6 over 4 rounds, drawn with a rest of one heat
+// and timekeepers (repaired by the balanced search as Generate does it).
+// With full heats and the rest, whoever flies neither in a heat nor beside
+// it must time it, so the redrawn rounds' heats decide most duties.
+Contest timedContest(const DrawRules& rules) {
+    Contest contest = generatedContest(entries(24), 4, 4, 6);
+    contest.rules = rules;
+    const ContestBalancer::Outcome drawn =
+        ContestBalancer(contest.drawn, {}, ZoneMode::None, rules).balance(ContestBalancer::repairSettings());
+    EXPECT_TRUE(drawn.balanced()) << drawn.statusText().toStdString();
+    contest.drawn.matrix = drawn.matrix;
+    contest.drawn.timekeepers = drawn.timekeepers;
+    return contest;
+}
+
+} // namespace
+
+// The kept rounds' duties count: the redrawn rounds give the pilots who
+// timed more in them fewer duties, so every pilot's count over the whole
+// contest stays within one of every other's, greedy-and-repaired or
+// balanced, from every round, with and without team timekeepers.
+TEST(ContestRedraw, TimingDutiesOfTheKeptAndTheRedrawnRoundsStayWithinOne) {
+    for (const bool team : {false, true})
+        for (const bool balanced : {false, true})
+            for (int fromRound = 2; fromRound <= 4; ++fromRound) {
+                SCOPED_TRACE(::testing::Message() << "team " << team << ", balanced " << balanced
+                                                  << ", from round " << fromRound);
+                DrawRules rules;
+                rules.rest = 1;
+                rules.timekeepers = true;
+                rules.teamTimekeepers = team;
+                const Contest contest = timedContest(rules);
+                ASSERT_EQ(breaksOf(DrawFairness(contest.drawn, contest.withdrawn, {},
+                                                ZoneMode::None, rules)
+                                       .ruleBreaks(),
+                                   RuleName::Timekeepers),
+                          0);
+                RedrawRequest request;
+                request.fromRound = fromRound;
+                request.roster = contest.roster;
+                request.rules = rules;
+                request.balanced = balanced;
+                request.seed = 7;
+                request.budget = 200'000;
+                MessageLog log;
+                const RedrawResult result = ContestRedraw::redraw(contest, request, log);
+                ASSERT_EQ(result.outcome, RedrawResult::Outcome::Completed)
+                    << result.message.toStdString();
+                const Contest& next = result.contest;
+                EXPECT_TRUE(keepsTimekeepers(next.drawn.timekeepers, contest.drawn.timekeepers,
+                                             fromRound - 1));
+                // Nothing breaks in the redrawn rounds, nor the spread of the
+                // duties (round 0). (A kept heat's timekeeper from another
+                // zone can read as a break once a mate who flew right after
+                // it in the old draw no longer does: that is the kept
+                // rounds' and not looked at here.)
+                for (const RuleBreak& b : DrawFairness(next.drawn, next.withdrawn, {},
+                                                       ZoneMode::None, rules)
+                                              .ruleBreaks())
+                    if (b.round == 0 || b.round >= fromRound)
+                        ADD_FAILURE() << b.text.toStdString();
+            }
+}

@@ -205,3 +205,59 @@ TEST(DrawReplayTest, TheSeedIsTheLastBalancedStepsAndExtraSettingsOnlyWhereNeede
 
 } // namespace
 } // namespace rostrix::testing
+
+namespace rostrix::testing {
+namespace {
+
+// The balanced draw of revision 2 left the timing duties of a redraw as
+// the search left them; this revision evens them out and makes another
+// draw from the same seed. A file redrawn by revision 2 still verifies:
+// its step names the revision, and the replay makes that revision's draw.
+TEST(DrawReplayTest, ARedrawOfThePreviousRevisionIsMadeAgainByThatRevision) {
+    DrawRules rules;
+    rules.rest = 1;
+    rules.timekeepers = true;
+    Contest contest = generatedContest(entries(24), 4, 4, 6);
+    contest.rules = rules;
+    BalanceSettings settings = ContestBalancer::repairSettings();
+    const ContestBalancer::Outcome drawn =
+        ContestBalancer(contest.drawn, {}, ZoneMode::None, rules).balance(settings);
+    ASSERT_TRUE(drawn.balanced());
+    contest.drawn.matrix = drawn.matrix;
+    contest.drawn.timekeepers = drawn.timekeepers;
+    DrawStep balance;
+    balance.kind = DrawStep::Kind::Balance;
+    balance.seed = settings.seed;
+    balance.budget = settings.budget;
+    contest.steps.append(balance);
+
+    QList<Contest> redraws;
+    for (const int revision : {BalanceSettings::EarliestRevision, BalanceSettings::Revision}) {
+        RedrawRequest request;
+        request.fromRound = 3;
+        request.roster = contest.roster;
+        request.rules = rules;
+        request.revision = revision;
+        MessageLog log;
+        const RedrawResult result = ContestRedraw::redraw(contest, request, log);
+        ASSERT_EQ(result.outcome, RedrawResult::Outcome::Completed) << result.message.toStdString();
+        const Contest file = throughTheFile(result.contest);
+        EXPECT_EQ(file.steps.last().revision, revision);
+        const DrawVerdict verdict = DrawReplay::verify(file);
+        EXPECT_TRUE(verdict.matches) << revision << ":\n"
+                                     << verdict.differences.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(verdict.earlierRevision, 0);
+        redraws.append(file);
+    }
+    EXPECT_NE(redraws[0].drawn.matrix, redraws[1].drawn.matrix);
+
+    // A revision this program does not make cannot be checked.
+    Contest older = redraws[0];
+    older.steps.last().revision = BalanceSettings::EarliestRevision - 1;
+    const DrawVerdict verdict = DrawReplay::verify(older);
+    EXPECT_FALSE(verdict.matches);
+    EXPECT_EQ(verdict.earlierRevision, BalanceSettings::EarliestRevision - 1);
+}
+
+} // namespace
+} // namespace rostrix::testing
