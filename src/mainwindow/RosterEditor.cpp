@@ -208,13 +208,16 @@ void RosterEditor::replaceClicked() {
     // another pilot reads alike.
     const RosterPilot::Id pilot = selectedPilot();
     const QString zone = chosenZone();
+    const QString newEntry = PilotEntry::build(m_state.txtFreq.text, zone, firstName, lastName);
     m_document.beginRosterEdit(QStringLiteral("Replace Pilot"));
-    m_document.rosterToEdit().replacePilot(
-        pilot, PilotEntry::build(m_state.txtFreq.text, zone, firstName, lastName));
+    m_document.rosterToEdit().replacePilot(pilot, newEntry);
     m_pickers.registerZone(zone);
     updatePilotCount();
     rebuildPilotList();
     m_state.cmdReplace.enabled = false;
+    // The "EDITING Pilot" line of the click is over; a frequency clash the
+    // new entry makes in the draw is put in its place below.
+    m_state.setStatus(replacedMessage(oldEntry, newEntry));
     // A replaced pilot is an unsaved change like an added one.
     m_state.PilotListChanged = true;
     if (m_pilotReplaced)

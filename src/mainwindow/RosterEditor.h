@@ -93,6 +93,13 @@ public:
                QStringLiteral(" is unchanged in the edit fields.");
     }
 
+    // The status text of a Replace done: the edit is over, and the line
+    // names who was replaced by whom as a removal names who was removed.
+    static QString replacedMessage(const QString& oldEntry, const QString& newEntry) {
+        return QStringLiteral("Pilot ") + oldEntry + QStringLiteral(" replaced by ") + newEntry +
+               QLatin1Char('.');
+    }
+
     // The status text that refuses a frequency of other than three characters.
     static QString frequencyRefusal(const QString& frequency);
 

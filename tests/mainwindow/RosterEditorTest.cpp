@@ -270,6 +270,9 @@ TEST_F(RosterEditorTest, ReplaceAskedAndAnsweredYesSwapsThePilot) {
     EXPECT_EQ(state().lbllstPilots.text, QStringLiteral("\"2\" pilots loaded."));
     EXPECT_FALSE(state().cmdReplace.enabled);
     EXPECT_TRUE(state().PilotListChanged);
+    // The edit is over: the status line no longer says a pilot is edited.
+    EXPECT_EQ(state().statusLine, QStringLiteral("Pilot [A01] - {None!} - Ann Lee replaced by "
+                                                 "[A01] - {None!} - Ann Smith."));
 }
 
 TEST_F(RosterEditorTest, ReplaceAnsweredNoChangesNothing) {
@@ -282,6 +285,8 @@ TEST_F(RosterEditorTest, ReplaceAnsweredNoChangesNothing) {
     EXPECT_EQ(document().roster().master(), QStringList{QStringLiteral("[A01] - {None!} - Ann Lee")});
     EXPECT_TRUE(state().cmdReplace.enabled);
     EXPECT_FALSE(state().PilotListChanged);
+    // Still editing: the status line says so as the click left it.
+    EXPECT_EQ(state().statusLine, QStringLiteral("EDITING Pilot [A01] - {None!} - Ann Lee"));
 }
 
 TEST_F(RosterEditorTest, ReplaceAfterTheSelectionWasLostAsksForAPilotInstead) {
