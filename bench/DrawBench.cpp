@@ -72,6 +72,36 @@ std::uint64_t seedFromEnvironment() {
     return ok ? seed : BalanceSettings{}.seed;
 }
 
+// ROSTRIX_DRAW_REVISION balances by an earlier revision of the balanced
+// draw, to compare its draws and times with this one's.
+int revisionFromEnvironment() {
+    bool ok = false;
+    const int revision = qEnvironmentVariable("ROSTRIX_DRAW_REVISION").toInt(&ok);
+    return ok && revision >= BalanceSettings::EarliestRevision && revision <= BalanceSettings::Revision
+               ? revision
+               : BalanceSettings::Revision;
+}
+
+// A checksum of the balanced layout (FNV-1a over every place, 32 bits so a
+// counter holds it exactly): a change of the search that should draw the
+// same from the same seed must leave it as it is.
+double layoutHash(const DrawLayout& layout) {
+    std::uint32_t hash = 2166136261U;
+    const auto mix = [&hash](int value) {
+        hash ^= static_cast<std::uint32_t>(value);
+        hash *= 16777619U;
+    };
+    for (const DrawLayout::Round& round : layout.rounds) {
+        for (const DrawLayout::Heat& heat : round) {
+            for (const int pilot : heat)
+                mix(pilot);
+            mix(-1);
+        }
+        mix(-2);
+    }
+    return static_cast<double>(hash);
+}
+
 // The rules a case runs with: none, or rest 1 with timekeepers.
 DrawRules rulesFor(bool fieldRules) {
     DrawRules rules;
@@ -105,6 +135,7 @@ void balance(benchmark::State& state, const Case& c, bool fieldRules) {
     settings.budget = budgetFromEnvironment();
     settings.seed = seedFromEnvironment();
     settings.rules = rulesFor(fieldRules);
+    settings.revision = revisionFromEnvironment();
     BalanceResult result;
     TimekeeperAssignment::Result given;
     for (auto _ : state) {
@@ -153,6 +184,7 @@ void balance(benchmark::State& state, const Case& c, bool fieldRules) {
     state.counters["budget"] = static_cast<double>(settings.budget);
     state.counters["rest"] = settings.rules.rest;
     state.counters["bestPossible"] = result.bestPossible ? 1 : 0;
+    state.counters["layoutHash"] = layoutHash(result.layout);
 }
 
 const Case Pilots30Heats5x6Rounds8{30, 1, 0, 8, 5, 6, ZoneMode::None, 0.1, 3};
