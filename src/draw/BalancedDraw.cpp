@@ -120,7 +120,10 @@ Chain runChain(int index, const DrawLayout& start, const DrawRoster& roster,
     const long long budget = chainBudget(settings.budget, index);
     const SwapSearch::KeepGoing keepGoing = control.keepGoing(index);
     if (rotations) {
-        RotationSearch search(roster, start.roundCount(), start.heatCount(), settings.rules.rest);
+        RotationSearch search(roster, start.roundCount(), start.heatCount(), settings.rules.rest,
+                              settings.revision < BalanceSettings::PenalisedRestRevision
+                                  ? RotationSearch::RestSearch::Refusing
+                                  : RotationSearch::RestSearch::Penalised);
         std::optional<DrawLayout> layout =
             search.run(random, budget, target.value_or(-1), keepGoing);
         chain.evaluations = search.evaluations();

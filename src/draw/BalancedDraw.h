@@ -30,10 +30,14 @@ struct BalanceSettings {
     // were balanced by revision 1.
     // Revision 3 evens the timing duties out over the layout (DutyEvening)
     // where timekeepers are wanted; revision 2 left them as the search left
-    // them. Both are made here, so files of either still verify.
-    static constexpr int Revision = 3;
+    // them. Revision 4 keeps a rest in zones that fill every heat by the
+    // search that lets the rest break on the way (RotationSearch's
+    // penalised one); earlier revisions refuse every break there. All are
+    // made here, so files of any of them still verify.
+    static constexpr int Revision = 4;
     static constexpr int EarliestRevision = 2;
     static constexpr int DutyEveningRevision = 3;
+    static constexpr int PenalisedRestRevision = 4;
 
     std::uint64_t seed = 1;
     long long budget = DefaultBudget; // evaluations, all chains together

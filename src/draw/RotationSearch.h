@@ -28,16 +28,30 @@ namespace rostrix {
 // exactly when 1 <= d <= k (d = 0 keeps everyone heats apart). So the rest
 // holds when, for every two rounds in a row, the zones' growths leave out k
 // residues in a row: the next round is then turned to put them on 1 .. k.
-// The search starts from shifts that keep this and never makes a move that
-// breaks it.
+//
+// Two searches keep the rest. The refusing one (revision 2 of the balanced
+// draw) starts from shifts that keep it and never makes a move that breaks
+// it. The penalised one (from revision 3) lets a move break the rest at a
+// price that grows over the budget, and also turns a run of rounds round
+// (reverses their order): the meetings do not see the order of the rounds,
+// and a reversal only changes the two growths at its ends, the growths
+// inside it keep their residues' gaps (negated). Crossing draws that break
+// the rest reaches far more evenly spread meetings than the refusing
+// search, which is walled in by the few moves the rest leaves it; the
+// search keeps the best draw that holds the rest and ends with a part where
+// a break costs more than any meeting, so its last draw holds it too.
 class RotationSearch {
 public:
+    // The search that keeps a rest.
+    enum class RestSearch { Refusing, Penalised };
+
     // Whether the roster suits: strict zone mode, every pilot in a zone of
     // exactly `heats` members (at least two zones and two heats), every
     // pilot on a frequency of his own.
     static bool suits(const DrawRoster& roster, int heats);
 
-    RotationSearch(const DrawRoster& roster, int rounds, int heats, int rest = 0);
+    RotationSearch(const DrawRoster& roster, int rounds, int heats, int rest = 0,
+                   RestSearch restSearch = RestSearch::Penalised);
 
     // Anneals the shifts until the budget is spent or the draw's sum of
     // squared pair meetings is at most `target`; nothing when keepGoing
@@ -68,7 +82,10 @@ private:
     // Counts a zone's growth from `round` to the next, once more (+1) or
     // once less (-1).
     void countGrowth(int round, int growth, int change) {
-        m_growths[static_cast<std::size_t>(round) * m_heats + static_cast<std::size_t>(growth)] += change;
+        const std::size_t at = static_cast<std::size_t>(round) * m_heats;
+        int& count = m_growths[at + static_cast<std::size_t>(growth)];
+        m_used[static_cast<std::size_t>(round)] += (count == 0) - (count + change == 0);
+        count += change;
     }
     // The turn of the next round's heats that keeps the rest from `round`
     // on (the zones' growths leave out 1 - turn .. k - turn), or -1.
@@ -79,6 +96,40 @@ private:
     void setShift(int round, int team, int value);
     std::int64_t moveDelta(int round, int team, int value);
     DrawLayout layout();
+    void countCost();
+    std::optional<DrawLayout> runRefusing(DrawRandom& random, long long budget, std::int64_t target,
+                                          const SwapSearch::KeepGoing& keepGoing);
+    std::optional<DrawLayout> runPenalised(DrawRandom& random, long long budget, std::int64_t target,
+                                           const SwapSearch::KeepGoing& keepGoing);
+    // Whether the growths from `round` to the next break the rest: no turn
+    // of the next round keeps it.
+    bool breaksRest(int round) const {
+        return m_rest == 1 ? m_used[static_cast<std::size_t>(round)] == m_heatsInt
+                           : restTurn(round) < 0;
+    }
+    // Whether the growths of `round` break the rest once one zone's growth
+    // there is `now` instead of `was`; at once for a rest of 1 (every
+    // growth taken).
+    bool breaksWith(int round, int was, int now) {
+        if (was == now)
+            return m_breaks[static_cast<std::size_t>(round)] != 0;
+        if (m_rest != 1)
+            return breaksRestWith(round, was, now);
+        const int* counts = &m_growths[static_cast<std::size_t>(round) * m_heats];
+        return m_used[static_cast<std::size_t>(round)] - (counts[was] == 1) + (counts[now] == 0) ==
+               m_heatsInt;
+    }
+    bool breaksRestWith(int round, int was, int now);
+    // How many more rounds in a row break the rest once a zone's shift in a
+    // round is `value` (fewer when negative).
+    int breaksAfterShift(int round, int team, int value);
+    // Whether rounds a and b, flown one after the other, keep the rest.
+    bool keepRest(int a, int b);
+    // Counts the growths from `round` to the next anew, and whether they
+    // break the rest.
+    void recountGrowths(int round);
+    void markBreak(int round);
+    void reverseRounds(int first, int last);
 
     std::vector<std::vector<int>> m_members;
     std::size_t m_teams;
@@ -86,7 +137,12 @@ private:
     int m_heatsInt;
     int m_rounds;
     int m_rest;
+    RestSearch m_restSearch;
     std::vector<int> m_growths;    // (round, growth): zones whose shift grows so to the next round
+    std::vector<int> m_used;       // (round): growths that some zone has to the next round
+    std::vector<char> m_breaks;    // (round): the growths to the next round break the rest
+    long long m_breakCount = 0;
+    std::vector<int> m_counts;     // growths of two rounds looked at for a reversal
     std::vector<int> m_meetings;   // (t, u, d): rounds with shift_t - shift_u = d
     std::vector<int> m_shifts;     // (round, team); -1 before the start
     bool m_cancelled = false;

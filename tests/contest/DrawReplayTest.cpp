@@ -122,6 +122,42 @@ TEST(DrawReplayTest, EveryWayOfMakingADrawIsMadeAgain) {
     }
 }
 
+// Zones that fill every heat keep a rest by the turning search, whose
+// penalised form came with a revision: a file balanced by the revision
+// before is made again by that one, a file balanced by this one by this
+// one, and the two draws differ.
+TEST(DrawReplayTest, ADrawOfAnEarlierRevisionThisProgramStillBalancesByIsMadeAgain) {
+    Contest generated = generatedContest(entries(16), 6, 4, 4);
+    generated.rules.rest = 1;
+    std::vector<ContestMatrix> draws;
+    for (const int revision :
+         {BalanceSettings::PenalisedRestRevision - 1, BalanceSettings::PenalisedRestRevision}) {
+        SCOPED_TRACE(::testing::Message() << "revision " << revision);
+        Contest contest = generated;
+        BalanceSettings settings;
+        settings.seed = 7;
+        settings.budget = SmallBudget;
+        settings.revision = revision;
+        const ContestBalancer::Outcome outcome =
+            ContestBalancer(contest.drawn, contest.sharedFrequencies, ZoneMode::Strict, contest.rules, {})
+                .balance(settings);
+        ASSERT_TRUE(outcome.balanced()) << outcome.problems.join(' ').toStdString();
+        contest.drawn.matrix = outcome.matrix;
+        DrawStep step;
+        step.kind = DrawStep::Kind::Balance;
+        step.seed = settings.seed;
+        step.zoneMode = ZoneMode::Strict;
+        step.budget = SmallBudget;
+        step.revision = revision;
+        contest.steps.append(step);
+        const DrawVerdict verdict = DrawReplay::verify(throughTheFile(contest));
+        EXPECT_TRUE(verdict.matches) << verdict.differences.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(verdict.earlierRevision, 0);
+        draws.push_back(contest.drawn.matrix);
+    }
+    EXPECT_NE(draws.front(), draws.back());
+}
+
 TEST(DrawReplayTest, AHandEditedMatrixOrNameDoesNotMatchAndSaysWhere) {
     const Contest made = generatedContest(entries(12), 3, 3, 4);
     Contest edited = made;

@@ -250,7 +250,10 @@ TEST(BalancedDrawRulesTest, RestIsMendedAndKeptOverSizes) {
 
 // Zones with a member for every heat in the strict mode are drawn by
 // turning each zone's members from heat to heat; with a rest the turns keep
-// it, and spread the meetings far better than swaps under the rest can.
+// it, and spread the meetings far better than swaps under the rest can. The
+// search that lets the rest break on the way spreads them more evenly than
+// the one of the revisions before it, which refuses every break; that one
+// still makes the draws of their files again, and keeps the rest too.
 TEST(BalancedDrawRulesTest, ZonesFillingEveryHeatKeepARestAndSpreadTheMeetings) {
     struct Case {
         int zones;
@@ -259,21 +262,32 @@ TEST(BalancedDrawRulesTest, ZonesFillingEveryHeatKeepARestAndSpreadTheMeetings) 
         int rest;
         double sdBelow;
     };
-    // Swaps under the rest reach 0.65, 0.63 and 0.60 here.
-    for (const Case& c : {Case{8, 4, 12, 1, 0.66}, Case{6, 5, 10, 2, 0.60}, Case{7, 6, 12, 1, 0.52}}) {
+    // Swaps under the rest reach 0.65, 0.63 and 0.60 in the first three; the
+    // refusing search 0.64, 0.57, 0.44 and 0.63.
+    for (const Case& c : {Case{8, 4, 12, 1, 0.66}, Case{6, 5, 10, 2, 0.60}, Case{7, 6, 12, 1, 0.52},
+                          Case{10, 4, 24, 1, 0.60}}) {
         SCOPED_TRACE(::testing::Message() << c.zones << " zones of " << c.heats << ", rest " << c.rest);
         const DrawRoster roster = groupedRoster(c.zones * c.heats, 1, c.heats, ZoneMode::Strict);
         const DrawLayout start =
             orderedLayout(c.rounds, std::vector<int>(static_cast<std::size_t>(c.heats), c.zones));
         DrawRules rules;
         rules.rest = c.rest;
-        const BalanceResult result = BalancedDraw::run(start, roster, settingsWith(rules, 2'000'000));
-        ASSERT_EQ(result.outcome, BalanceResult::Outcome::Balanced)
-            << result.problems.join(' ').toStdString();
-        for (const RuleBreak& ruleBreak : RuleCheck::check(result.layout, roster, rules, {}))
-            ADD_FAILURE() << ruleBreak.text.toStdString();
-        EXPECT_TRUE(keepsTheRules(result.layout, roster));
-        EXPECT_LT(FairnessReport::measure(result.layout, roster).sd, c.sdBelow);
+        std::vector<double> sds;
+        for (const int revision :
+             {BalanceSettings::PenalisedRestRevision - 1, BalanceSettings::PenalisedRestRevision}) {
+            SCOPED_TRACE(::testing::Message() << "revision " << revision);
+            BalanceSettings settings = settingsWith(rules, 2'000'000);
+            settings.revision = revision;
+            const BalanceResult result = BalancedDraw::run(start, roster, settings);
+            ASSERT_EQ(result.outcome, BalanceResult::Outcome::Balanced)
+                << result.problems.join(' ').toStdString();
+            for (const RuleBreak& ruleBreak : RuleCheck::check(result.layout, roster, rules, {}))
+                ADD_FAILURE() << ruleBreak.text.toStdString();
+            EXPECT_TRUE(keepsTheRules(result.layout, roster));
+            sds.push_back(FairnessReport::measure(result.layout, roster).sd);
+        }
+        EXPECT_LT(sds.back(), c.sdBelow);
+        EXPECT_LE(sds.back(), sds.front());
     }
 }
 
