@@ -236,10 +236,6 @@ std::optional<DrawLayout> RotationSearch::runRefusing(DrawRandom& random, long l
     return layout();
 }
 
-} // namespace rostrix
-
-namespace rostrix {
-
 bool RotationSearch::breaksRestWith(int round, int was, int now) {
     countGrowth(round, was, -1);
     countGrowth(round, now, 1);
@@ -275,12 +271,12 @@ int RotationSearch::breaksAfterShift(int round, int team, int value) {
     }
     if (round > 0) {
         const int before = shift(round - 1, team);
-        change += breaksWith(round - 1, difference(old, before), difference(value, before)) -
+        change += breaksRestWith(round - 1, difference(old, before), difference(value, before)) -
                   m_breaks[static_cast<std::size_t>(round - 1)];
     }
     if (round + 1 < m_rounds) {
         const int after = shift(round + 1, team);
-        change += breaksWith(round, difference(after, old), difference(after, value)) -
+        change += breaksRestWith(round, difference(after, old), difference(after, value)) -
                   m_breaks[static_cast<std::size_t>(round)];
     }
     return change;

@@ -29,9 +29,9 @@ namespace rostrix {
 // holds when, for every two rounds in a row, the zones' growths leave out k
 // residues in a row: the next round is then turned to put them on 1 .. k.
 //
-// Two searches keep the rest. The refusing one (revision 2 of the balanced
-// draw) starts from shifts that keep it and never makes a move that breaks
-// it. The penalised one (from revision 3) lets a move break the rest at a
+// Two searches keep the rest. The refusing one (revisions 2 and 3 of the
+// balanced draw) starts from shifts that keep it and never makes a move that
+// breaks it. The penalised one (from revision 4) lets a move break the rest at a
 // price that grows over the budget, and also turns a run of rounds round
 // (reverses their order): the meetings do not see the order of the rounds,
 // and a reversal only changes the two growths at its ends, the growths
@@ -108,20 +108,11 @@ private:
                            : restTurn(round) < 0;
     }
     // Whether the growths of `round` break the rest once one zone's growth
-    // there is `now` instead of `was`; at once for a rest of 1 (every
-    // growth taken).
-    bool breaksWith(int round, int was, int now) {
-        if (was == now)
-            return m_breaks[static_cast<std::size_t>(round)] != 0;
-        if (m_rest != 1)
-            return breaksRestWith(round, was, now);
-        const int* counts = &m_growths[static_cast<std::size_t>(round) * m_heats];
-        return m_used[static_cast<std::size_t>(round)] - (counts[was] == 1) + (counts[now] == 0) ==
-               m_heatsInt;
-    }
+    // there is `now` instead of `was` (was != now).
     bool breaksRestWith(int round, int was, int now);
     // How many more rounds in a row break the rest once a zone's shift in a
-    // round is `value` (fewer when negative).
+    // round is `value` (fewer when negative); at once for a rest of 1,
+    // which breaks where every growth is taken.
     int breaksAfterShift(int round, int team, int value);
     // Whether rounds a and b, flown one after the other, keep the rest.
     bool keepRest(int a, int b);
