@@ -20,7 +20,7 @@ SwapSearch::SwapSearch(DrawLayout& layout, const DrawRoster& roster, int firstFr
       m_roundCount(layout.roundCount()), m_heatCount(layout.heatCount()),
       m_firstFree(firstFreeRound), m_rest(std::max(0, rest)),
       m_strict(roster.zoneMode == ZoneMode::Strict), m_team(roster.team),
-      m_kind(m_n * m_n, 0), m_steps(m_n * m_n, 0) {
+      m_kind(m_n * m_n, 0), m_steps(m_n * m_n, 0), m_price(m_n * m_n, Price{0, 0}) {
     for (const int size : roster.teamSizes())
         m_cap.push_back(RoundBuilder::zoneCap(size, layout.heatCount()));
     long long pairs = 0;
@@ -55,10 +55,40 @@ SwapSearch::SwapSearch(DrawLayout& layout, const DrawRoster& roster, int firstFr
             m_keptOut.resize(m_n, false);
             m_keptOut[static_cast<std::size_t>(pilot)] = true;
         }
+    loadPlaces();
     if (tracksHeats())
         m_heatOf.assign(static_cast<std::size_t>(layout.roundCount()) * m_n, -1);
     rebuildHeatOf();
     countAll();
+}
+
+void SwapSearch::loadPlaces() {
+    m_stride = 0;
+    for (const DrawLayout::Round& round : m_layout.rounds)
+        for (const DrawLayout::Heat& heat : round)
+            m_stride = std::max(m_stride, heat.size());
+    m_places.assign(static_cast<std::size_t>(m_roundCount) * static_cast<std::size_t>(m_heatCount) *
+                        m_stride,
+                    -1);
+    m_sizes.assign(static_cast<std::size_t>(m_roundCount) * static_cast<std::size_t>(m_heatCount), 0);
+    for (int r = 0; r < m_roundCount; ++r) {
+        const DrawLayout::Round& round = m_layout.rounds[static_cast<std::size_t>(r)];
+        for (int h = 0; h < m_heatCount && h < static_cast<int>(round.size()); ++h) {
+            const DrawLayout::Heat& heat = round[static_cast<std::size_t>(h)];
+            std::copy(heat.begin(), heat.end(), placesOf(r, h));
+            m_sizes[heatIndex(r, h)] = static_cast<int>(heat.size());
+        }
+    }
+}
+
+void SwapSearch::storePlaces() {
+    for (int r = 0; r < m_roundCount; ++r) {
+        DrawLayout::Round& round = m_layout.rounds[static_cast<std::size_t>(r)];
+        for (int h = 0; h < m_heatCount && h < static_cast<int>(round.size()); ++h) {
+            const int* places = placesOf(r, h);
+            std::copy(places, places + sizeOf(r, h), round[static_cast<std::size_t>(h)].begin());
+        }
+    }
 }
 
 void SwapSearch::priceCounts(long long meetings, long long pairs, long long mostMeetings) {
@@ -91,33 +121,40 @@ void SwapSearch::priceCounts(long long meetings, long long pairs, long long most
 void SwapSearch::rebuildHeatOf() {
     if (!tracksHeats())
         return;
-    for (int r = 0; r < m_layout.roundCount(); ++r)
-        for (int h = 0; h < m_layout.heatCount(); ++h)
-            for (const int pilot : m_layout.rounds[static_cast<std::size_t>(r)][static_cast<std::size_t>(h)])
-                heatOf(r, pilot) = h;
+    for (int r = 0; r < m_roundCount; ++r)
+        for (int h = 0; h < m_heatCount; ++h) {
+            const int* places = placesOf(r, h);
+            for (int slot = 0; slot < sizeOf(r, h); ++slot)
+                heatOf(r, places[slot]) = h;
+        }
 }
 
 void SwapSearch::countAll() {
-    for (std::size_t at = 0; at < m_n * m_n; ++at)
+    for (std::size_t at = 0; at < m_n * m_n; ++at) {
         m_steps[at] = firstStep(at);
-    for (const DrawLayout::Round& round : m_layout.rounds)
-        for (const DrawLayout::Heat& heat : round)
-            for (std::size_t i = 0; i < heat.size(); ++i)
-                for (std::size_t j = i + 1; j < heat.size(); ++j) {
+        const auto step = static_cast<std::size_t>(m_steps[at]);
+        m_price[at] = {m_lowerByStep[step], m_raiseByStep[step]};
+    }
+    for (int r = 0; r < m_roundCount; ++r)
+        for (int h = 0; h < m_heatCount; ++h) {
+            const int* heat = placesOf(r, h);
+            const int size = sizeOf(r, h);
+            for (int i = 0; i < size; ++i)
+                for (int j = i + 1; j < size; ++j)
                     meetMore(heat[i], heat[j], 1);
-                }
+        }
     m_restBreaks = 0;
     if (m_rest > 0) {
-        for (int r = 0; r < m_layout.roundCount(); ++r)
+        for (int r = 0; r < m_roundCount; ++r)
             for (int p = 0; p < static_cast<int>(m_n); ++p)
                 if (heatOf(r, p) >= 0)
                     m_restBreaks += restBreaksAt(r, p, heatOf(r, p));
         m_restBreaks /= 2; // each pair of flights seen from both
     }
     m_boundaryBreaks = 0;
-    if (!m_keptOut.empty() && m_firstFree < m_layout.roundCount() && m_layout.heatCount() > 0)
-        for (const int pilot : m_layout.rounds[static_cast<std::size_t>(m_firstFree)].front())
-            m_boundaryBreaks += boundaryBreakAt(m_firstFree, pilot, 0);
+    if (!m_keptOut.empty() && m_firstFree >= 0 && m_firstFree < m_roundCount && m_heatCount > 0)
+        for (int slot = 0; slot < sizeOf(m_firstFree, 0); ++slot)
+            m_boundaryBreaks += boundaryBreakAt(m_firstFree, placesOf(m_firstFree, 0)[slot], 0);
     m_cost = 0;
     for (std::size_t a = 0; a < m_n; ++a)
         for (std::size_t b = a + 1; b < m_n; ++b) {
@@ -147,24 +184,23 @@ void SwapSearch::priceSteps() {
 
 bool SwapSearch::swapDelta(int round, int heatA, int slotA, int heatB, int slotB,
                            std::int64_t& delta) const {
-    const DrawLayout::Round& heats = m_layout.rounds[static_cast<std::size_t>(round)];
-    const DrawLayout::Heat& a = heats[static_cast<std::size_t>(heatA)];
-    const DrawLayout::Heat& b = heats[static_cast<std::size_t>(heatB)];
-    const int p = a[static_cast<std::size_t>(slotA)];
-    const int q = b[static_cast<std::size_t>(slotB)];
-    const std::int32_t* stepsP = &m_steps[pair(p, 0)];
-    const std::int32_t* stepsQ = &m_steps[pair(q, 0)];
-    const std::int32_t* lowerBy = m_lowerByStep.data();
-    const std::int32_t* raiseBy = m_raiseByStep.data();
+    const int* a = placesOf(round, heatA);
+    const int* b = placesOf(round, heatB);
+    const int* endA = a + sizeOf(round, heatA);
+    const int* endB = b + sizeOf(round, heatB);
+    const int p = a[slotA];
+    const int q = b[slotB];
+    const Price* priceP = &m_price[pair(p, 0)];
+    const Price* priceQ = &m_price[pair(q, 0)];
     // p leaves a for b and q b for a. Summed over whole heats: the terms of
     // p in a and of q in b (lowering a pilot with himself is 0, raising p
     // with q is counted once from each side) are taken out after.
     std::int64_t sum = 0;
-    for (const int x : a)
-        sum += static_cast<std::int64_t>(lowerBy[stepsP[x]]) + raiseBy[stepsQ[x]];
-    for (const int y : b)
-        sum += static_cast<std::int64_t>(lowerBy[stepsQ[y]]) + raiseBy[stepsP[y]];
-    sum -= static_cast<std::int64_t>(raiseBy[stepsQ[p]]) + raiseBy[stepsP[q]];
+    for (const int* x = a; x != endA; ++x)
+        sum += static_cast<std::int64_t>(priceP[*x].lower) + priceQ[*x].raise;
+    for (const int* y = b; y != endB; ++y)
+        sum += static_cast<std::int64_t>(priceQ[*y].lower) + priceP[*y].raise;
+    sum -= static_cast<std::int64_t>(priceQ[p].raise) + priceP[q].raise;
     // A conflict adds Forbidden; the real changes stay far below half of it.
     if (sum >= Forbidden / 2)
         return false;
@@ -173,15 +209,15 @@ bool SwapSearch::swapDelta(int round, int heatA, int slotA, int heatB, int slotB
     if (m_strict && teamP != teamQ) {
         if (teamQ != DrawRoster::NoTeam) {
             int teamQInA = 0;
-            for (const int x : a)
-                teamQInA += m_team[static_cast<std::size_t>(x)] == teamQ ? 1 : 0;
+            for (const int* x = a; x != endA; ++x)
+                teamQInA += m_team[static_cast<std::size_t>(*x)] == teamQ ? 1 : 0;
             if (teamQInA + 1 > m_cap[static_cast<std::size_t>(teamQ)])
                 return false;
         }
         if (teamP != DrawRoster::NoTeam) {
             int teamPInB = 0;
-            for (const int y : b)
-                teamPInB += m_team[static_cast<std::size_t>(y)] == teamP ? 1 : 0;
+            for (const int* y = b; y != endB; ++y)
+                teamPInB += m_team[static_cast<std::size_t>(*y)] == teamP ? 1 : 0;
             if (teamPInB + 1 > m_cap[static_cast<std::size_t>(teamP)])
                 return false;
         }
@@ -190,40 +226,39 @@ bool SwapSearch::swapDelta(int round, int heatA, int slotA, int heatB, int slotB
     return true;
 }
 
-int SwapSearch::zoneMateSlot(const DrawLayout::Round& round, int heatA, int slotA, int heatB,
-                             int fallback) const {
-    const int team =
-        m_team[static_cast<std::size_t>(round[static_cast<std::size_t>(heatA)][static_cast<std::size_t>(slotA)])];
+int SwapSearch::zoneMateSlot(int round, int heatA, int slotA, int heatB, int fallback) const {
+    const int team = m_team[static_cast<std::size_t>(placesOf(round, heatA)[slotA])];
     if (team == DrawRoster::NoTeam)
         return fallback;
-    const DrawLayout::Heat& heat = round[static_cast<std::size_t>(heatB)];
-    const int size = static_cast<int>(heat.size());
+    const int* heat = placesOf(round, heatB);
+    const int size = sizeOf(round, heatB);
     for (int step = 0; step < size; ++step) {
         const int slot = (fallback + step) % size;
-        if (m_team[static_cast<std::size_t>(heat[static_cast<std::size_t>(slot)])] == team)
+        if (m_team[static_cast<std::size_t>(heat[slot])] == team)
             return slot;
     }
     return fallback;
 }
 
 void SwapSearch::applySwap(int round, int heatA, int slotA, int heatB, int slotB) {
-    DrawLayout::Round& heats = m_layout.rounds[static_cast<std::size_t>(round)];
-    DrawLayout::Heat& a = heats[static_cast<std::size_t>(heatA)];
-    DrawLayout::Heat& b = heats[static_cast<std::size_t>(heatB)];
-    const int p = a[static_cast<std::size_t>(slotA)];
-    const int q = b[static_cast<std::size_t>(slotB)];
-    for (const int x : a)
-        if (x != p) {
-            meetMore(p, x, -1);
-            meetMore(q, x, 1);
+    int* a = placesOf(round, heatA);
+    int* b = placesOf(round, heatB);
+    const int sizeA = sizeOf(round, heatA);
+    const int sizeB = sizeOf(round, heatB);
+    const int p = a[slotA];
+    const int q = b[slotB];
+    for (int slot = 0; slot < sizeA; ++slot)
+        if (a[slot] != p) {
+            meetMore(p, a[slot], -1);
+            meetMore(q, a[slot], 1);
         }
-    for (const int y : b)
-        if (y != q) {
-            meetMore(q, y, -1);
-            meetMore(p, y, 1);
+    for (int slot = 0; slot < sizeB; ++slot)
+        if (b[slot] != q) {
+            meetMore(q, b[slot], -1);
+            meetMore(p, b[slot], 1);
         }
-    a[static_cast<std::size_t>(slotA)] = q;
-    b[static_cast<std::size_t>(slotB)] = p;
+    a[slotA] = q;
+    b[slotB] = p;
     if (tracksHeats()) {
         heatOf(round, p) = heatB;
         heatOf(round, q) = heatA;
@@ -235,8 +270,8 @@ SwapSearch::Finish SwapSearch::run(DrawRandom& chainRandom, long long budget,
     // A copy the compiler can keep in registers; handed back at the end.
     DrawRandom random = chainRandom;
     m_evaluations = 0;
-    const int rounds = m_layout.roundCount();
-    const int heats = m_layout.heatCount();
+    const int rounds = m_roundCount;
+    const int heats = m_heatCount;
     const auto atTarget = [&] {
         return m_restBreaks == 0 && m_boundaryBreaks == 0 && m_cost <= m_target;
     };
@@ -246,7 +281,7 @@ SwapSearch::Finish SwapSearch::run(DrawRandom& chainRandom, long long budget,
         return Finish::BudgetSpent;
     const auto freeRounds = static_cast<std::uint32_t>(rounds - m_firstFree);
     const long long keepBestFrom = budget - budget / 4;
-    DrawLayout best;
+    std::vector<int> best;
     std::int64_t bestCost = 0;
     long long bestBreaks = 0;
     long long bestBoundary = 0;
@@ -258,7 +293,7 @@ SwapSearch::Finish SwapSearch::run(DrawRandom& chainRandom, long long budget,
                                                   : m_cost < bestCost;
     };
     const auto keepBest = [&] {
-        best = m_layout;
+        best = m_places;
         bestCost = m_cost;
         bestBreaks = m_restBreaks;
         bestBoundary = m_boundaryBreaks;
@@ -279,22 +314,21 @@ SwapSearch::Finish SwapSearch::run(DrawRandom& chainRandom, long long budget,
         const int heatA = static_cast<int>(random.below(static_cast<std::uint32_t>(heats)));
         int heatB = static_cast<int>(random.below(static_cast<std::uint32_t>(heats - 1)));
         heatB += heatB >= heatA ? 1 : 0;
-        const DrawLayout::Round& current = m_layout.rounds[static_cast<std::size_t>(round)];
-        const auto sizeA = static_cast<std::uint32_t>(current[static_cast<std::size_t>(heatA)].size());
-        const auto sizeB = static_cast<std::uint32_t>(current[static_cast<std::size_t>(heatB)].size());
+        const auto sizeA = static_cast<std::uint32_t>(sizeOf(round, heatA));
+        const auto sizeB = static_cast<std::uint32_t>(sizeOf(round, heatB));
         if (sizeA == 0 || sizeB == 0)
             continue;
         const int slotA = static_cast<int>(random.below(sizeA));
         int slotB = static_cast<int>(random.below(sizeB));
         if (m_strict && random.below(2) == 0)
-            slotB = zoneMateSlot(current, heatA, slotA, heatB, slotB);
+            slotB = zoneMateSlot(round, heatA, slotA, heatB, slotB);
         // The rest first: it is cheaper to look at than the meetings and
         // refuses many swaps on its own.
         int restDelta = 0;
         int boundaryDelta = 0;
         if (m_rest > 0 || !m_keptOut.empty()) {
-            const int p = current[static_cast<std::size_t>(heatA)][static_cast<std::size_t>(slotA)];
-            const int q = current[static_cast<std::size_t>(heatB)][static_cast<std::size_t>(slotB)];
+            const int p = placesOf(round, heatA)[slotA];
+            const int q = placesOf(round, heatB)[slotB];
             if (m_rest > 0)
                 restDelta = restBreaksAt(round, p, heatB) - restBreaksAt(round, p, heatA) +
                             restBreaksAt(round, q, heatA) - restBreaksAt(round, q, heatB);
@@ -330,11 +364,12 @@ SwapSearch::Finish SwapSearch::run(DrawRandom& chainRandom, long long budget,
         bestBreaks != m_restBreaks         ? bestBreaks < m_restBreaks
         : bestBoundary != m_boundaryBreaks ? bestBoundary < m_boundaryBreaks
                                            : bestCost < m_cost;
-    if (finish == Finish::BudgetSpent && !best.rounds.empty() && bestIsBetter) {
-        m_layout = best;
+    if (finish == Finish::BudgetSpent && !best.empty() && bestIsBetter) {
+        m_places = best;
         rebuildHeatOf();
         countAll();
     }
+    storePlaces();
     return finish;
 }
 

@@ -87,11 +87,24 @@ private:
     std::int32_t firstStep(std::size_t at) const {
         return static_cast<std::int32_t>(m_kind[at]) * m_stepsPerKind;
     }
-    // Changes a pair's meetings, in both orders.
+    // Changes a pair's meetings, in both orders, and its price.
     void meetMore(int a, int b, int change) {
-        m_steps[pair(a, b)] += change;
-        m_steps[pair(b, a)] += change;
+        const std::size_t ab = pair(a, b);
+        const std::size_t ba = pair(b, a);
+        m_steps[ab] += change;
+        m_steps[ba] += change;
+        const auto step = static_cast<std::size_t>(m_steps[ab]);
+        const Price price{m_lowerByStep[step], m_raiseByStep[step]};
+        m_price[ab] = price;
+        m_price[ba] = price;
     }
+    // A pair's lower and raise at its present step, side by side: a swap's
+    // change of cost reads one of these per pilot it meets or leaves,
+    // instead of the step and then the step's price.
+    struct Price {
+        std::int32_t lower;
+        std::int32_t raise;
+    };
     // Fills the raise and lower of every step.
     void priceSteps();
     // The change of cost of swapping the pilots at the two places, or false
@@ -101,8 +114,22 @@ private:
     // In the strict zone mode most swaps between zones overfill a heat: the
     // slot of a zone mate of the pilot at (heatA, slotA) in heatB, searched
     // from fallback on, or fallback when heatB holds none.
-    int zoneMateSlot(const DrawLayout::Round& round, int heatA, int slotA, int heatB,
-                     int fallback) const;
+    int zoneMateSlot(int round, int heatA, int slotA, int heatB, int fallback) const;
+    // The search works on a flat copy of the layout (every heat m_stride
+    // places apart, m_sizes of them used): the heats of a round lie side by
+    // side, and the best state is kept by copying one array. The layout
+    // itself is written back when run ends.
+    std::size_t heatIndex(int round, int heat) const {
+        return static_cast<std::size_t>(round) * static_cast<std::size_t>(m_heatCount) +
+               static_cast<std::size_t>(heat);
+    }
+    int* placesOf(int round, int heat) { return &m_places[heatIndex(round, heat) * m_stride]; }
+    const int* placesOf(int round, int heat) const {
+        return &m_places[heatIndex(round, heat) * m_stride];
+    }
+    int sizeOf(int round, int heat) const { return m_sizes[heatIndex(round, heat)]; }
+    void loadPlaces();
+    void storePlaces();
     void applySwap(int round, int heatA, int slotA, int heatB, int slotB);
     void countAll();
     // Fills the pair costs: the square of the count, plus OutsideBandCost
@@ -148,6 +175,9 @@ private:
     }
 
     DrawLayout& m_layout;
+    std::size_t m_stride = 0;
+    std::vector<int> m_places; // rounds x heats x m_stride
+    std::vector<int> m_sizes;  // rounds x heats
     std::size_t m_n;
     int m_roundCount;
     int m_heatCount;
@@ -158,6 +188,7 @@ private:
     std::vector<int> m_cap;     // per team, strict zone mode
     std::vector<std::uint8_t> m_kind; // n x n: CountsSquare | LoosePenalty | Conflict
     std::vector<std::int32_t> m_steps; // n x n
+    std::vector<Price> m_price;        // n x n, kept with m_steps
     std::vector<int> m_heatOf;  // rounds x n, with a rest only
     std::int64_t m_loosePenalty = 0;
     // By meeting count: the cost of a pair that meets so often, and its
