@@ -108,9 +108,10 @@ private:
     // Fills the raise and lower of every step.
     void priceSteps();
     // The change of cost of swapping the pilots at the two places, or false
-    // when the swap would break a rule.
-    bool swapDelta(int round, int heatA, int slotA, int heatB, int slotB,
-                   std::int64_t& delta) const;
+    // when the swap would break a rule. Inlined into run, which asks it for
+    // every swap it looks at (defined in the source file, used only there).
+    [[gnu::always_inline]] inline bool swapDelta(int round, int heatA, int slotA, int heatB,
+                                                 int slotB, std::int64_t& delta) const;
     // In the strict zone mode most swaps between zones overfill a heat: the
     // slot of a zone mate of the pilot at (heatA, slotA) in heatB, searched
     // from fallback on, or fallback when heatB holds none.
