@@ -2,28 +2,65 @@
 
 #include "contest/ContestRoster.h"
 
+#include <algorithm>
+
 namespace rostrix {
 
 namespace {
 
 // The parts of a contest the director makes on the day and only the
-// contest file keeps; the texts and the roster live in the window and in
-// the roster file.
+// contest file keeps; the texts and the roster are the roster file's too.
 bool sameWork(const Contest& a, const Contest& b) {
     return a.drawn == b.drawn && a.flownRounds == b.flownRounds && a.steps == b.steps &&
            a.scores == b.scores && a.rules == b.rules && a.channelList == b.channelList;
 }
 
+Contest withTexts(Contest contest, const ContestInfo& texts) {
+    contest.info = texts;
+    return contest;
+}
+
+QStringList sortedCopy(QStringList list) {
+    std::sort(list.begin(), list.end());
+    return list;
+}
+
 } // namespace
+
+QStringList ContestDocument::sharedFrequencies() const {
+    return m_state.roster.frequencyRule().sharedFrequencies();
+}
+
+bool ContestDocument::rosterChangedAfterFlown() const {
+    const Contest& record = m_state.contest;
+    return record.drawn.hasMatrix() && record.flownRounds > 0 &&
+           record.flownRounds < record.rounds() &&
+           sortedCopy(m_state.roster.visible()) != sortedCopy(record.roster);
+}
+
+Contest ContestDocument::contestToSave() const {
+    Contest contest = m_state.contest;
+    contest.redrawDue = contest.redrawDue || rosterChangedAfterFlown();
+    contest.roster = m_state.roster.visible();
+    contest.sharedFrequencies = sharedFrequencies();
+    return contest;
+}
 
 void ContestDocument::change(const QString& what, const Contest& next) {
     m_history.record(what, m_state);
-    m_state.contest = next;
+    m_state.contest = withTexts(next, m_state.contest.info);
     changed();
 }
 
 void ContestDocument::amend(const Contest& next) {
-    m_state.contest = next;
+    m_state.contest = withTexts(next, m_state.contest.info);
+    changed();
+}
+
+void ContestDocument::setTexts(const ContestInfo& texts) {
+    if (texts == m_state.contest.info)
+        return;
+    m_state.contest.info = texts;
     changed();
 }
 
@@ -33,32 +70,29 @@ void ContestDocument::reset(const Contest& contest) {
     changed();
 }
 
-void ContestDocument::beginRosterEdit(const QString& what,
-                                      const std::optional<ContestInfo>& textsBefore) {
+void ContestDocument::beginRosterEdit(const QString& what, TextsEdit texts) {
     State before = m_state;
-    before.texts = textsBefore;
+    before.textsSet = texts == TextsEdit::Set;
     m_history.record(what, before);
     changed();
 }
 
-ContestDocument::State ContestDocument::current(const State* next,
-                                                const ContestInfo& textsNow) const {
+ContestDocument::State ContestDocument::current(const State* next) const {
     State now = m_state;
-    now.texts = next != nullptr && next->texts ? std::optional<ContestInfo>(textsNow)
-                                               : std::nullopt;
+    now.textsSet = next != nullptr && next->textsSet;
     return now;
 }
 
-bool ContestDocument::undo(const ContestInfo& textsNow) {
-    std::optional<State> earlier = m_history.undo(current(m_history.nextUndo(), textsNow));
+bool ContestDocument::undo() {
+    std::optional<State> earlier = m_history.undo(current(m_history.nextUndo()));
     if (!earlier)
         return false;
     restore(std::move(*earlier));
     return true;
 }
 
-bool ContestDocument::redo(const ContestInfo& textsNow) {
-    std::optional<State> later = m_history.redo(current(m_history.nextRedo(), textsNow));
+bool ContestDocument::redo() {
+    std::optional<State> later = m_history.redo(current(m_history.nextRedo()));
     if (!later)
         return false;
     restore(std::move(*later));
@@ -75,8 +109,9 @@ void ContestDocument::restore(State state) {
     if (roster.size() > 0)
         roster.rebuild();
     m_state.roster = roster;
+    if (!state.textsSet)
+        state.contest.info = m_state.contest.info;
     m_state.contest = std::move(state.contest);
-    m_restoredTexts = state.texts;
     changed();
 }
 

@@ -7,6 +7,8 @@ bool ContestEdits::generate(ContestDocument& document, const ContestInfo& info,
                             const GeneratedContest& drawn, const QStringList& sharedFrequencies) {
     if (drawn == document.drawn())
         return false;
+    // A draw made for other texts (the command line's) takes them first.
+    document.setTexts(info);
     Contest next = Contest::generated(info, iterationLimit, roster, drawn);
     if (next.iterationLimit < 1)
         next.iterationLimit = 200;

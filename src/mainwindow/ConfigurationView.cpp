@@ -75,10 +75,8 @@ void ConfigurationView::apply(const Settings& settings, bool loadContestInfo, QS
 
     if (loadContestInfo) {
         const ContestInfo defaults = settings.contestDefaults.value_or(ContestInfo{});
-        m_state.txtContestInfo[0].text = defaults.name;
-        m_state.txtContestInfo[1].text = defaults.contestClass;
-        m_state.txtContestInfo[2].text = defaults.director;
-        m_state.txtContestInfo[3].text = m_services.clock.todayShortDate();
+        m_document.setTexts({defaults.name, defaults.contestClass, defaults.director,
+                             m_services.clock.todayShortDate()});
     }
     m_state.txtFileIO[0].text = settings.matrixFolder;
     m_state.txtFileIO[1].text = settings.pilotFolder;

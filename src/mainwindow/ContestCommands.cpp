@@ -20,11 +20,6 @@ namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
 
-QStringList sorted(QStringList entries) {
-    entries.sort();
-    return entries;
-}
-
 } // namespace
 
 ContestCommands::ContestCommands(MainFormState& state, ContestDocument& document,
@@ -36,13 +31,14 @@ ContestCommands::ContestCommands(MainFormState& state, ContestDocument& document
     m_document.addChangeListener([this] { updateMenus(); });
 }
 
-FileDialogRequest ContestCommands::saveRequest(const MainFormState& state) {
+FileDialogRequest ContestCommands::saveRequest(const MainFormState& state,
+                                               const ContestInfo& texts) {
     FileDialogRequest request;
     request.mode = FileDialogRequest::Mode::Save;
     request.title = QStringLiteral("Save Contest");
     request.filter = QStringLiteral("Rostrix V2 contests (*.rxc)|*.rxc");
     request.defaultExtension = QStringLiteral("rxc");
-    const QString name = state.txtContestInfo[0].text.trimmed();
+    const QString name = texts.name.trimmed();
     request.proposedName =
         (name.isEmpty() ? QStringLiteral("contest") : name) + QStringLiteral(".rxc");
     request.initialFolder = state.contestStartFolder(state.txtFileIO[0].text);
@@ -51,7 +47,7 @@ FileDialogRequest ContestCommands::saveRequest(const MainFormState& state) {
 }
 
 FileDialogRequest ContestCommands::openRequest(const MainFormState& state) {
-    FileDialogRequest request = saveRequest(state);
+    FileDialogRequest request = saveRequest(state, {});
     request.mode = FileDialogRequest::Mode::Open;
     request.title = QStringLiteral("Open Contest");
     request.proposedName.clear();
@@ -76,23 +72,6 @@ MessageRequest ContestCommands::redrawQuestion(int flownRounds, int rounds) {
     request.buttons = MessageButtons::YesNoCancel;
     request.defaultButton = MessageAnswer::Yes;
     return request;
-}
-
-bool ContestCommands::rosterChangedAfterFlown() {
-    const Contest& record = m_document.contest();
-    return record.drawn.hasMatrix() && record.flownRounds > 0 &&
-           record.flownRounds < record.rounds() &&
-           sorted(m_document.roster().visible()) != sorted(record.roster);
-}
-
-Contest ContestCommands::contest() {
-    Contest contest = m_document.contest();
-    contest.info = m_state.contestInfo();
-    contest.redrawDue = contest.redrawDue || rosterChangedAfterFlown();
-    contest.roster = m_document.roster().visible();
-    contest.sharedFrequencies = sharedFrequencies();
-    contest.withdrawn = withdrawnFromRoster(contest);
-    return contest;
 }
 
 QList<bool> ContestCommands::withdrawnFromRoster(const Contest& contest) const {
@@ -176,7 +155,7 @@ void ContestCommands::show(const Contest& contest) {
     m_grids.markFlown(contest.flownRounds);
     markWithdrawn(contest);
     if (!m_infoWriter || !m_infoWriter())
-        RoundCardBuilder::showIn(m_state, contest.drawn, m_state.contestInfo());
+        RoundCardBuilder::showIn(m_state, contest.drawn, contest.info);
     if (m_state.ExcelAvailable)
         m_state.cmdExportExcel.enabled = true;
     m_state.menu(QStringLiteral("mnuViewHeatCard")).enabled = true;
@@ -190,7 +169,7 @@ void ContestCommands::change(const QString& what, const Contest& next) {
 }
 
 void ContestCommands::generateClicked() {
-    if (rosterChangedAfterFlown()) {
+    if (m_document.rosterChangedAfterFlown()) {
         const Contest& record = m_document.contest();
         const MessageAnswer answer =
             m_services.messageBoxes.show(redrawQuestion(record.flownRounds, record.rounds()));
@@ -236,7 +215,7 @@ void ContestCommands::drawByTheRules() {
     ContestEdits::balanceNewDraw(m_document, outcome.matrix, outcome.timekeepers, settings,
                                  m_state.settings.zoneMode);
     m_grids.fillRoundGrids(m_document.drawn());
-    RoundCardBuilder::showIn(m_state, m_document.drawn(), m_state.contestInfo(),
+    RoundCardBuilder::showIn(m_state, m_document.drawn(), m_document.texts(),
                              RoundCardBuilder::ScreenGap);
     m_state.setStatus(generated.isEmpty() ? repaired
                                           : generated + QStringLiteral("   ") + repaired);
@@ -248,9 +227,10 @@ bool ContestCommands::saveContestClicked() {
             QStringLiteral("There is no contest to save yet: press Generate! first."));
         return false;
     }
-    const Contest current = contest();
+    const Contest current = m_document.contestToSave();
     for (;;) {
-        const std::optional<QString> path = m_services.chooseFile(saveRequest(m_state));
+        const std::optional<QString> path =
+            m_services.chooseFile(saveRequest(m_state, m_document.texts()));
         if (!path) {
             m_state.setStatus(
                 FileError::cancelSelected().textFor(QStringLiteral("mnuFileSaveContest_Click")));
@@ -315,10 +295,6 @@ bool ContestCommands::openContestClicked() {
     m_roster.updatePilotCount();
     m_roster.rebuildPilotList();
     m_document.identifyPilots();
-    m_state.txtContestInfo[0].text = contest.info.name;
-    m_state.txtContestInfo[1].text = contest.info.contestClass;
-    m_state.txtContestInfo[2].text = contest.info.director;
-    m_state.txtContestInfo[3].text = contest.info.date;
     m_state.cmdGenerate.enabled = !m_state.lstPilots.items.isEmpty();
     m_state.PilotListChanged = false;
     m_file.remember(*path, stamp);
@@ -428,7 +404,6 @@ ContestCommands::RedrawJob ContestCommands::redrawJobFrom(int fromRound, bool ba
     request.rules = record.rules;
     request.frequencyList = channelList();
     job.contest = record;
-    job.contest.info = m_state.contestInfo();
     if (balanced)
         m_state.setStatus(
             QStringLiteral("Redrawing rounds %1 to %2 and balancing them (seed %3) ...")
@@ -504,7 +479,7 @@ quint64 ContestCommands::newSeed() const {
 }
 
 QStringList ContestCommands::sharedFrequencies() const {
-    return m_document.roster().frequencyRule().sharedFrequencies();
+    return m_document.sharedFrequencies();
 }
 
 bool ContestCommands::takeBalanced(const GeneratedContest& from, const ContestMatrix& balanced,
@@ -642,7 +617,7 @@ QString ContestCommands::clashText(const PilotRecord& pilot, const PilotRecord& 
 bool ContestCommands::undoClicked() {
     const QString what = m_document.undoName();
     const bool hadMatrix = m_document.hasMatrix();
-    if (!m_document.undo(m_state.contestInfo())) {
+    if (!m_document.undo()) {
         m_state.setStatus(QStringLiteral("Nothing to undo."));
         return false;
     }
@@ -653,7 +628,7 @@ bool ContestCommands::undoClicked() {
 bool ContestCommands::redoClicked() {
     const QString what = m_document.redoName();
     const bool hadMatrix = m_document.hasMatrix();
-    if (!m_document.redo(m_state.contestInfo())) {
+    if (!m_document.redo()) {
         m_state.setStatus(QStringLiteral("Nothing to redo."));
         return false;
     }
@@ -664,12 +639,6 @@ bool ContestCommands::redoClicked() {
 void ContestCommands::showUndone(const QString& done, const QString& what, bool hadMatrix) {
     if (m_document.rosterRestored())
         m_roster.rosterRestored();
-    if (const std::optional<ContestInfo>& texts = m_document.restoredTexts()) {
-        m_state.txtContestInfo[0].text = texts->name;
-        m_state.txtContestInfo[1].text = texts->contestClass;
-        m_state.txtContestInfo[2].text = texts->director;
-        m_state.txtContestInfo[3].text = texts->date;
-    }
     // Without a draw before or after, the info log keeps what it shows.
     if (hadMatrix || m_document.hasMatrix())
         show(m_document.contest());

@@ -148,15 +148,12 @@ public:
     // workbook; nothing while no result is entered.
     std::optional<Standings> standings();
 
-    // The contest as it stands, texts and roster as the window shows them;
-    // redrawDue is set when the roster changed after rounds were flown.
-    Contest contest();
     // Sets the enabled states and captions of the Undo and Redo items.
     void updateMenus();
 
     // The contest file as it was opened or last saved; empty when none.
     const QString& fileName() const { return m_file.path(); }
-    static FileDialogRequest saveRequest(const MainFormState& state);
+    static FileDialogRequest saveRequest(const MainFormState& state, const ContestInfo& texts);
     static FileDialogRequest openRequest(const MainFormState& state);
     // The question Generate asks after a roster change with flown rounds.
     static MessageRequest redrawQuestion(int flownRounds, int rounds);
@@ -172,7 +169,6 @@ private:
     void drawByTheRules();
     // Shows the contest as the document holds it after an Undo or Redo.
     void showUndone(const QString& done, const QString& what, bool hadMatrix);
-    bool rosterChangedAfterFlown();
     // Per pilot record of the contest: no longer on the roster (matched by
     // identity, by texts for records without one).
     QList<bool> withdrawnFromRoster(const Contest& contest) const;

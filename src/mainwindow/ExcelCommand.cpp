@@ -36,7 +36,7 @@ ExportResult ExcelCommand::clicked(ExcelProgressView* view) {
         m_state.setStatus(noMatrixStatus());
         return {};
     }
-    const ContestInfo info = m_state.contestInfo();
+    const ContestInfo info = m_document.texts();
     const QString fileName = ExportFileName::make(m_state.txtFileIO[0].text, info);
     if (view != nullptr)
         view->open(caption(), waitMessage(), fileName);

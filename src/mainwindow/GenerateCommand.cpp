@@ -27,7 +27,7 @@ GenerationRequest GenerateCommand::request() const {
 
 GenerationResult GenerateCommand::draw(GeneratedContest& drawn) {
     GenerationDriver driver(m_messages, m_state);
-    const ContestInfo info = m_state.contestInfo();
+    const ContestInfo info = m_document.texts();
     driver.setRoundCardWriter([this, info](const GeneratedContest& contest) {
         RoundCardBuilder::showIn(m_state, contest, info, RoundCardBuilder::ScreenGap);
     });
@@ -72,9 +72,9 @@ void GenerateCommand::takeDraw(GeneratedContest drawn, bool complete) {
     // the draw before belong to other heats.
     if (complete)
         drawn.timekeepers = ContestMatrix();
-    ContestEdits::generate(m_document, m_state.contestInfo(), m_state.settings.iterationLimit,
+    ContestEdits::generate(m_document, m_document.texts(), m_state.settings.iterationLimit,
                            m_document.roster().visible(), drawn,
-                           m_document.roster().frequencyRule().sharedFrequencies());
+                           m_document.sharedFrequencies());
 }
 
 } // namespace rostrix

@@ -31,7 +31,13 @@ MainFormCommands::MainFormCommands(MainFormModel& model, QString configurationPa
           [this] { return m_model.contest().mayDiscard(QStringLiteral("closing the program")); }),
       m_edit(model.state(), model.services().clipboard,
              [this](const QString& name, const QString& text) {
-                 // A parameter field runs its change handling on the new text.
+                 // A contest text is the document's; a parameter field runs
+                 // its change handling on the new text.
+                 for (int box = 0; box < static_cast<int>(m_model.state().txtContestInfo.size()); ++box)
+                     if (name == controlArrayName(QStringLiteral("txtContestInfo"), box)) {
+                         m_model.contestTextEdited(box, text);
+                         return true;
+                     }
                  const QMap<QString, ParameterFields::Field> fields = {
                      {QStringLiteral("txtRounds"), ParameterFields::Field::Rounds},
                      {QStringLiteral("txtHeats"), ParameterFields::Field::Heats},
@@ -43,11 +49,10 @@ MainFormCommands::MainFormCommands(MainFormModel& model, QString configurationPa
              }),
       m_matrixSave(model.state(), model.document(), model.services()),
       m_configuration(model.state(), model.document(), m_view, model.services(), std::move(configurationPath)),
-      m_print(model.state(), model.services().messageBoxes),
+      m_print(model.state(), model.document(), model.services().messageBoxes),
       m_paper(model.state(), model.document(), model.services(),
               m_configuration.configurationPath()),
-      m_publish(model.state(), model.document(), model.services(),
-                [this] { return m_model.contest().contest(); }),
+      m_publish(model.state(), model.document(), model.services()),
       m_builtInExport(builtInUnless(exporter, model)),
       m_excel(model.state(), model.document(), model.services(),
               exporter != nullptr ? *exporter : *m_builtInExport),

@@ -16,6 +16,10 @@ MainFormModel::MainFormModel(FormServices services)
         m_contest.pilotReplaced(pilot, before);
     });
     m_roster.setRosterEditedHandler([this] { m_contest.rosterEdited(); });
+    // The contest text boxes show the document's texts, whatever changed
+    // them: typing, a roster file's header, New, an opened contest, Undo.
+    m_document.setTexts(MainFormState::initialContestTexts());
+    m_document.addChangeListener([this] { m_state.showContestTexts(m_document.texts()); });
     // The Meetings tab stands after the round tabs whenever there is a draw:
     // it comes with one, goes with it, and Undo and Redo bring it back.
     m_document.addChangeListener([this] { m_grids.showMeetingsTab(m_document.hasMatrix()); });
@@ -37,11 +41,22 @@ void MainFormModel::formLoad() {
     m_fields.setHeatsText(QStringLiteral("2"));
     m_fields.setContestantsText(QStringLiteral("2"));
 
-    m_state.txtContestInfo[3].text = m_services.clock.todayShortDate();
+    ContestInfo texts = m_document.texts();
+    texts.date = m_services.clock.todayShortDate();
+    m_document.setTexts(texts);
     m_state.windowShown = true;
 
     for (const auto& step : m_loadSteps)
         step();
+}
+
+void MainFormModel::contestTextEdited(int box, const QString& text) {
+    ContestInfo texts = m_document.texts();
+    QString* const boxes[] = {&texts.name, &texts.contestClass, &texts.director, &texts.date};
+    if (box < 0 || box >= static_cast<int>(std::size(boxes)))
+        return;
+    *boxes[box] = text;
+    m_document.setTexts(texts);
 }
 
 QString MainFormModel::windowTitle() {

@@ -30,6 +30,10 @@ public:
     // added with addLoadStep, in the order added.
     void formLoad();
 
+    // The director typed `text` into contest text box `box` (0 name,
+    // 1 class, 2 director, 3 date): the contest's texts take it.
+    void contestTextEdited(int box, const QString& text);
+
     // A step to run at the end of the load (configuration, read-me, ...).
     void addLoadStep(std::function<void()> step) { m_loadSteps.push_back(std::move(step)); }
 

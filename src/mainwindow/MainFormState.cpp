@@ -43,10 +43,7 @@ MainFormState::MainFormState() {
     Frame2 = {PanelState{QStringLiteral("ADDEDIT"), QStringLiteral(" Add / Edit Pilot "), true},
               PanelState{QStringLiteral("ZONE"), QStringLiteral(" Add a new ZONE "), false}};
 
-    txtContestInfo[0].text = QStringLiteral("      Contest Name");
-    txtContestInfo[1].text = QStringLiteral("  Contest Class");
-    txtContestInfo[2].text = QStringLiteral("  CD's Name");
-    txtContestInfo[3].text = QStringLiteral("       Date");
+    showContestTexts(initialContestTexts());
 
     cmdImport = button(QStringLiteral("&Load Pilots"));
     cmdSave = button(QStringLiteral("&Save Pilots"));
@@ -116,9 +113,17 @@ QString MainFormState::contestStartFolder(const QString& settingsFolder) const {
     return folderOf(contestFile, rosterFile, settingsFolder);
 }
 
-ContestInfo MainFormState::contestInfo() const {
-    return {txtContestInfo[0].text, txtContestInfo[1].text, txtContestInfo[2].text,
-            txtContestInfo[3].text};
+ContestInfo MainFormState::initialContestTexts() {
+    return {QStringLiteral("      Contest Name"), QStringLiteral("  Contest Class"),
+            QStringLiteral("  CD's Name"), QStringLiteral("       Date")};
+}
+
+void MainFormState::showContestTexts(const ContestInfo& texts) {
+    const QString* const shown[] = {&texts.name, &texts.contestClass, &texts.director,
+                                    &texts.date};
+    for (std::size_t box = 0; box < txtContestInfo.size(); ++box)
+        if (txtContestInfo[box].text != *shown[box])
+            txtContestInfo[box].text = *shown[box];
 }
 
 } // namespace rostrix

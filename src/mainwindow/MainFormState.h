@@ -93,8 +93,10 @@ struct MainFormState : public StatusSink {
     QString infoText() const override { return txtInfo.text; }
     void setInfoText(const QString& text) override;
     void showInfoEnd() override;
-    // The four contest information boxes as the outputs print them.
-    ContestInfo contestInfo() const;
+    // The texts the four contest information boxes start with.
+    static ContestInfo initialContestTexts();
+    // The contest information boxes show these texts (the document's).
+    void showContestTexts(const ContestInfo& texts);
     // Long work (the placement search) hands control to the window here.
     void processEvents() override {
         if (eventPump)

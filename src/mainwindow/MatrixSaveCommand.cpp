@@ -17,13 +17,14 @@ MatrixSaveCommand::MatrixSaveCommand(MainFormState& state, const ContestDocument
                                      const FormServices& services)
     : m_state(state), m_document(document), m_services(services) {}
 
-FileDialogRequest MatrixSaveCommand::saveRequest(const MainFormState& state) {
+FileDialogRequest MatrixSaveCommand::saveRequest(const MainFormState& state,
+                                                 const ContestInfo& texts) {
     FileDialogRequest request;
     request.mode = FileDialogRequest::Mode::Save;
     request.title = QStringLiteral("Save the Matrix");
     request.filter = QStringLiteral("Matrix files (*.txt)|*.txt");
     request.defaultExtension = QStringLiteral("*.txt");
-    request.proposedName = MatrixFileWriter::proposedFileName(state.contestInfo());
+    request.proposedName = MatrixFileWriter::proposedFileName(texts);
     request.initialFolder = state.contestStartFolder(state.txtFileIO[0].text);
     request.overwritePrompt = true;
     return request;
@@ -43,13 +44,13 @@ bool MatrixSaveCommand::saveClicked() {
         m_state.setStatus(noMatrixStatus());
         return false;
     }
-    const std::optional<QString> fileName = m_services.chooseFile(saveRequest(m_state));
+    const std::optional<QString> fileName = m_services.chooseFile(saveRequest(m_state, m_document.texts()));
     if (!fileName) {
         m_state.setStatus(FileError::cancelSelected().textFor(commandName));
         return false;
     }
     const MatrixSaveResult result =
-        MatrixFileWriter::save(m_document.drawn(), m_state.contestInfo(), *fileName, m_state);
+        MatrixFileWriter::save(m_document.drawn(), m_document.texts(), *fileName, m_state);
     // The writer reports failures itself; a success is confirmed here.
     if (result.succeeded())
         m_state.setStatus(savedStatus(*fileName, result.heatCardPath));

@@ -18,7 +18,7 @@ public:
     // mnuMatrixSave_Click. True when both files were written.
     bool saveClicked();
 
-    static FileDialogRequest saveRequest(const MainFormState& state);
+    static FileDialogRequest saveRequest(const MainFormState& state, const ContestInfo& texts);
     static QString noMatrixStatus();
     static QString savedStatus(const QString& matrixFile, const QString& heatCardFile);
 

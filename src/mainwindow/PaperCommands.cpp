@@ -49,7 +49,7 @@ PageSetup PaperCommands::pageSetup() const {
 PaperSource PaperCommands::source() const {
     PaperSource source;
     source.contest = &m_document.drawn();
-    source.info = m_state.contestInfo();
+    source.info = m_document.texts();
     source.subtitle = subtitleOrToday(PageFrame::subtitleFor(source.info));
     m_grids = PaperCatalog::roundGrids(m_document.drawn());
     source.grids = &m_grids;
@@ -103,13 +103,14 @@ QString PaperCommands::pdfFailedStatus() {
     return QStringLiteral("The PDF could not be made.");
 }
 
-FileDialogRequest PaperCommands::pdfSaveRequest(const MainFormState& state, const QString& title) {
+FileDialogRequest PaperCommands::pdfSaveRequest(const MainFormState& state,
+                                                const ContestInfo& texts, const QString& title) {
     FileDialogRequest request;
     request.mode = FileDialogRequest::Mode::Save;
     request.title = QStringLiteral("Export PDF");
     request.filter = QStringLiteral("PDF files (*.pdf)|*.pdf");
     request.defaultExtension = QStringLiteral("*.pdf");
-    request.proposedName = proposedPdfName(state.contestInfo(), title);
+    request.proposedName = proposedPdfName(texts, title);
     request.initialFolder = state.contestStartFolder(state.txtFileIO[0].text);
     request.overwritePrompt = true;
     return request;
@@ -170,7 +171,7 @@ void PaperCommands::exportPdfClicked() {
 
 void PaperCommands::exportDocument(const PrintedDocument& document) {
     const std::optional<QString> file =
-        m_services.chooseFile(pdfSaveRequest(m_state, document.title));
+        m_services.chooseFile(pdfSaveRequest(m_state, m_document.texts(), document.title));
     if (!file)
         return;
     const std::optional<QByteArray> bytes = m_service->renderer().render(document);

@@ -67,7 +67,8 @@ public:
     static MessageRequest nothingToPrintMessage();
     static QString pdfSavedStatus(const QString& file, int pages);
     static QString pdfFailedStatus();
-    static FileDialogRequest pdfSaveRequest(const MainFormState& state, const QString& title);
+    static FileDialogRequest pdfSaveRequest(const MainFormState& state, const ContestInfo& texts,
+                                            const QString& title);
 
 private:
     // The printout the user picks, or nothing.

@@ -15,14 +15,14 @@ namespace rostrix {
 
 namespace {
 
-PilotListDocument documentOf(const MainFormState& state, const PilotLists& roster) {
+PilotListDocument documentOf(const MainFormState& state, const ContestDocument& contest) {
     PilotListDocument document;
-    document.contest = state.contestInfo();
+    document.contest = contest.texts();
     document.rounds = state.txtRounds.text;
     document.heats = state.txtHeats.text;
     document.contestants = state.txtContestants.text;
     document.headerFieldsRead = PilotListDocument::HeaderFieldCount;
-    document.entries = roster.entriesToSave();
+    document.entries = contest.roster().entriesToSave();
     return document;
 }
 
@@ -63,7 +63,8 @@ FileDialogRequest PilotFileCommands::openRequest(const MainFormState& state) {
     return request;
 }
 
-FileDialogRequest PilotFileCommands::saveRequest(const MainFormState& state) {
+FileDialogRequest PilotFileCommands::saveRequest(const MainFormState& state,
+                                                 const ContestInfo& texts) {
     FileDialogRequest request;
     request.mode = FileDialogRequest::Mode::Save;
     request.title = QStringLiteral("Save the Pilot List");
@@ -73,8 +74,7 @@ FileDialogRequest PilotFileCommands::saveRequest(const MainFormState& state) {
     request.proposedName =
         !state.rosterFile.isEmpty()
             ? QFileInfo(state.rosterFile).completeBaseName() + QStringLiteral(".rx2")
-            : state.txtContestInfo[0].text + QLatin1Char('-') + state.txtContestInfo[1].text +
-                  QStringLiteral(".rx2");
+            : texts.name + QLatin1Char('-') + texts.contestClass + QStringLiteral(".rx2");
     request.initialFolder = state.rosterStartFolder(state.txtFileIO[1].text);
     request.overwritePrompt = true;
     return request;
@@ -131,7 +131,7 @@ void PilotFileCommands::forgetFile() {
 }
 
 void PilotFileCommands::takeOverLoaded(const PilotListDocument& document, const QString& fileName) {
-    m_document.beginRosterEdit(QStringLiteral("Load Pilots"), m_state.contestInfo());
+    m_document.beginRosterEdit(QStringLiteral("Load Pilots"), ContestDocument::TextsEdit::Set);
     if (m_contestDrop)
         m_contestDrop();
     m_document.rosterToEdit().clearMaster();
@@ -139,9 +139,12 @@ void PilotFileCommands::takeOverLoaded(const PilotListDocument& document, const 
         for (const ImportedPilot& pilot : document.importedPilots)
             m_roster.addPilot(pilot.frequency, pilot.firstName, pilot.lastName, pilot.zone);
     } else {
+        ContestInfo texts = m_document.texts();
+        QString* const boxes[] = {&texts.name, &texts.contestClass, &texts.director, &texts.date};
         for (int i = 0; i < 4; ++i)
             if (document.hasHeaderField(i))
-                m_state.txtContestInfo[static_cast<size_t>(i)].text = document.headerField(i);
+                *boxes[i] = document.headerField(i);
+        m_document.setTexts(texts);
         const ParameterFields::Field fields[] = {ParameterFields::Field::Rounds,
                                                  ParameterFields::Field::Heats,
                                                  ParameterFields::Field::Contestants};
@@ -179,14 +182,14 @@ bool PilotFileCommands::saveClicked() {
     const QString ownFile = m_file.path();
     if (ownFile.isEmpty() || !PilotListFile::isSavableFileName(ownFile))
         return saveAsClicked();
-    const Written written = writeTo(ownFile, documentOf(m_state, m_document.roster()));
+    const Written written = writeTo(ownFile, documentOf(m_state, m_document));
     return written == Written::SaveElsewhere ? saveAsClicked() : written == Written::Saved;
 }
 
 bool PilotFileCommands::saveAsClicked() {
-    const PilotListDocument document = documentOf(m_state, m_document.roster());
+    const PilotListDocument document = documentOf(m_state, m_document);
     for (;;) {
-        const std::optional<QString> fileName = m_services.chooseFile(saveRequest(m_state));
+        const std::optional<QString> fileName = m_services.chooseFile(saveRequest(m_state, m_document.texts()));
         if (!fileName) {
             m_state.setStatus(FileError::cancelSelected().textFor(saveName));
             return false;
@@ -233,7 +236,7 @@ void PilotFileCommands::newClicked() {
         return;
     if (!mayReplaceContest(QStringLiteral("starting a new roster")))
         return;
-    m_document.beginRosterEdit(QStringLiteral("New Roster"), m_state.contestInfo());
+    m_document.beginRosterEdit(QStringLiteral("New Roster"), ContestDocument::TextsEdit::Set);
     if (m_contestDrop)
         m_contestDrop();
     m_document.rosterToEdit().clearMaster();
@@ -242,10 +245,8 @@ void PilotFileCommands::newClicked() {
     m_fields.setRoundsText(QStringLiteral("2"));
     m_fields.setHeatsText(QStringLiteral("2"));
     m_fields.setContestantsText(QStringLiteral("2"));
-    m_state.txtContestInfo[0].text = QStringLiteral("Constest Name");
-    m_state.txtContestInfo[1].text = QStringLiteral("Contest Class");
-    m_state.txtContestInfo[2].text = QStringLiteral("CD's Name");
-    m_state.txtContestInfo[3].text = m_services.clock.todayShortDate();
+    m_document.setTexts({QStringLiteral("Constest Name"), QStringLiteral("Contest Class"),
+                         QStringLiteral("CD's Name"), m_services.clock.todayShortDate()});
     m_roster.updatePilotCount();
     m_roster.rebuildPilotList();
     m_state.cmdGenerate.enabled = false;

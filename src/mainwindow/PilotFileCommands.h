@@ -74,7 +74,7 @@ public:
 
     static MessageRequest clearPilotsQuestion();
     static FileDialogRequest openRequest(const MainFormState& state);
-    static FileDialogRequest saveRequest(const MainFormState& state);
+    static FileDialogRequest saveRequest(const MainFormState& state, const ContestInfo& texts);
 
 private:
     void takeOverLoaded(const PilotListDocument& document, const QString& fileName);

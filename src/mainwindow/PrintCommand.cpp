@@ -4,8 +4,9 @@
 
 namespace rostrix {
 
-PrintCommand::PrintCommand(MainFormState& state, MessageBoxService& messages)
-    : m_state(state), m_messages(messages) {}
+PrintCommand::PrintCommand(MainFormState& state, const ContestDocument& document,
+                           MessageBoxService& messages)
+    : m_state(state), m_document(document), m_messages(messages) {}
 
 QString PrintJob::printedStatus(int pages) const {
     if (pages <= 0)
@@ -42,7 +43,7 @@ std::optional<PrintJob> PrintCommand::printClicked() {
         return std::nullopt;
     }
     return PrintJob{round, QStringLiteral("Round No. ") + QString::number(round),
-                    PageFrame::subtitleFor(m_state.contestInfo())};
+                    PageFrame::subtitleFor(m_document.texts())};
 }
 
 } // namespace rostrix

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/MessageBoxService.h"
+#include "document/ContestDocument.h"
 #include "mainwindow/MainFormState.h"
 
 #include <optional>
@@ -25,7 +26,8 @@ struct PrintJob {
 // rough, then prints the grid of the round whose tab is selected.
 class PrintCommand {
 public:
-    PrintCommand(MainFormState& state, MessageBoxService& messages);
+    PrintCommand(MainFormState& state, const ContestDocument& document,
+                 MessageBoxService& messages);
 
     // Shows the explanation, then either the "select a Tab" message (no
     // round tab selected) or returns the job for the selected round.
@@ -36,6 +38,7 @@ public:
 
 private:
     MainFormState& m_state;
+    const ContestDocument& m_document;
     MessageBoxService& m_messages;
 };
 

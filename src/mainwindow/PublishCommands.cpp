@@ -23,7 +23,8 @@ QString proposedName(const ContestInfo& info, const QString& fallback, const QSt
     return name + extension;
 }
 
-FileDialogRequest saveRequest(const MainFormState& state, const QString& title,
+FileDialogRequest saveRequest(const MainFormState& state, const ContestInfo& texts,
+                              const QString& title,
                               const QString& filter, const QString& extension,
                               const QString& fallbackName) {
     FileDialogRequest request;
@@ -31,7 +32,7 @@ FileDialogRequest saveRequest(const MainFormState& state, const QString& title,
     request.title = title;
     request.filter = filter;
     request.defaultExtension = QLatin1Char('*') + extension;
-    request.proposedName = proposedName(state.contestInfo(), fallbackName, extension);
+    request.proposedName = proposedName(texts, fallbackName, extension);
     request.initialFolder = state.contestStartFolder(state.txtFileIO[0].text);
     request.overwritePrompt = true;
     return request;
@@ -40,24 +41,27 @@ FileDialogRequest saveRequest(const MainFormState& state, const QString& title,
 } // namespace
 
 PublishCommands::PublishCommands(MainFormState& state, const ContestDocument& document,
-                                 const FormServices& services, std::function<Contest()> contest)
-    : m_state(state), m_document(document), m_services(services), m_contest(std::move(contest)) {}
+                                 const FormServices& services)
+    : m_state(state), m_document(document), m_services(services) {}
 
-FileDialogRequest PublishCommands::pageSaveRequest(const MainFormState& state) {
-    return saveRequest(state, QStringLiteral("Export Contest Page"),
+FileDialogRequest PublishCommands::pageSaveRequest(const MainFormState& state,
+                                                  const ContestInfo& texts) {
+    return saveRequest(state, texts, QStringLiteral("Export Contest Page"),
                        QStringLiteral("Web pages (*.html)|*.html"), QStringLiteral(".html"),
                        QStringLiteral("Contest"));
 }
 
-FileDialogRequest PublishCommands::csvSaveRequest(const MainFormState& state) {
-    return saveRequest(state, QStringLiteral("Export CSV"),
+FileDialogRequest PublishCommands::csvSaveRequest(const MainFormState& state,
+                                                 const ContestInfo& texts) {
+    return saveRequest(state, texts, QStringLiteral("Export CSV"),
                        QStringLiteral("CSV files (*.csv)|*.csv"), QStringLiteral(".csv"),
                        QStringLiteral("Draw"));
 }
 
-FileDialogRequest PublishCommands::meetingsCsvSaveRequest(const MainFormState& state) {
+FileDialogRequest PublishCommands::meetingsCsvSaveRequest(const MainFormState& state,
+                                                         const ContestInfo& texts) {
     FileDialogRequest request =
-        saveRequest(state, QStringLiteral("Export Meetings CSV"),
+        saveRequest(state, texts, QStringLiteral("Export Meetings CSV"),
                     QStringLiteral("CSV files (*.csv)|*.csv"), QStringLiteral(".csv"),
                     QStringLiteral("Draw"));
     // Beside the draw's CSV of the same contest, not over it.
@@ -71,12 +75,12 @@ QString PublishCommands::savedStatus(const QString& what, const QString& file) {
 
 QString PublishCommands::fingerprint() const {
     const std::optional<quint64> seed =
-        m_contest ? DrawReplay::seedOf(m_contest()) : std::optional<quint64>();
+        DrawReplay::seedOf(m_document.contest());
     return DrawFingerprint::of(m_document.drawn(), seed).text();
 }
 
 QByteArray PublishCommands::pageBytes() const {
-    const Contest contest = m_contest ? m_contest() : Contest();
+    const Contest& contest = m_document.contest();
     const std::optional<Standings> standings = standingsOf(contest);
     ContestOutputSource source = sourceOf(contest, standings);
     // The figures the window shows: the pilots still on the roster.
@@ -87,7 +91,7 @@ QByteArray PublishCommands::pageBytes() const {
 }
 
 QByteArray PublishCommands::csvBytes() const {
-    const Contest contest = m_contest ? m_contest() : Contest();
+    const Contest& contest = m_document.contest();
     const std::optional<Standings> standings = standingsOf(contest);
     return ContestPublication::csv(sourceOf(contest, standings));
 }
@@ -105,9 +109,9 @@ ContestOutputSource PublishCommands::sourceOf(const Contest& contest,
                                               const std::optional<Standings>& standings) const {
     ContestOutputSource source;
     source.drawn = &m_document.drawn();
-    source.info = m_state.contestInfo();
+    source.info = m_document.texts();
     source.seed = DrawReplay::seedOf(contest);
-    source.sharedFrequencies = m_document.roster().frequencyRule().sharedFrequencies();
+    source.sharedFrequencies = m_document.sharedFrequencies();
     source.rules = contest.rules;
     source.standings = standings ? &*standings : nullptr;
     return source;
@@ -118,7 +122,7 @@ void PublishCommands::exportPageClicked() {
         m_services.messageBoxes.show(PaperCommands::nothingToPrintMessage());
         return;
     }
-    exportFile(pageSaveRequest(m_state), pageBytes(), QStringLiteral("Contest page"));
+    exportFile(pageSaveRequest(m_state, m_document.texts()), pageBytes(), QStringLiteral("Contest page"));
 }
 
 void PublishCommands::exportCsvClicked() {
@@ -126,7 +130,7 @@ void PublishCommands::exportCsvClicked() {
         m_services.messageBoxes.show(PaperCommands::nothingToPrintMessage());
         return;
     }
-    exportFile(csvSaveRequest(m_state), csvBytes(), QStringLiteral("Draw CSV"));
+    exportFile(csvSaveRequest(m_state, m_document.texts()), csvBytes(), QStringLiteral("Draw CSV"));
 }
 
 void PublishCommands::exportMeetingsCsvClicked() {
@@ -134,7 +138,7 @@ void PublishCommands::exportMeetingsCsvClicked() {
         m_services.messageBoxes.show(PaperCommands::nothingToPrintMessage());
         return;
     }
-    exportFile(meetingsCsvSaveRequest(m_state), meetingsCsvBytes(),
+    exportFile(meetingsCsvSaveRequest(m_state, m_document.texts()), meetingsCsvBytes(),
                QStringLiteral("Meetings CSV"));
 }
 

@@ -23,10 +23,8 @@ namespace rostrix {
 // the CSV the results.
 class PublishCommands {
 public:
-    // contest: the contest as it stands (its history gives the seed of the
-    // fingerprint, its record the withdrawn pilots).
     PublishCommands(MainFormState& state, const ContestDocument& document,
-                    const FormServices& services, std::function<Contest()> contest);
+                    const FormServices& services);
 
     // The table the Meetings tab shows (the pilots still on the roster,
     // the rules in force), for the Meetings CSV.
@@ -45,9 +43,10 @@ public:
     // The draw's fingerprint ("Rostrix V2 2.0.0 · draw 1A2B-3C4D-5E6F").
     QString fingerprint() const;
 
-    static FileDialogRequest pageSaveRequest(const MainFormState& state);
-    static FileDialogRequest csvSaveRequest(const MainFormState& state);
-    static FileDialogRequest meetingsCsvSaveRequest(const MainFormState& state);
+    static FileDialogRequest pageSaveRequest(const MainFormState& state, const ContestInfo& texts);
+    static FileDialogRequest csvSaveRequest(const MainFormState& state, const ContestInfo& texts);
+    static FileDialogRequest meetingsCsvSaveRequest(const MainFormState& state,
+                                                    const ContestInfo& texts);
     static QString savedStatus(const QString& what, const QString& file);
 
 private:
@@ -61,7 +60,6 @@ private:
     MainFormState& m_state;
     const ContestDocument& m_document;
     const FormServices& m_services;
-    std::function<Contest()> m_contest;
     std::function<MeetingsTable()> m_meetings;
 };
 

@@ -27,14 +27,14 @@ void ViewCommands::statusBarToggled() {
 }
 
 void ViewCommands::roundCardClicked() {
-    RoundCardBuilder::showIn(m_state, m_document.drawn(), m_state.contestInfo(),
+    RoundCardBuilder::showIn(m_state, m_document.drawn(), m_document.texts(),
                              RoundCardBuilder::ScreenGap);
     // The cards are in the info log: its tab and its frame come to the front.
     m_state.tbsMain.select(0);
 }
 
 void ViewCommands::heatCardClicked() {
-    HeatCardBuilder::showIn(m_state, m_document.drawn(), m_state.contestInfo(),
+    HeatCardBuilder::showIn(m_state, m_document.drawn(), m_document.texts(),
                             HeatCardBuilder::DefaultGap);
     // The cards are in the info log: its tab and its frame come to the front.
     m_state.tbsMain.select(0);

@@ -82,5 +82,46 @@ TEST(ContestDocument, UndoOfARosterEditKeepsTheSharedFrequenciesInForce) {
     EXPECT_EQ(announced, 3);
 }
 
+// The texts change only as typed, by an opened file and by the Undo or
+// Redo of an edit that set them: no change of the draw carries other texts
+// in, and Undo of a change made before they were typed keeps them.
+TEST(ContestDocument, TheTextsChangeOnlyWhenTypedOrByAnEditThatSetsThem) {
+    SavedDocument saved;
+    ContestDocument& document = saved.document;
+    const ContestInfo opened = document.texts();
+    const ContestInfo typed{QStringLiteral("Autumn Cup"), QStringLiteral("F5J"),
+                            QStringLiteral("Ann Other"), QStringLiteral("01.10.2026")};
+    document.change(QStringLiteral("Swap"), saved.swapped());
+    int announced = 0;
+    document.addChangeListener([&] { ++announced; });
+    document.setTexts(typed);
+    document.setTexts(typed);
+    EXPECT_EQ(announced, 1) << "the same texts again are no change";
+    EXPECT_EQ(document.undoName(), QStringLiteral("Swap")) << "typing is no step";
+
+    Contest other = document.contest();
+    other.info.name = QStringLiteral("Carried in");
+    document.amend(other);
+    EXPECT_EQ(document.texts(), typed);
+    ASSERT_TRUE(document.undo());
+    EXPECT_EQ(document.texts(), typed);
+    EXPECT_EQ(document.drawn(), saved.drawn.drawn);
+    // Texts are the roster file's as well: typing leaves no unsaved work.
+    EXPECT_FALSE(document.hasUnsavedWork());
+
+    // An edit that sets the texts (a new roster) brings them back on Undo,
+    // and its own on Redo.
+    document.beginRosterEdit(QStringLiteral("New Roster"), ContestDocument::TextsEdit::Set);
+    const ContestInfo blank{QStringLiteral("Constest Name"), {}, {}, {}};
+    document.setTexts(blank);
+    ASSERT_TRUE(document.undo());
+    EXPECT_EQ(document.texts(), typed);
+    ASSERT_TRUE(document.redo());
+    EXPECT_EQ(document.texts(), blank);
+
+    document.reset(saved.drawn);
+    EXPECT_EQ(document.texts(), opened);
+}
+
 } // namespace
 } // namespace rostrix::testing

@@ -97,8 +97,12 @@ TEST(ContestEdits, EachChangeIsOneStepThatUndoTakesBack) {
     for (const Case& edit : cases) {
         SCOPED_TRACE(edit.name);
         DrawnDocument opened(1);
-        if (edit.startsEmpty)
-            opened.document.reset(Contest{});
+        if (edit.startsEmpty) {
+            // The texts are there before the draw: typing them is no step.
+            Contest empty;
+            empty.info = opened.drawn.info;
+            opened.document.reset(empty);
+        }
         ContestDocument& document = opened.document;
         const Contest before = document.contest();
         ASSERT_TRUE(edit.edit(document, opened.drawn));

@@ -73,7 +73,7 @@ TEST_F(ConfigurationViewTest, OptionsShowsTheDialogThenReloadsButKeepsTheContest
     ScriptedOptionsDialog dialog;
     model->services().optionsDialog = &dialog;
     ASSERT_EQ(state().txtContestInfo[0].text, QStringLiteral("First"));
-    state().txtContestInfo[0].text = QStringLiteral("Typed by the user");
+    model->contestTextEdited(0, QStringLiteral("Typed by the user"));
 
     dialog.whileShown = [&] {
         // Nothing is reloaded while the dialog is open.

@@ -224,8 +224,8 @@ TEST_F(ContestCommandsTest, UndoAfterTwoSwapsAndARedrawGivesBackEachEarlierMatri
     // A new seed from the clock for every balanced redraw, shown and recorded.
     EXPECT_TRUE(state().statusLine.contains(QStringLiteral("balanced (seed 123456)")))
         << state().statusLine.toStdString();
-    EXPECT_EQ(contest().contest().steps.last().kind, DrawStep::Kind::Redraw);
-    EXPECT_EQ(contest().contest().steps.last().seed, 123456u);
+    EXPECT_EQ(document().contestToSave().steps.last().kind, DrawStep::Kind::Redraw);
+    EXPECT_EQ(document().contestToSave().steps.last().seed, 123456u);
     for (int round = 1; round <= 2; ++round)
         for (int heat = 1; heat <= 3; ++heat)
             for (int slot = 1; slot <= 5; ++slot)
@@ -277,7 +277,7 @@ TEST_F(ContestCommandsTest, GenerateAfterFlownRoundsAndARosterChangeOffersTheRed
     ASSERT_TRUE(commands->runMenuItem(QStringLiteral("mnuEditRoundsFlown")));
     EXPECT_EQ(state().statusLine, QStringLiteral("Rounds 1 to 2 are flown."));
     addPilot(QStringLiteral("G01"), QStringLiteral("Late"), QStringLiteral("Comer"));
-    EXPECT_TRUE(contest().contest().redrawDue);
+    EXPECT_TRUE(document().contestToSave().redrawDue);
 
     fakes.messageBoxes.requests.clear();
     fakes.messageBoxes.answers = {MessageAnswer::Yes};
@@ -289,14 +289,14 @@ TEST_F(ContestCommandsTest, GenerateAfterFlownRoundsAndARosterChangeOffersTheRed
             for (int slot = 1; slot <= 4; ++slot)
                 EXPECT_EQ(matrix().at(round, heat, slot), generated.at(round, heat, slot));
     EXPECT_EQ(document().drawn().pilotCount(), 13);
-    EXPECT_FALSE(contest().contest().redrawDue);
-    EXPECT_EQ(contest().contest().flownRounds, 2);
+    EXPECT_FALSE(document().contestToSave().redrawDue);
+    EXPECT_EQ(document().contestToSave().flownRounds, 2);
 
     // No: the whole contest is generated again and nothing is flown.
     model->roster().listDoubleClicked(0);
     fakes.messageBoxes.answers = {MessageAnswer::No};
     contest().generateClicked();
-    EXPECT_EQ(contest().contest().flownRounds, 0);
+    EXPECT_EQ(document().contestToSave().flownRounds, 0);
     EXPECT_EQ(document().undoName(), QStringLiteral("Generate"));
 }
 
@@ -317,7 +317,7 @@ TEST_F(ContestCommandsTest, BalanceKeepsTheFlownRoundsAndLeavesTheWithdrawnPilot
     model->roster().clearAddEdit();
     ASSERT_TRUE(contest().redrawFrom(3));
     const ContestMatrix redrawn = matrix();
-    const int withdrawn = static_cast<int>(contest().contest().withdrawn.indexOf(true));
+    const int withdrawn = static_cast<int>(document().contestToSave().withdrawn.indexOf(true));
     ASSERT_GE(withdrawn, 0);
     EXPECT_TRUE(
         gone.contains(document().drawn().pilots[withdrawn].name.section(QLatin1Char(' '), 0, 0)));
@@ -349,11 +349,11 @@ TEST_F(ContestCommandsTest, BalanceKeepsTheFlownRoundsAndLeavesTheWithdrawnPilot
             EXPECT_EQ(std::adjacent_find(placed.begin(), placed.end()), placed.end()) << round;
         }
     }
-    EXPECT_EQ(contest().contest().steps.last().kind, DrawStep::Kind::Balance);
+    EXPECT_EQ(document().contestToSave().steps.last().kind, DrawStep::Kind::Balance);
     EXPECT_EQ(document().undoName(), QStringLiteral("Balance"));
     // The history keeps the flown rounds and the budget the Balance ran
     // with, so the saved contest's draw is made again from it.
-    const DrawVerdict verdict = DrawReplay::verify(contest().contest());
+    const DrawVerdict verdict = DrawReplay::verify(document().contestToSave());
     EXPECT_TRUE(verdict.matches) << verdict.differences.join(QLatin1Char('\n')).toStdString();
     // The fairness figures count the pilots still on the roster.
     EXPECT_EQ(draw.meetings().size(), 11);
@@ -493,7 +493,7 @@ TEST_F(ContestCommandsTest, AnOpenedContestsRulesOfTheFieldSteerBalanceAndTheRep
     ASSERT_TRUE(state().statusLine.startsWith(QStringLiteral("Draw balanced: SD ")))
         << state().statusLine.toStdString();
     ASSERT_TRUE(document().drawn().hasTimekeepers());
-    const Contest now = contest().contest();
+    const Contest now = document().contestToSave();
     DrawRules rules;
     rules.rest = 1;
     rules.timekeepers = true;
@@ -546,7 +546,7 @@ bool breaks(const std::vector<RuleBreak>& found, const QString& rule) {
 TEST_F(ContestCommandsTest, GenerateDrawsByTheRulesInOptions) {
     DrawRules rules;
     rules.rest = 1;
-    const Contest usual = contest().contest();
+    const Contest usual = document().contestToSave();
     ASSERT_TRUE(breaks(breaksOf(usual, rules), RuleName::Rest));
     EXPECT_EQ(usual.rules, DrawRules());
     EXPECT_FALSE(state().statusLine.contains(QStringLiteral("repaired")));
@@ -557,7 +557,7 @@ TEST_F(ContestCommandsTest, GenerateDrawsByTheRulesInOptions) {
         QStringLiteral("Draw repaired for the rules (rest 1) by the balanced "
                        "search, seed 0: SD ")))
         << state().statusLine.toStdString();
-    const Contest repaired = contest().contest();
+    const Contest repaired = document().contestToSave();
     EXPECT_EQ(repaired.rules, rules);
     EXPECT_TRUE(breaksOf(repaired, rules).empty())
         << breaksOf(repaired, rules).front().text.toStdString();
@@ -579,8 +579,8 @@ TEST_F(ContestCommandsTest, GenerateDrawsByTheRulesInOptions) {
     // no timekeepers kept.
     state().settings.rules = DrawRules();
     contest().generateClicked();
-    EXPECT_EQ(contest().contest().drawn.matrix, usual.drawn.matrix);
-    EXPECT_EQ(contest().contest().rules, DrawRules());
+    EXPECT_EQ(document().contestToSave().drawn.matrix, usual.drawn.matrix);
+    EXPECT_EQ(document().contestToSave().rules, DrawRules());
     EXPECT_FALSE(document().drawn().hasTimekeepers());
 }
 
@@ -660,8 +660,8 @@ TEST_F(ContestCommandsTest, AReplacedPilotKeepsHisPlacesUnderHisNewNameAndAClash
     model->roster().replaceClicked();
     EXPECT_EQ(matrix(), before);
     EXPECT_EQ(document().drawn().pilots[pilot].name, QStringLiteral("Anna Pilot"));
-    EXPECT_FALSE(contest().contest().withdrawn.contains(true));
-    EXPECT_FALSE(contest().contest().redrawDue);
+    EXPECT_FALSE(document().contestToSave().withdrawn.contains(true));
+    EXPECT_FALSE(document().contestToSave().redrawDue);
     bool shown = false;
     for (int row = 0; row < grids()[0].rows(); ++row)
         for (int column = 0; column < grids()[0].columns(); ++column)
@@ -763,7 +763,7 @@ TEST_F(ContestCommandsTest, APilotRemovedAfterFlownRoundsIsMarkedWithdrawnInTheL
         QStringLiteral("Rounds 1 to 2 stay as flown; press Generate! to draw rounds 3 to 4 "
                        "again for the roster.")))
         << state().statusLine.toStdString();
-    EXPECT_TRUE(contest().contest().redrawDue);
+    EXPECT_TRUE(document().contestToSave().redrawDue);
 }
 
 } // namespace

@@ -153,10 +153,9 @@ protected:
 
     void setContest(const QString& name, const QString& contestClass, const QString& director,
                     const QString& date) {
-        state().txtContestInfo[0].text = name;
-        state().txtContestInfo[1].text = contestClass;
-        state().txtContestInfo[2].text = director;
-        state().txtContestInfo[3].text = date;
+        const QString* const texts[] = {&name, &contestClass, &director, &date};
+        for (int box = 0; box < 4; ++box)
+            model->contestTextEdited(box, *texts[box]);
     }
 
     QTemporaryDir folder;

@@ -359,7 +359,7 @@ TEST_F(PilotFileCommandsTest, FrequenciesAddedInOptionsBringTheLeftOutPilotsBack
 }
 
 TEST_F(PilotFileCommandsTest, NewOnAnEmptyRosterOrAnsweredNoChangesNothing) {
-    state().txtContestInfo[0].text = QStringLiteral("Kept");
+    model->contestTextEdited(0, QStringLiteral("Kept"));
     const QString status = state().statusLine;
     commands->files().newClicked();
     EXPECT_TRUE(fakes.messageBoxes.requests.isEmpty());

@@ -101,7 +101,7 @@ TEST_F(PilotIdentityTest, ARemovalAfterAFlownRoundWithdrawsTheRemovedTwin) {
     EXPECT_TRUE(contest.withdrawn[removedRecord]);
     EXPECT_FALSE(contest.withdrawn[staysRecord]);
     EXPECT_EQ(contest.withdrawn.count(true), 1);
-    EXPECT_EQ(model->contest().contest().withdrawn, contest.withdrawn);
+    EXPECT_EQ(model->document().contestToSave().withdrawn, contest.withdrawn);
     // Undo brings him back, with his record flying on.
     ASSERT_TRUE(model->contest().undoClicked());
     EXPECT_FALSE(document().contest().withdrawn.contains(true));
@@ -142,7 +142,7 @@ TEST_F(PilotIdentityTest, AnOpenedContestsRecordsTakeTheRosterPilotsIdentities) 
     }
     for (const RosterPilot& pilot : document().roster().visiblePilots())
         EXPECT_TRUE(ids.contains(pilot.id())) << pilot.entry().toStdString();
-    EXPECT_EQ(model->contest().contest().withdrawn.count(true), 1);
+    EXPECT_EQ(model->document().contestToSave().withdrawn.count(true), 1);
     // Opened and unchanged, there is nothing to save.
     EXPECT_FALSE(document().hasUnsavedWork());
 }

@@ -75,7 +75,7 @@ TEST_F(PublishCommandsTest, TheExportsOfAContestWithResultsCarryTheStandings) {
     loadAndGenerate();
     EXPECT_FALSE(commands->publish().pageBytes().contains("id=\"standings\""));
     EXPECT_FALSE(commands->publish().csvBytes().contains(",score\r\n"));
-    Contest scored = model->contest().contest();
+    Contest scored = model->document().contestToSave();
     for (int pilot = 0; pilot < scored.drawn.pilotCount(); ++pilot)
         scored.scores.results[{1, pilot}] = RoundResult::points(100 + 10 * pilot);
     ASSERT_EQ(ContestFile::save(path(QStringLiteral("scored.rxc")), scored), std::nullopt);

@@ -111,14 +111,15 @@ TEST_F(RosterSaveTest, SaveAsksForARosterWithoutAFileOfItsOwn) {
 TEST_F(RosterSaveTest, FileChoosersStartWhereTheRosterOrTheContestIs) {
     const auto folders = [this] {
         const MainFormState& s = state();
+        const ContestInfo& texts = document().texts();
         return QStringList{PilotFileCommands::openRequest(s).initialFolder,
-                           PilotFileCommands::saveRequest(s).initialFolder,
-                           ContestCommands::saveRequest(s).initialFolder,
+                           PilotFileCommands::saveRequest(s, texts).initialFolder,
+                           ContestCommands::saveRequest(s, texts).initialFolder,
                            ContestCommands::openRequest(s).initialFolder,
-                           MatrixSaveCommand::saveRequest(s).initialFolder,
-                           PaperCommands::pdfSaveRequest(s, QStringLiteral("Cards")).initialFolder,
-                           PublishCommands::pageSaveRequest(s).initialFolder,
-                           PublishCommands::csvSaveRequest(s).initialFolder};
+                           MatrixSaveCommand::saveRequest(s, texts).initialFolder,
+                           PaperCommands::pdfSaveRequest(s, texts, QStringLiteral("Cards")).initialFolder,
+                           PublishCommands::pageSaveRequest(s, texts).initialFolder,
+                           PublishCommands::csvSaveRequest(s, texts).initialFolder};
     };
     const QString pilotsFolder = state().txtFileIO[1].text;
     const QString matrixFolder = state().txtFileIO[0].text;

@@ -24,7 +24,35 @@ protected:
 
     // What the round grid of round 1 shows in its first place.
     QString firstPlaceShown() { return state().tbsMain.grid(1)->text(1, 1); }
+
+    // The contest texts as the four boxes show them: always the document's.
+    ContestInfo shownTexts() {
+        const ContestInfo shown{state().txtContestInfo[0].text, state().txtContestInfo[1].text,
+                                state().txtContestInfo[2].text, state().txtContestInfo[3].text};
+        EXPECT_EQ(shown, document().texts());
+        return shown;
+    }
 };
+
+// The texts are typed, not drawn: Undo and Redo of a draw or a roster edit
+// that did not set them leave them as the director typed them since, and
+// the contest file is saved with them.
+TEST_F(RosterUndoTest, UndoOfADrawOrAnEditKeepsTheTextsTypedSince) {
+    const ContestInfo typed{QStringLiteral("Autumn Cup"), QStringLiteral("F5J"),
+                            QStringLiteral("Ann Other"), QStringLiteral("01.10.2026")};
+    setContest(typed.name, typed.contestClass, typed.director, typed.date);
+    ASSERT_TRUE(contest().undoClicked()); // the draw
+    EXPECT_FALSE(document().hasMatrix());
+    EXPECT_EQ(shownTexts(), typed);
+    ASSERT_TRUE(contest().redoClicked());
+    EXPECT_EQ(shownTexts(), typed);
+
+    model->roster().listDoubleClicked(0); // Remove Pilot
+    model->contestTextEdited(0, QStringLiteral("Winter Cup"));
+    ASSERT_TRUE(contest().undoClicked());
+    EXPECT_EQ(shownTexts().name, QStringLiteral("Winter Cup"));
+    EXPECT_EQ(document().contestToSave().info.name, QStringLiteral("Winter Cup"));
+}
 
 // Each roster edit is taken back by Undo with the draw it put aside, and
 // made again by Redo.
@@ -74,12 +102,12 @@ TEST_F(RosterUndoTest, UndoTakesBackEachRosterEditAndBringsTheDrawBack) {
         const QStringList listed = state().lstPilots.items;
         const Contest drawn = document().contest();
         const QString shown = firstPlaceShown();
-        const ContestInfo texts = state().contestInfo();
+        const ContestInfo texts = shownTexts();
         ASSERT_FALSE(shown.isEmpty());
 
         edit.make();
         const QStringList edited = document().roster().master();
-        const ContestInfo editedTexts = state().contestInfo();
+        const ContestInfo editedTexts = shownTexts();
         ASSERT_NE(edited, master);
         EXPECT_EQ(document().undoName(), QString::fromLatin1(edit.name));
         EXPECT_TRUE(state().menuState(QStringLiteral("mnuEditUndo")).enabled);
@@ -92,16 +120,16 @@ TEST_F(RosterUndoTest, UndoTakesBackEachRosterEditAndBringsTheDrawBack) {
         EXPECT_EQ(document().contest(), drawn);
         EXPECT_EQ(firstPlaceShown(), shown);
         // New clears the contest texts; Undo brings them back too.
-        EXPECT_EQ(state().contestInfo(), texts);
+        EXPECT_EQ(shownTexts(), texts);
         EXPECT_TRUE(state().statusLine.startsWith(QStringLiteral("Undone: ") +
                                                   QString::fromLatin1(edit.name)));
 
         ASSERT_TRUE(contest().redoClicked());
         EXPECT_EQ(document().roster().master(), edited);
-        EXPECT_EQ(state().contestInfo(), editedTexts);
+        EXPECT_EQ(shownTexts(), editedTexts);
         ASSERT_TRUE(contest().undoClicked());
         EXPECT_EQ(document().roster().master(), master);
-        EXPECT_EQ(state().contestInfo(), texts);
+        EXPECT_EQ(shownTexts(), texts);
     }
 }
 

@@ -202,7 +202,7 @@ TEST_F(DrawControlsTest, BalanceIsUndoneAndRedoneAndRecordedWithItsSeed) {
     ASSERT_TRUE(waitForBalance());
     const ContestMatrix balanced = window->model().document().drawn().matrix;
     ASSERT_NE(balanced, generated);
-    const Contest contest = window->model().contest().contest();
+    const Contest contest = window->model().document().contestToSave();
     ASSERT_EQ(contest.steps.size(), 2);
     EXPECT_EQ(contest.steps[1].kind, DrawStep::Kind::Balance);
     EXPECT_NE(contest.steps[1].seed, 0u);
@@ -216,7 +216,7 @@ TEST_F(DrawControlsTest, BalanceIsUndoneAndRedoneAndRecordedWithItsSeed) {
     EXPECT_EQ(window->model().document().drawn().matrix, generated);
     EXPECT_TRUE(status().startsWith(QStringLiteral("Undone: Balance   SD ")))
         << status().toStdString();
-    EXPECT_EQ(window->model().contest().contest().steps.size(), 1);
+    EXPECT_EQ(window->model().document().contestToSave().steps.size(), 1);
     extras->menuAction(QStringLiteral("mnuEditRedo"))->trigger();
     EXPECT_EQ(window->model().document().drawn().matrix, balanced);
 }
@@ -457,7 +457,7 @@ TEST_F(DrawControlsTest, BalancedRedrawRunsOffTheWindowThreadWithASeedAndCanBeCa
         for (int slot = 1; slot <= 6; ++slot)
             for (int round = 1; round <= 3; ++round)
                 EXPECT_EQ(redrawn.at(round, heat, slot), generated.at(round, heat, slot));
-    const Contest contest = window->model().contest().contest();
+    const Contest contest = window->model().document().contestToSave();
     EXPECT_EQ(contest.steps.last().kind, DrawStep::Kind::Redraw);
     EXPECT_TRUE(contest.steps.last().balanced);
     EXPECT_TRUE(status().contains(QStringLiteral("(seed %1)").arg(contest.steps.last().seed)));

@@ -84,8 +84,8 @@ TEST_F(MainWindowCommandsTest, ToolbarHasItsButtonsInOrderWithHints) {
 TEST_F(MainWindowCommandsTest, CtrlSAsksForANewRosterThenWritesToItsFile) {
     MainFormState& state = window->model().state();
     window->runEvent([&] {
-        state.txtContestInfo[0].text = QStringLiteral("Spring Cup");
-        state.txtContestInfo[1].text = QStringLiteral("Open");
+        window->model().contestTextEdited(0, QStringLiteral("Spring Cup"));
+        window->model().contestTextEdited(1, QStringLiteral("Open"));
         window->model().roster().addPilot(QStringLiteral("A01"), QStringLiteral("Ann"),
                                           QStringLiteral("Lee"), QStringLiteral("None"));
         window->model().roster().rebuildPilotList();

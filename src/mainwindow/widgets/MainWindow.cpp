@@ -178,7 +178,9 @@ void MainWindow::connectFields() {
     }
     for (std::size_t i = 0; i < w.txtContestInfo.size(); ++i)
         connect(w.txtContestInfo[i], &QLineEdit::textEdited, this,
-                [&state, i](const QString& text) { state.txtContestInfo[i].text = text; });
+                [this, i](const QString& text) {
+                    m_model->contestTextEdited(static_cast<int>(i), text);
+                });
     for (std::size_t i = 0; i < w.txtFileIO.size(); ++i)
         connect(w.txtFileIO[i], &QLineEdit::textEdited, this,
                 [&state, i](const QString& text) { state.txtFileIO[i].text = text; });

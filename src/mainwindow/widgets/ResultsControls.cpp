@@ -88,7 +88,7 @@ void ResultsControls::refreshViews() {
     m_scoresView->refresh();
     m_standingsView->refresh();
     m_standingsStale = false;
-    const QString name = m_window.model().state().contestInfo().name.trimmed();
+    const QString name = m_window.model().document().texts().name.trimmed();
     m_results->setWindowTitle(name.isEmpty() ? QStringLiteral("Scores")
                                              : QStringLiteral("Scores - ") + name);
 }
