@@ -258,6 +258,10 @@ bool ContestCommands::saveContestClicked() {
             return false;
         }
         m_file.remember(*path, FileStamp::ofFile(*path));
+        // The title names the file the window's work is now in, as after
+        // an opening.
+        m_state.caption =
+            applicationTitle() + QStringLiteral(" - ") + FileDialogFilter::fileTitle(*path);
         m_state.setStatus(QStringLiteral("Contest saved as ") + QDir::toNativeSeparators(*path));
         return true;
     }

@@ -50,6 +50,7 @@ TEST_F(ContestCommandsTest, OpeningASavedContestRestoresRosterTextsAndGrids) {
     EXPECT_EQ(state().statusLine,
               QStringLiteral("Contest saved as ") + QDir::toNativeSeparators(file));
     EXPECT_EQ(dialogs.requests.last().filter, QStringLiteral("Rostrix V2 contests (*.rxc)|*.rxc"));
+    EXPECT_EQ(state().caption, QStringLiteral("Rostrix V2 - cup.rxc"));
 
     // Another contest entirely, then the saved one again.
     model->roster().listDoubleClicked(0);
@@ -74,6 +75,8 @@ TEST_F(ContestCommandsTest, OpeningASavedContestRestoresRosterTextsAndGrids) {
     // Saved again, the file is the same to the byte.
     save(QStringLiteral("again.rxc"));
     EXPECT_EQ(readFile(QStringLiteral("again.rxc")), readFile(QStringLiteral("cup.rxc")));
+    // The title follows the work to its new file.
+    EXPECT_EQ(state().caption, QStringLiteral("Rostrix V2 - again.rxc"));
 }
 
 // A contest drawn with shared frequencies keeps them when it is opened where
