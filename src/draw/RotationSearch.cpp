@@ -183,6 +183,17 @@ DrawLayout RotationSearch::layout() {
     return layout;
 }
 
+RotationSearch::Shift RotationSearch::randomShift(DrawRandom& random) {
+    Shift move;
+    move.round = static_cast<int>(random.below(static_cast<std::uint32_t>(m_rounds)));
+    move.team = static_cast<int>(random.below(static_cast<std::uint32_t>(m_teams)));
+    const int old = shift(move.round, move.team);
+    move.value =
+        (old + 1 + static_cast<int>(random.below(static_cast<std::uint32_t>(m_heats - 1)))) %
+        m_heatsInt;
+    return move;
+}
+
 void RotationSearch::countCost() {
     m_cost = 0;
     for (const int meetings : m_meetings)
@@ -206,8 +217,6 @@ std::optional<DrawLayout> RotationSearch::runRefusing(DrawRandom& random, long l
     const auto atTarget = [&] { return pairSquares() <= target; };
     m_reachedTarget = atTarget();
     AnnealingSchedule::Chances chances;
-    const auto teams = static_cast<std::uint32_t>(m_teams);
-    const auto rounds = static_cast<std::uint32_t>(m_rounds);
     long long done = 0;
     for (; done < budget && !m_reachedTarget; ++done) {
         if (done % AnnealingSchedule::StepEvery == 0)
@@ -217,12 +226,7 @@ std::optional<DrawLayout> RotationSearch::runRefusing(DrawRandom& random, long l
             m_evaluations = done;
             return std::nullopt;
         }
-        const int round = static_cast<int>(random.below(rounds));
-        const int team = static_cast<int>(random.below(teams));
-        const int old = shift(round, team);
-        const int value =
-            (old + 1 + static_cast<int>(random.below(static_cast<std::uint32_t>(m_heats - 1)))) %
-            m_heatsInt;
+        const auto [round, team, value] = randomShift(random);
         if (!mayShift(round, team, value))
             continue;
         const std::int64_t delta = moveDelta(round, team, value);
@@ -376,7 +380,6 @@ std::optional<DrawLayout> RotationSearch::runPenalised(DrawRandom& random, long 
     std::int64_t bestCost = m_cost;
     m_reachedTarget = pairSquares() <= target;
     AnnealingSchedule::Chances chances;
-    const auto teams = static_cast<std::uint32_t>(m_teams);
     const auto rounds = static_cast<std::uint32_t>(m_rounds);
     const long long finalPart = budget - budget / FinalShare;
     std::int64_t price = FirstBreakPrice;
@@ -409,12 +412,7 @@ std::optional<DrawLayout> RotationSearch::runPenalised(DrawRandom& random, long 
                 continue;
             reverseRounds(first, last);
         } else {
-            const int round = static_cast<int>(random.below(rounds));
-            const int team = static_cast<int>(random.below(teams));
-            const int old = shift(round, team);
-            const int value =
-                (old + 1 + static_cast<int>(random.below(static_cast<std::uint32_t>(m_heats - 1)))) %
-                m_heatsInt;
+            const auto [round, team, value] = randomShift(random);
             const std::int64_t meetings = moveDelta(round, team, value);
             const std::int64_t delta = meetings + price * breaksAfterShift(round, team, value);
             if (delta > 0 && !chances.acceptWorse(delta, random))

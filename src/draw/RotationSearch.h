@@ -79,6 +79,15 @@ private:
         return m_shifts[static_cast<std::size_t>(round) * m_teams + static_cast<std::size_t>(team)];
     }
     void start(DrawRandom& random);
+    // A move of the search: a zone takes another shift in one round.
+    struct Shift {
+        int round = 0;
+        int team = 0;
+        int value = 0;
+    };
+    // Picks a move at random: any zone of any round, to any shift but the
+    // one it has.
+    Shift randomShift(DrawRandom& random);
     // Counts a zone's growth from `round` to the next, once more (+1) or
     // once less (-1).
     void countGrowth(int round, int growth, int change) {
