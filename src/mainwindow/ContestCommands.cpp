@@ -1,6 +1,7 @@
 #include "mainwindow/ContestCommands.h"
 
 #include "contest/ContestRoster.h"
+#include "contest/FrequencyClash.h"
 #include "core/FileError.h"
 #include "core/FrequencyRule.h"
 #include "core/MessageLog.h"
@@ -568,54 +569,11 @@ void ContestCommands::pilotReplaced(RosterPilot::Id id, const QString& before) {
     // The renamed pilot is part of the roster edit that renamed him.
     m_document.amend(next);
     show(m_document.contest());
-    if (const QString clash = frequencyClash(static_cast<int>(pilot)); !clash.isEmpty())
+    const QString clash =
+        FrequencyClash::find(m_document.contest(), static_cast<int>(pilot), sharedFrequencies(),
+                             m_state.settings.zoneMode, channelList());
+    if (!clash.isEmpty())
         m_state.setStatus(clash);
-}
-
-QString ContestCommands::frequencyClash(int pilot) const {
-    const Contest& record = m_document.contest();
-    const ContestMatrix& matrix = record.drawn.matrix;
-    // Who may not share a heat as the contest was drawn: one frequency (the
-    // shared ones excepted), or channels closer than its spacing.
-    const ContestBalancer balancer(record.drawn, sharedFrequencies(), m_state.settings.zoneMode,
-                                   record.rules, channelList());
-    const DrawRoster& roster = balancer.roster();
-    for (int round = record.flownRounds + 1; round <= matrix.rounds(); ++round)
-        for (int heat = 1; heat <= matrix.heats(); ++heat) {
-            const PilotRecord* other = nullptr;
-            bool flies = false;
-            for (int slot = 1; slot <= matrix.slotsPerHeat(); ++slot) {
-                const qint16 placed = matrix.at(round, heat, slot);
-                if (placed == pilot)
-                    flies = true;
-                else if (record.drawn.pilot(placed) != nullptr && roster.conflicts(pilot, placed))
-                    other = record.drawn.pilot(placed);
-            }
-            if (flies && other != nullptr)
-                return clashText(record.drawn.pilots[pilot], *other, round, heat,
-                                 record.rules.channelSpacing);
-        }
-    return {};
-}
-
-QString ContestCommands::clashText(const PilotRecord& pilot, const PilotRecord& other, int round,
-                                   int heat, int channelSpacing) {
-    const QString mend =
-        QStringLiteral(": redraw from round %1 (Edit, Redraw) to mend it.").arg(round);
-    if (pilot.frequency == other.frequency)
-        return QStringLiteral("%1 now shares frequency %2 with %3 in round %4, heat %5")
-                   .arg(pilot.name, pilot.frequency, other.name)
-                   .arg(round)
-                   .arg(heat) +
-               mend;
-    return QStringLiteral("%1 now flies on %2, closer than the channel spacing of %3 to %4 (%5), "
-                          "in round %6, heat %7")
-               .arg(pilot.name, pilot.frequency)
-               .arg(channelSpacing)
-               .arg(other.name, other.frequency)
-               .arg(round)
-               .arg(heat) +
-           mend;
 }
 
 bool ContestCommands::undoClicked() {

@@ -159,12 +159,6 @@ public:
     static MessageRequest redrawQuestion(int flownRounds, int rounds);
 
 private:
-    // The first heat not flown where the pilot meets a pilot he may not
-    // fly with (one frequency, or channels closer than the contest's
-    // spacing), as the status text; empty when none.
-    QString frequencyClash(int pilot) const;
-    static QString clashText(const PilotRecord& pilot, const PilotRecord& other, int round,
-                             int heat, int channelSpacing);
     // Repairs a freshly generated draw for the rules in Options, if any.
     void drawByTheRules();
     // Shows the contest as the document holds it after an Undo or Redo.
