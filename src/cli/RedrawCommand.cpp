@@ -186,7 +186,7 @@ int RedrawCommand::run(const RedrawOptions& options) {
         QJsonObject object = json(result, options.fromRound);
         const DrawFairness fairness(result.contest.drawn, result.contest.withdrawn,
                                     request.sharedFrequencies, request.zoneMode, request.rules,
-                                    request.frequencyList);
+                                    request.frequencyList, result.contest.steps);
         object.insert(QStringLiteral("rules"), RulesJson::rules(request.rules));
         object.insert(QStringLiteral("timekeepers"), RulesJson::timekeepers(result.contest.drawn));
         object.insert(QStringLiteral("ruleBreaks"), RulesJson::breaks(fairness.ruleBreaks()));

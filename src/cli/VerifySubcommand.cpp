@@ -139,7 +139,8 @@ int VerifySubcommand::run(const VerifyOptions& options, CommandContext& context)
     const Contest& contest = std::get<Contest>(loaded);
     const DrawVerdict verdict = DrawReplay::verify(contest, recorded);
     const DrawFairness fairness(contest.drawn, contest.withdrawn, contest.sharedFrequencies,
-                                drawnZoneMode(contest), contest.rules, contest.channelList);
+                                drawnZoneMode(contest), contest.rules, contest.channelList,
+                                contest.steps);
     if (options.json) {
         QJsonObject object = verdictJson(verdict, contest);
         object.insert(QStringLiteral("rules"), RulesJson::rules(contest.rules));

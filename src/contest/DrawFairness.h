@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contest/Contest.h"
 #include "contest/CurrentDraw.h"
 #include "core/ZoneMode.h"
 #include "draw/ContestBalancer.h"
@@ -20,14 +21,22 @@ namespace rostrix {
 class DrawFairness {
 public:
     // The rules are those the draw was made with; channel spacing counts
-    // places in frequencyList (the settings' frequencies).
+    // places in frequencyList (the settings' frequencies). steps: how the
+    // draw came to be, oldest first (the contest's): the last heat of a
+    // round that a later redraw or Balance kept was timed beside a heat the
+    // draw no longer holds, and its timekeepers' zones are judged as
+    // RuleCheck says.
     DrawFairness(const GeneratedContest& contest, const QList<bool>& withdrawn,
                  const QStringList& sharedFrequencies, ZoneMode zoneMode,
-                 const DrawRules& rules = {}, const QStringList& frequencyList = {});
+                 const DrawRules& rules = {}, const QStringList& frequencyList = {},
+                 const QList<DrawStep>& steps = {});
 
     // It measures its own copy of the draw, which a copy would not share.
     DrawFairness(const DrawFairness&) = delete;
     DrawFairness& operator=(const DrawFairness&) = delete;
+
+    // Those rounds (0-based), from the steps oldest first.
+    static std::vector<int> roundsTimedBeforeRedraw(const QList<DrawStep>& steps);
 
     FairnessReport measure() const { return m_balancer.measure(); }
     // The report with its pilot names; lines end in "\n".

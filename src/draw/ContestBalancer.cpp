@@ -23,7 +23,7 @@ std::vector<RuleBreak> ContestBalancer::checkRules() const {
             ? Timekeepers::fromMatrix(m_contest.timekeepers, m_contest.matrix)
             : Timekeepers{};
     return RuleCheck::check(DrawLayout::fromMatrix(m_contest.matrix), m_roster, m_rules,
-                            timekeepers, m_contest.matrix.slotsPerHeat());
+                            timekeepers, m_contest.matrix.slotsPerHeat(), m_timedBeforeRedraw);
 }
 
 BalanceSettings ContestBalancer::repairSettings() {

@@ -8,6 +8,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <utility>
+#include <vector>
 
 namespace rostrix {
 
@@ -65,6 +67,10 @@ public:
     // Every break of any rule in the contest's draw as it stands, read with
     // its own timekeepers (none when it has none).
     std::vector<RuleBreak> checkRules() const;
+    // Rounds (0-based) whose last heat was timed before the rounds after it
+    // were drawn again: checkRules judges its timekeepers' zones as
+    // RuleCheck says.
+    void setTimedBeforeRedraw(std::vector<int> rounds) { m_timedBeforeRedraw = std::move(rounds); }
     const DrawRules& rules() const { return m_rules; }
     // Balances the contest's matrix (not changed here; the outcome holds the
     // new one, of the same shape).
@@ -74,6 +80,7 @@ private:
     const GeneratedContest& m_contest;
     DrawRoster m_roster;
     DrawRules m_rules;
+    std::vector<int> m_timedBeforeRedraw;
 };
 
 } // namespace rostrix

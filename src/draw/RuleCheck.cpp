@@ -15,9 +15,9 @@ namespace {
 class Checker {
 public:
     Checker(const DrawLayout& layout, const DrawRoster& roster, const DrawRules& rules,
-            const Timekeepers& timekeepers)
+            const Timekeepers& timekeepers, const std::vector<int>& timedBeforeRedraw)
         : m_layout(layout), m_roster(roster), m_rules(rules), m_timekeepers(timekeepers),
-          m_pilots(roster.pilotCount()) {}
+          m_timedBeforeRedraw(timedBeforeRedraw), m_pilots(roster.pilotCount()) {}
 
     std::vector<RuleBreak> breaks;
 
@@ -99,6 +99,13 @@ private:
         return m_layout.rounds[static_cast<std::size_t>(r)][static_cast<std::size_t>(h)];
     }
     bool known(int pilot) const { return pilot >= 0 && pilot < m_pilots; }
+    // The last heat of a round kept by a later redraw, timed beside a heat
+    // the draw no longer holds.
+    bool timedBeforeRedraw(int r, int h) const {
+        return h == m_layout.heatCount() - 1 &&
+               std::find(m_timedBeforeRedraw.begin(), m_timedBeforeRedraw.end(), r) !=
+                   m_timedBeforeRedraw.end();
+    }
     QString name(int pilot) const {
         return pilot >= 0 && pilot < m_roster.names.size() ? m_roster.names[pilot]
                                                            : QStringLiteral("Pilot %1").arg(pilot + 1);
@@ -185,7 +192,7 @@ private:
                         .arg(r + 1));
                 continue;
             }
-            if (m_rules.teamTimekeepers)
+            if (m_rules.teamTimekeepers && !timedBeforeRedraw(r, h))
                 teamOf(r, h, pilot, keeper, busy, timing);
         }
     }
@@ -230,6 +237,7 @@ private:
     const DrawRoster& m_roster;
     const DrawRules& m_rules;
     const Timekeepers& m_timekeepers;
+    const std::vector<int>& m_timedBeforeRedraw;
     int m_pilots;
 };
 
@@ -245,8 +253,8 @@ int largestHeat(const DrawLayout& layout) {
 
 std::vector<RuleBreak> RuleCheck::check(const DrawLayout& layout, const DrawRoster& roster,
                                         const DrawRules& rules, const Timekeepers& timekeepers,
-                                        int places) {
-    Checker checker(layout, roster, rules, timekeepers);
+                                        int places, const std::vector<int>& timedBeforeRedraw) {
+    Checker checker(layout, roster, rules, timekeepers, timedBeforeRedraw);
     checker.heats();
     checker.rest();
     checker.places(places > 0 ? places : largestHeat(layout));

@@ -31,10 +31,17 @@ struct RuleBreak {
 // where a zone mate was free, duty counts more than one apart).
 class RuleCheck {
 public:
-    // places: places per heat (0: the largest heat).
+    // places: places per heat (0: the largest heat). timedBeforeRedraw:
+    // rounds (0-based) whose last heat was flown and timed before the
+    // rounds after it were drawn again (a redraw or Balance that kept it).
+    // Who flew in the heat right after it then, and so who of a zone was
+    // free to time it, is no longer in the draw: the zones of that heat's
+    // timekeepers are not judged against the heat after it as it is now,
+    // which nobody timing it could have known. Everything else in it is.
     static std::vector<RuleBreak> check(const DrawLayout& layout, const DrawRoster& roster,
                                         const DrawRules& rules, const Timekeepers& timekeepers,
-                                        int places = 0);
+                                        int places = 0,
+                                        const std::vector<int>& timedBeforeRedraw = {});
 
     // Times a timekeeper timed a pilot he had timed before.
     static int timekeeperRepeats(const DrawLayout& layout, const Timekeepers& timekeepers);

@@ -102,6 +102,8 @@ public:
     // file's), and the frequency list its channel spacing counts places in:
     // the contest's own, else the settings'.
     DrawRules rules() const { return m_document.contest().rules; }
+    // How the draw came to be, oldest step first.
+    const QList<DrawStep>& steps() const { return m_document.contest().steps; }
     QStringList channelList() const {
         const QStringList& own = m_document.contest().channelList;
         return own.isEmpty() ? m_state.settings.frequencies : own;

@@ -42,7 +42,8 @@ DrawFairness DrawCommands::fairness() const {
 
 DrawFairness DrawCommands::fairnessOf(const MainFormState& state, ContestCommands& contest) {
     return DrawFairness(contest.drawn(), contest.withdrawn(), contest.sharedFrequencies(),
-                        state.settings.zoneMode, contest.rules(), contest.channelList());
+                        state.settings.zoneMode, contest.rules(), contest.channelList(),
+                        contest.steps());
 }
 
 QString DrawCommands::reportText() const {

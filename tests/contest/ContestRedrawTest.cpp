@@ -356,11 +356,12 @@ namespace {
 // and timekeepers (repaired by the balanced search as Generate does it).
 // With full heats and the rest, whoever flies neither in a heat nor beside
 // it must time it, so the redrawn rounds' heats decide most duties.
-Contest timedContest(const DrawRules& rules) {
-    Contest contest = generatedContest(entries(24), 4, 4, 6);
+Contest timedContest(const DrawRules& rules, ZoneMode zoneMode = ZoneMode::None,
+                     const QStringList& roster = entries(24)) {
+    Contest contest = generatedContest(roster, 4, 4, 6);
     contest.rules = rules;
     const ContestBalancer::Outcome drawn =
-        ContestBalancer(contest.drawn, {}, ZoneMode::None, rules).balance(ContestBalancer::repairSettings());
+        ContestBalancer(contest.drawn, {}, zoneMode, rules).balance(ContestBalancer::repairSettings());
     EXPECT_TRUE(drawn.balanced()) << drawn.statusText().toStdString();
     contest.drawn.matrix = drawn.matrix;
     contest.drawn.timekeepers = drawn.timekeepers;
@@ -403,15 +404,92 @@ TEST(ContestRedraw, TimingDutiesOfTheKeptAndTheRedrawnRoundsStayWithinOne) {
                 const Contest& next = result.contest;
                 EXPECT_TRUE(keepsTimekeepers(next.drawn.timekeepers, contest.drawn.timekeepers,
                                              fromRound - 1));
-                // Nothing breaks in the redrawn rounds, nor the spread of the
-                // duties (round 0). (A kept heat's timekeeper from another
-                // zone can read as a break once a mate who flew right after
-                // it in the old draw no longer does: that is the kept
-                // rounds' and not looked at here.)
+                // Nothing breaks, the spread of the duties included, read
+                // with the contest's history as the report reads it.
                 for (const RuleBreak& b : DrawFairness(next.drawn, next.withdrawn, {},
-                                                       ZoneMode::None, rules)
+                                                       ZoneMode::None, rules, {}, next.steps)
                                               .ruleBreaks())
-                    if (b.round == 0 || b.round >= fromRound)
-                        ADD_FAILURE() << b.text.toStdString();
+                    ADD_FAILURE() << b.text.toStdString();
             }
+}
+
+// With team timekeepers (the club-day roster's zones of five to seven
+// pilots), the last kept heat was timed while the old draw's
+// next heat was in the air: a zone mate who flew in it was busy then, and
+// may be free beside the heat drawn again after it. The report judges that
+// heat by the history (its timekeepers cannot change, and nobody timing it
+// could have picked the mate), so after any redraw from any round nothing
+// breaks; read without the history, the fixture shows such a line.
+TEST(ContestRedraw, TheLastKeptHeatsTeamTimekeepersAreNotCalledBreaksByTheRedrawnHeatAfterIt) {
+    DrawRules rules;
+    rules.rest = 1;
+    rules.timekeepers = true;
+    rules.teamTimekeepers = true;
+    const Contest contest = timedContest(rules, ZoneMode::Loose, clubDayRoster());
+    int withoutHistory = 0;
+    for (const bool balanced : {false, true})
+        for (int fromRound = 2; fromRound <= 4; ++fromRound) {
+            SCOPED_TRACE(::testing::Message() << "balanced " << balanced << ", from round " << fromRound);
+            RedrawRequest request;
+            request.fromRound = fromRound;
+            request.roster = contest.roster;
+            request.rules = rules;
+            request.zoneMode = ZoneMode::Loose;
+            request.balanced = balanced;
+            request.seed = 7;
+            request.budget = 200'000;
+            MessageLog log;
+            const RedrawResult result = ContestRedraw::redraw(contest, request, log);
+            ASSERT_EQ(result.outcome, RedrawResult::Outcome::Completed) << result.message.toStdString();
+            const Contest& next = result.contest;
+            for (const RuleBreak& b : DrawFairness(next.drawn, next.withdrawn, {}, ZoneMode::Loose,
+                                                   rules, {}, next.steps)
+                                          .ruleBreaks())
+                ADD_FAILURE() << b.text.toStdString();
+            for (const RuleBreak& b :
+                 DrawFairness(next.drawn, next.withdrawn, {}, ZoneMode::Loose, rules).ruleBreaks()) {
+                EXPECT_EQ(b.round, fromRound - 1) << b.text.toStdString();
+                EXPECT_EQ(b.heat, contest.heats()) << b.text.toStdString();
+                withoutHistory += b.text.contains(QStringLiteral("from another zone")) ? 1 : 0;
+            }
+        }
+    EXPECT_GT(withoutHistory, 0);
+}
+
+// The rounds whose last heat was timed before the rounds after it were
+// drawn again, step by step: a later step that draws such a heat again
+// times it afresh, and a new draw starts the history over.
+TEST(ContestRedraw, TheRoundsTimedBeforeARedrawFollowTheHistory) {
+    const auto redraw = [](int fromRound) {
+        DrawStep step;
+        step.kind = DrawStep::Kind::Redraw;
+        step.fromRound = fromRound;
+        return step;
+    };
+    const auto balance = [](int fixedRounds) {
+        DrawStep step;
+        step.kind = DrawStep::Kind::Balance;
+        step.fixedRounds = fixedRounds;
+        return step;
+    };
+    DrawStep swap;
+    swap.kind = DrawStep::Kind::Swap;
+    swap.round = 3;
+    const DrawStep generate;
+    struct Case {
+        QList<DrawStep> steps;
+        std::vector<int> rounds; // 0-based
+    };
+    const std::vector<Case> cases{
+        {{generate}, {}},
+        {{generate, balance(0)}, {}},
+        {{generate, redraw(1)}, {}},
+        {{generate, redraw(3)}, {1}},
+        {{generate, balance(2)}, {1}},
+        {{generate, redraw(4), swap, redraw(3)}, {1}}, // round 3 timed afresh
+        {{generate, redraw(3), redraw(4)}, {1, 2}},
+        {{generate, redraw(3), generate}, {}},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(DrawFairness::roundsTimedBeforeRedraw(cases[i].steps), cases[i].rounds) << "case " << i;
 }

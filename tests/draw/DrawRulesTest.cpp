@@ -129,6 +129,39 @@ TEST(RuleCheckTest, TimekeeperBreaksAreNamed) {
     EXPECT_EQ(breaks, expected);
 }
 
+// The last heat of a round kept by a redraw was timed when another heat
+// followed it: a zone mate free only beside the heat that follows it now
+// could not have timed it then, so its timekeepers' zones are not judged;
+// every other heat's are, the kept round's first heat too.
+TEST(RuleCheckTest, TheZonesOfTheLastHeatTimedBeforeARedrawAreNotJudgedByTheHeatAfterIt) {
+    // Zone 0: pilots 0 and 1; zone 1: pilots 2 to 7.
+    const DrawRoster roster =
+        rosterOf({0, 1, 2, 3, 4, 5, 6, 7}, {0, 0, 1, 1, 1, 1, 1, 1}, ZoneMode::None);
+    DrawRules rules;
+    rules.teamTimekeepers = true;
+    DrawLayout layout;
+    layout.rounds = {{{2, 3}, {0}}, {{5, 6}, {1, 7}}};
+    Timekeepers table = Timekeepers::noneFor(layout);
+    table.byPlace[0][0] = {1, 4}; // 1 times 2, while 4 to 7 of 2's zone are free
+    table.byPlace[0][1] = {7};    // 7 times 0, while 1 of 0's zone is free now
+    struct Case {
+        std::vector<int> timedBeforeRedraw;
+        std::vector<std::pair<int, int>> teamBreaks; // round and heat, 1-based
+    };
+    const std::vector<Case> cases{
+        {{}, {{1, 1}, {1, 2}}},  // no redraw: both are breaks
+        {{0}, {{1, 1}}},         // round 2 drawn again after round 1 was flown
+        {{1}, {{1, 1}, {1, 2}}}, // another round's last heat
+    };
+    for (const Case& c : cases) {
+        std::vector<std::pair<int, int>> teamBreaks;
+        for (const RuleBreak& b : RuleCheck::check(layout, roster, rules, table, 0, c.timedBeforeRedraw))
+            if (b.text.contains(QStringLiteral("from another zone")))
+                teamBreaks.emplace_back(b.round, b.heat);
+        EXPECT_EQ(teamBreaks, c.teamBreaks) << ::testing::PrintToString(c.timedBeforeRedraw);
+    }
+}
+
 TEST(TimekeeperAssignmentTest, EveryPlaceGetsAFreeTimekeeperAndDutiesStayWithinOne) {
     struct Case {
         int pilots;
