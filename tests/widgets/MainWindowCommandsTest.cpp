@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -280,6 +281,33 @@ TEST_F(MainWindowCommandsTest, CardViewsShowTheInfoLogInsteadOfTheRoundOnScreen)
         EXPECT_FALSE(window->findChild<QWidget*>(QStringLiteral("MatrixGrid(2)"))->isVisible())
             << item.toStdString();
     }
+}
+
+// A message that ends in a long line (a failed Generate's hint, the pilots
+// a load left out) keeps the Text Window at the start of its lines: the last
+// line is scrolled into view, but not sideways to its end, which would hide
+// the beginning of every line above it.
+TEST_F(MainWindowCommandsTest, TheTextWindowShowsTheLastLineFromItsStart) {
+    auto* info = window->findChild<QPlainTextEdit*>(QStringLiteral("txtInfo"));
+    ASSERT_NE(info, nullptr);
+    QString text;
+    for (int line = 1; line <= 60; ++line)
+        text += QStringLiteral("Line %1 of the message\r\n").arg(line);
+    text += QStringLiteral("The last line is far wider than the Text Window: ") +
+            QString(400, QLatin1Char('x'));
+    window->runEvent([&] {
+        window->model().state().setInfoText(text);
+        window->model().state().showInfoEnd();
+    });
+    QApplication::processEvents();
+    ASSERT_TRUE(info->isVisible());
+    ASSERT_GT(info->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(info->horizontalScrollBar()->value(), 0);
+    // The last line is still in view.
+    const QRect lastLine = info->cursorRect();
+    EXPECT_GE(lastLine.top(), 0);
+    EXPECT_LT(lastLine.top(), info->viewport()->height());
+    EXPECT_GT(info->verticalScrollBar()->value(), 0);
 }
 
 TEST(ExcelSaveWindowTest, ShowsCaptionMessageFileAndBars) {

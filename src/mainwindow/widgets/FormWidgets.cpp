@@ -20,10 +20,12 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -478,7 +480,17 @@ void FormWidgets::show(const MainFormState& state, bool drawn, int twipsPerPixel
         caret.setPosition(
             std::clamp(state.infoCaret - lineBreaks, 0, txtInfo->document()->characterCount() - 1));
         txtInfo->setTextCursor(caret);
-        txtInfo->ensureCursorVisible();
+        // The caret's line comes into view from its start: scrolled to the
+        // end of a long last line, every line would be cut at its beginning.
+        // The box learns a line's width only when it lays the line out, and
+        // the sideways scroll bar this may add arrives with the next pass of
+        // the event loop and would cover the caret's line: look again then.
+        const auto showCaretLine = [info = txtInfo] {
+            info->ensureCursorVisible();
+            info->horizontalScrollBar()->setValue(0);
+        };
+        showCaretLine();
+        QTimer::singleShot(0, txtInfo, showCaretLine);
         m_shownInfo = state.txtInfo.text;
         m_shownInfoCaret = state.infoCaret;
     }
