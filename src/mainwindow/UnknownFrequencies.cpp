@@ -100,13 +100,15 @@ MessageRequest UnknownFrequencies::question(const Found& found, const QString& f
         request.noText = QStringLiteral("Not Now");
         return request;
     }
-    const QString listing =
-        QStringLiteral("%1 of %2 fly on frequencies that are not in the frequency list of the "
-                       "settings:")
-            .arg(found.pilots == 1 ? QStringLiteral("1 pilot")
-                                   : QStringLiteral("%1 pilots").arg(found.pilots),
-                 fileTitle) +
-        CrLf + CrLf + frequencyLines(found, true) + CrLf + CrLf;
+    const QString pilots =
+        found.pilots == 1 ? QStringLiteral("1 pilot of %1 flies").arg(fileTitle)
+                          : QStringLiteral("%1 pilots of %2 fly").arg(found.pilots).arg(fileTitle);
+    const QString frequencies = found.frequencies.size() == 1
+                                    ? QStringLiteral(" on a frequency that is not")
+                                    : QStringLiteral(" on frequencies that are not");
+    const QString listing = pilots + frequencies +
+                            QStringLiteral(" in the frequency list of the settings:") + CrLf +
+                            CrLf + frequencyLines(found, true) + CrLf + CrLf;
     const QString kept = fileTitle + QStringLiteral(" keeps the pilots left out, and Save Pilots "
                                                     "writes them back.");
     if (!canAdd) {
