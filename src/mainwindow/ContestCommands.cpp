@@ -583,6 +583,8 @@ bool ContestCommands::undoClicked() {
         m_state.setStatus(QStringLiteral("Nothing to undo."));
         return false;
     }
+    if (m_undone)
+        m_undone(what, true);
     showUndone(QStringLiteral("Undone: "), what, hadMatrix);
     return true;
 }
@@ -594,6 +596,8 @@ bool ContestCommands::redoClicked() {
         m_state.setStatus(QStringLiteral("Nothing to redo."));
         return false;
     }
+    if (m_undone)
+        m_undone(what, false);
     showUndone(QStringLiteral("Redone: "), what, hadMatrix);
     return true;
 }

@@ -138,6 +138,11 @@ public:
 
     bool undoClicked();
     bool redoClicked();
+    // Told the name of each change Undo took back (undone) or Redo made
+    // again, before the window shows it.
+    void setUndoneHandler(std::function<void(const QString& what, bool undone)> handler) {
+        m_undone = std::move(handler);
+    }
 
     // The contest's record as it stands: what the score windows read.
     const Contest& record() const { return m_document.contest(); }
@@ -188,6 +193,7 @@ private:
     std::function<bool()> m_infoWriter;
     std::function<bool()> m_rosterGuard;
     std::function<QString()> m_figures;
+    std::function<void(const QString&, bool)> m_undone;
     long long m_balanceBudget = BalanceSettings::DefaultBudget;
     // The contest file as it was opened or last saved.
     OpenedFileGuard m_file;

@@ -73,6 +73,9 @@ MainFormCommands::MainFormCommands(MainFormModel& model, QString configurationPa
     m_files.setContestGuard(
         [this](const QString& before) { return m_model.contest().mayDiscard(before); });
     m_files.setContestDrop([this] { m_model.contest().dropContest(); });
+    m_model.contest().setUndoneHandler([this](const QString& what, bool undone) {
+        m_files.rosterEditUndone(what, undone);
+    });
     m_model.contest().setRosterGuard(
         [this] { return m_files.mayDropRosterChanges(QStringLiteral("opening a contest")); });
     model.addLoadStep([this] { loadConfigurationAndReadMe(); });

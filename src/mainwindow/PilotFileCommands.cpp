@@ -27,6 +27,9 @@ PilotListDocument documentOf(const MainFormState& state, const ContestDocument& 
 }
 
 const QString importName = QStringLiteral("cmdImport_Click");
+// The roster edits that give the roster another file, named for Undo.
+const QString loadPilotsEdit = QStringLiteral("Load Pilots");
+const QString newRosterEdit = QStringLiteral("New Roster");
 // The save command's error text starts with a blank.
 const QString saveName = QStringLiteral(" cmdSave_Click");
 
@@ -124,6 +127,36 @@ void PilotFileCommands::rememberFile(const QString& fileName,
         m_fileUsed(fileName);
 }
 
+void PilotFileCommands::keepFileForUndo() {
+    // An opened contest starts the history afresh: older files go with it.
+    if (!m_document.canUndo())
+        m_filesBefore.clear();
+    m_filesBefore.push_back(fileInUse());
+    m_filesUndone.clear();
+}
+
+void PilotFileCommands::rosterEditUndone(const QString& what, bool undone) {
+    if (what != loadPilotsEdit && what != newRosterEdit)
+        return;
+    std::vector<FileInUse>& from = undone ? m_filesBefore : m_filesUndone;
+    std::vector<FileInUse>& to = undone ? m_filesUndone : m_filesBefore;
+    if (from.empty())
+        return;
+    to.push_back(fileInUse());
+    useFile(from.back());
+    from.pop_back();
+}
+
+void PilotFileCommands::useFile(const FileInUse& used) {
+    m_file = used.file;
+    m_state.rosterFile = m_file.path();
+    m_state.caption = used.caption;
+    if (m_file.path().isEmpty())
+        RosterInUse::clear();
+    else
+        RosterInUse::set(m_file.path());
+}
+
 void PilotFileCommands::forgetFile() {
     m_file.forget();
     m_state.rosterFile.clear();
@@ -131,7 +164,8 @@ void PilotFileCommands::forgetFile() {
 }
 
 void PilotFileCommands::takeOverLoaded(const PilotListDocument& document, const QString& fileName) {
-    m_document.beginRosterEdit(QStringLiteral("Load Pilots"), ContestDocument::TextsEdit::Set);
+    keepFileForUndo();
+    m_document.beginRosterEdit(loadPilotsEdit, ContestDocument::TextsEdit::Set);
     if (m_contestDrop)
         m_contestDrop();
     m_document.rosterToEdit().clearMaster();
@@ -236,7 +270,8 @@ void PilotFileCommands::newClicked() {
         return;
     if (!mayReplaceContest(QStringLiteral("starting a new roster")))
         return;
-    m_document.beginRosterEdit(QStringLiteral("New Roster"), ContestDocument::TextsEdit::Set);
+    keepFileForUndo();
+    m_document.beginRosterEdit(newRosterEdit, ContestDocument::TextsEdit::Set);
     if (m_contestDrop)
         m_contestDrop();
     m_document.rosterToEdit().clearMaster();

@@ -10,6 +10,7 @@
 #include "mainwindow/UnknownFrequencies.h"
 
 #include <functional>
+#include <vector>
 
 namespace rostrix {
 
@@ -51,6 +52,10 @@ public:
     void forgetFile();
     // cmdNew_Click.
     void newClicked();
+    // Undo or Redo took back or made again the roster edit `what`: New and
+    // Load Pilots gave the roster another file (or none), which comes back
+    // with the roster, and the window's title with it.
+    void rosterEditUndone(const QString& what, bool undone);
 
     // Asked before the roster and its contest are replaced or cleared:
     // whether the contest's unsaved work may go (`before` completes "Save
@@ -78,6 +83,16 @@ public:
 
 private:
     void takeOverLoaded(const PilotListDocument& document, const QString& fileName);
+    // The roster's file and the title naming it, as Undo and Redo of New
+    // and Load Pilots bring them back.
+    struct FileInUse {
+        OpenedFileGuard file;
+        QString caption;
+    };
+    FileInUse fileInUse() const { return {m_file, m_state.caption}; }
+    void useFile(const FileInUse& used);
+    // Called before New and Load Pilots begin their roster edit.
+    void keepFileForUndo();
     enum class Written { Saved, NotSaved, SaveElsewhere };
     // Writes the roster to fileName, asking first when that file changed on
     // the disk since it was read here.
@@ -99,6 +114,10 @@ private:
     std::function<void()> m_contestDrop;
     // The roster file as it was loaded or last saved.
     OpenedFileGuard m_file;
+    // The file before each New and Load Pilots that Undo can take back, and
+    // after each one undone, for Redo.
+    std::vector<FileInUse> m_filesBefore;
+    std::vector<FileInUse> m_filesUndone;
     UnknownFrequencies m_unknownFrequencies;
 };
 

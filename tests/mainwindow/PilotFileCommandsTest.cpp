@@ -358,6 +358,56 @@ TEST_F(PilotFileCommandsTest, FrequenciesAddedInOptionsBringTheLeftOutPilotsBack
     EXPECT_EQ(state().lbllstPilots.text, QStringLiteral("\"3\" pilots loaded."));
 }
 
+// Undo of New or of Load Pilots gives the roster back its file: the title
+// names it again and Save writes to it without asking; Redo takes it away
+// again.
+TEST_F(PilotFileCommandsTest, UndoOfNewOrLoadBringsTheRosterFileBack) {
+    writeFile(QStringLiteral("spring.rx2"), springCupFile);
+    writeFile(QStringLiteral("other.rx2"), "\"[A01] - {None} - Other One\"\r\n");
+    ASSERT_TRUE(loadFrom(QStringLiteral("spring.rx2")));
+    const QString springTitle = QStringLiteral("Rostrix V2 - spring.rx2");
+    ASSERT_EQ(state().caption, springTitle);
+    struct Case {
+        const char* name;
+        std::function<void()> replaceRoster;
+        QString titleAfter;
+    };
+    const std::vector<Case> cases = {
+        {"New",
+         [&] {
+             fakes.messageBoxes.answers = {MessageAnswer::Yes};
+             commands->files().newClicked();
+         },
+         QStringLiteral("Rostrix V2")},
+        {"Load Pilots",
+         [&] {
+             fakes.messageBoxes.answers = {MessageAnswer::Yes};
+             ASSERT_TRUE(loadFrom(QStringLiteral("other.rx2")));
+         },
+         QStringLiteral("Rostrix V2 - other.rx2")},
+    };
+    for (const Case& edit : cases) {
+        SCOPED_TRACE(edit.name);
+        edit.replaceRoster();
+        EXPECT_EQ(state().caption, edit.titleAfter);
+        ASSERT_TRUE(model->contest().undoClicked());
+        EXPECT_EQ(state().caption, springTitle);
+        EXPECT_EQ(state().rosterFile, path(QStringLiteral("spring.rx2")));
+        ASSERT_TRUE(model->contest().redoClicked());
+        EXPECT_EQ(state().caption, edit.titleAfter);
+        ASSERT_TRUE(model->contest().undoClicked());
+
+        // Save goes to the file the roster came from, unasked.
+        const qsizetype asked = dialogs.requests.size();
+        model->contestTextEdited(0, QStringLiteral("Spring Cup 2"));
+        ASSERT_TRUE(commands->files().saveClicked());
+        EXPECT_EQ(dialogs.requests.size(), asked);
+        EXPECT_TRUE(readFile(QStringLiteral("spring.rx2")).startsWith("\"Spring Cup 2\""));
+        model->contestTextEdited(0, QStringLiteral("Spring Cup"));
+        ASSERT_TRUE(commands->files().saveClicked());
+    }
+}
+
 TEST_F(PilotFileCommandsTest, NewOnAnEmptyRosterOrAnsweredNoChangesNothing) {
     model->contestTextEdited(0, QStringLiteral("Kept"));
     const QString status = state().statusLine;
