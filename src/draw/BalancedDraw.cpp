@@ -334,6 +334,7 @@ BalanceResult BalancedDraw::run(const DrawLayout& start, const DrawRoster& roste
         setup.teamTimekeepers = settings.rules.teamTimekeepers;
         setup.kept = settings.keptTimekeepers;
         setup.keptOutOfFirstHeat = settings.keptOutOfFirstHeat;
+        setup.longerSearch = settings.revision >= BalanceSettings::LongerDutyEveningRevision;
         // Pilots moved for the duties may cost meetings: the draw is then
         // no longer known to be the best possible.
         if (DutyEvening(roster, std::move(setup)).even(result.layout).meetingsChanged)

@@ -32,12 +32,16 @@ struct BalanceSettings {
     // where timekeepers are wanted; revision 2 left them as the search left
     // them. Revision 4 keeps a rest in zones that fill every heat by the
     // search that lets the rest break on the way (RotationSearch's
-    // penalised one); earlier revisions refuse every break there. All are
-    // made here, so files of any of them still verify.
-    static constexpr int Revision = 4;
+    // penalised one); earlier revisions refuse every break there. Revision
+    // 5 lets the evening of the duties go on longer without a closer layout
+    // where the rest is 2 or more (DutyEvening::LongStaleSteps); earlier
+    // ones stop as soon there as with a shorter rest. All are made here, so
+    // files of any of them still verify.
+    static constexpr int Revision = 5;
     static constexpr int EarliestRevision = 2;
     static constexpr int DutyEveningRevision = 3;
     static constexpr int PenalisedRestRevision = 4;
+    static constexpr int LongerDutyEveningRevision = 5;
 
     std::uint64_t seed = 1;
     long long budget = DefaultBudget; // evaluations, all chains together

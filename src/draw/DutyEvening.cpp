@@ -71,7 +71,13 @@ DutyEvening::Outcome DutyEvening::even(DrawLayout& layout) const {
     if (current.shortfall > 0 && swapPilots(layout, current, spent))
         outcome.changed = outcome.meetingsChanged = true;
     // Short of even, a layout closer by the flow's measure can still have
-    // timekeepers further apart: it is kept only when they are closer.
+    // timekeepers further apart: it is kept only when they are closer, by
+    // the places without a timekeeper first and then by the gap between the
+    // most and the fewest duties. So the gap never ends wider than the
+    // draw's before the evening unless the wider gap buys places timed: a
+    // place without a timekeeper is a pilot in the air whom nobody times,
+    // which the director must mend on the field, where one duty more for
+    // one pilot is only uneven.
     if (outcome.changed && current.shortfall > 0 && !(spreadOf(layout) < spreadOf(given))) {
         layout = given;
         outcome = {};
@@ -196,8 +202,8 @@ bool DutyEvening::reorderHeats(DrawLayout& layout, Score& current, long long& sp
 // it brings them no closer (a draw one unit short often needs two swaps
 // that are each no better alone). A pilot just moved stays where he is for
 // a few steps unless moving him again gives the closest layout yet; the
-// search ends at an even layout, after StaleSteps steps without a closer
-// one, or when the budget is spent, and leaves the closest layout seen.
+// search ends at an even layout, after StaleSteps (LongStaleSteps) steps
+// without a closer one, or when the budget is spent, and leaves the closest layout seen.
 bool DutyEvening::swapPilots(DrawLayout& layout, Score& current, long long& spent) const {
     const auto n = at(m_pilots);
     std::vector<int> meetings(n * n, 0);
@@ -222,7 +228,8 @@ bool DutyEvening::swapPilots(DrawLayout& layout, Score& current, long long& spen
     };
     Score closest = current;
     DrawLayout closestLayout = layout;
-    for (int step = 0, stale = 0; closest.shortfall > 0 && spent < Budget && stale < StaleSteps;
+    const int staleSteps = m_setup.longerSearch && m_setup.rest >= 2 ? LongStaleSteps : StaleSteps;
+    for (int step = 0, stale = 0; closest.shortfall > 0 && spent < Budget && stale < staleSteps;
          ++step) {
         std::optional<Score> best;
         Move bestMove;

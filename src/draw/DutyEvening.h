@@ -37,6 +37,9 @@ public:
         bool teamTimekeepers = false;
         Timekeepers kept;                    // the kept rounds' timekeepers
         std::vector<int> keptOutOfFirstHeat; // may not fly in the first free heat
+        // With a rest of 2 or more, the swaps give up after LongStaleSteps
+        // steps without a closer layout instead of StaleSteps.
+        bool longerSearch = false;
     };
 
     struct Outcome {
@@ -54,6 +57,13 @@ public:
     // before the swaps give up.
     static constexpr int TabuSteps = 6;
     static constexpr int StaleSteps = 40;
+    // A rest of 2 or more keeps more pilots busy around each heat: a layout
+    // one unit short of even is left only after a longer walk of swaps that
+    // are each no closer (a redraw of the club-day roster from round 3 with
+    // rest 2 reaches even within 200 such steps, not within 40). Counted
+    // in steps and within Budget; a rest of 1 keeps StaleSteps, so its
+    // draws stay as they are.
+    static constexpr int LongStaleSteps = 200;
     // Rounds with at most this many heats try every order of them; rounds
     // with more, every exchange of two.
     static constexpr int EveryOrderUpTo = 5;

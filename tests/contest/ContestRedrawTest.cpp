@@ -493,3 +493,47 @@ TEST(ContestRedraw, TheRoundsTimedBeforeARedrawFollowTheHistory) {
     for (std::size_t i = 0; i < cases.size(); ++i)
         EXPECT_EQ(DrawFairness::roundsTimedBeforeRedraw(cases[i].steps), cases[i].rounds) << "case " << i;
 }
+
+// With a rest of 2, more pilots are busy around each heat and the duties
+// reach even only after a longer walk of swaps: this revision of the
+// balanced draw takes it and the one before stops short. Over redraws of
+// the club-day roster from every round, this revision leaves fewer uneven
+// duty counts than the one before and none where that one had none, and
+// each redraw names its revision in the history.
+TEST(ContestRedraw, WithARestOfTwoTheDutiesOfMoreRedrawsComeOutEven) {
+    DrawRules rules;
+    rules.rest = 2;
+    rules.timekeepers = true;
+    const Contest contest = timedContest(rules, ZoneMode::None, clubDayRoster());
+    const auto uneven = [](const Contest& next) {
+        long long count = 0;
+        for (const RuleBreak& b : DrawFairness(next.drawn, next.withdrawn, {}, ZoneMode::None,
+                                               next.rules, {}, next.steps)
+                                      .ruleBreaks())
+            count += b.round == 0 ? 1 : 0;
+        return count;
+    };
+    long long unevenBefore = 0;
+    long long unevenNow = 0;
+    for (int fromRound = 2; fromRound <= 4; ++fromRound) {
+        SCOPED_TRACE(::testing::Message() << "from round " << fromRound);
+        std::vector<long long> counts;
+        for (const int revision :
+             {BalanceSettings::LongerDutyEveningRevision - 1, BalanceSettings::LongerDutyEveningRevision}) {
+            RedrawRequest request;
+            request.fromRound = fromRound;
+            request.roster = contest.roster;
+            request.rules = rules;
+            request.revision = revision;
+            MessageLog log;
+            const RedrawResult result = ContestRedraw::redraw(contest, request, log);
+            ASSERT_EQ(result.outcome, RedrawResult::Outcome::Completed) << result.message.toStdString();
+            EXPECT_EQ(result.contest.steps.back().revision, revision);
+            counts.push_back(uneven(result.contest));
+        }
+        EXPECT_LE(counts.back(), counts.front());
+        unevenBefore += counts.front();
+        unevenNow += counts.back();
+    }
+    EXPECT_LT(unevenNow, unevenBefore);
+}
