@@ -127,30 +127,38 @@ void PilotFileCommands::rememberFile(const QString& fileName,
         m_fileUsed(fileName);
 }
 
-void PilotFileCommands::keepFileForUndo() {
+void PilotFileCommands::keepSourceForUndo() {
     // An opened contest starts the history afresh: older files go with it.
     if (!m_document.canUndo())
-        m_filesBefore.clear();
-    m_filesBefore.push_back(fileInUse());
-    m_filesUndone.clear();
+        m_sourcesBefore.clear();
+    m_sourcesBefore.push_back(rosterSource());
+    m_sourcesUndone.clear();
 }
 
 void PilotFileCommands::rosterEditUndone(const QString& what, bool undone) {
     if (what != loadPilotsEdit && what != newRosterEdit)
         return;
-    std::vector<FileInUse>& from = undone ? m_filesBefore : m_filesUndone;
-    std::vector<FileInUse>& to = undone ? m_filesUndone : m_filesBefore;
+    std::vector<RosterSource>& from = undone ? m_sourcesBefore : m_sourcesUndone;
+    std::vector<RosterSource>& to = undone ? m_sourcesUndone : m_sourcesBefore;
     if (from.empty())
         return;
-    to.push_back(fileInUse());
-    useFile(from.back());
+    to.push_back(rosterSource());
+    useSource(from.back());
     from.pop_back();
 }
 
-void PilotFileCommands::useFile(const FileInUse& used) {
+void PilotFileCommands::useSource(const RosterSource& used) {
     m_file = used.file;
     m_state.rosterFile = m_file.path();
     m_state.caption = used.caption;
+    // Each field runs its change handling, as when typed; the pilot count
+    // and the draw Undo brought back are shown after this.
+    if (m_state.txtRounds.text != used.rounds)
+        m_fields.setRoundsText(used.rounds);
+    if (m_state.txtHeats.text != used.heats)
+        m_fields.setHeatsText(used.heats);
+    if (m_state.txtContestants.text != used.contestants)
+        m_fields.setContestantsText(used.contestants);
     if (m_file.path().isEmpty())
         RosterInUse::clear();
     else
@@ -164,7 +172,7 @@ void PilotFileCommands::forgetFile() {
 }
 
 void PilotFileCommands::takeOverLoaded(const PilotListDocument& document, const QString& fileName) {
-    keepFileForUndo();
+    keepSourceForUndo();
     m_document.beginRosterEdit(loadPilotsEdit, ContestDocument::TextsEdit::Set);
     if (m_contestDrop)
         m_contestDrop();
@@ -270,7 +278,7 @@ void PilotFileCommands::newClicked() {
         return;
     if (!mayReplaceContest(QStringLiteral("starting a new roster")))
         return;
-    keepFileForUndo();
+    keepSourceForUndo();
     m_document.beginRosterEdit(newRosterEdit, ContestDocument::TextsEdit::Set);
     if (m_contestDrop)
         m_contestDrop();

@@ -53,8 +53,9 @@ public:
     // cmdNew_Click.
     void newClicked();
     // Undo or Redo took back or made again the roster edit `what`: New and
-    // Load Pilots gave the roster another file (or none), which comes back
-    // with the roster, and the window's title with it.
+    // Load Pilots gave the roster another file (or none) and other
+    // parameter fields, which come back with the roster, and the window's
+    // title with them.
     void rosterEditUndone(const QString& what, bool undone);
 
     // Asked before the roster and its contest are replaced or cleared:
@@ -83,16 +84,23 @@ public:
 
 private:
     void takeOverLoaded(const PilotListDocument& document, const QString& fileName);
-    // The roster's file and the title naming it, as Undo and Redo of New
-    // and Load Pilots bring them back.
-    struct FileInUse {
+    // What New and Load Pilots replace besides the roster and the contest
+    // texts, and Undo and Redo of them bring back: the roster's file, the
+    // title naming it and the parameter fields a roster file's header sets.
+    struct RosterSource {
         OpenedFileGuard file;
         QString caption;
+        QString rounds;
+        QString heats;
+        QString contestants;
     };
-    FileInUse fileInUse() const { return {m_file, m_state.caption}; }
-    void useFile(const FileInUse& used);
+    RosterSource rosterSource() const {
+        return {m_file, m_state.caption, m_state.txtRounds.text, m_state.txtHeats.text,
+                m_state.txtContestants.text};
+    }
+    void useSource(const RosterSource& used);
     // Called before New and Load Pilots begin their roster edit.
-    void keepFileForUndo();
+    void keepSourceForUndo();
     enum class Written { Saved, NotSaved, SaveElsewhere };
     // Writes the roster to fileName, asking first when that file changed on
     // the disk since it was read here.
@@ -114,10 +122,10 @@ private:
     std::function<void()> m_contestDrop;
     // The roster file as it was loaded or last saved.
     OpenedFileGuard m_file;
-    // The file before each New and Load Pilots that Undo can take back, and
-    // after each one undone, for Redo.
-    std::vector<FileInUse> m_filesBefore;
-    std::vector<FileInUse> m_filesUndone;
+    // The source before each New and Load Pilots that Undo can take back,
+    // and after each one undone, for Redo.
+    std::vector<RosterSource> m_sourcesBefore;
+    std::vector<RosterSource> m_sourcesUndone;
     UnknownFrequencies m_unknownFrequencies;
 };
 

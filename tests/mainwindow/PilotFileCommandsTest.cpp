@@ -358,9 +358,9 @@ TEST_F(PilotFileCommandsTest, FrequenciesAddedInOptionsBringTheLeftOutPilotsBack
     EXPECT_EQ(state().lbllstPilots.text, QStringLiteral("\"3\" pilots loaded."));
 }
 
-// Undo of New or of Load Pilots gives the roster back its file: the title
-// names it again and Save writes to it without asking; Redo takes it away
-// again.
+// Undo of New or of Load Pilots gives the roster back its file and the
+// parameter fields its header set: the title names it again and Save
+// writes to it without asking; Redo takes them away again.
 TEST_F(PilotFileCommandsTest, UndoOfNewOrLoadBringsTheRosterFileBack) {
     writeFile(QStringLiteral("spring.rx2"), springCupFile);
     writeFile(QStringLiteral("other.rx2"), "\"[A01] - {None} - Other One\"\r\n");
@@ -393,6 +393,9 @@ TEST_F(PilotFileCommandsTest, UndoOfNewOrLoadBringsTheRosterFileBack) {
         ASSERT_TRUE(model->contest().undoClicked());
         EXPECT_EQ(state().caption, springTitle);
         EXPECT_EQ(state().rosterFile, path(QStringLiteral("spring.rx2")));
+        // The file's header set 3 rounds of 2 heats.
+        EXPECT_EQ(state().txtRounds.text, QStringLiteral("3"));
+        EXPECT_EQ(state().txtHeats.text, QStringLiteral("2"));
         ASSERT_TRUE(model->contest().redoClicked());
         EXPECT_EQ(state().caption, edit.titleAfter);
         ASSERT_TRUE(model->contest().undoClicked());
