@@ -72,6 +72,11 @@ struct Contest {
     // written as version 2 of the contest file.
     DrawRules rules;
     QStringList channelList;
+    // The list the channel spacing counts places in: the contest's own, else
+    // the settings' frequencies.
+    QStringList channelListOr(const QStringList& settingsFrequencies) const {
+        return channelList.isEmpty() ? settingsFrequencies : channelList;
+    }
 
     // The scoring settings, the results and the fly-off; empty until the
     // director scores the contest. A contest with scores is written as

@@ -105,8 +105,7 @@ public:
     // How the draw came to be, oldest step first.
     const QList<DrawStep>& steps() const { return m_document.contest().steps; }
     QStringList channelList() const {
-        const QStringList& own = m_document.contest().channelList;
-        return own.isEmpty() ? m_state.settings.frequencies : own;
+        return m_document.contest().channelListOr(m_state.settings.frequencies);
     }
     // Asked whenever a change is shown: true when it has written the info
     // log itself (the fairness report kept up to date), so the round cards

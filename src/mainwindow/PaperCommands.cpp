@@ -59,10 +59,14 @@ PaperSource PaperCommands::source() const {
         source.standings = &*m_standings;
     if (m_document.drawn().hasMatrix()) {
         // The same figures as the window's report: the pilots still on the
-        // roster, the shared frequencies and the zone mode in force.
+        // roster, the shared frequencies and the zone mode in force, and the
+        // rules report of the rules the contest was drawn with.
+        const Contest& contest = m_document.contest();
         const DrawFairness fairness(m_document.drawn(), m_withdrawn ? m_withdrawn() : QList<bool>{},
-                                    m_document.roster().frequencyRule().sharedFrequencies(),
-                                    m_state.settings.zoneMode);
+                                    m_document.sharedFrequencies(), m_state.settings.zoneMode,
+                                    contest.rules,
+                                    contest.channelListOr(m_state.settings.frequencies),
+                                    contest.steps);
         source.report =
             FixedPitchText::fromText(PaperCatalog::reportTitle(), fairness.fullReportText());
         const MeetingsTable meetings = fairness.meetings();

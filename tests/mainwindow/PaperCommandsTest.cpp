@@ -179,9 +179,12 @@ TEST_F(PaperCommandsTest, TheMeetingsTablePrintsWithItsLegend) {
 
 TEST_F(PaperCommandsTest, ThePrintedReportHasTheFiguresTheWindowShows) {
     // Four pilots on a shared frequency: they may meet, which a report made
-    // without the shared list would deny.
-    writeConfiguration({QStringLiteral("2.4")}, "[SHARED_FREQ]\r\nentries=1\r\n1=2.4\r\n");
+    // without the shared list would deny. With rules of the field, the
+    // rules report follows the figures, in print as on the screen.
+    writeConfiguration({QStringLiteral("2.4")}, "[SHARED_FREQ]\r\nentries=1\r\n1=2.4\r\n"
+                                                "[RULES]\r\nREST=1\r\nTIMEKEEPERS=1\r\n");
     load();
+    ASSERT_EQ(state().settings.rules.rest, 1);
     for (int i = 0; i < 4; ++i)
         addPilot(QStringLiteral("2.4"), QStringLiteral("P%1").arg(i), QStringLiteral("Pilot"));
     model->fields().setRoundsText(QStringLiteral("3"));
@@ -197,6 +200,7 @@ TEST_F(PaperCommandsTest, ThePrintedReportHasTheFiguresTheWindowShows) {
     const std::optional<FixedPitchText> printed = commands->paper().source().report;
     ASSERT_TRUE(printed.has_value());
     EXPECT_EQ(printed->blocks, shown.blocks);
+    EXPECT_TRUE(state().txtInfo.text.contains(QStringLiteral("Rules of the field")));
 }
 
 // A place of a round's grid names the pilot flying there; opening it shows
