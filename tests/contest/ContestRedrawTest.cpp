@@ -520,13 +520,7 @@ TEST(ContestRedraw, WithARestOfTwoTheDutiesOfMoreRedrawsComeOutEven) {
         std::vector<long long> counts;
         for (const int revision :
              {BalanceSettings::LongerDutyEveningRevision - 1, BalanceSettings::LongerDutyEveningRevision}) {
-            RedrawRequest request;
-            request.fromRound = fromRound;
-            request.roster = contest.roster;
-            request.rules = rules;
-            request.revision = revision;
-            MessageLog log;
-            const RedrawResult result = ContestRedraw::redraw(contest, request, log);
+            const RedrawResult result = redrawnByRevision(contest, fromRound, rules, revision);
             ASSERT_EQ(result.outcome, RedrawResult::Outcome::Completed) << result.message.toStdString();
             EXPECT_EQ(result.contest.steps.back().revision, revision);
             counts.push_back(uneven(result.contest));

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "contest/Contest.h"
+#include "contest/ContestRedraw.h"
+#include "core/MessageLog.h"
 #include "core/PilotEntry.h"
 #include "support/SampleRoster.h"
 #include "support/WindowlessGeneration.h"
@@ -42,6 +44,19 @@ inline Contest generatedContest(const QStringList& roster, int rounds, int heats
 }
 
 // Pilots of one heat, up to its first empty place.
+// The contest's rounds from `fromRound` on drawn again for its own roster,
+// by the rules given and the given revision of the balanced draw.
+inline RedrawResult redrawnByRevision(const Contest& contest, int fromRound,
+                                      const DrawRules& rules, int revision) {
+    RedrawRequest request;
+    request.fromRound = fromRound;
+    request.roster = contest.roster;
+    request.rules = rules;
+    request.revision = revision;
+    MessageLog log;
+    return ContestRedraw::redraw(contest, request, log);
+}
+
 inline QList<int> heatOf(const ContestMatrix& matrix, int round, int heat) {
     QList<int> pilots;
     for (int slot = 1; slot <= matrix.slotsPerHeat(); ++slot)

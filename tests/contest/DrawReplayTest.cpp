@@ -269,13 +269,7 @@ TEST(DrawReplayTest, ARedrawOfThePreviousRevisionIsMadeAgainByThatRevision) {
 
     QList<Contest> redraws;
     for (const int revision : {BalanceSettings::EarliestRevision, BalanceSettings::Revision}) {
-        RedrawRequest request;
-        request.fromRound = 3;
-        request.roster = contest.roster;
-        request.rules = rules;
-        request.revision = revision;
-        MessageLog log;
-        const RedrawResult result = ContestRedraw::redraw(contest, request, log);
+        const RedrawResult result = redrawnByRevision(contest, 3, rules, revision);
         ASSERT_EQ(result.outcome, RedrawResult::Outcome::Completed) << result.message.toStdString();
         const Contest file = throughTheFile(result.contest);
         EXPECT_EQ(file.steps.last().revision, revision);
